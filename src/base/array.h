@@ -1,0 +1,96 @@
+#pragma once
+// Arrays declared by their upper bound: Array<T>(n) holds elements 0..n, zero-filled. Atom data
+// is 1-based by convention (atom i at index i), so element 0 is usually unused.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/exceptions.h"
+
+namespace vextal::base {
+
+template <typename T>
+class Array {
+ public:
+  Array() = default;
+  /// Elements 0..bound; a negative bound gives an empty array (ubound() == -1).
+  explicit Array(int64_t bound) { redim(bound); }
+
+  /// Resizes to 0..bound, keeping the elements that survive and zero-filling new ones.
+  void redim(int64_t bound) { m_data.resize(bound < 0 ? 0 : static_cast<size_t>(bound) + 1, T{}); }
+  /// The upper bound, -1 when empty.
+  int64_t ubound() const { return static_cast<int64_t>(m_data.size()) - 1; }
+  size_t size() const { return m_data.size(); }
+  bool empty() const { return m_data.empty(); }
+
+  T& operator[](int64_t i) { return m_data[check(i)]; }
+  const T& operator[](int64_t i) const { return m_data[check(i)]; }
+  T& operator()(int64_t i) { return m_data[check(i)]; }
+  const T& operator()(int64_t i) const { return m_data[check(i)]; }
+
+  /// Sets every element back to the zero value, keeping the bound.
+  void clear_values() { std::fill(m_data.begin(), m_data.end(), T{}); }
+
+  auto begin() { return m_data.begin(); }
+  auto end() { return m_data.end(); }
+  auto begin() const { return m_data.begin(); }
+  auto end() const { return m_data.end(); }
+  std::vector<T>& raw() { return m_data; }
+  const std::vector<T>& raw() const { return m_data; }
+
+  bool operator==(const Array&) const = default;
+
+ private:
+  size_t check(int64_t i) const {
+    if (i < 0 || i > ubound())
+      throw OutOfBounds("index " + std::to_string(i) + " outside 0.." + std::to_string(ubound()));
+    return static_cast<size_t>(i);
+  }
+  std::vector<T> m_data;
+};
+
+/// Two-dimensional array declared by upper bounds: elements (0..rows, 0..cols), zero-filled.
+template <typename T>
+class Array2 {
+ public:
+  Array2() = default;
+  Array2(int64_t rows, int64_t cols) { redim(rows, cols); }
+
+  /// Resizes in place, keeping every element whose indices survive.
+  void redim(int64_t rows, int64_t cols) {
+    const size_t nr = rows < 0 ? 0 : static_cast<size_t>(rows) + 1;
+    const size_t nc = cols < 0 ? 0 : static_cast<size_t>(cols) + 1;
+    std::vector<T> next(nr * nc, T{});
+    const size_t kr = std::min(nr, m_rows), kc = std::min(nc, m_cols);
+    for (size_t r = 0; r < kr; ++r)
+      for (size_t c = 0; c < kc; ++c) next[r * nc + c] = std::move(m_data[r * m_cols + c]);
+    m_data = std::move(next);
+    m_rows = nr;
+    m_cols = nc;
+  }
+  int64_t ubound(int dim = 1) const {
+    return static_cast<int64_t>(dim == 1 ? m_rows : m_cols) - 1;
+  }
+
+  T& operator()(int64_t r, int64_t c) { return m_data[check(r, c)]; }
+  const T& operator()(int64_t r, int64_t c) const { return m_data[check(r, c)]; }
+
+  void clear_values() { std::fill(m_data.begin(), m_data.end(), T{}); }
+
+ private:
+  size_t check(int64_t r, int64_t c) const {
+    if (r < 0 || c < 0 || r > ubound(1) || c > ubound(2))
+      throw OutOfBounds("index (" + std::to_string(r) + ", " + std::to_string(c) + ") outside (0.." +
+                        std::to_string(ubound(1)) + ", 0.." + std::to_string(ubound(2)) + ")");
+    return static_cast<size_t>(r) * m_cols + static_cast<size_t>(c);
+  }
+  std::vector<T> m_data;
+  size_t m_rows = 0;
+  size_t m_cols = 0;
+};
+
+}  // namespace vextal::base

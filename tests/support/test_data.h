@@ -1,0 +1,13 @@
+#pragma once
+// Locating the real files tests read. A missing file fails the test that asked for it.
+
+#include <string>
+
+namespace vextal::test {
+
+/// Absolute path of tests/data/<relative>; fails the running test (and throws) when absent.
+std::string data_path(const std::string& relative);
+/// The whole file as bytes.
+std::string read_data(const std::string& relative);
+
+}  // namespace vextal::test
