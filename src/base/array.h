@@ -5,13 +5,43 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "base/exceptions.h"
 
 namespace vextal::base {
+
+namespace detail {
+// std::vector<bool> packs bits and cannot hand out a bool&, so flags are kept one per byte.
+struct BoolCell {
+  bool value = false;
+  BoolCell() = default;
+  BoolCell(bool b) : value(b) {}
+  operator bool() const { return value; }
+  bool operator==(const BoolCell&) const = default;
+};
+template <typename T>
+using Stored = std::conditional_t<std::is_same_v<T, bool>, BoolCell, T>;
+template <typename T>
+T& element(Stored<T>& s) {
+  if constexpr (std::is_same_v<T, bool>)
+    return s.value;
+  else
+    return s;
+}
+template <typename T>
+const T& element(const Stored<T>& s) {
+  if constexpr (std::is_same_v<T, bool>)
+    return s.value;
+  else
+    return s;
+}
+}  // namespace detail
 
 template <typename T>
 class Array {
@@ -21,36 +51,41 @@ class Array {
   explicit Array(int64_t bound) { redim(bound); }
 
   /// Resizes to 0..bound, keeping the elements that survive and zero-filling new ones.
-  void redim(int64_t bound) { m_data.resize(bound < 0 ? 0 : static_cast<size_t>(bound) + 1, T{}); }
+  void redim(int64_t bound) {
+    m_data.resize(bound < 0 ? 0 : static_cast<size_t>(bound) + 1, Stored{});
+  }
   /// The upper bound, -1 when empty.
   int64_t ubound() const { return static_cast<int64_t>(m_data.size()) - 1; }
   size_t size() const { return m_data.size(); }
   bool empty() const { return m_data.empty(); }
 
-  T& operator[](int64_t i) { return m_data[check(i)]; }
-  const T& operator[](int64_t i) const { return m_data[check(i)]; }
-  T& operator()(int64_t i) { return m_data[check(i)]; }
-  const T& operator()(int64_t i) const { return m_data[check(i)]; }
+  T& operator[](int64_t i) { return detail::element<T>(m_data[check(i)]); }
+  const T& operator[](int64_t i) const { return detail::element<T>(m_data[check(i)]); }
+  T& operator()(int64_t i) { return (*this)[i]; }
+  const T& operator()(int64_t i) const { return (*this)[i]; }
 
   /// Sets every element back to the zero value, keeping the bound.
-  void clear_values() { std::fill(m_data.begin(), m_data.end(), T{}); }
+  void clear_values() { std::fill(m_data.begin(), m_data.end(), Stored{}); }
 
   auto begin() { return m_data.begin(); }
   auto end() { return m_data.end(); }
   auto begin() const { return m_data.begin(); }
   auto end() const { return m_data.end(); }
-  std::vector<T>& raw() { return m_data; }
-  const std::vector<T>& raw() const { return m_data; }
+  /// The elements 0..ubound in order (for bool, cells that convert to and from bool).
+  std::vector<detail::Stored<T>>& raw() { return m_data; }
+  const std::vector<detail::Stored<T>>& raw() const { return m_data; }
 
   bool operator==(const Array&) const = default;
 
  private:
+  using Stored = detail::Stored<T>;
+
   size_t check(int64_t i) const {
     if (i < 0 || i > ubound())
       throw OutOfBounds("index " + std::to_string(i) + " outside 0.." + std::to_string(ubound()));
     return static_cast<size_t>(i);
   }
-  std::vector<T> m_data;
+  std::vector<Stored> m_data;
 };
 
 /// Two-dimensional array declared by upper bounds: elements (0..rows, 0..cols), zero-filled.
@@ -60,11 +95,14 @@ class Array2 {
   Array2() = default;
   Array2(int64_t rows, int64_t cols) { redim(rows, cols); }
 
-  /// Resizes in place, keeping every element whose indices survive.
+  /// Resizes in place, keeping every element whose indices survive. Bounds whose element count
+  /// does not fit in memory's address range throw std::length_error and change nothing.
   void redim(int64_t rows, int64_t cols) {
     const size_t nr = rows < 0 ? 0 : static_cast<size_t>(rows) + 1;
     const size_t nc = cols < 0 ? 0 : static_cast<size_t>(cols) + 1;
-    std::vector<T> next(nr * nc, T{});
+    if (nc != 0 && nr > std::numeric_limits<size_t>::max() / nc)
+      throw std::length_error("array bounds too large");
+    std::vector<Stored> next(nr * nc, Stored{});
     const size_t kr = std::min(nr, m_rows), kc = std::min(nc, m_cols);
     for (size_t r = 0; r < kr; ++r)
       for (size_t c = 0; c < kc; ++c) next[r * nc + c] = std::move(m_data[r * m_cols + c]);
@@ -72,23 +110,25 @@ class Array2 {
     m_rows = nr;
     m_cols = nc;
   }
-  int64_t ubound(int dim = 1) const {
-    return static_cast<int64_t>(dim == 1 ? m_rows : m_cols) - 1;
+  int64_t ubound(int dim = 1) const { return static_cast<int64_t>(dim == 1 ? m_rows : m_cols) - 1; }
+
+  T& operator()(int64_t r, int64_t c) { return detail::element<T>(m_data[check(r, c)]); }
+  const T& operator()(int64_t r, int64_t c) const {
+    return detail::element<T>(m_data[check(r, c)]);
   }
 
-  T& operator()(int64_t r, int64_t c) { return m_data[check(r, c)]; }
-  const T& operator()(int64_t r, int64_t c) const { return m_data[check(r, c)]; }
-
-  void clear_values() { std::fill(m_data.begin(), m_data.end(), T{}); }
+  void clear_values() { std::fill(m_data.begin(), m_data.end(), Stored{}); }
 
  private:
+  using Stored = detail::Stored<T>;
   size_t check(int64_t r, int64_t c) const {
     if (r < 0 || c < 0 || r > ubound(1) || c > ubound(2))
-      throw OutOfBounds("index (" + std::to_string(r) + ", " + std::to_string(c) + ") outside (0.." +
-                        std::to_string(ubound(1)) + ", 0.." + std::to_string(ubound(2)) + ")");
+      throw OutOfBounds("index (" + std::to_string(r) + ", " + std::to_string(c) +
+                        ") outside (0.." + std::to_string(ubound(1)) + ", 0.." +
+                        std::to_string(ubound(2)) + ")");
     return static_cast<size_t>(r) * m_cols + static_cast<size_t>(c);
   }
-  std::vector<T> m_data;
+  std::vector<Stored> m_data;
   size_t m_rows = 0;
   size_t m_cols = 0;
 };

@@ -22,9 +22,9 @@ class PictureSizeError : public base::Exception {
 
 class Picture {
  public:
-  /// Width and height in pixels, each 1..32767; anything else throws PictureSizeError. The depth
-  /// is remembered and read back, but every picture stores 8 bits per channel, so a 16-bit
-  /// picture keeps colours exactly.
+  /// Width and height in pixels, each 1..32767, and at most 2^28 pixels in all (1 GiB); anything
+  /// else, or too little memory, throws PictureSizeError. The depth is remembered and read back,
+  /// but every picture stores 8 bits per channel, so a 16-bit picture keeps colours exactly.
   Picture(int64_t width, int64_t height, int depth = 32);
   ~Picture();
   Picture(const Picture&) = delete;

@@ -1,0 +1,128 @@
+#pragma once
+// Private to picture_*.cpp and graphics_*.cpp: what a Picture and its Graphics hold.
+//
+// Lines, rectangles, ovals and polygons are rasterised here straight into the 32-bit pixels,
+// which keeps them exact and fast; text, the caution sign and rotated text go through one
+// QPainter that stays open on the picture between calls and is ended whenever someone reads the
+// pixels (qimage()).
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/color.h"
+#include "ui/graphics.h"
+#include "ui/picture.h"
+
+namespace vextal::ui {
+
+struct Picture::Impl {
+  QImage image;  // Format_RGB32, 0xFFRRGGBB
+  int depth = 32;
+  int transparent = 0;
+  double dpi_x = 72;
+  double dpi_y = 72;
+  std::unique_ptr<Graphics> graphics;  // after image: destroyed first, ending its painter
+};
+
+Picture::Impl& picture_impl(Picture& p);
+const Picture::Impl& picture_impl(const Picture& p);
+
+/// Pixel of the image for a colour.
+inline uint32_t pixel_of(base::Color c) { return 0xFF000000u | (c.value() & 0xFFFFFFu); }
+
+/// Transparent pictures leave out pixels with every channel at 240 or more (JPEG halos).
+inline bool is_near_white(uint32_t px) {
+  return ((px >> 16) & 0xFF) >= 240 && ((px >> 8) & 0xFF) >= 240 && (px & 0xFF) >= 240;
+}
+
+/// Coordinates beyond this are pulled in before any arithmetic, so sums cannot overflow; such
+/// points are far outside any picture anyway.
+inline constexpr int64_t kFarCoordinate = int64_t{1} << 40;
+int64_t clamp_coordinate(double v);
+
+/// Direct access to the pixels of one image for the span fillers.
+struct Raster {
+  uint32_t* bits = nullptr;
+  int64_t stride = 0;  // in pixels
+  int64_t width = 0;
+  int64_t height = 0;
+  uint32_t px = 0;
+  /// Columns xa..xb of row y, clipped.
+  void span(int64_t y, int64_t xa, int64_t xb) const {
+    if (y < 0 || y >= height) return;
+    if (xa < 0) xa = 0;
+    if (xb >= width) xb = width - 1;
+    uint32_t* row = bits + y * stride;
+    for (int64_t x = xa; x <= xb; ++x) row[x] = px;
+  }
+};
+
+struct Graphics::Impl {
+  explicit Impl(Picture& p) : owner(p) {}
+
+  Picture& owner;
+  base::Color fore;
+  int64_t pen_w = 1;
+  int64_t pen_h = 1;
+  std::string font_name = "System";
+  float text_size = 0;
+  bool bold = false;
+  bool old_renderer = false;
+  std::function<void()> hook;
+
+  QPainter painter;
+  bool painter_state_stale = true;  // pen colour or font changed since the painter last saw them
+  std::optional<QFont> font;        // built from font_name, text_size and bold when first needed
+  std::optional<QFontMetricsF> metrics;
+
+  // Scratch space kept between calls so drawing does not allocate.
+  std::vector<double> crossings;
+  struct Tap {
+    int64_t first = 0;  // first source index
+    int64_t count = 0;  // number of source indices
+    size_t offset = 0;  // into weights
+    double total = 0;   // length of the whole interval, inside the source or not
+  };
+  std::vector<Tap> col_taps, row_taps;
+  std::vector<double> col_weights, row_weights;
+
+  QImage& image() { return picture_impl(owner).image; }
+  Raster raster(uint32_t px);
+  /// The painter, opened on the picture with the current colour and font when needed.
+  QPainter& open_painter();
+  /// Ends the painter, so the image may be read or copied.
+  void flush() {
+    if (painter.isActive()) painter.end();
+  }
+  const QFont& current_font();
+  const QFontMetricsF& current_metrics();
+  void font_changed() {
+    font.reset();
+    metrics.reset();
+    painter_state_stale = true;
+  }
+  void changed() {
+    if (hook) hook();
+  }
+
+  void stroke_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+  void draw_picture(const Picture& p, int64_t x, int64_t y, int64_t w, int64_t h, int64_t sx,
+                    int64_t sy, int64_t sw, int64_t sh);
+};
+
+Graphics::Impl& graphics_impl(Graphics& g);
+
+/// A font for a family name as the program writes them, a pixel size (0 or less: 12) and weight.
+QFont make_font(const std::string& family, double pixel_size, bool bold);
+/// UTF-8 text as a QString; bytes that are not valid UTF-8 are read as Latin-1.
+QString text_to_qstring(std::string_view text);
+
+}  // namespace vextal::ui

@@ -1,0 +1,157 @@
+// Drawing one picture into another: a plain copy at 1:1, area averaging otherwise.
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+
+#include "base/numeric.h"
+#include "ui/graphics.h"
+#include "ui/graphics_impl.h"
+#include "ui/picture_qt.h"
+
+namespace vextal::ui {
+
+namespace {
+
+constexpr int64_t kOwnSize = -10000;
+
+// For each destination index i in [i0, i1] the source interval [s0 + i f, s0 + (i + 1) f],
+// cut to [0, n), as a list of source indices and the length of each one's overlap.
+void make_taps(int64_t i0, int64_t i1, double s0, double f, int64_t n,
+               std::vector<Graphics::Impl::Tap>& taps, std::vector<double>& weights) {
+  taps.clear();
+  weights.clear();
+  for (int64_t i = i0; i <= i1; ++i) {
+    const double a = s0 + static_cast<double>(i) * f, b = a + f;
+    Graphics::Impl::Tap t;
+    t.total = f;
+    t.offset = weights.size();
+    const double lo = std::max(a, 0.0), hi = std::min(b, static_cast<double>(n));
+    if (hi > lo) {
+      t.first = base::itrunc(std::floor(lo));
+      const int64_t last = std::min(n - 1, base::itrunc(std::ceil(hi)) - 1);
+      for (int64_t c = t.first; c <= last; ++c) {
+        const double w =
+            std::min(hi, static_cast<double>(c + 1)) - std::max(lo, static_cast<double>(c));
+        weights.push_back(w > 0 ? w : 0);
+      }
+      t.count = last - t.first + 1;
+    }
+    taps.push_back(t);
+  }
+}
+
+}  // namespace
+
+void Graphics::Impl::draw_picture(const Picture& p, int64_t x, int64_t y, int64_t w, int64_t h,
+                                  int64_t sx, int64_t sy, int64_t sw, int64_t sh) {
+  const bool self = &p == &owner;
+  QImage copy;
+  if (self) copy = qimage(p).copy();  // source and destination overlap
+  const QImage& src = self ? copy : qimage(p);
+  const int64_t pw = src.width(), ph = src.height();
+  if (w == kOwnSize) w = pw;
+  if (h == kOwnSize) h = ph;
+  if (sw == kOwnSize) sw = pw;
+  if (sh == kOwnSize) sh = ph;
+  if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+
+  const Raster r = raster(0);
+  const bool transparent = p.Transparent() == 1;
+  // Destination indices that land inside this picture.
+  const int64_t i0 = std::max<int64_t>(0, -x), i1 = std::min(w - 1, r.width - 1 - x);
+  const int64_t j0 = std::max<int64_t>(0, -y), j1 = std::min(h - 1, r.height - 1 - y);
+  if (i0 > i1 || j0 > j1) return;
+
+  if (w == sw && h == sh) {
+    for (int64_t j = j0; j <= j1; ++j) {
+      const int64_t srow = sy + j;
+      if (srow < 0 || srow >= ph) continue;
+      const auto* in = reinterpret_cast<const uint32_t*>(src.constScanLine(static_cast<int>(srow)));
+      uint32_t* out = r.bits + (y + j) * r.stride;
+      const int64_t a = std::max(i0, -sx), b = std::min(i1, pw - 1 - sx);
+      for (int64_t i = a; i <= b; ++i) {
+        const uint32_t px = in[sx + i];
+        if (!transparent || !is_near_white(px)) out[x + i] = px;
+      }
+    }
+    return;
+  }
+
+  const double fx = static_cast<double>(sw) / static_cast<double>(w);
+  const double fy = static_cast<double>(sh) / static_cast<double>(h);
+  make_taps(i0, i1, static_cast<double>(sx), fx, pw, col_taps, col_weights);
+  make_taps(j0, j1, static_cast<double>(sy), fy, ph, row_taps, row_weights);
+  const double area = fx * fy;
+  const uchar* src_bits = src.constBits();
+  const qsizetype src_stride = src.bytesPerLine();
+  auto src_row = [&](int64_t row) {
+    return reinterpret_cast<const uint32_t*>(src_bits + row * src_stride);
+  };
+  // Whole-number reductions (the 4:1 of the high-resolution renderers) average in integers
+  // wherever the block lies wholly inside the source; same result, several times faster.
+  const bool whole = !transparent && sw % w == 0 && sh % h == 0;
+  const int64_t kx = sw / w, ky = sh / h;
+  const uint64_t block = static_cast<uint64_t>(kx) * static_cast<uint64_t>(ky);
+  for (int64_t j = j0; j <= j1; ++j) {
+    const Tap& rt = row_taps[static_cast<size_t>(j - j0)];
+    if (rt.count == 0) continue;
+    uint32_t* out = r.bits + (y + j) * r.stride;
+    for (int64_t i = i0; i <= i1; ++i) {
+      const Tap& ct = col_taps[static_cast<size_t>(i - i0)];
+      if (ct.count == 0) continue;
+      if (whole && ct.count == kx && rt.count == ky) {
+        uint64_t sr = 0, sg = 0, sb = 0;
+        for (int64_t a = 0; a < ky; ++a) {
+          const uint32_t* in = src_row(rt.first + a) + ct.first;
+          for (int64_t b = 0; b < kx; ++b) {
+            sr += (in[b] >> 16) & 0xFF;
+            sg += (in[b] >> 8) & 0xFF;
+            sb += in[b] & 0xFF;
+          }
+        }
+        auto mean = [&](uint64_t v) {
+          return static_cast<uint32_t>((2 * v + block) / (2 * block));
+        };
+        out[x + i] = 0xFF000000u | (mean(sr) << 16) | (mean(sg) << 8) | mean(sb);
+        continue;
+      }
+      double red = 0, green = 0, blue = 0, sum = 0;
+      for (int64_t a = 0; a < rt.count; ++a) {
+        const double wr = row_weights[rt.offset + static_cast<size_t>(a)];
+        const uint32_t* in = src_row(rt.first + a);
+        for (int64_t b = 0; b < ct.count; ++b) {
+          const uint32_t px = in[ct.first + b];
+          if (transparent && is_near_white(px)) continue;
+          const double wgt = wr * col_weights[ct.offset + static_cast<size_t>(b)];
+          red += wgt * static_cast<double>((px >> 16) & 0xFF);
+          green += wgt * static_cast<double>((px >> 8) & 0xFF);
+          blue += wgt * static_cast<double>(px & 0xFF);
+          sum += wgt;
+        }
+      }
+      // A pixel mostly outside the source, or mostly transparent, is left as it was.
+      if (sum <= 0 || sum < 0.5 * area) continue;
+      auto channel = [&](double v) {
+        return static_cast<uint32_t>(std::clamp<int64_t>(base::itrunc(v / sum + 0.5), 0, 255));
+      };
+      out[x + i] = 0xFF000000u | (channel(red) << 16) | (channel(green) << 8) | channel(blue);
+    }
+  }
+}
+
+void Graphics::DrawPicture(const Picture& p, double x, double y) {
+  m_impl->draw_picture(p, clamp_coordinate(x), clamp_coordinate(y), p.Width(), p.Height(), 0, 0,
+                       p.Width(), p.Height());
+  m_impl->changed();
+}
+
+void Graphics::DrawPicture(const Picture& p, double x, double y, double w, double h, double sx,
+                           double sy, double sw, double sh) {
+  m_impl->draw_picture(p, clamp_coordinate(x), clamp_coordinate(y), clamp_coordinate(w),
+                       clamp_coordinate(h), clamp_coordinate(sx), clamp_coordinate(sy),
+                       clamp_coordinate(sw), clamp_coordinate(sh));
+  m_impl->changed();
+}
+
+}  // namespace vextal::ui

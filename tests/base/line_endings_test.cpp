@@ -1,0 +1,64 @@
+#include "base/line_endings.h"
+
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+
+namespace vextal::base {
+namespace {
+
+TEST(LineEndings, Detect) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"a\rb\r", "\r"},
+      {"a\nb\n", "\n"},
+      {"a\r\nb\r\n", "\r\n"},
+      {"", "\r"},  // no line end: the tie goes to the carriage return
+      {"abc", "\r"},
+      {"a\rb\n", "\r"},
+      {"a\r\nb\r\nc\n", "\r\n"},
+      {"a\nb\nc\r\n", "\n"},
+      {"a\n\rb\n\r", "\r"},  // LF then CR is two line ends, not a pair
+  };
+  for (const auto& c : cases) EXPECT_EQ(detect_line_ending(c.text), c.expected) << c.text;
+}
+
+// Splitting a CR+LF deck at the detected line end must not leave a line feed at line starts.
+TEST(LineEndings, CrLfDeckSplitsCleanly) {
+  const std::string deck = "PM7 XYZ\r\ntitle\r\n\r\nC 0.0 1 0.0 1 0.0 1\r\n";
+  const std::string eol(detect_line_ending(deck));
+  ASSERT_EQ(eol, "\r\n");
+  EXPECT_EQ(CountFields(deck, eol), 5);
+  for (int64_t i = 1; i <= CountFields(deck, eol); ++i) {
+    const std::string line = NthField(deck, eol, i);
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << i;
+  }
+  EXPECT_EQ(NthField(deck, eol, 4), "C 0.0 1 0.0 1 0.0 1");
+}
+
+TEST(LineEndings, ReplaceEveryKind) {
+  const struct {
+    const char* text;
+    const char* eol;
+    const char* expected;
+  } cases[] = {
+      {"a\r\nb\rc\nd", "\n", "a\nb\nc\nd"},
+      {"\r\n\r\n", "\r", "\r\r"},
+      {"\n\r", "X", "XX"},
+      {"", "\n", ""},
+      {"abc", "\r\n", "abc"},
+      {"a\nb", "\r\n", "a\r\nb"},
+      {"a\r", "\n", "a\n"},
+      {"a\r\n", "", "a"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(replace_line_endings(c.text, c.eol), c.expected);
+  const LineEndCounts n = count_line_ends("a\r\nb\rc\nd\n\r");
+  EXPECT_EQ(n.crlf, 1);
+  EXPECT_EQ(n.cr, 2);
+  EXPECT_EQ(n.lf, 2);
+}
+
+}  // namespace
+}  // namespace vextal::base
