@@ -1,0 +1,78 @@
+#include "core/bit_matrix.h"
+
+#include <bit>
+#include <string>
+
+#include "base/exceptions.h"
+
+namespace vextal::core {
+
+namespace {
+size_t words_for(size_t cols) { return (cols + 63) / 64; }
+}  // namespace
+
+void BitMatrix::redim(int64_t rows, int64_t cols) {
+  const size_t nr = rows < 0 ? 0 : static_cast<size_t>(rows) + 1;
+  const size_t nc = cols < 0 ? 0 : static_cast<size_t>(cols) + 1;
+  m_rows.resize(nr);
+  if (nc < m_cols) {
+    // Flags beyond the new last column must not come back if the table grows again.
+    const size_t words = words_for(nc);
+    for (auto& row : m_rows) {
+      if (row.empty()) continue;
+      row.resize(words);
+      if (words > 0 && nc % 64 != 0) row.back() &= (uint64_t{1} << (nc % 64)) - 1;
+    }
+  } else {
+    for (auto& row : m_rows)
+      if (!row.empty()) row.resize(words_for(nc), 0);
+  }
+  m_cols = nc;
+}
+
+int64_t BitMatrix::ubound(int dim) const {
+  return static_cast<int64_t>(dim == 1 ? m_rows.size() : m_cols) - 1;
+}
+
+void BitMatrix::check(int64_t r, int64_t c) const {
+  if (r < 0 || c < 0 || r > ubound(1) || c > ubound(2))
+    throw base::OutOfBounds("index (" + std::to_string(r) + ", " + std::to_string(c) +
+                            ") outside (0.." + std::to_string(ubound(1)) + ", 0.." +
+                            std::to_string(ubound(2)) + ")");
+}
+
+bool BitMatrix::get(int64_t r, int64_t c) const {
+  check(r, c);
+  const auto& row = m_rows[static_cast<size_t>(r)];
+  if (row.empty()) return false;
+  const auto col = static_cast<size_t>(c);
+  return (row[col / 64] >> (col % 64)) & 1u;
+}
+
+void BitMatrix::set(int64_t r, int64_t c, bool value) {
+  check(r, c);
+  auto& row = m_rows[static_cast<size_t>(r)];
+  if (row.empty()) {
+    if (!value) return;
+    row.assign(words_for(m_cols), 0);
+  }
+  const auto col = static_cast<size_t>(c);
+  const uint64_t bit = uint64_t{1} << (col % 64);
+  if (value)
+    row[col / 64] |= bit;
+  else
+    row[col / 64] &= ~bit;
+}
+
+void BitMatrix::clear_values() {
+  for (auto& row : m_rows) std::vector<uint64_t>().swap(row);
+}
+
+int64_t BitMatrix::count() const {
+  int64_t n = 0;
+  for (const auto& row : m_rows)
+    for (uint64_t w : row) n += std::popcount(w);
+  return n;
+}
+
+}  // namespace vextal::core

@@ -1,0 +1,41 @@
+#pragma once
+// A square-ish table of flags indexed by two atom numbers, declared by upper bounds like
+// base::Array2<bool>, stored one bit per flag. A row takes memory only once one of its flags
+// has been set, so the usual handful of forced bonds costs next to nothing even at 8001 x 8001.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vextal::core {
+
+class BitMatrix {
+ public:
+  BitMatrix() = default;
+  /// Flags (0..rows, 0..cols), all false.
+  BitMatrix(int64_t rows, int64_t cols) { redim(rows, cols); }
+
+  /// Resizes to (0..rows, 0..cols), keeping every flag whose indices survive. Throws
+  /// std::bad_alloc when the row table cannot be had.
+  void redim(int64_t rows, int64_t cols);
+  /// Upper bound of dimension 1 (rows) or 2 (columns); -1 when empty.
+  int64_t ubound(int dim = 1) const;
+
+  /// The flag at (r, c); throws base::OutOfBounds outside the bounds.
+  bool get(int64_t r, int64_t c) const;
+  /// Sets the flag at (r, c); throws base::OutOfBounds outside the bounds.
+  void set(int64_t r, int64_t c, bool value);
+  bool operator()(int64_t r, int64_t c) const { return get(r, c); }
+
+  /// Every flag false again, keeping the bounds (and giving the rows' memory back).
+  void clear_values();
+  /// Number of flags that are set.
+  int64_t count() const;
+
+ private:
+  void check(int64_t r, int64_t c) const;
+  std::vector<std::vector<uint64_t>> m_rows;  // an empty row holds only false flags
+  size_t m_cols = 0;
+};
+
+}  // namespace vextal::core

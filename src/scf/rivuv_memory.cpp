@@ -1,0 +1,53 @@
+#include <new>
+#include <stdexcept>
+
+#include "base/platform.h"
+#include "core/globals.h"
+#include "core/main_window_state.h"
+#include "scf/rivuv.h"
+
+namespace vextal::scf {
+
+void rivuv::size_matrices() {
+  c.redim(nindo_atom, 3);
+  an.redim(nindo_atom);
+  rivuv_atom_charge.redim(nindo_atom);
+  eig.redim(nindo_basis);
+  gamma.redim(nindo_atom, nindo_atom);
+  h.redim(nindo_basis, nindo_basis);
+  s.redim(nindo_basis, nindo_basis);
+  v.redim(nindo_basis, nindo_basis);
+  u.redim(nindo_basis);
+  bx.redim(nindo_basis);
+  occ.redim(nindo_basis);
+}
+
+bool rivuv::rivuv_memory_assign(Integer basis, Integer atoms) {
+  nindo_basis = basis;
+  nindo_atom = atoms;
+  try {
+    size_matrices();
+    return true;
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  base::msgbox(
+      "An error occurred trying to assign memory to the matrices to run INDO. We cannot run the "
+      "MO calculations.");
+  nindo_basis = 1;
+  nindo_atom = 1;
+  size_matrices();
+  return false;
+}
+
+void rivuv::rivuv_memory_set(Integer /*preset*/) { rivuv_memory_assign(480, 160); }
+
+core::SizingResult setmemory(int64_t preset, core::Globals& g, core::MainWindowState& w,
+                             rivuv& engine) {
+  return core::setmemory(preset, g, w, [&engine](int64_t p) {
+    engine.rivuv_memory_set(p);
+    return engine.nindo_atom > 1;
+  });
+}
+
+}  // namespace vextal::scf
