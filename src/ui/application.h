@@ -12,8 +12,10 @@ class MenuBar;
 class Application {
  public:
   /// Expects the QApplication (or the one of the GUI test main) to exist; installs ui's platform
-  /// services into base::platform().
+  /// services into base::platform(). Throws when another Application exists.
   Application();
+  /// The same, making the QApplication first when there is none (argc must outlive the object).
+  Application(int& argc, char** argv);
   virtual ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -34,6 +36,8 @@ class Application {
   void DoEvents(int ms = 0);
 
  private:
+  struct Impl;
+  std::unique_ptr<Impl> m_impl;
   MenuBar* m_menubar = nullptr;
 };
 

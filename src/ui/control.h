@@ -114,6 +114,13 @@ class Control {
   QWidget* m_widget = nullptr;
   bool m_lock_left = false, m_lock_top = false, m_lock_right = false, m_lock_bottom = false;
   std::function<void()> m_open, m_mouse_enter, m_mouse_exit, m_got_focus, m_lost_focus;
+  // The place as set; the widget mirrors it (clamped to what Qt can show), so a size that a
+  // shrinking window drove below zero comes back intact when the window grows again.
+  int64_t m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+  bool m_visible = true, m_enabled = true;
+  struct Hooks;  // the widget's event filter and a guarded pointer to it
+  std::unique_ptr<Hooks> m_hooks;
+  void place_widget();
 };
 
 }  // namespace vextal::ui

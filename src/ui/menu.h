@@ -76,6 +76,8 @@ class MenuItem {
   MenuItem* m_parent = nullptr;
   std::vector<std::unique_ptr<MenuItem>> m_children;
   std::function<void(MenuItem&)> m_observer;
+
+  friend class MenuBar;
 };
 
 class MenuBar : public MenuItem {
@@ -88,17 +90,30 @@ class MenuBar : public MenuItem {
   /// The group member of that name and index (one of them if the index repeats), nullptr when none.
   MenuItem* find(std::string_view name, int64_t index) const;
   std::vector<MenuItem*> findAll(std::string_view name) const;
-  /// Installs a copy of item (name, caption, shortcut, AutoEnable) after the last member of its
-  /// group, with the next index, and returns it.
+  /// Installs a copy of item (name, caption, shortcut, AutoEnable, Visible, kind) after the last
+  /// member of its group that shares item's menu (any member's menu when item is not in the bar),
+  /// with the group's highest index + 1, and returns it. Throws NilObjectException when the bar
+  /// holds no item of that name.
   MenuItem& InstallClone(const MenuItem& item);
   /// Every item back to its AutoEnable state (the first step of each enabling pass).
   void resetEnabling();
   /// The whole enabling pass: reset, then the frontmost window's Event_EnableMenuItems, then the
-  /// application's. Run before a menu opens, before a shortcut is matched, and on request.
+  /// application's. Run before a menu opens, before a shortcut is matched, and on request. A
+  /// request made from inside a running pass returns at once. A failure of the window's pass
+  /// still lets the application's run, then passes on.
   void runEnablingPass();
   /// Sends a chosen item to the frontmost window's handler registered under its name (the
-  /// indexed form gets the item's Index). False when no handler took it.
+  /// indexed form gets the item's Index). False when no handler took it. What the handler throws
+  /// is shown and swallowed. A Quit item with no handler registered quits the application.
   bool choose(MenuItem& item);
+
+ private:
+  friend class MenuItem;
+  // Indexes a subtree that has just joined the bar and shows it in every mirror.
+  void adopt(MenuItem& subtree);
+  struct Names;
+  std::unique_ptr<Names> m_names;
+  bool m_in_pass = false;
 };
 
 /// One window's handlers by item name (ignoring case). Plain handlers take nothing; indexed ones

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "base/exceptions.h"
@@ -39,6 +40,7 @@ class Window {
   /// Makes a control of class T from its record and registers it under name (and index).
   template <class T>
   T& add(std::string name, const LayoutRecord& record, int64_t index = kNoIndex) {
+    require_gui_thread();  // before T makes its widget
     auto owned = std::make_unique<T>(*this, std::move(name), index);
     T& ref = *owned;
     adopt(std::move(owned), record);
@@ -54,8 +56,9 @@ class Window {
     Control* c = findControl(name, index);
     if (!c) throw base::NilObjectException("no control named " + std::string(name));
     T* t = dynamic_cast<T*>(c);
-    if (!t) throw base::TypeMismatchException("control " + std::string(name) + " is not a " +
-                                              typeid(T).name());
+    if (!t)
+      throw base::TypeMismatchException("control " + std::string(name) + " is not a " +
+                                        typeid(T).name());
     return *t;
   }
   const std::vector<std::unique_ptr<Control>>& controls() const { return m_controls; }
@@ -71,6 +74,10 @@ class Window {
   int64_t MinHeight() const;
   void setMinWidth(int64_t v);
   void setMinHeight(int64_t v);
+  int64_t MaxWidth() const;
+  int64_t MaxHeight() const;
+  void setMaxWidth(int64_t v);
+  void setMaxHeight(int64_t v);
   bool Resizeable() const;
   void setResizeable(bool v);
   bool Visible() const;
@@ -126,6 +133,7 @@ class Window {
 
  private:
   void adopt(std::unique_ptr<Control> c, const LayoutRecord& record);
+  void require_gui_thread() const;
 
   std::unique_ptr<Impl> m_impl;
   std::vector<std::unique_ptr<Control>> m_controls;
@@ -148,7 +156,19 @@ T& implicit_instance();
 namespace detail {
 Window* find_implicit(const std::type_info& type);
 void register_implicit(const std::type_info& type, Window* w);
+/// Hands a window made with new over to the layer, which deletes it after it closes.
+void adopt_window(Window* w);
 }  // namespace detail
+
+/// Makes and builds a further window of class T owned by the layer (nobody keeps a reference;
+/// it is destroyed after it closes), e.g. the main window File > New opens.
+template <class T, class... Args>
+T& make_window(Args&&... args) {
+  T* w = new T(std::forward<Args>(args)...);
+  detail::adopt_window(w);
+  w->build();
+  return *w;
+}
 
 template <class T>
 T& implicit_instance() {

@@ -1,0 +1,18 @@
+#pragma once
+// The application object: the event loop and the one menu bar every main window shows.
+
+#include "ui/application.h"
+
+namespace vextal::app {
+
+class Vextal : public ui::Application {
+ public:
+  /// Makes the QApplication when there is none yet (argc must outlive the object) and builds the
+  /// shared menu bar.
+  Vextal(int& argc, char** argv);
+  /// For an existing QApplication (the GUI tests').
+  Vextal();
+  ~Vextal() override;
+};
+
+}  // namespace vextal::app
