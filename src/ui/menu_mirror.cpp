@@ -63,6 +63,8 @@ void sync(const Mirror& m, const MenuItem& item, QAction* action) {
     }
     action->setSeparator(item.IsSeparator());
   }
+  // Some styles draw a separator's text beside its line.
+  if (item.IsSeparator() && !top && !menu) text.clear();
   action->setText(text);
   action->setVisible(item.Visible());
   // A disabled title could not open, so the pass that might enable it again would never run.

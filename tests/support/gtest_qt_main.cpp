@@ -4,12 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QString>
 #include <cstdlib>
 
 #include "support/ui_scripts.h"
 
+namespace {
+
+QtMessageHandler g_default_handler = nullptr;
+
+// The offscreen platform says so each time a window asks for something it cannot do (raise,
+// size hints, keyboard grabs); that is expected there and would bury real warnings.
+void quiet_offscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+    return;
+  if (g_default_handler) g_default_handler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  g_default_handler = qInstallMessageHandler(quiet_offscreen);
   QApplication app(argc, argv);
   vextal::test::install_ui_scripts();
   ::testing::InitGoogleTest(&argc, argv);

@@ -44,6 +44,8 @@ TEST(MenuMirror, TwoWindowsShowTheOneModel) {
     EXPECT_EQ(qt_menu(*w, 1)->title(), "File");
     EXPECT_EQ(qt_menu(*w, 1)->actions().size(), 3);
     EXPECT_TRUE(qt_action(qt_menu(*w, 1), 2)->isSeparator());
+    // A separator's "-" is its kind, not a caption to draw beside the line.
+    EXPECT_TRUE(qt_action(qt_menu(*w, 1), 2)->text().isEmpty());
   }
   // Changes made once, through the model, show in both windows.
   b.open->setText("Open file...");
