@@ -145,7 +145,8 @@ class Window {
 
 /// The windows front to back (index 0 frontmost), hidden ones included, closed ones gone.
 std::vector<Window*> window_list();
-/// The frontmost window, nullptr when there is none.
+/// The frontmost shown window (where menu commands and shortcuts go); with none shown, the
+/// front of the list; nullptr when there is no window.
 Window* frontmost_window();
 
 /// The one implicit instance of a window class: the open one (hidden ones too), else a new one

@@ -32,7 +32,12 @@ void erase(std::vector<Window*>& v, Window* w) {
 std::vector<Window*> window_list() { return registry().front_to_back; }
 
 Window* frontmost_window() {
+  // A dialog that hid itself (its caller still reads it) keeps its place in the list, but it is
+  // not where the user works: menus and shortcuts go to the frontmost window on screen.
   const auto& list = registry().front_to_back;
+  for (Window* w : list) {
+    if (w->Visible()) return w;
+  }
   return list.empty() ? nullptr : list.front();
 }
 

@@ -43,6 +43,18 @@ struct Routing : ::testing::Test {
   }
 };
 
+TEST_F(Routing, AHiddenDialogInFrontTakesNoCommands) {
+  // A dialog that hid itself keeps its place at the front of the window list until it is
+  // closed; the command goes to the window the user sees.
+  MenuWindow main("main", &bar, handlers("main"));
+  MenuWindow dialog("dialog", nullptr, handlers("dialog"));
+  dialog.Hide();
+  ASSERT_EQ(window_list().front(), &dialog);
+  EXPECT_EQ(frontmost_window(), &main);
+  qt_action(qt_menu(main, 0), 0)->trigger();
+  EXPECT_EQ(log, (std::vector<std::string>{"main open"}));
+}
+
 TEST_F(Routing, ChosenItemsGoToTheFrontmostWindow) {
   MenuWindow a("a", &bar, handlers("a"));
   MenuWindow b("b", &bar, handlers("b"));
