@@ -36,7 +36,7 @@ void turn(base::Array<double>& u, base::Array<double>& v, double angle, int64_t 
 
 void Globals::rotatemode(double a, double b, double c, MainWindowState& w) {
   const Integer first = Qshowdipole ? 0 : 1;
-  const Integer last = w.Qshowvibrations ? natoms : 0;
+  const Integer last = (w.Qshowvibrations || Qprotein_mode_data) ? natoms : 0;
   if (Qshowdipole) {
     xmode[0] = w.dipole_moment[1];
     ymode[0] = w.dipole_moment[2];

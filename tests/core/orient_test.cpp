@@ -72,6 +72,16 @@ TEST(Rotate, CarriesExtractionAtomsModesDipoleAndRibbons) {
   EXPECT_EQ(m.g.Txx + m.g.Tyy + m.g.Tzz, 6);
 }
 
+TEST(Rotate, TurnsProteinModeVectorsWithoutTheVibrationDisplay) {
+  // Protein normal-mode data are turned with the molecule even while no vibration is shown.
+  Molecule m{{"C", 1, 0, 0}, {"C", 0, 1, 0}};
+  m.g.Qprotein_mode_data = true;
+  m.g.xmode[2] = 1;
+  m.g.rotate(0, 0, 90, m.w);
+  EXPECT_NEAR(m.g.xmode[2], 0, 1e-11);
+  EXPECT_NEAR(m.g.ymode[2], -1, 1e-11);
+}
+
 TEST(Orient, ThreeAtomsIntoTheXYPlane) {
   Molecule m{{"C", 1, 2, 3}, {"C", 4, 6, 3}, {"C", 1, 2, 8}, {"C", 2, 2, 2}};
   ASSERT_TRUE(m.g.orient(1, 2, 3, m.w).ok);
