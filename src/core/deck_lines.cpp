@@ -1,0 +1,213 @@
+#include "core/deck_lines.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "base/array.h"
+#include "base/line_endings.h"
+#include "core/deck_cartesian_read.h"
+#include "core/deck_cartesian_write.h"
+#include "core/globals.h"
+#include "core/symbols.h"
+
+namespace vextal::core {
+
+namespace {
+
+constexpr const char* kArchive = "This appears to be an arc file, please do conversion";
+constexpr const char* kConvert =
+    "Please convert to Cartesian coordinates before selecting this option";
+constexpr const char* kNoneSelected = "no atoms were selected, and no action was taken";
+constexpr const char* kNoneMarked =
+    "no atoms were marked for optimization, and no action was taken";
+constexpr const char* kAllSelected = "all atoms were selected, so none were removed";
+
+DeckToolResult unchanged(std::string_view text, std::string message) {
+  return {std::string(text), true, std::move(message)};
+}
+
+// Reads the deck into the molecule. On a refusal fills `out` and returns false; a deck
+// without atoms counts as one with nothing chosen.
+bool read_deck(Globals& g, std::string_view text, std::string_view given, DeckToolResult& out,
+               const char* nothing_message) {
+  const DeckReadResult r = Collect_Cartesian(g, text);
+  if (r.ok) return true;
+  switch (r.refusal) {
+    case DeckRefusal::archive:
+      out = unchanged(given, kArchive);
+      break;
+    case DeckRefusal::zmatrix_deck:
+      out = unchanged(given, kConvert);
+      break;
+    case DeckRefusal::no_atoms:
+      out = unchanged(given, g.natoms == 0 ? nothing_message : r.message);
+      break;
+    default:
+      out = unchanged(given, r.message);
+  }
+  return false;
+}
+
+template <typename T>
+void permute(base::Array<T>& a, const std::vector<int64_t>& order) {
+  std::vector<T> moved;
+  moved.reserve(order.size());
+  for (int64_t k : order) moved.push_back(a[k]);
+  for (size_t i = 0; i < moved.size(); ++i) a[static_cast<int64_t>(i) + 1] = std::move(moved[i]);
+}
+
+// Puts atoms order[0], order[1], ... (old numbers) at 1, 2, ...; atoms left out are dropped.
+void reorder_atoms(Globals& g, const std::vector<int64_t>& order) {
+  permute(g.atom, order);
+  permute(g.x, order);
+  permute(g.y, order);
+  permute(g.z, order);
+  permute(g.oppx, order);
+  permute(g.oppy, order);
+  permute(g.oppz, order);
+  permute(g.atomcharge, order);
+  permute(g.atom_valence, order);
+  permute(g.residuename, order);
+  permute(g.selected, order);
+  g.natoms = static_cast<int64_t>(order.size());
+  for (int64_t i = 1; i <= g.natoms; ++i) {
+    g.n4[i] = i;
+    g.Qoppatom[i] = g.oppx[i] > 0 && g.oppy[i] > 0 && g.oppz[i] > 0;
+  }
+  g.assign_vanderwalls();
+}
+
+// The atoms not chosen, then the chosen ones (or the other way round), each group in order.
+std::vector<int64_t> two_groups(const std::vector<bool>& chosen, bool chosen_first) {
+  std::vector<int64_t> order;
+  order.reserve(chosen.size());
+  for (int pass = 0; pass < 2; ++pass) {
+    const bool want = (pass == 0) == chosen_first;
+    for (size_t i = 1; i < chosen.size(); ++i)
+      if (chosen[i] == want) order.push_back(static_cast<int64_t>(i));
+  }
+  return order;
+}
+
+std::vector<int64_t> kept(const std::vector<bool>& removed) {
+  std::vector<int64_t> order;
+  for (size_t i = 1; i < removed.size(); ++i)
+    if (!removed[i]) order.push_back(static_cast<int64_t>(i));
+  return order;
+}
+
+template <typename Pred>
+std::vector<bool> choose(const Globals& g, Pred pred, int64_t& count) {
+  std::vector<bool> chosen(static_cast<size_t>(g.natoms) + 1, false);
+  count = 0;
+  for (int64_t i = 1; i <= g.natoms; ++i)
+    if (pred(i)) chosen[static_cast<size_t>(i)] = true, ++count;
+  return chosen;
+}
+
+void clear_selection(Globals& g, int64_t upto) {
+  for (int64_t i = 1; i <= upto; ++i) g.selected[i] = false;
+}
+
+DeckToolResult written(const Globals& g) { return {cartesian_deck_text(g), false, {}}; }
+
+}  // namespace
+
+DeckToolResult SelToBot(Globals& g, std::string_view text, bool creation_mode) {
+  DeckToolResult out;
+  if (!read_deck(g, text, text, out, creation_mode ? "" : kNoneSelected)) return out;
+  int64_t count = 0;
+  const auto chosen = choose(
+      g, [&](int64_t i) { return g.selected[i]; }, count);
+  if (count == 0 && !creation_mode) return unchanged(text, kNoneSelected);
+  reorder_atoms(g, two_groups(chosen, false));
+  g.Qselected = true;
+  return written(g);
+}
+
+DeckToolResult SelToTop(Globals& g, std::string_view text) {
+  DeckToolResult out;
+  if (!read_deck(g, text, text, out, kNoneSelected)) return out;
+  int64_t count = 0;
+  const auto chosen = choose(
+      g, [&](int64_t i) { return g.selected[i]; }, count);
+  if (count == 0) return unchanged(text, kNoneSelected);
+  reorder_atoms(g, two_groups(chosen, true));
+  g.Qselected = true;
+  return written(g);
+}
+
+DeckToolResult HtoBot(Globals& g, std::string_view text, bool creation_mode) {
+  DeckToolResult out;
+  if (!read_deck(g, text, text, out, creation_mode ? "" : kNoneSelected)) return out;
+  int64_t count = 0;
+  const auto chosen = choose(
+      g, [&](int64_t i) { return same_symbol(g.atom[i], "h"); }, count);
+  // The hydrogens are the selection while they move; none is left selected afterwards.
+  const int64_t n = g.natoms;
+  clear_selection(g, n);
+  if (count == 0 && !creation_mode) return unchanged(text, kNoneSelected);
+  reorder_atoms(g, two_groups(chosen, false));
+  g.Qselected = false;
+  return written(g);
+}
+
+DeckToolResult opttobot(Globals& g, std::string_view text, bool creation_mode) {
+  DeckToolResult out;
+  if (!read_deck(g, text, text, out, creation_mode ? "" : kNoneMarked)) return out;
+  int64_t count = 0;
+  const auto chosen = choose(
+      g, [&](int64_t i) { return g.oppx[i] != 0 || g.oppy[i] != 0 || g.oppz[i] != 0; }, count);
+  if (count == 0 && !creation_mode) return unchanged(text, kNoneMarked);
+  reorder_atoms(g, two_groups(chosen, false));
+  g.Qselected = false;
+  return written(g);
+}
+
+DeckToolResult remove_selected(Globals& g, std::string_view text, bool creation_mode,
+                               std::string_view native_eol) {
+  const std::string converted = base::replace_line_endings(text, native_eol);
+  DeckToolResult out;
+  if (!read_deck(g, converted, text, out, creation_mode ? "" : kNoneSelected)) return out;
+  g.rtrn = std::string(native_eol);
+  int64_t count = 0;
+  const auto chosen = choose(
+      g, [&](int64_t i) { return g.selected[i]; }, count);
+  if (count == 0 && !creation_mode) return unchanged(text, kNoneSelected);
+  const int64_t n = g.natoms;
+  reorder_atoms(g, kept(chosen));
+  clear_selection(g, n);
+  g.Qselected = false;
+  return written(g);
+}
+
+DeckToolResult remove_unselected(Globals& g, std::string_view text, bool creation_mode) {
+  DeckToolResult out;
+  if (!read_deck(g, text, text, out, creation_mode ? "" : kAllSelected)) return out;
+  int64_t count = 0;
+  const auto chosen = choose(
+      g, [&](int64_t i) { return !g.selected[i]; }, count);
+  if (count == 0 && !creation_mode) return unchanged(text, kAllSelected);
+  const int64_t n = g.natoms;
+  reorder_atoms(g, kept(chosen));
+  clear_selection(g, n);
+  g.Qselected = false;
+  return written(g);
+}
+
+DeckToolResult remove_dummies(Globals& g, std::string_view text) {
+  DeckToolResult out;
+  if (!read_deck(g, text, text, out, "")) return out;
+  const int64_t n = g.natoms;
+  clear_selection(g, n);
+  int64_t count = 0;
+  const auto chosen = choose(
+      g, [&](int64_t i) { return same_symbol(g.atom[i], "x") || same_symbol(g.atom[i], "xx"); },
+      count);
+  if (count == 0) return unchanged(text, "");
+  reorder_atoms(g, kept(chosen));
+  g.Qselected = false;
+  return written(g);
+}
+
+}  // namespace vextal::core

@@ -1,0 +1,213 @@
+#include "core/deck_zmatrix_read.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/convert.h"
+#include "base/line_endings.h"
+#include "base/numeric.h"
+#include "core/deck_text.h"
+#include "core/globals.h"
+
+namespace vextal::core {
+
+namespace {
+
+struct ParsedAtom {
+  std::string symbol;
+  double r = 0, a = 0, t = 0;
+  int64_t orr = 0, oa = 0, ot = 0;
+  int64_t n3 = 0, n2 = 0, n1 = 0;
+  bool has_charge = false;  // the line had a column after the references
+  double charge = 0;
+  bool has_residue = false;
+  std::string residue;
+};
+
+DeckReadResult refuse(DeckRefusal why, std::string message, int64_t line = 0) {
+  DeckReadResult r;
+  r.refusal = why;
+  r.message = std::move(message);
+  r.line = line;
+  return r;
+}
+
+std::string atoms_before(int64_t j) {
+  return j == 2 ? "atom 1" : "atoms 1 to " + std::to_string(j - 1);
+}
+
+// The references atom j uses must be earlier atoms; the ones it has no use for are dropped.
+// Returns the refusal text, or empty when the atom is sound.
+std::string check_references(ParsedAtom& a, int64_t j, size_t line) {
+  if (j < 4) a.n1 = 0;
+  if (j < 3) a.n2 = 0;
+  if (j < 2) a.n3 = 0;
+  const int64_t used = std::min<int64_t>(j - 1, 3);
+  const int64_t refs[3] = {a.n3, a.n2, a.n1};
+  const char* names[3] = {"bond atom", "angle atom", "dihedral atom"};
+  for (int64_t k = 0; k < used; ++k) {
+    if (refs[k] >= 1 && refs[k] < j) continue;
+    return "Line " + std::to_string(line) + " (atom " + std::to_string(j) + ") names " + names[k] +
+           " " + std::to_string(refs[k]) + ", but it can only refer to " + atoms_before(j) + ".";
+  }
+  return {};
+}
+
+}  // namespace
+
+DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
+  const std::vector<std::string_view> lines = deck::split_lines(text);
+  const size_t nlines = lines.size();
+  const std::string rtrn(base::detect_line_ending(text));
+  std::string cleaned;
+
+  // Field counts of lines 4..9 give the form of the first atom lines and the residue column.
+  int64_t fc[11] = {};
+  bool residue_mode = g.Qlistresidue;
+  for (size_t k = 3; k <= 10 && k <= nlines; ++k) {
+    cleaned = deck::clean_line(lines[k - 1]);
+    const auto f = deck::split_fields(cleaned);
+    fc[k] = static_cast<int64_t>(f.size());
+    if (!g.Qlistresidue && k >= 7 && k <= 9 && f.size() > 10) {
+      const deck::AtomTail t = deck::split_tail(f, 11);
+      if (t.has_extra && !deck::is_number_field(t.label)) residue_mode = true;
+    }
+  }
+
+  const int64_t cap = deck::capacity(g);
+  std::vector<ParsedAtom> atoms;
+  int64_t j = 0, ntscan = 0;
+  bool keep = g.Qkeepcharges, trailer_started = false;
+  std::string trailer;
+
+  for (size_t k = 1; k <= nlines; ++k) {
+    const std::string_view line = lines[k - 1];
+    if (k == 4 && deck::has_three_points(line)) keep = true;
+    if (deck::is_archive_marker(line)) g.Qmaybearc = true;
+    if (k <= 3) continue;
+
+    cleaned = deck::clean_line(line);
+    const auto f = deck::split_fields(cleaned);
+    const size_t n = f.size();
+    if (k >= 6 && cleaned.size() < 10) trailer_started = true;
+    if (trailer_started) {
+      if (n > 2) trailer += " " + cleaned + rtrn + " ";
+      continue;
+    }
+
+    size_t c = 10;
+    if (k == 4 && fc[4] < fc[7]) c = 7;
+    if (k == 5 && fc[5] < fc[7]) c = 8;
+    if (k == 6 && fc[6] < fc[7]) c = 9;
+    if (n < c) continue;
+    if (++j > cap) continue;  // only counted, for the message
+
+    ParsedAtom a;
+    a.symbol = std::string(f[0]);
+    a.r = base::val(f[1]);
+    a.orr = base::itrunc(base::val(f[2]));
+    a.a = base::val(f[3]);
+    a.oa = base::itrunc(base::val(f[4]));
+    a.t = base::val(f[5]);
+    a.ot = base::itrunc(base::val(f[6]));
+    if (a.ot == -1) ntscan = j;
+
+    // The short form of line 5 bonds its atom to atom 1 whatever field 8 holds.
+    const size_t first_ref = c == 8 ? 9 : 8;
+    for (size_t r = first_ref; r <= c; ++r)
+      if (!deck::is_integer_field(f[r - 1]))
+        return refuse(DeckRefusal::bad_reference,
+                      "Line " + std::to_string(k) + " (atom " + std::to_string(j) + ") has \"" +
+                          std::string(f[r - 1]) + "\" where a reference atom number belongs.",
+                      static_cast<int64_t>(k));
+    if (c == 8) a.n3 = 1;
+    if (c >= 9) {
+      a.n3 = base::itrunc(base::val(f[7]));
+      a.n2 = base::itrunc(base::val(f[8]));
+    }
+    if (c == 10) a.n1 = base::itrunc(base::val(f[9]));
+    const std::string bad = check_references(a, j, k);
+    if (!bad.empty()) return refuse(DeckRefusal::bad_reference, bad, static_cast<int64_t>(k));
+
+    const deck::AtomTail t = deck::split_tail(f, c + 1);
+    if (n >= c + 1) {
+      a.has_charge = true;
+      a.charge = t.has_charge ? t.charge : 0;
+    }
+    if (!std::isfinite(a.r) || !std::isfinite(a.a) || !std::isfinite(a.t) ||
+        !std::isfinite(a.charge))
+      return refuse(DeckRefusal::bad_number,
+                    "Line " + std::to_string(k) + " holds a number too large to be read.",
+                    static_cast<int64_t>(k));
+    if (residue_mode) {
+      // A line without the residue column ends residue reading for the rest of the deck.
+      if (t.has_extra) {
+        a.has_residue = true;
+        a.residue = std::string(t.extra);
+      } else {
+        residue_mode = false;
+      }
+    }
+    atoms.push_back(std::move(a));
+  }
+
+  if (j > cap) {
+    DeckReadResult r = refuse(DeckRefusal::too_many_atoms, "This deck has " + std::to_string(j) +
+                                                               " atoms; Vextal holds at most " +
+                                                               std::to_string(cap) + ".");
+    r.atom_lines = j;
+    return r;
+  }
+  if (j == 0) return refuse(DeckRefusal::no_atoms, "This deck has no Z-matrix atom lines.");
+
+  bool seen = false;
+  double total = 0;
+  for (int64_t i = 1; i <= j; ++i) {
+    const ParsedAtom& a = atoms[static_cast<size_t>(i - 1)];
+    if (a.has_charge && a.charge != 0) seen = true;
+    total += a.has_charge ? a.charge : g.atomcharge[i];
+  }
+  const bool accepted = seen && deck::charges_accepted(total, keep);
+
+  DeckReadResult r;
+  r.ok = true;
+  r.atom_lines = j;
+  g.rtrn = rtrn;
+  if (nlines >= 1) g.firstline = std::string(lines[0]);
+  if (nlines >= 2) g.secondline = std::string(lines[1]);
+  if (nlines >= 3) g.thirdline = std::string(lines[2]);
+  g.ntscan = ntscan;
+  g.trailer = std::move(trailer);
+  g.Qlistresidue = residue_mode;
+  g.Qkeepcharges = keep || accepted;
+  g.Qcharges = accepted;
+  if (accepted) {
+    r.show_charge_total = true;
+    r.charge_total = base::format(total, deck::kChargeTotalMask);
+  }
+  for (int64_t i = 1; i <= j; ++i) {
+    ParsedAtom& a = atoms[static_cast<size_t>(i - 1)];
+    g.atom[i] = std::move(a.symbol);
+    g.r43[i] = a.r;
+    g.a432[i] = a.a;
+    g.t4321[i] = a.t;
+    g.oppr43[i] = a.orr;
+    g.oppa432[i] = a.oa;
+    g.oppt4321[i] = a.ot;
+    g.n3[i] = a.n3;
+    g.n2[i] = a.n2;
+    g.n1[i] = a.n1;
+    g.n4[i] = i;
+    if (a.has_charge) g.atomcharge[i] = a.charge;
+    if (a.has_residue) g.residuename[i] = std::move(a.residue);
+  }
+  g.natoms = j;
+  g.assign_vanderwalls();
+  for (int64_t i = 1; i <= j; ++i)
+    g.Qoppatom[i] = g.oppr43[i] > 0 && g.oppa432[i] > 0 && g.oppt4321[i] > 0;
+  return r;
+}
+
+}  // namespace vextal::core
