@@ -1,0 +1,166 @@
+#include "render/atom_style.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "base/numeric.h"
+#include "base/text.h"
+#include "core/globals.h"
+#include "core/main_window_state.h"
+
+namespace vextal::render {
+
+namespace {
+
+// Counts of inserted depth ranks, for "how many smaller depths were inserted so far".
+class RankCounter {
+ public:
+  explicit RankCounter(size_t n) : m_tree(n + 1, 0) {}
+  void add(size_t rank) {
+    for (size_t i = rank + 1; i < m_tree.size(); i += i & (~i + 1)) ++m_tree[i];
+  }
+  int64_t below(size_t rank) const {
+    int64_t sum = 0;
+    for (size_t i = rank; i > 0; i -= i & (~i + 1)) sum += m_tree[i];
+    return sum;
+  }
+
+ private:
+  std::vector<int64_t> m_tree;
+};
+
+}  // namespace
+
+base::Array<bool> drawing_flags(const core::Globals& g, const core::MainWindowState& w) {
+  base::Array<bool> flags;
+  flags.redim(std::max<int64_t>(g.natoms, 1));
+  for (int64_t i = 1; i <= g.natoms; ++i) {
+    const bool hidden = i <= w.Qhide.ubound() && w.Qhide[i];
+    flags[i] = !hidden && !base::equals_nocase(g.atom[i], "X");
+  }
+  return flags;
+}
+
+// The exchange sort, for i and j over 1..n, first sweeps the left-to-right records of the list
+// through place 1 (leaving the greatest depth there). Every later i then inserts the atom at
+// place i into the sorted places 1..i-1: each run of equal depths greater than the new one
+// passes its first atom on to its end, and a new atom joins the end of its own run. The runs are
+// kept as queues whose turns are counted lazily, so ties end exactly where the exchanges put
+// them.
+base::Array<int64_t> drawing_order(const base::Array<double>& z, int64_t natoms) {
+  base::Array<int64_t> order;
+  order.redim(std::max<int64_t>(natoms, 1));
+  if (natoms < 1) return order;
+  const auto n = static_cast<size_t>(natoms);
+  std::vector<double> key(n + 1, 0.0);
+  for (size_t i = 1; i <= n; ++i) {
+    const double v = z[static_cast<int64_t>(i)];
+    key[i] = std::isnan(v) ? 0.0 : v;
+  }
+  std::vector<size_t> a(n + 1);
+  for (size_t i = 1; i <= n; ++i) a[i] = i;
+  for (size_t j = 2; j <= n; ++j)
+    if (key[a[j]] > key[a[1]]) std::swap(a[1], a[j]);
+
+  std::vector<double> depths(key.begin() + 1, key.end());
+  std::sort(depths.begin(), depths.end());
+  depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
+  auto rank_of = [&depths](double v) {
+    return static_cast<size_t>(std::lower_bound(depths.begin(), depths.end(), v) - depths.begin());
+  };
+  std::vector<std::deque<size_t>> runs(depths.size());
+  std::vector<int64_t> turns_seen(depths.size(), 0);
+  RankCounter inserted(depths.size());
+  auto catch_up = [&](size_t r) {
+    std::deque<size_t>& run = runs[r];
+    const int64_t below = inserted.below(r);
+    if (!run.empty()) {
+      const auto turns = static_cast<size_t>(below - turns_seen[r]) % run.size();
+      std::rotate(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(turns), run.end());
+    }
+    turns_seen[r] = below;
+  };
+  runs[rank_of(key[a[1]])].push_back(a[1]);
+  for (size_t i = 2; i <= n; ++i) {
+    const size_t r = rank_of(key[a[i]]);
+    catch_up(r);
+    runs[r].push_back(a[i]);
+    inserted.add(r);
+  }
+  int64_t place = 0;
+  for (size_t r = 0; r < runs.size(); ++r) {
+    catch_up(r);
+    for (size_t atom : runs[r]) order[++place] = static_cast<int64_t>(atom);
+  }
+  return order;
+}
+
+AtomSizes atom_sizes(int64_t atomsize, bool foggy, double foglevel, double scale_multiplier,
+                     bool small_atoms) {
+  AtomSizes s;
+  const double f = std::pow(50.0 / static_cast<double>(std::max<int64_t>(atomsize, 1)), 1.2);
+  s.shade_step = base::itrunc(foggy ? 4.0 * (foglevel + 1.0) * f : 8.0 * f);
+  s.ball_factor = std::pow(static_cast<double>(atomsize) / 50.0, 2.0);
+  const double t = small_atoms ? 15.0 : 30.0;
+  s.heavy_disc = std::max<int64_t>(0, base::itrunc(scale_multiplier * t * s.ball_factor));
+  s.hydrogen_disc = base::itrunc(0.7 * static_cast<double>(s.heavy_disc));
+  s.label_scale = scale_multiplier * s.ball_factor + 0.5;
+  return s;
+}
+
+bool hydrogen_like(std::string_view symbol) {
+  return base::equals_nocase(symbol, "H") || base::equals_nocase(symbol, "D");
+}
+
+AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes) {
+  const std::string& sym = g.atom[i];
+  const bool selected = i <= g.selected.ubound() && g.selected[i];
+  const bool pi = !selected && i <= g.verivu_pi_atoms.ubound() && g.verivu_pi_atoms[i];
+  auto pick = [&](base::Color normal, base::Color sel, base::Color pi_color) {
+    return selected ? sel : pi ? pi_color : normal;
+  };
+  AtomLook look{g.w_color, sizes.heavy_disc};
+  if (base::equals_nocase(sym, "C")) {
+    look.color = pick(g.carbon_color, g.carbon_selected, g.pi_carbon_color);
+  } else if (hydrogen_like(sym)) {
+    look.color = pick(g.H_color, g.H_selected, g.pi_other_color);
+    look.disc = sizes.hydrogen_disc;
+  } else if (base::equals_nocase(sym, "O")) {
+    look.color = pick(g.oxygen_color, g.oxygen_selected, g.pi_oxygen_color);
+  } else if (base::equals_nocase(sym, "N")) {
+    look.color = pick(g.nitrogen_color, g.nitrogen_selected, g.pi_nitrogen_color);
+  } else if (base::equals_nocase(sym, "S")) {
+    look.color = pick(g.sulfur_color, g.sulfur_selected, g.pi_other_color);
+  } else if (base::equals_nocase(sym, "F")) {
+    look.color = pick(g.fluorine_color, g.fluorine_selected, g.pi_other_color);
+  } else {
+    look.color = pick(g.w_color, g.w_selected, g.pi_other_color);
+  }
+  return look;
+}
+
+std::vector<Ring> halo_rings(int64_t d) {
+  d = std::max<int64_t>(d, 0);
+  const int64_t h = d / 2;
+  std::vector<Ring> rings;
+  for (int64_t k = -std::min<int64_t>(h, 8); k <= d / 8; k += 4)
+    rings.push_back({k, -h + k, d - 2 * k});
+  return rings;
+}
+
+std::vector<Ring> body_rings(int64_t d) {
+  d = std::max<int64_t>(d, 0);
+  const int64_t h = d / 2;
+  std::vector<Ring> rings;
+  for (int64_t k = -2; k <= h; k += 2) rings.push_back({k, -h + k, d - 2 * k});
+  return rings;
+}
+
+base::Color ring_color(base::Color c, int64_t shade_step, int64_t k, int64_t hilighter) {
+  const double step =
+      static_cast<double>(shade_step) * static_cast<double>(k) + static_cast<double>(hilighter);
+  return base::rgb(c.red() + step, c.green() + step, c.blue() + step);
+}
+
+}  // namespace vextal::render

@@ -1,0 +1,65 @@
+#pragma once
+// The data side of the atom pass: which atoms are drawn, in which order, how large, in which
+// colour, and the rings that shade each disc.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "base/array.h"
+#include "base/color.h"
+
+namespace vextal::core {
+struct Globals;
+struct MainWindowState;
+}  // namespace vextal::core
+
+namespace vextal::render {
+
+/// Drawing flag of every atom 1..natoms: off for hidden atoms and "X" dummies (any case; "XX" is
+/// drawn).
+base::Array<bool> drawing_flags(const core::Globals& g, const core::MainWindowState& w);
+
+/// The drawing order, farthest atom (smallest z) first: element n (1-based) is the atom drawn
+/// n-th. It is the order of the renderer's exchange sort (for i, for j: exchange order(i) and
+/// order(j) when z(order(j)) > z(order(i))), ties included, reached in n log n steps. A depth
+/// that is not a number counts as 0.
+base::Array<int64_t> drawing_order(const base::Array<double>& z, int64_t natoms);
+
+/// Sizes and the shade step shared by every atom of a frame (pixels and colour steps).
+struct AtomSizes {
+  int64_t shade_step = 0;     ///< s
+  int64_t heavy_disc = 0;     ///< D
+  int64_t hydrogen_disc = 0;  ///< Dh = 0.7 D
+  double ball_factor = 1;
+  double label_scale = 0;  ///< L = scale_multiplier * ball_factor + 0.5
+};
+/// An atom size of 0 takes the shade step of size 1, so the step stays finite.
+AtomSizes atom_sizes(int64_t atomsize, bool foggy, double foglevel, double scale_multiplier,
+                     bool small_atoms);
+
+/// Hydrogen or deuterium for colour, disc size and bond cut-offs ("H", "D", any case).
+bool hydrogen_like(std::string_view symbol);
+
+/// The base colour and disc size of atom i by its symbol, selection and pi marking.
+struct AtomLook {
+  base::Color color;
+  int64_t disc = 0;
+};
+AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes);
+
+/// One ring of a shaded disc: a filled circle with top-left corner at (x - h + k, y - h + k)
+/// and side d - 2k, for the atom centred at (x, y) with disc size d and h = d / 2.
+struct Ring {
+  int64_t k = 0;
+  int64_t offset = 0;  ///< -h + k
+  int64_t side = 0;    ///< d - 2k; nothing is drawn when it is 0 or less
+};
+/// The halo (drawn before the atom's bonds) and the body (after them).
+std::vector<Ring> halo_rings(int64_t d);
+std::vector<Ring> body_rings(int64_t d);
+
+/// The colour of ring k: each channel c + s k + hilighter, truncated and held within 0..255.
+base::Color ring_color(base::Color base_color, int64_t shade_step, int64_t k, int64_t hilighter);
+
+}  // namespace vextal::render

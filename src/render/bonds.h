@@ -1,0 +1,71 @@
+#pragma once
+// The bond decisions of the default renderer: which drawn pairs are close enough to be looked
+// at, and which lines each pair gets.
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/array.h"
+
+namespace vextal::core {
+struct Globals;
+struct MainWindowState;
+}  // namespace vextal::core
+
+namespace vextal::render {
+
+/// Pen widths of bond lines in pixels: each base times 2 times the scale multiplier, truncated.
+struct BondPens {
+  int64_t single_pen = 0, double_pen = 0;
+};
+BondPens bond_pens(double single_bond_base, double double_bond_base, double scale_multiplier);
+
+enum class BondLines {
+  None,           ///< no line
+  Thin,           ///< one line with the single pen
+  ThinThenThick,  ///< the single pen, then the double pen over it (two close heavy atoms)
+  Thick,          ///< one line with the double pen (forced double only)
+};
+
+/// The lines of a pair whose squared distance d2 (square Angstrom) is already below the
+/// threshold. A forced single or double bond wins over a forced no-bond and over the distance;
+/// otherwise two heavy atoms are bonded below 1.9 Angstrom (thick as well below 1.399), a pair
+/// with a hydrogen-like atom below 1.3.
+BondLines bond_lines(double d2, std::string_view a, std::string_view b, bool forced_single,
+                     bool forced_double, bool forced_nobond);
+
+/// The drawn atoms close to each other: for a place n of the drawing order, the later places m
+/// (ascending) whose atoms are drawn and lie closer than sqrt(rij2test) to the atom at n. Found
+/// through a grid of cells as wide as the threshold, so a frame costs in proportion to the
+/// pairs, not to natoms squared, and only one atom's partners are held at a time. A threshold of
+/// 0 or below gives no pairs; coordinates that are not finite pair with nothing.
+class ClosePairs {
+ public:
+  ClosePairs(const core::Globals& g, const base::Array<int64_t>& order,
+             const base::Array<bool>& flags, double rij2test);
+  /// Valid until the next call.
+  const std::vector<int64_t>& later(int64_t place);
+
+ private:
+  const core::Globals& m_g;
+  double m_rij2test;
+  double m_cell = 1;
+  double m_low[3] = {0, 0, 0};
+  std::vector<int64_t> m_place;  // by atom
+  std::vector<int64_t> m_atom;   // by place; 0 for atoms that pair with nothing
+  std::unordered_map<uint64_t, std::vector<int64_t>> m_cells;
+  std::vector<int64_t> m_later;
+  int64_t cell_of(int64_t atom, int axis) const;
+};
+
+/// The squared distance of atoms a and b, square Angstrom.
+double distance2(const core::Globals& g, int64_t a, int64_t b);
+
+/// A forced-bond flag of the window for the pair (a, b) in that order; false outside the table.
+bool forced_single(const core::MainWindowState& w, int64_t a, int64_t b);
+bool forced_double(const core::MainWindowState& w, int64_t a, int64_t b);
+bool forced_nobond(const core::MainWindowState& w, int64_t a, int64_t b);
+
+}  // namespace vextal::render

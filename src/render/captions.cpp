@@ -1,0 +1,132 @@
+#include "render/captions.h"
+
+#include "base/convert.h"
+#include "base/numeric.h"
+#include "base/text.h"
+#include "core/globals.h"
+#include "core/main_window_state.h"
+#include "render/number_format.h"
+
+namespace vextal::render {
+
+namespace {
+
+const base::Color kCaptionColor = base::rgb(60, 0, 0);
+
+std::string element(const base::Array<std::string>& a, int64_t i) {
+  return i >= 0 && i <= a.ubound() ? a[i] : std::string();
+}
+
+int64_t raman(const core::MainWindowState& w, int64_t row, int64_t col) {
+  const auto& t = w.raman_vcd;
+  if (row < 0 || row > t.ubound(1) || col > t.ubound(2)) return 0;
+  return t(row, col);
+}
+
+bool is_one_of(std::string_view s, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (base::equals_nocase(s, n)) return true;
+  return false;
+}
+
+std::string vibration_bottom(const core::MainWindowState& w) {
+  const int64_t n = w.showmode_vibration_number, r = w.showmode_counter;
+  const double q = w.showmode_fosc;
+  auto quotient = [&](int64_t col, double by) {
+    return base::str(static_cast<double>(raman(w, r, col)) / by);
+  };
+  if (raman(w, r, 3) > 0) {
+    return "IR intensity=" + fformat(q, 8, 2) + " KM/Mole" + ", Raman= " + quotient(1, 1000) +
+           " A^4/amu (" + quotient(2, 100) + ")" + ", VCD rot. str. = " + quotient(4, 1000) +
+           " 10^-44 esu^2-cm^2";
+  }
+  if (raman(w, r, 1) > 0) {
+    return "IR intensity =" + fformat(q, 8, 2) + " KM/Mole" + ", Raman = " + quotient(1, 1000) +
+           " A^4/amu (depol =" + quotient(2, 100) + ")";
+  }
+  return "IR intensity (mode= " + base::str(n) + ")=" + fformat(q, 8, 2) + " KM/Mole";
+}
+
+}  // namespace
+
+AtomLabel atom_label(int64_t i, std::string_view symbol, const AtomSizes& sizes, bool identify,
+                     bool number_heavies, bool number_h_atoms) {
+  AtomLabel label;
+  const double L = sizes.label_scale;
+  const int64_t D = sizes.heavy_disc;
+  const bool small_number = i < 100;
+  const auto number_size = static_cast<float>((small_number ? 10.0 : 9.0) * L);
+  const AtomText heavy_number{base::str(i), true, 0, small_number ? D / 5 : D / 6};
+  const bool hydrogen = is_one_of(symbol, {"H", "D"});
+  if (identify) {
+    label.set_black = true;
+    if (is_one_of(symbol, {"C", "N", "O"})) {
+      label.size = number_size;
+      if (number_heavies) label.text = heavy_number;
+    } else if (!hydrogen) {
+      label.size = static_cast<float>(12.0 * L);
+      label.text = AtomText{std::string(symbol), false, -(D / 4), D / 6};
+    }
+    return label;
+  }
+  if (!number_heavies) return label;
+  label.set_black = true;
+  label.size = number_size;
+  if (!hydrogen) {
+    label.text = heavy_number;
+  } else if (number_h_atoms) {
+    label.size = static_cast<float>(8.0 * L);
+    label.text = AtomText{base::str(i), true, 0, D / 7};
+  }
+  return label;
+}
+
+CaptionPlan caption_plan(const core::Globals& g, const core::MainWindowState& w,
+                         const DrawSettings& s) {
+  CaptionPlan plan;
+  const std::string m1 = element(w.important_message, 1), m2 = element(w.important_message, 2);
+  const int64_t n1 = base::Len_chars(m1), n2 = base::Len_chars(m2);
+  auto cleared = [&w](int64_t k) { return k <= w.Qclearmessage.ubound() && w.Qclearmessage[k]; };
+  if (n1 > 3 || (n2 > 3 && !w.Qshowvibrations)) {
+    plan.color = kCaptionColor;
+    plan.size = 10;
+    if (n1 < 50 && n2 < 50) plan.size = 12;
+    if (n1 < 30 && n2 < 30) plan.size = 14;
+    if (!cleared(1)) plan.top = m1;
+    if (!cleared(2)) plan.bottom = m2;
+    return plan;
+  }
+  if (w.Qshowinternals || w.Qshowonthefly) {
+    plan.size = w.Qshowonthefly ? 16 : 14;
+    plan.color = kCaptionColor;
+    auto gt = [&w](int64_t k) { return element(w.gtext, k); };
+    plan.top = gt(1) + gt(2) + gt(3);
+    plan.bottom = gt(4) + gt(5) + gt(6);
+    return plan;
+  }
+  if (w.Qshowvibrations) {
+    plan.size = 14;
+    plan.color = kCaptionColor;
+    const int64_t n = w.showmode_vibration_number;
+    const double f = w.showmode_freq;
+    plan.top = "Mode Sym = " + element(w.symvib, n) + ", " + "  Frequency (mode= " + base::str(n) +
+               ")= " + fformat(f, 7, 2) + " cm^-1 (scaled = " + fformat(g.scale_factor * f, 8, 2) +
+               " cm^-1)";
+    plan.bottom = vibration_bottom(w);
+    return plan;
+  }
+  if (s.renumber_n1_via_mouse || w.Qoptmethyls) {
+    plan.size = 14;
+    plan.bottom = element(w.gtext, 1);
+    return plan;
+  }
+  if (w.Qcontour_mos) return plan;
+  plan.size = 14;
+  plan.bottom = "atom size = " + base::str(g.atomsize) +
+                ", single width = " + base::str(g.single_bond_width) +
+                ", double width = " + base::str(g.double_bond_width) +
+                ", mag = " + base::str(w.image_magnification);
+  return plan;
+}
+
+}  // namespace vextal::render

@@ -1,0 +1,58 @@
+#pragma once
+// Texts the default renderer writes on the frame: the labels on atoms and the caption group of
+// the top and bottom lines.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/color.h"
+#include "render/atom_style.h"
+#include "render/draw_settings.h"
+
+namespace vextal::core {
+struct Globals;
+struct MainWindowState;
+}  // namespace vextal::core
+
+namespace vextal::render {
+
+/// A text to draw on an atom at (igx + dx, igy + dy) for the left end of its baseline; a
+/// centred text moves left by half its measured width instead of by dx.
+struct AtomText {
+  std::string text;
+  bool centred = false;
+  int64_t dx = 0, dy = 0;
+};
+
+/// What the label step does for one atom: whether it sets the colour to black, the text size it
+/// leaves (points), and the text it draws in that size.
+struct AtomLabel {
+  bool set_black = false;
+  std::optional<float> size;
+  std::optional<AtomText> text;
+};
+
+/// The label of atom i (its number, or its symbol in identify mode for atoms other than H, C,
+/// N, O and D). Numbers need number_heavies checked, hydrogen numbers number_h_atoms as well.
+AtomLabel atom_label(int64_t i, std::string_view symbol, const AtomSizes& sizes, bool identify,
+                     bool number_heavies, bool number_h_atoms);
+
+/// The caption group of a frame. Empty fields are left as they are on the frame (no colour or
+/// size set, no line drawn).
+struct CaptionPlan {
+  std::optional<base::Color> color;
+  std::optional<float> size;
+  std::optional<std::string> top;     ///< drawn at (5, 20)
+  std::optional<std::string> bottom;  ///< drawn at (5, canvas height - 20)
+};
+
+/// The first group that applies: the two user messages, the hover read-outs, the vibration
+/// captions, the renumbering or methyl-rotor prompt, nothing while an orbital is contoured, and
+/// otherwise the drawing-size caption. A mode number or row beyond the vibration tables shows an
+/// empty symmetry label and zero Raman data.
+CaptionPlan caption_plan(const core::Globals& g, const core::MainWindowState& w,
+                         const DrawSettings& s);
+
+}  // namespace vextal::render

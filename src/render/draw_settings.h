@@ -1,0 +1,37 @@
+#pragma once
+// What the renderers read from the menu bar and the window once per drawing. The window fills
+// one of these at the start of every frame, so the drawing code never reaches a menu item or a
+// control and can be tested without either.
+
+#include <cstdint>
+#include <string>
+
+namespace vextal::render {
+
+struct DrawSettings {
+  // Check marks of menu items, by the item's name.
+  bool draw_fully = false;
+  bool Draw_cylindrical_bonds = false;
+  bool high_resolution = false;
+  bool use_old_renderer = false;
+  bool use_colored_background = false;
+  bool Show_Contours = false;
+  bool show_axes = false;
+  bool draw_dipole_position = false;
+  bool foggy_atoms = false;
+  bool number_heavies = false;
+  bool number_h_atoms = false;
+  bool renumber_n1_via_mouse = false;
+
+  /// The text of the n1 field, read as a number only while contours lie in the plane of atom n1.
+  std::string n1_text;
+
+  /// Canvas1 in pixels: the frame's size.
+  int64_t canvas_width = 0;
+  int64_t canvas_height = 0;
+  /// The main window itself in pixels: the grid follows it, not the canvas.
+  int64_t window_width = 0;
+  int64_t window_height = 0;
+};
+
+}  // namespace vextal::render

@@ -1,0 +1,20 @@
+#include "render/frame_picture.h"
+
+#include "ui/picture.h"
+
+namespace vextal::render {
+
+FramePicture::FramePicture() = default;
+FramePicture::~FramePicture() = default;
+
+ui::Picture& FramePicture::prepare(int64_t width, int64_t height) {
+  m_reused = m_picture && m_picture->Width() == width && m_picture->Height() == height;
+  if (!m_reused) {
+    auto fresh = std::make_unique<ui::Picture>(width, height, 16);
+    m_picture = std::move(fresh);
+    ++m_allocations;
+  }
+  return *m_picture;
+}
+
+}  // namespace vextal::render

@@ -1,0 +1,119 @@
+#include "render/bonds.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "render/atom_style.h"
+#include "render/render_fixture.h"
+
+namespace vextal::render {
+namespace {
+
+using test::Scene;
+
+TEST(BondLines, ByDistanceAndElements) {
+  struct Case {
+    const char* a;
+    const char* b;
+    double r;
+    BondLines lines;
+  };
+  for (const Case& c :
+       {Case{"C", "C", 1.54, BondLines::Thin}, Case{"C", "C", 1.34, BondLines::ThinThenThick},
+        Case{"C", "C", 1.398, BondLines::ThinThenThick}, Case{"C", "C", 1.399, BondLines::Thin},
+        Case{"C", "C", 1.9, BondLines::None}, Case{"C", "H", 1.09, BondLines::Thin},
+        Case{"C", "H", 1.3, BondLines::None}, Case{"d", "C", 1.09, BondLines::Thin},
+        Case{"C", "h", 1.2, BondLines::Thin}, Case{"D", "O", 0.96, BondLines::Thin},
+        Case{"H", "H", 0.74, BondLines::Thin}, Case{"H1", "C", 1.09, BondLines::ThinThenThick},
+        Case{"HE", "C", 1.5, BondLines::Thin}}) {
+    EXPECT_EQ(bond_lines(c.r * c.r, c.a, c.b, false, false, false), c.lines)
+        << c.a << "-" << c.b << " " << c.r;
+  }
+}
+
+TEST(BondLines, ForcedBondsWinInTheirOrder) {
+  struct Case {
+    bool single, dbl, none;
+    double r;
+    BondLines lines;
+  };
+  for (const Case& c : {Case{true, false, false, 2.5, BondLines::Thin},
+                        Case{false, true, false, 2.5, BondLines::Thick},
+                        Case{false, true, false, 1.2, BondLines::Thick},
+                        Case{true, true, false, 1.2, BondLines::Thin},
+                        Case{false, false, true, 1.5, BondLines::None},
+                        Case{true, false, true, 1.5, BondLines::Thin},
+                        Case{false, true, true, 1.5, BondLines::Thick}}) {
+    EXPECT_EQ(bond_lines(c.r * c.r, "C", "C", c.single, c.dbl, c.none), c.lines);
+  }
+}
+
+TEST(BondPens, FromTheBasesAndTheScale) {
+  const BondPens p = bond_pens(5, 8, 0.5);
+  EXPECT_EQ(p.single_pen, 5);
+  EXPECT_EQ(p.double_pen, 8);
+  const BondPens tiny = bond_pens(5, 8, 0.01);
+  EXPECT_EQ(tiny.single_pen, 0);
+}
+
+TEST(ForcedBonds, ReadInTheOrderOfTheWalkAndSafeOutsideTheTable) {
+  Scene sc;
+  sc.w.forced_singles.redim(10, 10);
+  sc.w.forced_singles.set(3, 5, true);
+  EXPECT_TRUE(forced_single(sc.w, 3, 5));
+  EXPECT_FALSE(forced_single(sc.w, 5, 3));
+  EXPECT_FALSE(forced_single(sc.w, 3, 50));
+  EXPECT_FALSE(forced_double(sc.w, -1, 2));
+}
+
+// All pairs closer than the threshold, from the plain double loop over places.
+std::vector<std::vector<int64_t>> brute_pairs(const Scene& sc, const base::Array<int64_t>& order,
+                                              const base::Array<bool>& flags, double rij2) {
+  std::vector<std::vector<int64_t>> out(static_cast<size_t>(sc.g.natoms + 1));
+  for (int64_t n = 1; n <= sc.g.natoms; ++n) {
+    if (!flags[order[n]]) continue;
+    for (int64_t m = n + 1; m <= sc.g.natoms; ++m)
+      if (flags[order[m]] && distance2(sc.g, order[n], order[m]) < rij2)
+        out[static_cast<size_t>(n)].push_back(m);
+  }
+  return out;
+}
+
+TEST(ClosePairs, SameAsTheAllPairsTest) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> coord(-6, 6);
+  for (double rij2 : {8.0, 2.0, 0.5, 400.0, 1e12}) {
+    Scene sc;
+    for (int i = 0; i < 300; ++i)
+      sc.add({i % 17 == 0 ? "X" : "C", coord(rng), coord(rng), coord(rng)});
+    sc.w.Qhide[7] = true;
+    const base::Array<bool> flags = drawing_flags(sc.g, sc.w);
+    const base::Array<int64_t> order = drawing_order(sc.g.z, sc.g.natoms);
+    ClosePairs pairs(sc.g, order, flags, rij2);
+    const auto expected = brute_pairs(sc, order, flags, rij2);
+    for (int64_t n = 1; n <= sc.g.natoms; ++n)
+      ASSERT_EQ(pairs.later(n), expected[static_cast<size_t>(n)]) << rij2 << " place " << n;
+  }
+}
+
+TEST(ClosePairs, NoThresholdAndBadCoordinatesPairNothing) {
+  Scene sc({{"C", 0, 0, 0}, {"C", 1.5, 0, 0}, {"C", std::nan(""), 0, 0}, {"C", 1e308, 0, 0}});
+  const base::Array<bool> flags = drawing_flags(sc.g, sc.w);
+  const base::Array<int64_t> order = drawing_order(sc.g.z, sc.g.natoms);
+  auto count = [&](double rij2) {
+    ClosePairs pairs(sc.g, order, flags, rij2);
+    size_t sum = 0;
+    for (int64_t n = 1; n <= sc.g.natoms; ++n) sum += pairs.later(n).size();
+    return sum;
+  };
+  EXPECT_EQ(count(0.0), 0u);
+  EXPECT_EQ(count(-1.0), 0u);
+  EXPECT_EQ(count(8.0), 1u);
+}
+
+}  // namespace
+}  // namespace vextal::render
