@@ -1,0 +1,136 @@
+#include "interact/selection_renumber.h"
+
+#include <utility>
+
+#include "base/convert.h"
+#include "core/globals.h"
+#include "core/main_window_state.h"
+#include "interact/selection_flags.h"
+#include "interact/selection_modes.h"
+#include "interact/selection_sets.h"
+
+namespace vextal::interact {
+
+namespace {
+
+template <typename T>
+void swap_in(base::Array<T>& a, int64_t i, int64_t j) {
+  if (i > a.ubound() || j > a.ubound()) return;
+  T t = a[i];
+  a[i] = a[j];
+  a[j] = t;
+}
+
+void swap_bits(core::BitMatrix& m, int64_t r1, int64_t c1, int64_t r2, int64_t c2) {
+  const bool a = m.get(r1, c1), b = m.get(r2, c2);
+  // Writing only differing flags keeps empty rows empty.
+  if (a == b) return;
+  m.set(r1, c1, b);
+  m.set(r2, c2, a);
+}
+
+// Rows i and j, then columns i and j: the pair flags follow their atoms.
+void swap_pairs(core::BitMatrix& m, int64_t i, int64_t j) {
+  if (i > m.ubound(1) || j > m.ubound(1) || i > m.ubound(2) || j > m.ubound(2)) return;
+  for (int64_t k = 0; k <= m.ubound(2); ++k) swap_bits(m, i, k, j, k);
+  for (int64_t k = 0; k <= m.ubound(1); ++k) swap_bits(m, k, i, k, j);
+}
+
+void swap_modes(core::Array3<int64_t>& a, int64_t i, int64_t j) {
+  if (i > a.ubound(2) || j > a.ubound(2)) return;
+  for (int64_t mode = 0; mode <= a.ubound(1); ++mode)
+    for (int64_t c = 0; c <= a.ubound(3); ++c) std::swap(a(mode, i, c), a(mode, j, c));
+}
+
+RenumberOutcome ended(std::string_view message, core::MainWindowState& w) {
+  RenumberOutcome out;
+  out.refused = true;
+  out.message = message;
+  out.end_renumber_mode = true;
+  end_renumber_mode(w);
+  return out;
+}
+
+}  // namespace
+
+void swap_atom_records(core::Globals& g, core::MainWindowState& w, int64_t i, int64_t j) {
+  if (i < 1 || j < 1 || i > g.natoms || j > g.natoms || i == j) return;
+  swap_in(g.atom, i, j);
+  swap_in(g.x, i, j);
+  swap_in(g.y, i, j);
+  swap_in(g.z, i, j);
+  swap_in(g.oppx, i, j);
+  swap_in(g.oppy, i, j);
+  swap_in(g.oppz, i, j);
+  swap_in(g.Qoppatom, i, j);
+  swap_in(g.atomcharge, i, j);
+  swap_in(g.atomcharge_merged, i, j);
+  swap_in(g.atomcharge_saved, i, j);
+  swap_in(g.residue_atom_charge, i, j);
+  swap_in(g.residuename, i, j);
+  swap_in(g.residue_number_pointer, i, j);
+  swap_in(g.residuedelta, i, j);
+  swap_in(g.atom_valence, i, j);
+  swap_in(g.atom_mass, i, j);
+  swap_in(g.atom_rstar, i, j);
+  swap_in(g.atom_eps, i, j);
+  swap_in(g.atom_vdw, i, j);
+  swap_in(g.atom_core, i, j);
+  swap_in(g.verivu_pi_atoms, i, j);
+  swap_in(g.Qoniom_high, i, j);
+  swap_in(g.selected, i, j);
+  swap_in(g.igx, i, j);
+  swap_in(g.igy, i, j);
+  swap_in(g.igz, i, j);
+  swap_in(g.xmode, i, j);
+  swap_in(g.ymode, i, j);
+  swap_in(g.zmode, i, j);
+
+  swap_in(w.Qhide, i, j);
+  swap_in(w.local_selected, i, j);
+  swap_in(w.Qdipole_include, i, j);
+  swap_in(w.forced_numbers, i, j);
+  swap_in(w.xvib, i, j);
+  swap_in(w.yvib, i, j);
+  swap_in(w.zvib, i, j);
+  swap_modes(w.normal_coords, i, j);
+  swap_pairs(w.forced_singles, i, j);
+  swap_pairs(w.forced_doubles, i, j);
+  swap_pairs(w.forced_nobond, i, j);
+  swap_pairs(w.forced_H_bond, i, j);
+}
+
+RenumberOutcome renumberselected(core::Globals& g, core::MainWindowState& w,
+                                 std::string_view n1_text) {
+  const int64_t n1 = field_number(n1_text);
+  if (n1 < 1 || n1 > g.natoms) return ended(kRenumberRangeMessage, w);
+  // The internal coordinates name atoms by number, so a Z-matrix cannot follow an exchange.
+  if (!g.Qxyz) return ended(kRenumberCartesianMessage, w);
+
+  int64_t count = 0, k = 0;
+  for (int64_t i = 1; i <= g.natoms; ++i)
+    if (g.selected[i]) {
+      ++count;
+      k = i;
+    }
+  RenumberOutcome out;
+  if (count == 0) {
+    out.refused = true;
+    out.beep = true;
+    return out;
+  }
+  if (count > 1) {
+    selectnone(g);
+    out.message = kRenumberOneAtomMessage;
+    return out;
+  }
+  out.push_undo = true;
+  swap_atom_records(g, w, k, n1);
+  selectnone(g);
+  out.n1_field = base::str(n1 + 1);
+  out.rewrite_deck = true;
+  out.redraw = true;
+  return out;
+}
+
+}  // namespace vextal::interact
