@@ -47,14 +47,16 @@ std::vector<PdbAtom> read_pdb_atoms(const std::filesystem::path& path) {
 }
 
 // Text drawing needs the GUI application; offscreen, so the benchmark runs without a display.
+// It lives until the process ends: destroying it among the static destructors at exit would
+// outlive the Qt objects it owns.
 void ensure_application() {
-  static std::unique_ptr<ui::Application> app;
+  static ui::Application* app = nullptr;
   if (app) return;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static int argc = 1;
   static char name[] = "vextal_bench";
   static char* argv[] = {name, nullptr};
-  app = std::make_unique<ui::Application>(argc, argv);
+  app = new ui::Application(argc, argv);
 }
 
 struct Scene {
