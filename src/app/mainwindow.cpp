@@ -10,12 +10,39 @@ MainWindow::MainWindow() = default;
 MainWindow::~MainWindow() = default;
 
 ui::LayoutRecord MainWindow::layout() {
-  ui::Application* app = ui::App();
-  setMenuBar(app && app->menuBar() ? app->menuBar() : &Menu());
-  return {{"Title", "Vextal"}, {"Width", 729},        {"Height", 579},      {"MinWidth", 301},
-          {"MinHeight", 64},   {"MaxWidth", 32000},   {"MaxHeight", 32000}, {"Resizeable", true},
-          {"Frame", 0},        {"CloseButton", true}, {"Placement", 0},     {"Visible", true}};
+  // Every main window shows the one bar; the accessor builds it on first use.
+  setMenuBar(&Menu());
+  return {{"Width", 729},
+          {"Height", 579},
+          {"MinWidth", 301},
+          {"MinHeight", 64},
+          {"MaxWidth", 32000},
+          {"MaxHeight", 32000},
+          {"Frame", 0},
+          {"Title", "Vextal"},
+          {"CloseButton", true},
+          {"MinimizeButton", true},
+          {"MaximizeButton", true},
+          {"FullScreenButton", false},
+          {"FullScreen", false},
+          {"Resizeable", true},
+          {"LiveResize", true},
+          {"Placement", 0},
+          {"Composite", false},
+          {"MacProcID", 0},
+          {"Visible", true},
+          {"HasBackColor", false},
+          {"BackColor", base::Color(0xFFFFFF)},
+          {"MenuBarVisible", true}};
 }
+
+void MainWindow::CreateControls() {
+  CreateControls0();
+  CreateControls1();
+}
+
+void MainWindow::CreateControls0() { create_controls(*this, first_control_set()); }
+void MainWindow::CreateControls1() { create_controls(*this, second_control_set()); }
 
 void MainWindow::addMenuHandlers() {
   register_menu_handlers(*this, mainwindow_menu_handlers(), menuHandlers());

@@ -1,22 +1,85 @@
 #pragma once
-// The main window: the molecule's document window, showing the shared menu bar. Closing any main
-// window ends the program.
+// The main window: the molecule's document window, showing the shared menu bar. It assembles
+// the framework window, the window's state record and one part per subsystem; each part holds
+// that subsystem's handlers and commands. Closing any main window ends the program.
 
+#include <memory>
+#include <vector>
+
+#include "app/mainwindow_controls.h"
+#include "app/mainwindow_deck.h"
+#include "app/mainwindow_draw.h"
+#include "app/mainwindow_layout.h"
+#include "app/mainwindow_shell.h"
+#include "app/mainwindow_splash.h"
 #include "app/menu_accessors.h"
+#include "core/main_window_state.h"
+#include "edit/mainwindow_create.h"
+#include "interact/mainwindow_canvas.h"
+#include "interact/mainwindow_selection.h"
+#include "jobs/mainwindow_jobpanel.h"
+#include "jobs/mainwindow_monitor.h"
+#include "render/frame_picture.h"
+#include "ui/files.h"
+#include "ui/picture.h"
 #include "ui/window.h"
 
 namespace vextal::app {
 
-class MainWindow : public ui::Window, public MainWindowMenus {
+class MainWindow : public ui::Window,
+                   public MainWindowMenus,
+                   public MainWindowShell,
+                   public MainWindowDeck,
+                   public MainWindowDraw,
+                   public MainWindowSplash,
+                   public MainWindowCanvas,
+                   public MainWindowSelection,
+                   public MainWindowJobPanel,
+                   public MainWindowMonitor,
+                   public MainWindowCreate {
  public:
   MainWindow();
   ~MainWindow() override;
 
+  /// The window's own record: view, modes, canvas state, undo stores.
+  core::MainWindowState& state() { return m_state; }
+  const core::MainWindowState& state() const { return m_state; }
+
+  // The window's fields of framework types, which the state record cannot hold.
+  /// The off-screen picture the renderers draw each frame into; Canvas1 shows its last frame.
+  render::FramePicture g0;
+  /// The twelve atom pictures of the palette, 1..12 (element 0 unused), cut when the window
+  /// opens.
+  std::vector<std::unique_ptr<ui::Picture>> atoms;
+  /// The file the deck was last read from or saved to; invalid for a new document.
+  ui::FileRef Document;
+
+#define VEXTAL_CONTROL_ACCESSOR(name, type) \
+  type& name() const { return control<type>(#name); }
+  VEXTAL_MAINWINDOW_CONTROLS(VEXTAL_CONTROL_ACCESSOR)
+#undef VEXTAL_CONTROL_ACCESSOR
+  /// Tool well 0..4 (any other index throws base::NilObjectException).
+  ui::ImageWell& imagewellset(int64_t index) const {
+    return control<ui::ImageWell>("imagewellset", index);
+  }
+
+  /// Makes every control: the first set, then the second.
+  void CreateControls();
+  void CreateControls0();
+  void CreateControls1();
+
+  void Event_Open() override;
+  void Event_Resized() override;
+  bool Event_CancelClose(bool app_quitting) override;
   void Event_Close() override;
 
  protected:
   ui::LayoutRecord layout() override;
+  void createControls() override { CreateControls(); }
   void addMenuHandlers() override;
+
+ private:
+  core::MainWindowState m_state;
 };
 
 /// The window commands act on: the frontmost main window (hidden ones count), else a new one,

@@ -1,6 +1,7 @@
 #include "app/vextal.h"
 
 #include "app/menu_bar.h"
+#include "base/exceptions.h"
 
 namespace vextal::app {
 
@@ -9,5 +10,11 @@ Vextal::Vextal(int& argc, char** argv) : ui::Application(argc, argv) { setMenuBa
 Vextal::Vextal() { setMenuBar(&Menu()); }
 
 Vextal::~Vextal() = default;
+
+Vextal& App() {
+  auto* app = dynamic_cast<Vextal*>(ui::App());
+  if (!app) throw base::NilObjectException("there is no Vextal application object");
+  return *app;
+}
 
 }  // namespace vextal::app

@@ -13,6 +13,12 @@ class Vextal : public ui::Application {
   /// For an existing QApplication (the GUI tests').
   Vextal();
   ~Vextal() override;
+
+  void Event_EnableMenuItems() override {}  // filled in with the level diagram's arrow keys
 };
+
+/// The application object as a Vextal; throws base::NilObjectException before one exists (or
+/// when the application is of another class).
+Vextal& App();
 
 }  // namespace vextal::app

@@ -1,0 +1,56 @@
+#include "app/timer_logic.h"
+
+#include "base/convert.h"
+#include "base/numeric.h"
+#include "base/text.h"
+
+namespace vextal::app {
+
+ProgressiveStep end_progressive_pass(int64_t nresolution) {
+  const int64_t next = nresolution - 2;
+  if (next < kFinestGridStep) return {kFinestGridStep, true};
+  return {next, false};
+}
+
+Timer1Tick timer1_tick(bool Qsplash, bool amino_chart_checked, bool Qdrawmolecule) {
+  if (Qsplash) return Timer1Tick::ShowSplash;
+  if (amino_chart_checked) return Timer1Tick::DrawAminoChart;
+  if (Qdrawmolecule) return Timer1Tick::Redraw;
+  return Timer1Tick::Stop;
+}
+
+Timer1Start canvas_exit_timer1(bool stepped_contours_checked) {
+  if (stepped_contours_checked) return {2, kCoarsestGridStep};
+  return {1, kFinestGridStep};
+}
+
+ExitRedraw canvas_exit_redraw(const CanvasExitInput& in) {
+  if (!in.position_test) return ExitRedraw::None;
+  if (in.Qshow_levels) return ExitRedraw::Levels;
+  if (in.ribbon_mode) return ExitRedraw::Ribbons;
+  if (in.natoms <= 5120 && !in.Qabout && (in.Qdrawmolecule || in.Qcreation_mode))
+    return ExitRedraw::Timer1;
+  return ExitRedraw::None;
+}
+
+RedrawTick redraw_tick(int64_t irefresh) {
+  RedrawTick t;
+  t.irefresh = irefresh + 1;
+  t.refresh = t.irefresh < 3 || t.irefresh % 10 == 0;
+  if (t.irefresh > 32000) t.irefresh = 10;
+  return t;
+}
+
+int64_t monitor_period_ms(int64_t v) {
+  return base::itrunc((static_cast<double>(v) / 5 + 0.5) * 60000);
+}
+
+std::string monitor_delay_text(int64_t v) {
+  return base::format(static_cast<double>(v) / 5 + 0.5, "0.0");
+}
+
+bool monitor_caption_needs_reset(std::string_view caption) {
+  return base::InStr(caption, "delay") == 0;
+}
+
+}  // namespace vextal::app

@@ -1,0 +1,86 @@
+#pragma once
+// What the main window's timers decide on a tick, as plain functions of the window's values:
+// the progressive redraw of Timer1, the refresh schedule of redraw_timer and the period of the
+// Gaussian monitor.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vextal::app {
+
+/// The finest grid step of the progressive redraw, and the coarse one it starts from.
+inline constexpr int64_t kFinestGridStep = 4;
+inline constexpr int64_t kCoarsestGridStep = 24;
+
+struct ProgressiveStep {
+  int64_t nresolution = 0;
+  bool stop_timer1 = false;
+};
+
+/// The end of one pass of a refining renderer: the grid step goes down by 2; a step below 4 is
+/// held at 4 and Timer1 stops. From 24 the passes draw with 24, 22, ..., 4 and the eleventh
+/// stops the timer; from 4 (or anything below 6) the first pass does.
+ProgressiveStep end_progressive_pass(int64_t nresolution);
+
+enum class Timer1Tick {
+  ShowSplash,      ///< a splash screen is pending
+  DrawAminoChart,  ///< Help > Show Amino Acids is checked: draw the chart once, then stop
+  Redraw,          ///< a deferred redraw is pending: one pass of the draw dispatch
+  Stop,            ///< nothing to refine: switch Timer1 off
+};
+
+/// What one Timer1 tick does, by the first case that holds. A tick with nothing pending, or one
+/// that only repaints a fixed chart, stops the timer instead of repeating every 100 ms.
+Timer1Tick timer1_tick(bool Qsplash, bool amino_chart_checked, bool Qdrawmolecule);
+
+struct Timer1Start {
+  int64_t mode = 0;  ///< 1 fires once, 2 repeats
+  int64_t nresolution = 0;
+};
+
+/// Timer1's restart when the pointer leaves the canvas: repeating from the coarse step with
+/// stepped contours, else one pass at the finest step.
+Timer1Start canvas_exit_timer1(bool stepped_contours_checked);
+
+enum class ExitRedraw { None, Levels, Ribbons, Timer1 };
+
+struct CanvasExitInput {
+  bool position_test = false;  ///< fast drawing was on or the pointer left low enough, and not
+                               ///< at the canvas's left or right edge
+  bool Qshow_levels = false;
+  bool ribbon_mode = false;
+  int64_t natoms = 0;
+  bool Qabout = false;
+  bool Qdrawmolecule = false;
+  bool Qcreation_mode = false;
+};
+
+/// How the picture is brought up to date when the pointer leaves the canvas: the level diagram
+/// or the ribbons at once, else (at most 5120 atoms, no About screen, a deferred redraw pending
+/// or creation mode on) through Timer1.
+ExitRedraw canvas_exit_redraw(const CanvasExitInput& in);
+
+struct RedrawTick {
+  int64_t irefresh = 0;
+  bool refresh = false;  ///< refresh the whole window on this tick
+};
+
+/// One redraw_timer tick: the counter goes up by 1; the window is refreshed when the new value
+/// is below 3 or a multiple of 10; then a value above 32000 goes back to 10.
+RedrawTick redraw_tick(int64_t irefresh);
+
+/// new_gaussian_timer's period for the monitoring slider's value v (0..400): v / 5 + 0.5
+/// minutes, in milliseconds truncated toward zero (30000 at 0, 4830000 at 400). Every writer of
+/// the period uses this one formula.
+int64_t monitor_period_ms(int64_t v);
+/// The delay in minutes with one decimal, as SymLevel shows it ("0.5", "80.5").
+std::string monitor_delay_text(int64_t v);
+
+/// The slider's label while it sets the monitoring delay.
+inline constexpr std::string_view kMonitorDelayCaption = "Delay (minutes):";
+/// True when the label does not name the delay yet (no "delay" in it, in any case): the label
+/// is then rewritten and the slider put at 400 of 400 before the period is taken.
+bool monitor_caption_needs_reset(std::string_view caption);
+
+}  // namespace vextal::app
