@@ -69,14 +69,21 @@ bool same_name(const std::string& a, const char* b) {
 QFont control_font(const QFont& base, const std::string& family, double points, bool bold,
                    bool italic, bool underline) {
   QFont f = base;
+  // The layouts were drawn for a narrow 12-pixel system face; a metric twin of Helvetica keeps
+  // their captions inside their boxes where the platform's default face is wider.
+  static const QString narrow_sans = QStringLiteral("Liberation Sans");
   if (same_name(family, "Monaco") || same_name(family, "Courier")) {
     f.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-  } else if (!family.empty() && !same_name(family, "System")) {
-    const QString name = QString::fromStdString(family);
-    if (QFontDatabase::hasFamily(name)) f.setFamily(name);
-    // A family the platform lacks ("Helvetica", "Geneva") keeps the default sans-serif face.
+  } else if (!family.empty() && !same_name(family, "System") &&
+             QFontDatabase::hasFamily(QString::fromStdString(family))) {
+    f.setFamily(QString::fromStdString(family));
+  } else if (QFontDatabase::hasFamily(narrow_sans)) {
+    // "System" and the families the platform lacks ("Helvetica", "Geneva").
+    f.setFamily(narrow_sans);
   }
-  if (points > 0 && points < 1000) f.setPointSizeF(points);
+  // Layout sizes are pixels, and so are the program's text sizes (one point per pixel).
+  const double size = points > 0 && points < 1000 ? points : 12.0;
+  f.setPixelSize(static_cast<int>(size + 0.5));
   f.setBold(bold);
   f.setItalic(italic);
   f.setUnderline(underline);
