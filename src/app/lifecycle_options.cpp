@@ -1,0 +1,69 @@
+#include "app/lifecycle_options.h"
+
+#include "core/globals.h"
+#include "core/main_window_state.h"
+
+namespace vextal::app {
+
+namespace {
+
+void clear_all_forced_bonds(core::MainWindowState& w) {
+  // Whole tables, both orders of every pair: a bond forced between atoms of the old molecule
+  // must not turn up between the same numbers of the next one.
+  w.forced_singles.clear_values();
+  w.forced_doubles.clear_values();
+  w.forced_nobond.clear_values();
+  w.forced_H_bond.clear_values();
+}
+
+template <typename T>
+void fill_atoms(base::Array<T>& a, const T& value) {
+  for (int64_t i = 1; i <= a.ubound(); ++i) a[i] = value;
+}
+
+}  // namespace
+
+OptionReset clearoptions(core::Globals& g, core::MainWindowState& w) {
+  OptionReset r;
+  WindowEdits& e = r.edits;
+  clear_all_forced_bonds(w);
+
+  w.image_magnification = 1.0;
+  w.image_x_shift = 0;
+  w.image_y_shift = 0;
+  e.caption("force_planar", "Force n1-n2 to be locally planar");
+  w.Qn1n2planar = false;
+  e.caption("force_sequential", "Force n1-n2 to be positioned in sequence");
+  w.Qn1n2sequential = false;
+  e.check("renumber_n1_via_mouse", false);
+  w.Qselectbymouse = false;
+  e.caption("renumber_n1_via_mouse", "Renumber atoms starting at n1 via mouse click");
+
+  w.Qabout = false;
+  w.Qsplash = false;
+  w.itime = 100;
+  e.check("pdb_show_amino", false);
+  e.check("show_periodic_table", false);
+
+  r.left_creation_mode = w.Qcreation_mode;
+  w.Qcreation_mode = false;
+  e.caption("switch_to_create", "Switch to Create Mode");
+
+  g.Qshowdipole = false;
+  e.check("draw_dipole_position", false);
+  e.caption("draw_dipole", "Draw dipole moment vector", 0);
+  e.caption("draw_dipole", "Draw dipole moment vector for n1 - n2", 1);
+
+  g.Qcharges = false;
+  g.Qshow_valence = false;
+  e.caption("show_valence", "Show valencies");
+
+  fill_atoms(g.selected, false);
+  fill_atoms(g.verivu_pi_atoms, false);
+  fill_atoms(g.atom_valence, std::string());
+
+  if (r.left_creation_mode) e.show("creation_canvas", false);
+  return r;
+}
+
+}  // namespace vextal::app
