@@ -1,0 +1,215 @@
+#include "core/deck_cleanup.h"
+
+#include <array>
+#include <vector>
+
+#include "base/convert.h"
+#include "base/text.h"
+#include "core/deck_cartesian_read.h"
+#include "core/deck_cleanup_keywords.h"
+#include "core/deck_text.h"
+#include "core/deck_zmatrix_read.h"
+#include "core/deck_zmatrix_write.h"
+#include "core/geometry_internal.h"
+#include "core/geometry_zmatrix.h"
+#include "core/globals.h"
+#include "core/main_window_state.h"
+
+namespace vextal::core {
+
+namespace {
+
+// The first lines of the text, cut at its own line ends (whatever the platform's are, so a
+// classic Mac deck is read like any other): entry i holds line i when a line end follows it.
+struct DeckHead {
+  std::string keyword_line, title_line;
+  std::array<std::string, 11> first_lines{};  // entries 1..10
+};
+
+DeckHead deck_head(std::string_view text) {
+  const std::vector<std::string_view> lines = deck::split_lines(text);
+  DeckHead h;
+  h.keyword_line = std::string(lines[0]);
+  if (lines.size() >= 2) h.title_line = std::string(lines[1]);
+  for (size_t i = 1; i <= 10 && i < lines.size(); ++i) h.first_lines[i] = std::string(lines[i - 1]);
+  return h;
+}
+
+void selectnone(Globals& g) {
+  for (int64_t i = 1; i <= g.natoms; ++i) g.selected[i] = false;
+  g.Qselected = false;
+}
+
+void finish(Globals& g, const DeckHead& head) {
+  selectnone(g);
+  mark_pi_atoms(g, head.first_lines[1], head.first_lines[2]);
+}
+
+void append(std::vector<PanelChange>& to, std::vector<PanelChange> more) {
+  to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+void gaussian_branch(Globals& g, const CleanupInput& in, const std::string& text,
+                     const DeckHead& head, DeckOutcome& out) {
+  // Read on a copy first: a text the reader refuses must leave the molecule as it was.
+  ReaderVerdict probe_verdict;
+  if (in.gaussian.Collect_Gaussian_XYZ) {
+    Globals probe = g;
+    probe_verdict = in.gaussian.Collect_Gaussian_XYZ(probe, text);
+  }
+  if (!probe_verdict.message.empty()) out.messages.push_back(probe_verdict.message);
+  if (!probe_verdict.ok) {
+    out.messages.emplace_back(kGaussianRefused);
+    g.Qclean = false;
+    out.cleanup = CleanupKind::refused;
+  } else {
+    in.gaussian.Collect_Gaussian_XYZ(g, text);
+    append(out.panel, load_gaussian_settings(g, in.method_row, in.window_title));
+    g.Qclean = true;
+    // The saved Z-matrix and Cartesian texts belong to an earlier deck now; the digits slider
+    // must not bring that molecule back.
+    g.originalint.clear();
+    g.originalxyz.clear();
+    if (in.gaussian.XYZ_To_Gaussian) {
+      out.text = in.gaussian.XYZ_To_Gaussian(g);
+      out.text_matches_molecule = true;
+      out.redraw_text_now = true;
+    }
+    out.cleanup = CleanupKind::gaussian;
+  }
+  out.panel.push_back(PanelChange::field(PanelControl::EditField1, base::str(g.charge)));
+  out.panel.push_back(PanelChange::field(PanelControl::EditField2, base::str(g.multiplicity)));
+  if (probe_verdict.ok) finish(g, head);
+}
+
+// The readers' own account of a refused deck, where it says more than "no atom lines".
+std::string refusal_reason(const DeckReadResult& zmatrix, const DeckReadResult& cartesian) {
+  auto telling = [](const DeckReadResult& r) {
+    return r.refusal == DeckRefusal::bad_reference || r.refusal == DeckRefusal::bad_number ||
+           r.refusal == DeckRefusal::too_many_atoms || r.refusal == DeckRefusal::overlong_lines;
+  };
+  if (telling(zmatrix)) return zmatrix.message;
+  if (telling(cartesian)) return cartesian.message;
+  return {};
+}
+
+}  // namespace
+
+LineEndRepair repair_line_ends(std::string_view text) {
+  LineEndRepair r;
+  r.n10 = base::CountFields(text, "\n");
+  r.n13 = base::CountFields(text, "\r");
+  r.repaired = r.n13 > 5 && r.n10 > 5;
+  if (!r.repaired) {
+    r.text = std::string(text);
+    return r;
+  }
+  r.text.reserve(text.size());
+  for (char c : text)
+    if (c != '\r') r.text.push_back(c);
+  return r;
+}
+
+DeckOutcome cleanup_input_file(Globals& g, MainWindowState& w, const CleanupInput& in) {
+  DeckOutcome out;
+  g.Qdihedral = false;
+  g.Qmaybearc = false;
+  g.Qxyz = false;
+  g.Qint = false;
+  const bool fresh = in.mode == 0;
+  if (fresh) {
+    SliderChange s;
+    s.belay = true;
+    s.maximum = 400;
+    s.caption = std::string(kDigitsCaption);
+    s.box = "9";
+    s.value = 400;
+    out.slider = std::move(s);
+    out.n_fields = std::array<std::string, 3>{"1", "2", "3"};
+  }
+
+  const LineEndRepair repair = repair_line_ends(in.text);
+  const std::string& text = repair.text;
+  out.text = text;
+  const DeckHead head = deck_head(text);
+  w.savecoords = text;
+  if (g.newtext) {
+    g.originaltext = text;
+    g.newtext = false;
+  }
+
+  if (in.gaussian_mode) {
+    gaussian_branch(g, in, text, head, out);
+    return out;
+  }
+
+  // Both readers judge the text on a copy: when both take it the deck is refused, and a
+  // refused deck leaves the molecule as it was.
+  DeckReadResult zmatrix, cartesian;
+  {
+    Globals probe = g;
+    zmatrix = Collect_Internals(probe, text);
+    cartesian = Collect_Cartesian(probe, text);
+    g.Qmaybearc = probe.Qmaybearc;
+  }
+  const bool a = zmatrix.ok, b = cartesian.ok;
+
+  if (a != b) {
+    if (fresh) {
+      append(out.panel, base::InStr(head.keyword_line, "verivu={") == 0
+                            ? load_mopac_keywords(g, head.keyword_line)
+                            : load_verivu_keywords(g, head.keyword_line, head.title_line));
+    }
+    const ZmatOptions options = ZmatOptions::from_window(
+        w, in.first_three, fresh ? "1" : in.n1_text, fresh ? "2" : in.n2_text);
+    CartesianWriteOptions writer = in.cartesian;
+    writer.gaussian_mode = false;
+    if (a) {
+      out.read = Collect_Internals(g, text);
+      g.Qint = out.read.ok;
+      g.Qclean = true;
+      g.originalint = Internal_To_Text(g);
+      const InternalToXyzResult conv = internal_to_xyz(g);
+      if (!conv.message.empty()) out.messages.push_back(conv.message);
+      out.cartesian = XYZ_To_Text(g, writer);
+      g.originalxyz = out.cartesian->text;
+      out.text = g.originalint;
+      out.cleanup = CleanupKind::zmatrix;
+    } else {
+      out.read = Collect_Cartesian(g, text);
+      g.Qxyz = out.read.ok;
+      out.cartesian = XYZ_To_Text(g, writer);
+      g.Qclean = true;
+      g.originalxyz = out.cartesian->text;
+      g.XYZ_To_Internal(1, options);
+      g.originalint = Internal_To_Text(g);
+      out.text = g.originalxyz;
+      out.cleanup = CleanupKind::cartesian;
+    }
+    out.text_matches_molecule = true;
+    out.run_enabling_pass = true;
+    w.Qdata = true;
+    finish(g, head);
+    return out;
+  }
+
+  // Refused: both readers failed, or both took the text.
+  g.Qclean = false;
+  out.cleanup = CleanupKind::refused;
+  if (!a)
+    out.messages.push_back(std::string(kBothFalsePrefix) + base::str(repair.n10) +
+                           ", n13=" + base::str(repair.n13));
+  if (g.Qmaybearc) {
+    out.messages.emplace_back(kMaybeArchive);
+  } else if (a) {
+    out.messages.emplace_back(kBothTrue);
+  } else if (!w.Qcreation_mode) {
+    std::string message(kCannotParse);
+    if (const std::string why = refusal_reason(zmatrix, cartesian); !why.empty())
+      message += "\n\n" + why;
+    out.messages.push_back(std::move(message));
+  }
+  return out;
+}
+
+}  // namespace vextal::core

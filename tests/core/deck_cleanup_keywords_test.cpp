@@ -1,0 +1,194 @@
+// Loading the deck's keywords into the job panel: the MOPAC keyword line, the fixed-column
+// MNDO-CI line, the Gaussian route, and the pi atoms of an MNDO-CI title line.
+
+#include "core/deck_cleanup_keywords.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "core/globals.h"
+#include "deck_cleanup_support.h"
+
+namespace vextal::core {
+namespace {
+
+using enum PanelControl;
+using test::first_change;
+using test::last_row;
+using test::last_text;
+
+TEST(DeckKeywords, WholeKeywordsOnly) {
+  struct Case {
+    const char* line;
+    const char* word;
+    bool found;
+  };
+  const Case cases[] = {
+      {"PM3 EF GNORM=0.1", "EF", true},
+      {"PM3 DEFORM", "EF", false},
+      {"PM3 XYZREF", "EF", false},
+      {"pm3 ef", "EF", true},
+      {"AM1 CHARGE=-1", "CHARGE", true},
+      {"AM1 CHARGES", "CHARGE", false},
+      {"#P B3LYP/6-31G(d) Test", "test", true},
+      {"#p opt protest", "test", false},
+      {"#P Polar=Raman", "polar", true},
+      {"", "EF", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(has_keyword(c.line, c.word), c.found) << c.line;
+  EXPECT_EQ(keyword_number("PM3 GNORM = 0.5", "GNORM"), 0.5);
+  EXPECT_EQ(keyword_number("PM3 GNORM CHARGE=2", "GNORM"), std::nullopt);
+  EXPECT_EQ(keyword_number("CHARGE=+2", "CHARGE"), 2.0);
+}
+
+TEST(DeckKeywords, MopacKeywordLine) {
+  struct Case {
+    const char* line;
+    int64_t hamiltonian, system, option1;
+    int64_t multiplicity, charge;
+    std::optional<std::string> gnorm_field, charge_field;
+  };
+  const Case cases[] = {
+      {"AM1 TRIPLET EF GNORM=0.05 CHARGE=-1", 1, 2, 2, 3, -1, "0.05", "-1"},
+      {"", 0, 0, 1, 1, 0, std::nullopt, std::nullopt},
+      {"PM3 CHARGE=0 GNORM=0", 0, 0, 1, 1, 0, std::nullopt, std::nullopt},
+      {"PM3 TRIPLET DOUBLET EF 1SCF", 0, 0, 0, 2, 0, std::nullopt, std::nullopt},
+      {"pm3 excited precise", 0, 1, 1, 1, 0, std::nullopt, std::nullopt},
+      // "EF" inside another word is not the EF keyword.
+      {"PM3 DEFORM XYZREF", 0, 0, 1, 1, 0, std::nullopt, std::nullopt},
+      // The deck's own Hamiltonian survives the keyword line rebuilt from the panel.
+      {"MNDO 1SCF", 2, 0, 0, 1, 0, std::nullopt, std::nullopt},
+      {"MNDOD CHARGE=+2", 3, 0, 1, 1, 2, std::nullopt, "2"},
+      // CHARGES is a keyword of its own, not a charge.
+      {"PM3 CHARGES", 0, 0, 1, 1, 0, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    test::Deck d;
+    // What the previous deck left must not carry over.
+    d.g.charge = -3;
+    d.g.multiplicity = 3;
+    const std::vector<PanelChange> p = load_mopac_keywords(d.g, c.line);
+    EXPECT_EQ(last_row(p, MethodMenu), 0);
+    EXPECT_EQ(last_row(p, HamiltonianMenu), c.hamiltonian);
+    EXPECT_EQ(last_row(p, SystemMenu), c.system);
+    EXPECT_EQ(last_row(p, OptionMenu1), c.option1);
+    EXPECT_EQ(last_row(p, OptionMenu2), 0);
+    EXPECT_EQ(d.g.multiplicity, c.multiplicity);
+    EXPECT_EQ(d.g.charge, c.charge);
+    EXPECT_EQ(last_text(p, EditField1), c.gnorm_field);
+    EXPECT_EQ(last_text(p, EditField3), c.charge_field);
+    // The state popup refills the option popups, so it must come before them.
+    EXPECT_LT(first_change(p, SystemMenu), first_change(p, OptionMenu1));
+    EXPECT_LT(first_change(p, MethodMenu), first_change(p, HamiltonianMenu));
+  }
+}
+
+TEST(DeckKeywords, MndoCiKeywordLine) {
+  const std::string older =
+      "verivu={ AM1,0.500,0.600,1,2,1.100,1.200,1.300},CI={05,04,0010,00020} CHARGE=+1 ZZZ "
+      "PRECISE";
+  const std::string newer =
+      "verivu={ PM3,0.500,0.600,3,1,1.100,1.200,1.300},CI={05,04,0010,00020},X={03,04} "
+      "CHARGE=-1 ZZZ SCI";
+  const std::string title = "n={012,006},pi={3,4,5,6,7,8}";
+
+  test::Deck d;
+  std::vector<PanelChange> p = load_verivu_keywords(d.g, older, title);
+  EXPECT_EQ(last_row(p, MethodMenu), 1);
+  EXPECT_EQ(last_row(p, HamiltonianMenu), 1);
+  EXPECT_EQ(last_text(p, EditField1), "0.500");
+  EXPECT_EQ(last_text(p, EditField2), "0.600");
+  EXPECT_EQ(last_text(p, EditField3), "1.100");
+  EXPECT_EQ(last_text(p, EditField4), "1.200");
+  EXPECT_EQ(last_row(p, OptionMenu2), 5);
+  EXPECT_EQ(last_row(p, OptionMenu1), 2);
+  EXPECT_DOUBLE_EQ(d.g.verivu_pi_mobility, 0.5);
+  EXPECT_DOUBLE_EQ(d.g.verivu_sigma_mobility, 0.6);
+  EXPECT_DOUBLE_EQ(d.g.verivu_rijm, 1.1);
+  EXPECT_DOUBLE_EQ(d.g.verivu_ddmult, 1.2);
+  EXPECT_DOUBLE_EQ(d.g.verivu_eci, 1.3);
+  EXPECT_EQ(d.g.verivu_repulsion_type, 1);
+  EXPECT_EQ(d.g.verivu_numfilled, 5);
+  EXPECT_EQ(d.g.verivu_numopen, 4);
+  EXPECT_EQ(d.g.verivu_numsingles, 10);
+  EXPECT_EQ(d.g.verivu_numdoubles, 20);
+  EXPECT_EQ(d.g.verivu_pilist, "pi={3,4,5,6,7,8}");
+  EXPECT_EQ(d.g.charge, 1);
+  EXPECT_FALSE(d.g.Qverivu_new);
+  EXPECT_EQ(d.g.verivu_ci_option, "");
+
+  // The newer layout's columns 78-79 end its X group; its charge follows "CHARGE=".
+  p = load_verivu_keywords(d.g, newer, title);
+  EXPECT_EQ(last_row(p, HamiltonianMenu), 2);
+  EXPECT_EQ(last_row(p, OptionMenu2), 3);
+  EXPECT_EQ(last_row(p, OptionMenu1), 1);
+  EXPECT_EQ(d.g.verivu_repulsion_type, 3);
+  EXPECT_TRUE(d.g.Qverivu_new);
+  EXPECT_EQ(d.g.verivu_xnocc, 3);
+  EXPECT_EQ(d.g.verivu_xnun, 4);
+  EXPECT_EQ(d.g.verivu_ci_option, "SCI");
+  EXPECT_EQ(d.g.charge, -1);
+
+  // A short line gives 0 and empty texts for what it lacks; "SCI" in the first 30 columns is
+  // no CI option.
+  p = load_verivu_keywords(d.g, "verivu={ SCI,0.500" + std::string(27, ' ') + "X={", "");
+  EXPECT_EQ(last_row(p, HamiltonianMenu), 0);
+  EXPECT_EQ(last_text(p, EditField1), "0.500");
+  EXPECT_EQ(last_text(p, EditField2), "");
+  EXPECT_EQ(d.g.verivu_ci_option, "");
+  EXPECT_EQ(d.g.verivu_numdoubles, 0);
+  EXPECT_EQ(d.g.verivu_sigma_mobility, 0);
+  EXPECT_EQ(d.g.verivu_pilist, "");
+}
+
+TEST(DeckKeywords, GaussianSettings) {
+  test::Deck d;
+  d.g.Gaussian_job_line = "#P B3LYP/6-31G(d) Opt Test Polar";
+  d.g.gaussian_comment = "ok";
+  std::vector<PanelChange> p = load_gaussian_settings(d.g, 0, "w1");
+  const std::vector<PanelChange> expected = {
+      PanelChange::popup(MethodMenu, 2),      PanelChange::popup(HamiltonianMenu, 14),
+      PanelChange::popup(SystemMenu, 6),      PanelChange::popup(OptionMenu1, 1),
+      PanelChange::field(EditField3, "Test"), PanelChange::field(EditField4, "Polar")};
+  EXPECT_EQ(p, expected);
+  EXPECT_EQ(d.g.gaussian_comment, "Gaussian calculation on w1");
+
+  d.g.Gaussian_job_line = "#p opt protest";
+  d.g.gaussian_comment = "water";
+  p = load_gaussian_settings(d.g, 2, "w1");
+  EXPECT_TRUE(p.empty());
+  EXPECT_EQ(d.g.gaussian_comment, "water");
+}
+
+TEST(DeckKeywords, PiAtomsOfAnMndoCiDeck) {
+  const std::string line1 = "verivu={ PM3,...";
+  struct Case {
+    const char* name;
+    std::string line1, line2;
+    std::set<int64_t> marked;
+  };
+  const Case cases[] = {
+      {"list", line1, "n={012,006},pi={3,4,5,6,7,8}", {3, 4, 5, 6, 7, 8}},
+      {"two lists", line1, "pi={3,4},pi={5}", {}},
+      {"no MNDO-CI line", "PM3 XYZ", "pi={3,4}", {}},
+      {"out of range", line1, "pi={0,2,9999,-1,12}", {2}},
+      {"after the brace", line1, "pi={1,2} 3,4", {1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::Deck d;
+    d.g.natoms = 10;
+    d.g.verivu_pi_atoms[10] = true;
+    d.g.verivu_pi_atoms[11] = true;  // beyond the molecule: not touched
+    mark_pi_atoms(d.g, c.line1, c.line2);
+    for (int64_t i = 1; i <= 10; ++i) EXPECT_EQ(d.g.verivu_pi_atoms[i], c.marked.count(i) > 0) << i;
+    EXPECT_TRUE(d.g.verivu_pi_atoms[11]);
+  }
+}
+
+}  // namespace
+}  // namespace vextal::core
