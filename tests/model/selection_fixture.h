@@ -13,22 +13,14 @@
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "core/sizing.h"
+#include "support/molecule.h"
 
 namespace vextal::test {
 
-struct SelAtom {
-  std::string symbol;
-  double x = 0, y = 0, z = 0;
-};
+using SelAtom = Atom;
 
-struct SelectionMolecule {
-  core::Globals g;
-  core::MainWindowState w;
-
+struct SelectionMolecule : Molecule {
   SelectionMolecule() {
-    core::setmemory(4, g, w, {});
-    g.loadelements();
-    w.load_atomic_radii();
     g.degsym = std::string(base::degree_sign);
     g.angsym = std::string(base::angstrom_sign);
     g.chksym = std::string(base::bullet);
@@ -36,18 +28,6 @@ struct SelectionMolecule {
   }
   SelectionMolecule(std::initializer_list<SelAtom> atoms) : SelectionMolecule() { set(atoms); }
 
-  void set(std::initializer_list<SelAtom> atoms) {
-    g.natoms = 0;
-    for (const SelAtom& a : atoms) add(a);
-  }
-  int64_t add(const SelAtom& a) {
-    const int64_t i = ++g.natoms;
-    g.atom[i] = a.symbol;
-    g.x[i] = a.x;
-    g.y[i] = a.y;
-    g.z[i] = a.z;
-    return i;
-  }
   void select(std::initializer_list<int64_t> atoms) {
     for (int64_t i : atoms) g.selected[i] = true;
   }

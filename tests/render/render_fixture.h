@@ -10,22 +10,17 @@
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "core/sizing.h"
+#include "support/molecule.h"
 #include "render/draw_settings.h"
 
 namespace vextal::test {
 
-struct RenderAtom {
-  std::string symbol;
-  double x, y, z;
-};
+using RenderAtom = Atom;
 
-struct Scene {
-  core::Globals g;
-  core::MainWindowState w;
+struct Scene : Molecule {
   render::DrawSettings s;
 
   Scene() {
-    core::setmemory(4, g, w, {});
     using base::rgb;
     g.edge = 40;
     g.xyscale = 0.8;
@@ -61,19 +56,6 @@ struct Scene {
     s.window_height = 579;
   }
   explicit Scene(std::initializer_list<RenderAtom> atoms) : Scene() { set(atoms); }
-
-  void set(std::initializer_list<RenderAtom> atoms) {
-    g.natoms = 0;
-    for (const RenderAtom& a : atoms) add(a);
-  }
-  int64_t add(const RenderAtom& a) {
-    const int64_t i = ++g.natoms;
-    g.atom[i] = a.symbol;
-    g.x[i] = a.x;
-    g.y[i] = a.y;
-    g.z[i] = a.z;
-    return i;
-  }
 };
 
 }  // namespace vextal::test
