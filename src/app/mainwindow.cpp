@@ -48,15 +48,8 @@ void MainWindow::addMenuHandlers() {
   register_menu_handlers(*this, mainwindow_menu_handlers(), menuHandlers());
 }
 
-void MainWindow::Event_Close() {
-  if (ui::Application* app = ui::App()) app->Quit(0);
-}
+void MainWindow::Event_EnableMenuItems() { enable_selection_items(); }
 
-MainWindow& default_mainwindow() {
-  for (ui::Window* w : ui::window_list()) {
-    if (auto* m = dynamic_cast<MainWindow*>(w)) return *m;
-  }
-  return ui::implicit_instance<MainWindow>();
-}
+// Event_Open, the resize and close events and default_mainwindow: mainwindow_life.cpp.
 
 }  // namespace vextal::app

@@ -1,15 +1,19 @@
 #pragma once
 // The main window: the molecule's document window, showing the shared menu bar. It assembles
 // the framework window, the window's state record and one part per subsystem; each part holds
-// that subsystem's handlers and commands. Closing any main window ends the program.
+// that subsystem's handlers and commands. Closing the last main window ends the program.
 
 #include <memory>
 #include <vector>
 
 #include "app/mainwindow_controls.h"
 #include "app/mainwindow_deck.h"
+#include "app/mainwindow_deck_sync.h"
 #include "app/mainwindow_draw.h"
 #include "app/mainwindow_layout.h"
+#include "app/mainwindow_molecule.h"
+#include "app/mainwindow_orient.h"
+#include "app/mainwindow_life.h"
 #include "app/mainwindow_shell.h"
 #include "app/mainwindow_splash.h"
 #include "app/menu_accessors.h"
@@ -20,6 +24,7 @@
 #include "jobs/mainwindow_jobpanel.h"
 #include "jobs/mainwindow_monitor.h"
 #include "render/frame_picture.h"
+#include "render/mainwindow_display.h"
 #include "ui/files.h"
 #include "ui/picture.h"
 #include "ui/window.h"
@@ -30,13 +35,18 @@ class MainWindow : public ui::Window,
                    public MainWindowMenus,
                    public MainWindowShell,
                    public MainWindowDeck,
+                   public MainWindowDeckSync,
+                   public MainWindowMolecule,
+                   public MainWindowOrient,
                    public MainWindowDraw,
                    public MainWindowSplash,
                    public MainWindowCanvas,
                    public MainWindowSelection,
                    public MainWindowJobPanel,
                    public MainWindowMonitor,
-                   public MainWindowCreate {
+                   public MainWindowCreate,
+                   public render::MainWindowDisplay,
+                   public MainWindowLife {
  public:
   MainWindow();
   ~MainWindow() override;
@@ -70,8 +80,13 @@ class MainWindow : public ui::Window,
 
   void Event_Open() override;
   void Event_Resized() override;
+  void Event_Resizing() override;
+  void Event_MouseMove(int64_t x, int64_t y) override;
   bool Event_CancelClose(bool app_quitting) override;
   void Event_Close() override;
+  /// The enabling pass: each subsystem's share, after the framework reset every item to its
+  /// AutoEnable state.
+  void Event_EnableMenuItems() override;
 
  protected:
   ui::LayoutRecord layout() override;
@@ -82,8 +97,8 @@ class MainWindow : public ui::Window,
   core::MainWindowState m_state;
 };
 
-/// The window commands act on: the frontmost main window (hidden ones count), else a new one,
-/// built and shown now.
+/// The window commands act on: the frontmost shown main window, else the first one made (hidden
+/// ones count), else a new one, built and shown now.
 MainWindow& default_mainwindow();
 
 }  // namespace vextal::app

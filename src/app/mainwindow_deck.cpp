@@ -1,27 +1,191 @@
 #include "app/mainwindow_deck.h"
 
+#include <array>
+
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
+#include "app/stand_in_pictures.h"
+#include "core/deck_cleanup_slider.h"
+#include "core/deck_cleanup_textarea.h"
+#include "core/deck_read.h"
+#include "ui/graphics.h"
+#include "ui/picture.h"
+#include "ui/services.h"
 
 namespace vextal::app {
 
 MainWindow& MainWindowDeck::self() { return static_cast<MainWindow&>(*this); }
+const MainWindow& MainWindowDeck::self() const { return static_cast<const MainWindow&>(*this); }
 
 void MainWindowDeck::TextField_MouseEnter() {
-  // The help charts and the deck's regeneration from the molecule come with the deck cleanup
-  // and the help pictures.
+  MainWindow& w = self();
+  const core::HelpChartMarks marks{w.show_periodic_table().Checked(), w.pdb_show_amino().Checked(),
+                                   w.show_basis_sets().Checked()};
+  core::MouseEnterResult r = core::TextField_MouseEnter(
+      globals(), w.state(), marks, w.TextField().Text(), m_record, deck_writer_options());
+  if (r.chart != core::HelpChart::none) {
+    w.show_periodic_table().setChecked(r.marks.periodic_table);
+    w.pdb_show_amino().setChecked(r.marks.amino_acids);
+    w.show_basis_sets().setChecked(r.marks.basis_sets);
+    const ui::Picture& chart = r.chart == core::HelpChart::periodic_table ? pertab()
+                               : r.chart == core::HelpChart::amino_acids  ? amino_acids()
+                                                                          : basis_sets_3();
+    const core::ChartRect src = core::chart_source(r.chart, chart.Width(), chart.Height());
+    // Straight onto the canvas, not into g0: the next drawing of the molecule covers it.
+    default_mainwindow().Canvas1().graphics().DrawPicture(
+        chart, 0, 0, static_cast<double>(w.Canvas1().Width()),
+        static_cast<double>(w.Canvas1().Height()), static_cast<double>(src.left),
+        static_cast<double>(src.top), static_cast<double>(src.width),
+        static_cast<double>(src.height));
+    return;
+  }
+  apply_deck_outcome(r.deck);
 }
 
 void MainWindowDeck::TextField_LostFocus() { globals().Qcopy_from_textfield = false; }
 
 void MainWindowDeck::TextField_GotFocus() { globals().Qcopy_from_textfield = true; }
 
-void MainWindowDeck::TextField_Open() { globals().originaltext = self().TextField().Text(); }
+void MainWindowDeck::TextField_Open() {
+  // The Revert record belongs to the one molecule: a further window must not wipe it.
+  bool further_window = false;
+  for (ui::Window* other : ui::window_list())
+    if (other != &self() && dynamic_cast<MainWindow*>(other)) further_window = true;
+  if (!further_window) globals().originaltext = self().TextField().Text();
+  // The text the area opens with is the program's own, not typed.
+  m_record.wrote(self().TextField().Text());
+}
 
 void MainWindowDeck::TextField_TextChange() { self().state().TextHasChanged = true; }
 
+core::CartesianWriteOptions MainWindowDeck::deck_writer_options() const {
+  core::CartesianWriteOptions o;
+  o.gaussian_mode = self().gaussian_mode().Checked();
+  return o;
+}
+
+core::CleanupInput MainWindowDeck::cleanup_input(int64_t mode, const std::string& text) const {
+  const MainWindow& w = self();
+  core::CleanupInput in;
+  in.mode = mode;
+  in.text = text;
+  in.gaussian_mode = w.gaussian_mode().Checked();
+  in.method_row = w.MethodMenu().ListIndex();
+  in.window_title = default_mainwindow().Title();
+  in.first_three = w.internals_by_123ref().Checked();
+  in.n1_text = w.n1_input().Text();
+  in.n2_text = w.n2_input().Text();
+  in.cartesian = deck_writer_options();
+  return in;
+}
+
 void MainWindowDeck::cleanup_input_file(int64_t mode) {
-  (void)mode;  // filled in with the deck cleanup
+  MainWindow& w = self();
+  const std::string text = w.TextField().Text();
+  apply_deck_outcome(core::cleanup_input_file(globals(), w.state(), cleanup_input(mode, text)));
+}
+
+void MainWindowDeck::put_deck_text(const std::string& text) {
+  // Recorded first: the text change event may look at the record.
+  m_record.wrote(text);
+  self().TextField().setText(text);
+}
+
+void MainWindowDeck::apply_panel_change(const core::PanelChange& change) {
+  MainWindow& w = self();
+  using C = core::PanelControl;
+  switch (change.control) {
+    case C::MethodMenu:
+      return w.MethodMenu().setListIndex(change.row);
+    case C::HamiltonianMenu:
+      return w.HamiltonianMenu().setListIndex(change.row);
+    case C::SystemMenu:
+      return w.SystemMenu().setListIndex(change.row);
+    case C::OptionMenu1:
+      return w.OptionMenu1().setListIndex(change.row);
+    case C::OptionMenu2:
+      return w.OptionMenu2().setListIndex(change.row);
+    case C::EditField1:
+      return w.EditField1().setText(change.text);
+    case C::EditField2:
+      return w.EditField2().setText(change.text);
+    case C::EditField3:
+      return w.EditField3().setText(change.text);
+    case C::EditField4:
+      return w.EditField4().setText(change.text);
+  }
+}
+
+void MainWindowDeck::apply_deck_outcome(const core::DeckOutcome& out) {
+  MainWindow& w = self();
+  core::MainWindowState& s = w.state();
+  if (out.push_undo) w.save_restore_undo_state(0);
+
+  if (out.slider) {
+    const core::SliderChange& c = *out.slider;
+    if (c.belay) s.Qbelay = true;
+    if (c.maximum) w.sym_slider().setMaximum(*c.maximum);
+    if (c.caption) w.StaticText3().setText(*c.caption);
+    if (c.box) w.SymLevel().setText(*c.box);
+    if (c.value) w.sym_slider().setValue(*c.value);
+    if (c.belay) s.Qbelay = false;
+  }
+
+  if (out.n_fields) {
+    w.n1_input().setText((*out.n_fields)[0]);
+    w.n2_input().setText((*out.n_fields)[1]);
+    w.n3_input().setText((*out.n_fields)[2]);
+  }
+
+  // The Gaussian deck writer is not there yet: an empty Gaussian deck is no deck, and must not
+  // take the place of the text.
+  const bool no_gaussian_deck =
+      out.text && out.text->empty() && out.text_matches_molecule && w.gaussian_mode().Checked();
+  if (out.text && !no_gaussian_deck) {
+    if (out.text_matches_molecule) {
+      put_deck_text(*out.text);
+    } else {
+      w.TextField().setText(*out.text);
+    }
+    if (out.redraw_text_now) w.TextField().Refresh(true);
+  }
+
+  for (const core::PanelChange& change : out.panel) apply_panel_change(change);
+
+  if (out.cartesian) {
+    const core::CartesianDeck& d = *out.cartesian;
+    if (!d.charge_field.empty()) w.EditField3().setText(d.charge_field);
+    if (d.charge_popup_row >= 0) w.OptionMenu2().setListIndex(d.charge_popup_row);
+    if (d.clear_assume_xy_plane) w.assume_xy_plane().setChecked(false);
+  }
+
+  if (out.read.show_charge_total) {
+    w.statictexthof().setText(core::kChargeCaption);
+    w.hof().setText(out.read.charge_total);
+  }
+  if (out.read.compare_mode_on) {
+    w.high_resolution().setChecked(true);
+    w.ribbon_mode().setText(core::kRibbonCaption);
+    w.ribbon_mode().setChecked(false);
+    ui::Label* labels[] = {&w.StaticText13(), &w.StaticText14(), &w.StaticText15(),
+                           &w.StaticText16()};
+    for (size_t i = 0; i < 4; ++i) labels[i]->setText(core::kCompareCaptions[i]);
+  }
+
+  for (const std::string& m : out.messages) ui::MsgBox(m);
+
+  // The pure command has already ended picking by mouse; this also does the menu item.
+  if (out.end_renumber_mode) w.end_renumber_mode();
+  if (out.force_sequential_caption) w.force_sequential().setText(*out.force_sequential_caption);
+  if (out.force_planar_caption) w.force_planar().setText(*out.force_planar_caption);
+  if (out.protein_display_mode_caption)
+    w.protein_display_mode().setText(*out.protein_display_mode_caption);
+
+  if (out.run_enabling_pass) Menu().runEnablingPass();
+  // update_command_line comes with the keyword builder; until then the keyword line stays as
+  // the deck had it (the panel cannot show every Hamiltonian a deck may name).
+  if (out.redraw_everything) w.redraw_everything();
+  if (out.redraw) w.drawmolfancy();
 }
 
 }  // namespace vextal::app

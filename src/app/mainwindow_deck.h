@@ -1,8 +1,21 @@
 #pragma once
-// The main window's deck text area: its focus, open and change handlers, and the window's side
-// of the deck cleanup.
+// The main window's deck text area: its events, the deck cleanup that reads the text into the
+// molecule, and the Convert commands that rewrite the deck (optimisation flags, coordinate
+// kinds, Revert, the multipurpose slider's deck roles) together with the two positioning
+// options of the Z-matrix builder.
+//
+// The part keeps the text the window last wrote into the text area from the molecule, or had
+// read from it (deck_record()): text typed since is never replaced unread. Every writer of the
+// text area records what it writes, through put_deck_text() or deck_record().wrote().
 
 #include <cstdint>
+#include <string>
+
+#include "core/deck_cartesian_write.h"
+#include "core/deck_cleanup.h"
+#include "core/deck_cleanup_flags.h"
+#include "core/deck_cleanup_outcome.h"
+#include "core/deck_cleanup_state.h"
 
 namespace vextal::app {
 
@@ -10,21 +23,63 @@ class MainWindow;
 
 class MainWindowDeck {
  public:
+  /// Draws the help chart that is switched on, else brings the deck up to date with the
+  /// molecule (typed text read first, or left alone when it cannot be read) and redraws.
   void TextField_MouseEnter();
   /// Edit > Copy and Paste act on the selected atoms again.
   void TextField_LostFocus();
   /// Edit > Copy and Paste act on the text area's text.
   void TextField_GotFocus();
-  /// Keeps the text the area opened with in Globals.originaltext.
+  /// Keeps the text the area opened with in Globals.originaltext; it counts as written.
   void TextField_Open();
   /// Any change of the text, typed or written by a command, marks the document as changed.
   void TextField_TextChange();
 
-  /// Parses the text area's deck into the molecule (mode 0: a freshly loaded deck).
+  /// Parses the text area's deck into the molecule (mode 0: a freshly loaded deck, which also
+  /// resets the slider and the n fields and loads the keyword line into the job panel; any
+  /// other mode re-parses only). A refused deck leaves the text and the molecule as they were.
   void cleanup_input_file(int64_t mode);
+
+  /// The text last written into the text area from the molecule, or read from it.
+  core::DeckTextRecord& deck_record() { return m_record; }
+  /// Puts a deck of the molecule into the text area and records it as written.
+  void put_deck_text(const std::string& text);
+  /// Carries out what a deck command asks of the window, in the order DeckOutcome gives.
+  void apply_deck_outcome(const core::DeckOutcome& out);
+  /// The Cartesian deck writer's window settings (the Gaussian-mode check mark).
+  core::CartesianWriteOptions deck_writer_options() const;
+
+  // Convert menu: optimisation flags. Each answers true.
+  bool OptNone_Action();
+  bool Convertall1_Action();
+  bool ConvertOptH_Action();
+  bool Optimize_selected_Action();
+  bool ConvertOptn1n2_Action();
+  bool dont_opt_selected_Action();
+  bool dont_opt_n1_n2_Action();
+
+  // Convert menu: coordinate kinds and the deck as loaded. Each answers false.
+  /// Both Revert items (File and Convert) do the same.
+  bool Revert_Action(int64_t index);
+  bool Convertxyzin_Action();
+  bool Convertinxyz_Action();
+  bool Cleanup_Action();
+  bool mirror_image_Action();
+  bool Adjustsignificantdigits_Action();
+  bool Adjustdihedral_Action();
+
+  // Draw/Define menu: the positioning options of the next Z-matrix. Each answers false.
+  bool force_sequential_Action();
+  bool force_planar_Action();
 
  private:
   MainWindow& self();
+  const MainWindow& self() const;
+  core::CleanupInput cleanup_input(int64_t mode, const std::string& text) const;
+  bool flag_command(core::FlagCommand command);
+  void apply_panel_change(const core::PanelChange& change);
+
+  core::DeckTextRecord m_record;
 };
 
 }  // namespace vextal::app

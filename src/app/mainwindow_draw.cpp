@@ -3,7 +3,10 @@
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
 #include "app/timer_logic.h"
+#include "render/dispatch.h"
+#include "render/drawmolfancy_default.h"
 #include "ui/graphics.h"
+#include "ui/picture.h"
 
 namespace vextal::app {
 
@@ -20,17 +23,55 @@ base::Color background(const MainWindow& w) {
 
 MainWindow& MainWindowDraw::self() { return static_cast<MainWindow&>(*this); }
 
+render::DrawSettings MainWindowDraw::draw_settings() {
+  MainWindow& w = self();
+  render::DrawSettings s;
+  s.draw_fully = w.draw_fully().Checked();
+  s.Draw_cylindrical_bonds = w.Draw_cylindrical_bonds().Checked();
+  s.high_resolution = w.high_resolution().Checked();
+  s.use_old_renderer = w.use_old_renderer().Checked();
+  s.use_colored_background = w.use_colored_background().Checked();
+  s.Show_Contours = w.Show_Contours().Checked();
+  s.show_axes = w.show_axes().Checked();
+  s.draw_dipole_position = w.draw_dipole_position().Checked();
+  s.foggy_atoms = w.foggy_atoms().Checked();
+  s.number_heavies = w.number_heavies().Checked();
+  s.number_h_atoms = w.number_h_atoms().Checked();
+  s.renumber_n1_via_mouse = w.renumber_n1_via_mouse().Checked();
+  s.n1_text = w.n1_input().Text();
+  s.canvas_width = w.Canvas1().Width();
+  s.canvas_height = w.Canvas1().Height();
+  s.window_width = w.Width();
+  s.window_height = w.Height();
+  return s;
+}
+
 void MainWindowDraw::drawmolfancy() {
   MainWindow& w = self();
+  core::Globals& g = globals();
   ui::Canvas& canvas = w.Canvas1();
-  ui::Picture& frame = w.g0.prepare(canvas.Width(), canvas.Height());
-  ui::Graphics& g = frame.graphics();
-  g.setForeColor(background(w));
-  g.FillRect(0, 0, static_cast<double>(frame.Width()), static_cast<double>(frame.Height()));
-  canvas.graphics().DrawPicture(frame, 0, 0);
-  const ProgressiveStep step = end_progressive_pass(w.state().nresolution);
-  w.state().nresolution = step.nresolution;
-  if (step.stop_timer1) w.Timer1().setMode(0);
+  if (g.natoms < 1) {
+    // Nothing to show. The frame becomes the bare background too, so that no repaint brings
+    // back the last molecule, and the refinement ends so Timer1 does not redraw nothing forever.
+    ui::Picture& frame = w.g0.prepare(canvas.Width(), canvas.Height());
+    ui::Graphics& fg = frame.graphics();
+    fg.setForeColor(background(w));
+    fg.FillRect(0, 0, static_cast<double>(frame.Width()), static_cast<double>(frame.Height()));
+    canvas.graphics().DrawPicture(frame, 0, 0);
+    const ProgressiveStep step = end_progressive_pass(w.state().nresolution);
+    w.state().nresolution = step.nresolution;
+    if (step.stop_timer1) w.Timer1().setMode(0);
+    return;
+  }
+  const render::DrawSettings s = draw_settings();
+  // No other renderer is built yet: every choice but a skipped frame draws ball-and-stick.
+  const render::Renderer r = render::choose_renderer(g, w.state(), s);
+  if (r == render::Renderer::None || r == render::Renderer::Unchanged) return;
+  const render::FrameResult result = render::drawmolfancy_default(g, w.state(), s, w.g0);
+  if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
+  if (result.drawn && w.g0.picture() != nullptr)
+    canvas.graphics().DrawPicture(*w.g0.picture(), 0, 0);
+  if (result.stop_timer1) w.Timer1().setMode(0);
 }
 
 void MainWindowDraw::cleargraphics() {
@@ -41,19 +82,25 @@ void MainWindowDraw::cleargraphics() {
   g.setForeColor(background(w));
   g.FillRect(0, 0, static_cast<double>(canvas.Width()), static_cast<double>(canvas.Height()));
   g.setForeColor(kGridBlue);
-  const double width = static_cast<double>(w.Width());
-  const double height = static_cast<double>(w.Height());
-  for (int64_t x = 0; x <= w.Width(); x += 5) g.DrawLine(x, 0, x, height);
-  for (int64_t y = 0; y <= w.Height(); y += 5) g.DrawLine(0, y, width, y);
+  // The grid follows the window, not the canvas, and stops one step short of its edges.
+  for (int64_t x = 0; x <= w.Width() - 5; x += 5)
+    g.DrawLine(x, 0, x, static_cast<double>(w.Height() - 5));
+  for (int64_t y = 0; y <= w.Height() - 5; y += 5)
+    g.DrawLine(0, y, static_cast<double>(w.Width() - 5), y);
 }
 
 void MainWindowDraw::redraw_everything() {
-  // The canvases keep what was drawn on them; everything else is painted afresh.
-  for (const auto& c : self().controls()) {
+  // The canvases keep what was drawn on them; everything else is painted afresh, then the
+  // molecule is drawn again so settings changed without a redraw show.
+  MainWindow& w = self();
+  for (const auto& c : w.controls()) {
     const ui::ControlKind k = c->kind();
     if (k != ui::ControlKind::Timer && k != ui::ControlKind::Canvas && c->Visible())
       c->Refresh(true);
   }
+  // Hover frames own the canvas while the pointer is over it.
+  const core::MainWindowState& s = w.state();
+  if (s.Qdata && !s.Qsplash && !s.Qmouse_inside) drawmolfancy();
 }
 
 void MainWindowDraw::Canvas1_Paint(ui::Graphics& g) {

@@ -2,6 +2,8 @@
 // The main window's drawing entry, the canvas clearing, the paint handler and the window's
 // periodic refresh.
 
+#include "render/draw_settings.h"
+
 namespace vextal::ui {
 class Graphics;
 }  // namespace vextal::ui
@@ -12,14 +14,19 @@ class MainWindow;
 
 class MainWindowDraw {
  public:
-  /// Draws the next frame into g0 and shows it on Canvas1. For now the frame is the canvas's
-  /// background (white, or the background colour while "Use Colored Background" is checked);
-  /// like every refining renderer it ends one pass of the progressive redraw.
+  /// Draws the next frame into g0 with the renderer the display settings choose (ball-and-stick
+  /// for every choice while the other renderers are missing) and shows it on Canvas1. Without
+  /// atoms the canvas is cleared to its background; a hover frame that would show the same
+  /// selection again is skipped.
   void drawmolfancy();
+  /// The menu check marks, the n1 field and the canvas and window sizes, read for one frame.
+  render::DrawSettings draw_settings();
   /// With a molecule on show: the whole canvas in its background with the blue grid, 5 pixels
   /// apart over the window's width and height. Does nothing otherwise.
   void cleargraphics();
-  /// Repaints every control of the window now, the canvases excepted (they keep their picture).
+  /// Repaints every control of the window now, the canvases excepted (they keep their picture),
+  /// then draws the molecule again while one is shown, no splash picture is up and the pointer
+  /// is not over the canvas.
   void redraw_everything();
 
   /// With a molecule on show, the last frame drawn: a repaint never blanks the molecule (before

@@ -120,6 +120,10 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
     // Ten fields are charge, label and a last column, as the writer puts them; a line of ten
     // numbers is a Z-matrix atom.
     if (n == 10 && deck::is_number_field(f[8])) continue;
+    // Coordinates are numbers (or empty, where a run of blanks left an empty field): a line of
+    // prose (the directions page, a note typed into the deck) is no atom at the origin.
+    const auto coordinate = [](std::string_view v) { return v.empty() || deck::is_number_field(v); };
+    if (!coordinate(f[1]) || !coordinate(f[3]) || !coordinate(f[5])) continue;
     if (++count > cap) continue;  // only counted, for the message
 
     ParsedAtom a;

@@ -57,8 +57,14 @@ DeckOutcome Convertxyzin(Globals& g, MainWindowState& w, std::string_view text,
   }
   if (!read.ok) {
     // Only a Z-matrix is "already internal"; other refusals say what is wrong with the text.
-    const bool zmatrix =
+    // A Z-matrix whose atom lines all carry their three references has no short first lines
+    // for the Cartesian reader to know it by, so the Z-matrix reader is asked too (on a copy).
+    bool zmatrix =
         read.refusal == DeckRefusal::zmatrix_deck || read.refusal == DeckRefusal::no_atoms;
+    if (!zmatrix) {
+      Globals probe = g;
+      zmatrix = Collect_Internals(probe, text).ok;
+    }
     out.messages.push_back(zmatrix ? std::string(kAlreadyInternal) : read.message);
     return out;
   }

@@ -102,6 +102,10 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
     if (k == 5 && fc[5] < fc[7]) c = 8;
     if (k == 6 && fc[6] < fc[7]) c = 9;
     if (n < c) continue;
+    // Lengths and angles are numbers (or empty, where a run of blanks left an empty field): a
+    // line of prose, such as the directions page, is no atom.
+    const auto number = [](std::string_view v) { return v.empty() || deck::is_number_field(v); };
+    if (!number(f[1]) || !number(f[3]) || !number(f[5])) continue;
     if (++j > cap) continue;  // only counted, for the message
 
     ParsedAtom a;

@@ -2,162 +2,216 @@
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
-#include "app/project_pictures.h"
-#include "app/timer_logic.h"
-#include "app/tool_wells.h"
-#include "base/convert.h"
-#include "base/numeric.h"
+#include "core/globals.h"
 #include "interact/hover_handler.h"
-#include "ui/graphics.h"
+#include "interact/mouse_canvas.h"
+#include "interact/mouse_drag.h"
+#include "interact/mouse_exit.h"
+#include "interact/mouse_levels.h"
+#include "interact/mouse_press.h"
+#include "interact/mouse_release.h"
+#include "ui/event_loop.h"
+#include "ui/services.h"
 
 namespace vextal::app {
 
 namespace {
 
-bool help_chart_shown(const MainWindow& w) {
-  return w.pdb_show_amino().Checked() || w.show_periodic_table().Checked() ||
-         w.show_basis_sets().Checked();
+render::HelpChartChecks chart_checks(const MainWindow& w) {
+  render::HelpChartChecks c;
+  c.show_periodic_table = w.show_periodic_table().Checked();
+  c.pdb_show_amino = w.pdb_show_amino().Checked();
+  c.show_basis_sets = w.show_basis_sets().Checked();
+  return c;
+}
+
+void set_chart_checks(MainWindow& w, const render::HelpChartChecks& c) {
+  w.show_periodic_table().setChecked(c.show_periodic_table);
+  w.pdb_show_amino().setChecked(c.pdb_show_amino);
+  w.show_basis_sets().setChecked(c.show_basis_sets);
+}
+
+ui::Slider& slider_of(MainWindow& w, interact::RotationSlider s) {
+  switch (s) {
+    case interact::RotationSlider::xrot:
+      return w.xrot();
+    case interact::RotationSlider::yrot:
+      return w.yrot();
+    case interact::RotationSlider::zrot:
+      break;
+  }
+  return w.zrot();
 }
 
 }  // namespace
 
 MainWindow& MainWindowCanvas::self() { return static_cast<MainWindow&>(*this); }
 
+interact::CanvasServices MainWindowCanvas::canvas_services() {
+  MainWindow& w = self();
+  interact::CanvasServices s;
+  s.drawmolfancy = [&w] { w.drawmolfancy(); };
+  // The fast and creation renderers fall back on the general dispatch until they exist.
+  s.drawmol_fast = [&w] { w.drawmolfancy(); };
+  s.drawmol_creation = [&w] { w.drawmolfancy(); };
+  s.draw_splash = [&w] { w.draw_splash_picture(); };
+  s.zero_slider = [&w](interact::RotationSlider r) { slider_of(w, r).setValue(0); };
+  // Ribbons, the residue inset and the creation edits join with their subsystems.
+  return s;
+}
+
+void MainWindowCanvas::apply_canvas_outcome(const interact::CanvasOutcome& out) {
+  MainWindow& w = self();
+  core::MainWindowState& s = w.state();
+  if (out.charts) set_chart_checks(w, *out.charts);
+  if (out.end_renumber_mode) {
+    w.renumber_n1_via_mouse().setChecked(false);
+    w.renumber_n1_via_mouse().setText(std::string(interact::kRenumberCaption));
+  }
+  if (!out.message.empty()) ui::MsgBox(out.message);
+  if (out.run_enabling_pass) Menu().runEnablingPass();
+  if (out.restore_panel) {
+    w.creation_canvas().setVisible(false);
+    w.switch_to_create().setText(std::string(interact::kSwitchToCreateCaption));
+    w.StaticText10().setText(std::string(interact::kProgramCaption));
+    w.hof().setLeft(interact::kHofPlace[0]);
+    w.hof().setTop(interact::kHofPlace[1]);
+    w.hof().setWidth(interact::kHofPlace[2]);
+    w.hof().setHeight(interact::kHofPlace[3]);
+    w.hof().setVisible(true);
+    w.showsplash(1);
+  }
+  if (out.slider_restore && s.Qbelay) {
+    w.StaticText3().setText(out.slider_restore->label);
+    w.sym_slider().setMaximum(out.slider_restore->maximum);
+    w.SymLevel().setText(out.slider_restore->box_text);
+    w.sym_slider().setValue(out.slider_restore->value);
+    s.Qbelay = false;
+  }
+  if (out.push_undo) {
+    const core::UndoStep step = s.save_restore_undo_state(0, w.TextField().Text());
+    if (!step.caption.empty()) w.EditUndo().setText(step.caption);
+  }
+  if (out.deck_text) {
+    w.put_deck_text(*out.deck_text);
+    w.TextField().Refresh(true);
+    if (out.cleanup_deck) w.cleanup_input_file(0);
+  }
+  if (out.pick) {
+    w.apply_selection_outcome(*out.pick);
+    if (out.pick->handoff == interact::PickHandoff::fragment) w.selectfragment(out.pick->atom);
+  }
+  if (out.area) w.apply_selection_outcome(*out.area);
+  if (out.renumber) {
+    w.apply_selection_outcome(*out.renumber);
+    if (out.renumber->n1_field) w.n1_input().setText(*out.renumber->n1_field);
+  }
+  if (out.rewrite_deck) rewrite_cartesian_deck();
+  switch (out.focus) {
+    case interact::CanvasFocus::unchanged:
+      break;
+    case interact::CanvasFocus::canvas:
+      w.Canvas1().SetFocus();
+      break;
+    case interact::CanvasFocus::n1_input:
+      w.n1_input().SetFocus();
+      break;
+  }
+}
+
+void MainWindowCanvas::rewrite_cartesian_deck() { self().write_cartesian_deck(); }
+
 bool MainWindowCanvas::Canvas1_MouseDown(int64_t x, int64_t y) {
-  (void)x;
-  (void)y;
-  return true;  // the tools' presses come with the canvas commands
+  MainWindow& w = self();
+  interact::PressInput in;
+  in.x = x;
+  in.y = y;
+  in.charts = chart_checks(w);
+  in.renumber_by_mouse = w.renumber_n1_via_mouse().Checked();
+  const interact::CanvasOutcome out =
+      interact::Canvas1_MouseDown(globals(), w.state(), m_mouse, in, canvas_services());
+  apply_canvas_outcome(out);
+  return out.accepted;
+}
+
+void MainWindowCanvas::Canvas1_MouseDrag(int64_t x, int64_t y) {
+  MainWindow& w = self();
+  interact::DragInput in;
+  in.x = x;
+  in.y = y;
+  in.rotate_button = w.rotate_button().Value();
+  apply_canvas_outcome(
+      interact::Canvas1_MouseDrag(globals(), w.state(), m_mouse, in, canvas_services()));
+}
+
+void MainWindowCanvas::Canvas1_MouseUp(int64_t x, int64_t y) {
+  MainWindow& w = self();
+  interact::ReleaseInput in;
+  in.x = x;
+  in.y = y;
+  in.pi_system_mode = w.select_contiguous_pi_system().Checked();
+  in.high_resolution = w.high_resolution().Checked();
+  in.renumber_by_mouse = w.renumber_n1_via_mouse().Checked();
+  in.gaussian_mode = w.gaussian_mode().Checked();
+  in.n1_text = w.n1_input().Text();
+  apply_canvas_outcome(
+      interact::Canvas1_MouseUp(globals(), w.state(), m_mouse, in, canvas_services()));
 }
 
 void MainWindowCanvas::Canvas1_MouseMove(int64_t x, int64_t y) {
   MainWindow& w = self();
-  if (help_chart_shown(w)) return;
-  w.state().X_last_canvas = x;
-  w.state().Y_last_canvas = y;
+  interact::HoverInput in;
+  in.x = x;
+  in.y = y;
+  const render::HelpChartChecks c = chart_checks(w);
+  in.help_picture_shown = c.pdb_show_amino || c.show_periodic_table || c.show_basis_sets;
+  in.renumber_by_mouse = w.renumber_n1_via_mouse().Checked();
+  in.show_contours = w.Show_Contours().Checked();
+  in.n1_text = w.n1_input().Text();
+  interact::HoverServices services;
+  services.drawmolfancy = [&w] { w.drawmolfancy(); };
+  services.draw_splash = [&w] { w.draw_splash_picture(); };
+  // The fragment composition line joins with the fragment analysis.
+  interact::Canvas1_MouseMove(globals(), w.state(), in, services);
 }
 
 void MainWindowCanvas::Canvas1_MouseExit() {
   MainWindow& w = self();
-  core::MainWindowState& s = w.state();
-  core::Globals& g = globals();
-  s.Qmouse_inside = false;
-  // A shown help chart is drawn again over the canvas (with the help pictures).
-  if (help_chart_shown(w)) return;
-  if (s.Q_none_selected) w.selectnone();
-  CanvasExitInput in;
-  in.position_test = interact::hover_pointer_exit(s, w.Canvas1().Width());
-  in.Qshow_levels = s.Qshow_levels;
-  in.ribbon_mode = w.ribbon_mode().Checked();
-  in.natoms = g.natoms;
-  in.Qabout = s.Qabout;
-  in.Qdrawmolecule = s.Qdrawmolecule;
-  in.Qcreation_mode = s.Qcreation_mode;
-  switch (canvas_exit_redraw(in)) {
-    case ExitRedraw::Levels:
-    case ExitRedraw::Ribbons:
-      w.drawmolfancy();
+  interact::ExitInput in;
+  in.charts = chart_checks(w);
+  in.display_protein_mode_analysis = w.display_protein_mode_analysis().Checked();
+  in.stepped_resolution_contours = w.stepped_resolution_contours().Checked();
+  in.canvas_width = w.Canvas1().Width();
+  const interact::ExitOutcome out =
+      interact::Canvas1_MouseExit(globals(), w.state(), in, render::DisplayServices{});
+  if (out.chart != render::HelpChart::none) {
+    // The chart pictures join with the help pictures; the check marks follow the chart now.
+    set_chart_checks(w, out.charts);
+    return;
+  }
+  switch (out.timer1) {
+    case interact::Timer1Mode::unchanged:
       break;
-    case ExitRedraw::Timer1: {
-      const Timer1Start start = canvas_exit_timer1(w.stepped_resolution_contours().Checked());
-      s.nresolution = start.nresolution;
-      w.Timer1().setMode(start.mode);
+    case interact::Timer1Mode::single:
+      w.Timer1().setMode(1);
       break;
-    }
-    case ExitRedraw::None:
+    case interact::Timer1Mode::multiple:
+      w.Timer1().setMode(2);
       break;
   }
 }
 
 bool MainWindowCanvas::Canvas1_KeyDown(const std::string& key) {
-  (void)key;  // the level diagram's arrow keys come with the orbital levels
+  (void)key;  // the poll reads the arrows held, not the key's text
+  MainWindow& w = self();
+  interact::LevelArrowKeys keys;
+  keys.left = ui::key_held(123);
+  keys.right = ui::key_held(124);
+  keys.down = ui::key_held(125);
+  keys.up = ui::key_held(126);
+  // The level diagram's drawing joins with the orbital levels.
+  if (const auto n3 = interact::level_arrow_poll(w.state(), keys, {})) w.n3_input().setText(*n3);
   return false;
-}
-
-bool MainWindowCanvas::imagewellset_MouseDown(int64_t index, int64_t x, int64_t y) {
-  (void)x;
-  (void)y;
-  MainWindow& w = self();
-  core::MainWindowState& s = w.state();
-  const WellPress press = well_press(index);
-  s.Qhand = false;
-  s.Qzonly = false;
-  // The view is centred on the molecule; its coordinates stay as they are, so the arrays and
-  // the deck text keep agreeing.
-  s.image_x_shift = 0;
-  s.image_y_shift = 0;
-  for (int64_t i = 0; i < kToolWells; ++i) {
-    w.imagewellset(i).setImage(&tool_well_picture(i, false));
-    w.imagewellset(i).Refresh(true);
-  }
-  if (press.zoom != 1) {
-    // The pressed zoom well lights up while the zoomed molecule is drawn.
-    s.image_magnification *= press.zoom;
-    w.imagewellset(index).setImage(&tool_well_picture(index, true));
-    w.imagewellset(index).Refresh(true);
-    w.drawmolfancy();
-    w.imagewellset(index).setImage(&tool_well_picture(index, false));
-  }
-  s.Qhand = press.Qhand;
-  s.Qzonly = press.Qzonly;
-  w.imagewellset(press.highlighted).setImage(&tool_well_picture(press.highlighted, true));
-  ui::Canvas& canvas = w.Canvas1();
-  canvas.graphics().DrawString("mag = " + base::str(s.image_magnification), 20,
-                               static_cast<double>(canvas.Height() - 40));
-  return false;
-}
-
-void MainWindowCanvas::resetrot_Action() {
-  MainWindow& w = self();
-  core::MainWindowState& s = w.state();
-  w.xrot().setValue(0);
-  w.yrot().setValue(0);
-  w.zrot().setValue(0);
-  w.selectnone();
-  // Nothing was saved yet: there is no deck to go back to, and the text stays.
-  if (!s.savecoords.empty()) {
-    const core::UndoStep step = s.save_restore_undo_state(0, w.TextField().Text());
-    if (!step.caption.empty()) w.EditUndo().setText(step.caption);
-    w.TextField().setText(s.savecoords);
-    w.cleanup_input_file(0);
-  }
-  w.drawmolfancy();
-  if (!s.savewindowname.empty()) w.setTitle(s.savewindowname);
-}
-
-void MainWindowCanvas::reset_selected_button_Action() {
-  MainWindow& w = self();
-  core::MainWindowState& s = w.state();
-  w.selectnone();
-  s.Qshowonthefly = false;
-  for (int64_t i = 1; i <= 6 && i <= s.gtext.ubound(); ++i) s.gtext[i].clear();
-  w.drawmolfancy();
-}
-
-void MainWindowCanvas::rotate_button_Action() {
-  MainWindow& w = self();
-  w.state().Qselectbymouse = false;
-  w.StaticText4().setText("Xrot:");
-  w.StaticText5().setText("Yrot:");
-  w.StaticText6().setText("Zrot:");
-  w.xrot().setValue(0);
-  w.yrot().setValue(0);
-  w.zrot().setValue(0);
-}
-
-void MainWindowCanvas::select_button_Action() {
-  MainWindow& w = self();
-  const core::Globals& g = globals();
-  w.state().Qselectbymouse = true;
-  const bool cylinders = w.Draw_cylindrical_bonds().Checked();
-  w.StaticText4().setText("atom:");
-  w.StaticText5().setText(cylinders ? "width" : "C-C:");
-  w.StaticText6().setText(cylinders ? "ratio" : "C=C:");
-  const auto slider_value = [](int64_t size, double full) {
-    return base::itrunc(static_cast<double>(size) * 360 / full - 180);
-  };
-  w.xrot().setValue(slider_value(g.atomsize, 100));
-  w.yrot().setValue(slider_value(g.single_bond_width, 50));
-  w.zrot().setValue(slider_value(g.double_bond_width, 100));
 }
 
 }  // namespace vextal::app

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "app/lifecycle_defaults.h"
 #include "app/mainwindow.h"
 #include "app/menu_bar.h"
 #include "app/panel_layout.h"
@@ -178,12 +179,14 @@ TEST(MainWindowLayout, OpenedStateOfTheControls) {
   TestWindow w;
   for (ui::PopupMenu* p : {&w->MethodMenu(), &w->HamiltonianMenu(), &w->SystemMenu(),
                            &w->OptionMenu1(), &w->OptionMenu2()}) {
-    EXPECT_EQ(p->ListIndex(), -1);
+    // The document defaults put the job panel's popups on their first row.
+    const bool option = p == &w->OptionMenu1() || p == &w->OptionMenu2();
+    EXPECT_EQ(p->ListIndex(), option ? -1 : 0);
     EXPECT_EQ(p->RowCount(), 3);
   }
   EXPECT_EQ(w->MethodMenu().RowText(2), "Gaussian");
   EXPECT_EQ(w->OptionMenu2().RowText(0), "AM1");
-  EXPECT_FALSE(w->rotate_button().Value());
+  EXPECT_TRUE(w->rotate_button().Value());  // Rotate chosen by the document defaults
   EXPECT_FALSE(w->select_button().Value());
   EXPECT_EQ(w->rotate_button().Caption(), "Rotate");
   // The Open handlers have run: n2 counts the empty text area's lines, SymLevel the slider + 1.
@@ -210,8 +213,8 @@ TEST(MainWindowLayout, OpenedStateOfTheControls) {
   EXPECT_EQ(w->ProgressBar1().Maximum(), 100);
   const std::pair<ui::Label&, const char*> captions[] = {{w->StaticText1(), "n1:"},
                                                          {w->StaticText3(), "significant digits:"},
-                                                         {w->StaticText4(), "X rot:"},
-                                                         {w->StaticText6(), "Z rot:"},
+                                                         {w->StaticText4(), "Xrot:"},
+                                                         {w->StaticText6(), "Zrot:"},
                                                          {w->StaticText10(), "Program:"},
                                                          {w->StaticText11(), "Ham:"},
                                                          {w->StaticText12(), "Sys:"},
@@ -234,7 +237,7 @@ TEST(MainWindowLayout, OpenedStateOfTheControls) {
   ASSERT_NE(w->creation_canvas().Backdrop(), nullptr);
   EXPECT_EQ(w->creation_canvas().Backdrop()->Width(), 170);
   EXPECT_EQ(w->creation_canvas().Backdrop()->Height(), 240);
-  EXPECT_EQ(w->TextField().Text(), "");
+  EXPECT_EQ(w->TextField().Text(), directions_page("\n"));
   EXPECT_FALSE(w->state().TextHasChanged);
 }
 

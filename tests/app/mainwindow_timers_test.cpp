@@ -189,8 +189,8 @@ TEST(MainWindowTimers, RedrawTimerCountsTicksAndCloseRequestStopsTimer1) {
   EXPECT_EQ(w->state().irefresh, 32000);
   w->redraw_timer_Action();
   EXPECT_EQ(w->state().irefresh, 10);
-  // A job-panel change asks for a refresh on the next tick.
-  w->MethodMenu().setListIndex(0);
+  // A job-panel change asks for a refresh on the next tick (the opening left row 0 chosen).
+  w->MethodMenu().setListIndex(1);
   EXPECT_EQ(w->state().irefresh, 1);
 
   w->Timer1().setMode(2);

@@ -17,6 +17,17 @@
 namespace vextal::app {
 namespace {
 
+// The bar exactly as the tables build it. The shared bar is no witness: every main window's
+// opening fills the Font menu and sets check marks and captions on it.
+ui::MenuBar& Menu() {
+  static ui::MenuBar* const bar = [] {
+    auto* built = new ui::MenuBar();
+    build_menus(*built, menu_tables());
+    return built;
+  }();
+  return *bar;
+}
+
 using Kind = ui::MenuItem::Kind;
 constexpr int64_t kNone = ui::kNoIndex;
 

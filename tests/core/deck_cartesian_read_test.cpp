@@ -150,6 +150,11 @@ TEST(DeckCartesianRead, RefusedTextLeavesTheMoleculeAlone) {
       {"empty", "", DeckRefusal::no_atoms, false},
       {"binary junk", std::string("\x01\xff\0\x7f\r\r\n\t\x80 C", 11), DeckRefusal::no_atoms,
        false},
+      // The directions page the text area opens with: its long lines of prose are no atoms.
+      {"prose", deck_of({"Directions:   Select an input file and open it", "", "",
+                         "The input file will appear in this window.",
+                         "Make changes directly in this text window, then clean up."}),
+       DeckRefusal::no_atoms, false},
   };
   for (const Case& c : cases) {
     Deck d{{"N", 1, 2, 3}, {"H", 4, 5, 6}};

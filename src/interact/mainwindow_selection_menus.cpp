@@ -1,0 +1,164 @@
+// The selection menu commands of the main window: click modes, ranges, whole-set commands,
+// hiding and renumber mode.
+
+#include "app/globals_access.h"
+#include "app/mainwindow.h"
+#include "core/globals.h"
+#include "interact/mainwindow_selection.h"
+#include "interact/selection_bonds.h"
+#include "interact/selection_flags.h"
+#include "interact/selection_hide.h"
+#include "interact/selection_modes.h"
+#include "interact/selection_outcome.h"
+#include "interact/selection_range.h"
+#include "interact/selection_sets.h"
+
+namespace vextal::app {
+
+namespace {
+
+void enable_all(std::string_view name) {
+  for (ui::MenuItem* item : Menu().findAll(name)) item->setEnabled(true);
+}
+
+}  // namespace
+
+void MainWindowSelection::enable_selection_items() {
+  MainWindow& w = self();
+  const core::Globals& g = globals();
+  if (!w.state().Qcreation_mode && g.Qxyz) {
+    const bool on = !w.gaussian_mode().Checked();
+    w.Selectn1n2().setEnabled(on);
+    w.Selectn1n2n3().setEnabled(on);
+    w.selectbymouse().setEnabled(on);
+    w.renumber_n1_via_mouse().setEnabled(on);
+  }
+  for (std::string_view name :
+       {"select_opposite", "select_atoms", "deselect_atoms", "select_nearest_neighbors",
+        "mouse_click_show_internals", "select_fragment", "selection_options"}) {
+    enable_all(name);
+  }
+  if (ui::MenuItem* auto_pi = Menu().find("select_pi_atoms", 2)) auto_pi->setEnabled(true);
+  if (ui::MenuItem* pi = Menu().find("select_pi_atoms", 0)) pi->setEnabled(g.Qclean);
+  // Derived from the flags themselves, so atoms hidden by any command can be shown again.
+  w.show_all().setEnabled(interact::any_hidden(g, w.state()));
+}
+
+bool MainWindowSelection::Selectbymouse_Action() {
+  MainWindow& w = self();
+  const interact::ClickModeOutcome outcome = interact::Selectbymouse_Action(globals(), w.state());
+  apply_click_mode_captions(outcome);
+  apply_selection_outcome(outcome);
+  return false;
+}
+
+bool MainWindowSelection::select_fragment_Action(int64_t index) {
+  MainWindow& w = self();
+  const interact::ClickModeOutcome outcome =
+      interact::select_fragment_Action(globals(), w.state(), index);
+  apply_click_mode_captions(outcome);
+  apply_selection_outcome(outcome);
+  return false;
+}
+
+bool MainWindowSelection::mouse_click_show_internals_Action() {
+  MainWindow& w = self();
+  const interact::ShowInternalsOutcome outcome = interact::mouse_click_show_internals_Action(
+      globals(), w.state(), w.Title(), w.TextField().Text());
+  if (outcome.uncheck_high_resolution) w.high_resolution().setChecked(false);
+  w.setTitle(outcome.title);
+  apply_selection_outcome(outcome);
+  return false;
+}
+
+bool MainWindowSelection::select_nearest_neighbors_Action() {
+  apply_selection_outcome(interact::select_nearest_bonded(globals()));
+  return false;
+}
+
+bool MainWindowSelection::select_contiguous_pi_system_Action() {
+  ui::MenuItem& item = self().select_contiguous_pi_system();
+  item.setChecked(!item.Checked());
+  return false;
+}
+
+bool MainWindowSelection::Selectn1n2_Action() {
+  MainWindow& w = self();
+  apply_selection_outcome(
+      interact::select_n1_n2(globals(), w.n1_input().Text(), w.n2_input().Text()));
+  return false;
+}
+
+bool MainWindowSelection::Selectn1n2n3_Action() {
+  MainWindow& w = self();
+  apply_selection_outcome(interact::select_n1_n2_n3(globals(), w.state(), w.n1_input().Text(),
+                                                    w.n2_input().Text(), w.n3_input().Text()));
+  return false;
+}
+
+bool MainWindowSelection::select_n1_n2_Action() {
+  MainWindow& w = self();
+  apply_selection_outcome(
+      interact::select_n1_n2_plain(globals(), w.n1_input().Text(), w.n2_input().Text()));
+  return false;
+}
+
+bool MainWindowSelection::select_all_atoms_Action() {
+  apply_selection_outcome(interact::select_all_atoms(globals()));
+  return false;
+}
+
+bool MainWindowSelection::select_opposite_Action() {
+  apply_selection_outcome(interact::select_opposite(globals()));
+  return false;
+}
+
+bool MainWindowSelection::select_optimized_Action() {
+  apply_selection_outcome(interact::select_optimized(globals()));
+  return false;
+}
+
+bool MainWindowSelection::select_atoms_Action(int64_t index) {
+  MainWindow& w = self();
+  apply_selection_outcome(
+      interact::select_atoms(globals(), index, w.n1_input().Text(), w.n2_input().Text()));
+  return false;
+}
+
+bool MainWindowSelection::deselect_atoms_Action(int64_t index) {
+  MainWindow& w = self();
+  apply_selection_outcome(
+      interact::deselect_atoms(globals(), index, w.n1_input().Text(), w.n2_input().Text()));
+  return false;
+}
+
+bool MainWindowSelection::hide_selected_Action(int64_t index) {
+  apply_selection_outcome(interact::hide_selected_Action(globals(), self().state(), index));
+  return false;
+}
+
+bool MainWindowSelection::show_all_Action() {
+  MainWindow& w = self();
+  const interact::ShowAllOutcome outcome = interact::show_all_Action(globals(), w.state());
+  if (outcome.uncheck_hide_nonpolar_hydrogens) w.hide_nonpolar_hydrogens().setChecked(false);
+  apply_selection_outcome(outcome);
+  return false;
+}
+
+bool MainWindowSelection::hide_dangling_h_Action() {
+  // Flags only: the change shows at the next redraw.
+  interact::hide_dangling_hydrogens(globals(), self().state());
+  return false;
+}
+
+bool MainWindowSelection::renumber_n1_via_mouse_Action() {
+  MainWindow& w = self();
+  ui::MenuItem& item = w.renumber_n1_via_mouse();
+  const bool on = !item.Checked();
+  item.setChecked(on);
+  w.state().Qselectbymouse = on;
+  if (on && w.state().Qcreation_mode) w.state().icreation_option = 0;
+  return false;
+}
+
+}  // namespace vextal::app
