@@ -19,20 +19,6 @@ Timer1Tick timer1_tick(bool Qsplash, bool amino_chart_checked, bool Qdrawmolecul
   return Timer1Tick::Stop;
 }
 
-Timer1Start canvas_exit_timer1(bool stepped_contours_checked) {
-  if (stepped_contours_checked) return {2, kCoarsestGridStep};
-  return {1, kFinestGridStep};
-}
-
-ExitRedraw canvas_exit_redraw(const CanvasExitInput& in) {
-  if (!in.position_test) return ExitRedraw::None;
-  if (in.Qshow_levels) return ExitRedraw::Levels;
-  if (in.ribbon_mode) return ExitRedraw::Ribbons;
-  if (in.natoms <= 5120 && !in.Qabout && (in.Qdrawmolecule || in.Qcreation_mode))
-    return ExitRedraw::Timer1;
-  return ExitRedraw::None;
-}
-
 RedrawTick redraw_tick(int64_t irefresh) {
   RedrawTick t;
   t.irefresh = irefresh + 1;

@@ -34,33 +34,6 @@ enum class Timer1Tick {
 /// that only repaints a fixed chart, stops the timer instead of repeating every 100 ms.
 Timer1Tick timer1_tick(bool Qsplash, bool amino_chart_checked, bool Qdrawmolecule);
 
-struct Timer1Start {
-  int64_t mode = 0;  ///< 1 fires once, 2 repeats
-  int64_t nresolution = 0;
-};
-
-/// Timer1's restart when the pointer leaves the canvas: repeating from the coarse step with
-/// stepped contours, else one pass at the finest step.
-Timer1Start canvas_exit_timer1(bool stepped_contours_checked);
-
-enum class ExitRedraw { None, Levels, Ribbons, Timer1 };
-
-struct CanvasExitInput {
-  bool position_test = false;  ///< fast drawing was on or the pointer left low enough, and not
-                               ///< at the canvas's left or right edge
-  bool Qshow_levels = false;
-  bool ribbon_mode = false;
-  int64_t natoms = 0;
-  bool Qabout = false;
-  bool Qdrawmolecule = false;
-  bool Qcreation_mode = false;
-};
-
-/// How the picture is brought up to date when the pointer leaves the canvas: the level diagram
-/// or the ribbons at once, else (at most 5120 atoms, no About screen, a deferred redraw pending
-/// or creation mode on) through Timer1.
-ExitRedraw canvas_exit_redraw(const CanvasExitInput& in);
-
 struct RedrawTick {
   int64_t irefresh = 0;
   bool refresh = false;  ///< refresh the whole window on this tick

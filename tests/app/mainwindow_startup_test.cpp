@@ -6,7 +6,6 @@
 #include "app/mainwindow.h"
 #include "app/menu_bar.h"
 #include "app/project_pictures.h"
-#include "app/tool_wells.h"
 #include "app/vextal.h"
 #include "ui/files.h"
 
@@ -65,23 +64,6 @@ TEST(StartUp, ApplicationHoldsTheBarBeforeTheFirstWindow) {
     w.Close();  // closing a main window ends the program
   }
   EXPECT_THROW(App(), base::NilObjectException);
-}
-
-TEST(ToolWells, PressChoosesTheTool) {
-  const struct {
-    int64_t index;
-    bool hand, zonly;
-    double zoom;
-    int64_t lit;
-  } cases[] = {{0, false, false, 0.82, 4}, {1, false, false, 1.05, 4}, {2, true, false, 1, 2},
-               {3, false, true, 1, 3},     {4, false, false, 1, 4},    {7, false, false, 1, 4}};
-  for (const auto& c : cases) {
-    const WellPress p = well_press(c.index);
-    EXPECT_EQ(p.Qhand, c.hand) << c.index;
-    EXPECT_EQ(p.Qzonly, c.zonly) << c.index;
-    EXPECT_DOUBLE_EQ(p.zoom, c.zoom) << c.index;
-    EXPECT_EQ(p.highlighted, c.lit) << c.index;
-  }
 }
 
 TEST(ProjectPictures, SizesAndOnePictureForEveryCaller) {

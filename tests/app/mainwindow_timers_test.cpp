@@ -77,33 +77,11 @@ TEST(TimerLogic, MonitorPeriodOneFormula) {
   EXPECT_FALSE(monitor_caption_needs_reset("the DELAY"));
 }
 
-TEST(TimerLogic, Timer1TickAndCanvasExit) {
+TEST(TimerLogic, Timer1Tick) {
   EXPECT_EQ(timer1_tick(true, true, true), Timer1Tick::ShowSplash);
   EXPECT_EQ(timer1_tick(false, true, true), Timer1Tick::DrawAminoChart);
   EXPECT_EQ(timer1_tick(false, false, true), Timer1Tick::Redraw);
   EXPECT_EQ(timer1_tick(false, false, false), Timer1Tick::Stop);
-
-  EXPECT_EQ(canvas_exit_timer1(true).mode, 2);
-  EXPECT_EQ(canvas_exit_timer1(true).nresolution, 24);
-  EXPECT_EQ(canvas_exit_timer1(false).mode, 1);
-  EXPECT_EQ(canvas_exit_timer1(false).nresolution, 4);
-
-  const CanvasExitInput pending{true, false, false, 10, false, true, false};
-  const struct {
-    CanvasExitInput in;
-    ExitRedraw out;
-  } cases[] = {
-      {pending, ExitRedraw::Timer1},
-      {{false, false, false, 10, false, true, false}, ExitRedraw::None},
-      {{true, true, true, 10, false, true, false}, ExitRedraw::Levels},
-      {{true, false, true, 10, false, true, false}, ExitRedraw::Ribbons},
-      {{true, false, false, 5121, false, true, false}, ExitRedraw::None},
-      {{true, false, false, 5120, false, true, false}, ExitRedraw::Timer1},
-      {{true, false, false, 10, true, true, false}, ExitRedraw::None},
-      {{true, false, false, 10, false, false, false}, ExitRedraw::None},
-      {{true, false, false, 10, false, false, true}, ExitRedraw::Timer1},
-  };
-  for (const auto& c : cases) EXPECT_EQ(canvas_exit_redraw(c.in), c.out);
 }
 
 TEST(MainWindowTimers, ResizeRedrawRunsElevenPassesThenTimer1Stops) {
