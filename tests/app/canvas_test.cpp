@@ -70,19 +70,7 @@ class Canvas : public ::testing::Test {
   void load() {
     core::Globals& g = globals();
     core::MainWindowState& s = w->state();
-    core::setmemory(4, g, s, {});
-    render::set_atom_colors(g, false);
-    g.edge = 40;
-    g.xyscale = 0.8;
-    g.atomsize = 50;
-    g.single_bond_width = 20;
-    g.double_bond_width = 35;
-    s.image_magnification = 1.0;
-    s.rij2test = 8;
-    s.foglevel = 0.5;
-    s.nresolution = 4;
-    s.Q_draw_faster = false;
-    s.Qhide.clear_values();
+    app::test::set_drawing_defaults(*w);
     const core::DeckReadResult r = core::Collect_Cartesian(g, benzene_deck());
     ASSERT_TRUE(r.ok) << r.message;
     g.Qxyz = true;

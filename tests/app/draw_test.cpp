@@ -71,20 +71,8 @@ class Draw : public ::testing::Test {
   void load(const std::string& deck) {
     core::Globals& g = globals();
     core::MainWindowState& s = w->state();
-    core::setmemory(4, g, s, {});
-    render::set_atom_colors(g, false);
-    g.edge = 40;
-    g.xyscale = 0.8;
-    g.atomsize = 50;
-    g.single_bond_width = 20;
-    g.double_bond_width = 35;
+    app::test::set_drawing_defaults(*w);
     g.chksym = "\xE2\x80\xA2 ";
-    s.image_magnification = 1.0;
-    s.rij2test = 8;
-    s.foglevel = 0.5;
-    s.nresolution = 4;
-    s.Q_draw_faster = false;
-    s.Qhide.clear_values();
     g.Qshowgrids = false;
     const core::DeckReadResult r = core::Collect_Cartesian(g, deck);
     ASSERT_TRUE(r.ok) << r.message;

@@ -4,6 +4,8 @@
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
+#include "core/sizing.h"
+#include "render/refresh_colors.h"
 #include "ui/window.h"
 
 namespace vextal::app::test {
@@ -27,5 +29,25 @@ class TestWindow {
   }
   MainWindow& m_w;
 };
+
+/// The molecule sized and the drawing values set as a freshly opened window has them, so a
+/// test can read a deck and draw it.
+inline void set_drawing_defaults(MainWindow& w) {
+  core::Globals& g = globals();
+  core::MainWindowState& s = w.state();
+  core::setmemory(4, g, s, {});
+  render::set_atom_colors(g, false);
+  g.edge = 40;
+  g.xyscale = 0.8;
+  g.atomsize = 50;
+  g.single_bond_width = 20;
+  g.double_bond_width = 35;
+  s.image_magnification = 1.0;
+  s.rij2test = 8;
+  s.foglevel = 0.5;
+  s.nresolution = 4;
+  s.Q_draw_faster = false;
+  s.Qhide.clear_values();
+}
 
 }  // namespace vextal::app::test
