@@ -93,6 +93,13 @@ using LineTool = std::function<core::DeckToolResult(core::Globals&, std::string_
 // The common course of the line tools: the tool reads the text area's deck and gives it back
 // reordered; only a tool that acted pushes the undo copy (the text area still holds the text
 // from before), then the result is read back and written anew.
+// The reordering and removal tools act on a Cartesian deck only.
+bool cartesian_or_refuse() {
+  if (globals().Qxyz) return true;
+  base::msgbox(kConvertFirst);
+  return false;
+}
+
 void run_line_tool(MainWindow& w, const LineTool& tool, bool clear_after) {
   core::Globals& g = globals();
   const std::string before = w.TextField().Text();
@@ -112,10 +119,7 @@ void run_line_tool(MainWindow& w, const LineTool& tool, bool clear_after) {
 
 bool MainWindowDeckSync::Selectedtobottom_Action() {
   MainWindow& w = self();
-  if (!globals().Qxyz) {
-    base::msgbox(kConvertFirst);
-    return false;
-  }
+  if (!cartesian_or_refuse()) return false;
   const bool creation = w.state().Qcreation_mode;
   run_line_tool(
       w,
@@ -126,10 +130,7 @@ bool MainWindowDeckSync::Selectedtobottom_Action() {
 
 bool MainWindowDeckSync::SelectedToTop_Action() {
   MainWindow& w = self();
-  if (!globals().Qxyz) {
-    base::msgbox(kConvertFirst);
-    return false;
-  }
+  if (!cartesian_or_refuse()) return false;
   run_line_tool(
       w, [](core::Globals& g, std::string_view t) { return core::SelToTop(g, t); }, true);
   return false;
@@ -146,10 +147,7 @@ bool MainWindowDeckSync::Htobottom_Action() {
 
 bool MainWindowDeckSync::optimized_to_bottom_Action() {
   MainWindow& w = self();
-  if (!globals().Qxyz) {
-    base::msgbox(kConvertFirst);
-    return false;
-  }
+  if (!cartesian_or_refuse()) return false;
   const bool creation = w.state().Qcreation_mode;
   run_line_tool(
       w,
@@ -160,10 +158,7 @@ bool MainWindowDeckSync::optimized_to_bottom_Action() {
 
 bool MainWindowDeckSync::selected_to_lallaland_Action(int64_t index) {
   MainWindow& w = self();
-  if (!globals().Qxyz) {
-    base::msgbox(kConvertFirst);
-    return false;
-  }
+  if (!cartesian_or_refuse()) return false;
   const bool creation = w.state().Qcreation_mode;
   if (index == 0) {
     run_line_tool(

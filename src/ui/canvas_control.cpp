@@ -49,9 +49,7 @@ struct Canvas::Impl {
       Impl& d = *owner->m_impl;
       e->accept();
       if (d.grabbed) return;  // another button while one is held
-      const QPoint p = e->position().toPoint();
-      d.grabbed =
-          raise_user_bool(*owner, "MouseDown", owner->m_mouse_down, int64_t{p.x()}, int64_t{p.y()});
+      d.grabbed = raise_mouse_down(*owner, owner->m_mouse_down, *e);
     }
     // A quick second click is a click of its own to the program.
     void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }

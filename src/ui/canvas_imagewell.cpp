@@ -28,8 +28,7 @@ struct ImageWell::Impl {
     void mousePressEvent(QMouseEvent* e) override {
       e->accept();
       if (!owner) return;
-      const QPoint p = e->position().toPoint();
-      raise_user_bool(*owner, "MouseDown", owner->m_mouse_down, int64_t{p.x()}, int64_t{p.y()});
+      raise_mouse_down(*owner, owner->m_mouse_down, *e);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
   };

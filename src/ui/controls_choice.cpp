@@ -83,13 +83,9 @@ struct Slider::Impl {
     Bar(Slider* o, QWidget* parent) : QSlider(Qt::Horizontal, parent), owner(o) {}
     Slider* owner;
     void mousePressEvent(QMouseEvent* e) override {
-      if (owner && owner->m_mouse_down) {
-        const QPoint p = e->position().toPoint();
-        if (raise_user_bool(*owner, "MouseDown", owner->m_mouse_down, int64_t{p.x()},
-                            int64_t{p.y()})) {
-          e->accept();
-          return;
-        }
+      if (owner && raise_mouse_down(*owner, owner->m_mouse_down, *e)) {
+        e->accept();
+        return;
       }
       QSlider::mousePressEvent(e);
     }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -67,6 +68,14 @@ bool raise_user_bool(const Control& c, const char* event, const F& f, Args... ar
   const F handler = f;
   return guarded_bool(
       event_where(c, event).c_str(), [&] { return handler(args...); }, false);
+}
+
+/// Offers a press to the control's MouseDown handler at the press's point; its answer (false
+/// when there is none).
+template <class F>
+bool raise_mouse_down(const Control& c, const F& f, const QMouseEvent& e) {
+  const QPoint p = e.position().toPoint();
+  return raise_user_bool(c, "MouseDown", f, int64_t{p.x()}, int64_t{p.y()});
 }
 
 /// Runs a handler a setter raises, directly: what it throws goes to the code that made the

@@ -63,13 +63,9 @@ struct Label::Widget : QLabel {
   Label* owner;
 
   void mousePressEvent(QMouseEvent* e) override {
-    if (owner && owner->m_mouse_down) {
-      const QPoint p = e->position().toPoint();
-      if (raise_user_bool(*owner, "MouseDown", owner->m_mouse_down, int64_t{p.x()},
-                          int64_t{p.y()})) {
-        e->accept();
-        return;
-      }
+    if (owner && raise_mouse_down(*owner, owner->m_mouse_down, *e)) {
+      e->accept();
+      return;
     }
     QLabel::mousePressEvent(e);
   }
@@ -132,13 +128,9 @@ struct TextField::Impl {
     TextField* owner;
 
     void mousePressEvent(QMouseEvent* e) override {
-      if (owner && owner->m_mouse_down) {
-        const QPoint p = e->position().toPoint();
-        if (raise_user_bool(*owner, "MouseDown", owner->m_mouse_down, int64_t{p.x()},
-                            int64_t{p.y()})) {
-          e->accept();
-          return;
-        }
+      if (owner && raise_mouse_down(*owner, owner->m_mouse_down, *e)) {
+        e->accept();
+        return;
       }
       QLineEdit::mousePressEvent(e);
     }
