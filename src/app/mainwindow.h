@@ -14,6 +14,7 @@
 #include "app/mainwindow_molecule.h"
 #include "app/mainwindow_orient.h"
 #include "app/mainwindow_life.h"
+#include "app/mainwindow_menu_roles.h"
 #include "app/mainwindow_shell.h"
 #include "app/mainwindow_splash.h"
 #include "app/menu_accessors.h"
@@ -46,7 +47,9 @@ class MainWindow : public ui::Window,
                    public MainWindowMonitor,
                    public MainWindowCreate,
                    public render::MainWindowDisplay,
-                   public MainWindowLife {
+                   public MainWindowLife,
+                   // Menu items holding a setting: Help charts, reference atoms, bond threshold.
+                   public MainWindowMenuRoles {
  public:
   MainWindow();
   ~MainWindow() override;

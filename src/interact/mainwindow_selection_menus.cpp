@@ -140,7 +140,11 @@ bool MainWindowSelection::hide_selected_Action(int64_t index) {
 bool MainWindowSelection::show_all_Action() {
   MainWindow& w = self();
   const interact::ShowAllOutcome outcome = interact::show_all_Action(globals(), w.state());
-  if (outcome.uncheck_hide_nonpolar_hydrogens) w.hide_nonpolar_hydrogens().setChecked(false);
+  // With every atom shown again, neither hydrogen-hiding mark may stay.
+  if (outcome.uncheck_hide_nonpolar_hydrogens) {
+    w.hide_nonpolar_hydrogens().setChecked(false);
+    w.hide_all_hydrogens().setChecked(false);
+  }
   apply_selection_outcome(outcome);
   return false;
 }

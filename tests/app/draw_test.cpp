@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/menu_bar.h"
+#include "app/panel_layout.h"
 #include "base/color.h"
 #include "core/deck_cartesian_read.h"
 #include "core/sizing.h"
@@ -421,6 +422,12 @@ TEST_F(Draw, WobbleKeepsTheDeckAndCentresTheMolecule) {
 TEST_F(Draw, RevertToDefaultsKeepsTheDeck) {
   load(benzene_deck());
   core::MainWindowState& s = w->state();
+  const int64_t panel_canvas_left = canvas_place(w->Width(), w->Height(), false).left;
+  const base::Color carbon = globals().carbon_color;
+  choose("maximum_canvas");
+  choose("gray_scale");
+  ASSERT_NE(w->Canvas1().Left(), panel_canvas_left);
+  ASSERT_NE(globals().carbon_color, carbon);
   w->TextField().setText("my deck\nline 2");
   s.Qmaxcanvas = s.Qsmallatoms = s.Qgrayscale = true;
   menu_item("high_resolution").setChecked(true);
@@ -433,6 +440,12 @@ TEST_F(Draw, RevertToDefaultsKeepsTheDeck) {
   EXPECT_TRUE(menu_item("Draw_cylindrical_bonds").Checked());
   EXPECT_EQ(s.kmodethickness, 1);
   EXPECT_FALSE(w->creation_canvas().Visible());
+  // The canvas and colour captions, colours and canvas place follow the flags back, so the
+  // next "Plot in gray scale" really turns gray and the canvas sits beside the panel again.
+  EXPECT_EQ(menu_item("maximum_canvas").Text(), "Use maximum canvas area");
+  EXPECT_EQ(menu_item("gray_scale").Text(), "Plot in gray scale");
+  EXPECT_EQ(globals().carbon_color, carbon);
+  EXPECT_EQ(w->Canvas1().Left(), panel_canvas_left);
 }
 
 // Writes the drawn benzene window's canvas as a PNG: under VEXTAL_SCREENSHOT_DIR when set, else
