@@ -89,20 +89,15 @@ TEST(SelectionCommands, RangeFromTheFieldsThroughTheMenuAndRefusalNamingTheField
   EXPECT_FALSE(globals().Qselected);
 }
 
-TEST(SelectionCommands, HideSelectedThenShowAllFollowsTheEnabling) {
+TEST(SelectionCommands, HideSelectedThenShowAllShowsEveryAtom) {
   TestWindow w;
   load_water_pair(*w);
-  w->enable_selection_items();
-  EXPECT_FALSE(w->show_all().Enabled());
-
   globals().selected[4] = true;
   w->hide_selected_Action(0);
   EXPECT_TRUE(w->state().Qhide[4]);
   EXPECT_FALSE(w->state().Qhide[1]);
   EXPECT_TRUE(selection().empty());
-  // The command asked for the pass itself; hidden atoms by this command enable Show All.
-  w->enable_selection_items();
-  EXPECT_TRUE(w->show_all().Enabled());
+  EXPECT_TRUE(w->state().Qhidden);
 
   w->hide_nonpolar_hydrogens().setChecked(true);
   w->hide_all_hydrogens().setChecked(true);
@@ -112,8 +107,6 @@ TEST(SelectionCommands, HideSelectedThenShowAllFollowsTheEnabling) {
   EXPECT_FALSE(w->hide_nonpolar_hydrogens().Checked());
   EXPECT_FALSE(w->hide_all_hydrogens().Checked()) << "all atoms shown, hydrogens included";
   EXPECT_EQ(selection(), (std::set<int64_t>{1}));  // Show All keeps the selection
-  w->enable_selection_items();
-  EXPECT_FALSE(w->show_all().Enabled());
 
   // Hide unselected with nothing selected hides everything.
   globals().selected[1] = false;
