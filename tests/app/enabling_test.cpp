@@ -1,17 +1,58 @@
-// The enabling pass: every command the window has a handler for can be chosen; an item with no
-// command stays as its AutoEnable leaves it.
+// The enabling pass on a real window: the rules' settings for real decks after the deck
+// cleanup, every item of a Name and Index reached, the items without a command greyed on top,
+// and a missing item stopping the pass.
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/enabling_pass.h"
 #include "app/menu_bar.h"
+#include "base/exceptions.h"
+#include "core/globals.h"
 #include "mainwindow_support.h"
+#include "support/test_data.h"
 #include "ui/menu.h"
 
 namespace vextal::app::test {
 namespace {
 
-TEST(EnablingPass, HandledCommandsAreReachable) {
+using Index = std::optional<int64_t>;
+
+std::optional<bool> fate(const EnablingResult& r, std::string_view name, Index index = {}) {
+  std::optional<bool> last;
+  for (const EnablingSetting& s : r.settings)
+    if (s.name == name && s.index == index) last = s.enabled;
+  return last;
+}
+
+ui::MenuItem& item(std::string_view name, Index index = {}) {
+  ui::MenuItem* found = index ? Menu().find(name, *index) : Menu().find(name);
+  if (!found) throw base::NilObjectException(std::string(name));
+  return *found;
+}
+
+class Enabling : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    w->state().TextHasChanged = false;  // the tests' decks are not the user's
+    w->gaussian_mode().setChecked(false);
+  }
+  void load(const char* file) {
+    w->TextField().setText(vextal::test::read_data(file));
+    w->cleanup_input_file(0);
+    ASSERT_TRUE(globals().Qclean) << file;
+  }
+  EnablingResult rules() const {
+    return enabling_pass(enabling_state(globals(), w->state(), w->gaussian_mode().Checked(),
+                                        w->show_protein_modes().Checked()));
+  }
   TestWindow w;
+};
+
+TEST_F(Enabling, HandledCommandsAreReachable) {
   ui::MenuBar& bar = Menu();
   ui::MenuItem* cleanup = bar.find("Cleanup");
   ui::MenuItem* unbuilt = bar.find("open_gaussian_xyz_file");
@@ -23,7 +64,98 @@ TEST(EnablingPass, HandledCommandsAreReachable) {
 
   bar.runEnablingPass();
   EXPECT_TRUE(cleanup->Enabled());
-  EXPECT_FALSE(unbuilt->Enabled());
+  EXPECT_FALSE(unbuilt->Enabled()) << "offered by the rules, but its command is not there";
+}
+
+TEST_F(Enabling, ZMatrixDeckOffersTheZMatrixToolsAndTheScf) {
+  load("mopac/benzene_zmat.mop");
+  ASSERT_TRUE(globals().Qint);
+  const EnablingResult r = rules();
+  EXPECT_EQ(r.end, EnablingEnd::complete);
+  for (const char* n : {"Convertinxyz", "Adjustdihedral", "mirror_image"}) EXPECT_EQ(fate(r, n), true);
+  EXPECT_EQ(fate(r, "scan", 0), true);
+  EXPECT_EQ(fate(r, "Convertxyzin"), std::nullopt) << "the Cartesian block is not run";
+  for (int64_t i = 0; i <= 2; ++i) EXPECT_EQ(fate(r, "optimize_via_cndo", i), true);
+  for (int64_t i = 0; i <= 1; ++i) EXPECT_EQ(fate(r, "run_cndo2", i), true);
+
+  Menu().runEnablingPass();
+  EXPECT_TRUE(item("Convertinxyz").Enabled());
+  EXPECT_TRUE(item("mirror_image").Enabled());
+  EXPECT_FALSE(item("Convertxyzin").Enabled());
+  // The SCF commands are not built yet: offered by the rules, grey on the window.
+  EXPECT_FALSE(item("run_cndo2", 0).Enabled());
+}
+
+TEST_F(Enabling, CartesianDeckEditingBlockGreysInGaussianMode) {
+  load("mopac/benzene_cart.mop");
+  for (const bool gaussian : {false, true}) {
+    w->gaussian_mode().setChecked(gaussian);
+    const EnablingResult r = rules();
+    for (const char* n : {"sym_options", "Convertxyzin", "COM_coordinates", "selectbymouse",
+                          "quick_optimize_selected", "remove_identical"})
+      EXPECT_EQ(fate(r, n), !gaussian) << n;
+    for (int64_t i = 0; i <= 1; ++i) EXPECT_EQ(fate(r, "selected_to_lallaland", i), !gaussian);
+    Menu().runEnablingPass();
+    EXPECT_EQ(item("Convertxyzin").Enabled(), !gaussian);
+    EXPECT_EQ(item("COM_coordinates").Enabled(), !gaussian);
+    EXPECT_EQ(item("Selectn1n2").Enabled(), !gaussian);
+  }
+}
+
+TEST_F(Enabling, UncleanDeckEndsBeforeTheCleanDeckRules) {
+  globals().Qclean = false;
+  const EnablingResult r = rules();
+  EXPECT_EQ(r.end, EnablingEnd::unclean_deck);
+  Menu().runEnablingPass();
+  // Of the clean-deck items only the Orient ones (AutoEnable) show; nothing after them is set.
+  for (const char* n : {"n1n2n3_XY_plane", "n1n2_Xaxis", "n1n2_Yaxis", "n1n2_Zaxis"})
+    EXPECT_TRUE(item(n).Enabled()) << n;
+  for (const char* n : {"OptNone", "Adjustsignificantdigits", "select_no_bond"})
+    EXPECT_FALSE(item(n).Enabled()) << n;
+  for (const char* n : {"rotate_x_axis", "Convertinxyz", "Rotate_180"}) {
+    EXPECT_EQ(fate(r, n), std::nullopt) << n;
+    EXPECT_EQ(item(n).Enabled(), item(n).AutoEnable()) << n;
+  }
+  globals().Qclean = true;
+}
+
+TEST_F(Enabling, BothItemsOfOneNameAndIndexFollowTheRule) {
+  globals().Qclean = true;
+  Menu().runEnablingPass();
+  for (int64_t index : {0, 1}) {
+    int items = 0;
+    for (ui::MenuItem* m : Menu().findAll("add_remove_dummy_atoms")) {
+      if (m->Index() != index) continue;
+      ++items;
+      EXPECT_TRUE(m->Enabled()) << index;
+    }
+    EXPECT_EQ(items, 2) << index;
+  }
+}
+
+TEST_F(Enabling, ItemsWithoutACommandAreGreyedTheRestKeepTheirState) {
+  globals().Qclean = true;
+  Menu().runEnablingPass();
+  // AutoEnable, or set by a rule, but no command in this window.
+  for (const char* n : {"save_as_tabulor", "CS_Cartesian", "show_h_numbers"})
+    EXPECT_FALSE(item(n).Enabled()) << n;
+  for (int64_t i : {6, 10, 11}) EXPECT_FALSE(item("open_gaussian_output", i).Enabled()) << i;
+  EXPECT_TRUE(item("FileQuit").Enabled());
+  EXPECT_TRUE(item("show_all").Enabled()) << "AutoEnable, whether or not atoms are hidden";
+  EXPECT_TRUE(item("contour_options").Enabled()) << "a submenu head";
+}
+
+TEST_F(Enabling, MissingItemStopsThePassThere) {
+  w->state().Qcreation_mode = true;
+  ui::MenuItem& sixth = item("Optimize", 6);
+  ASSERT_FALSE(item("EditCopy").AutoEnable());
+  sixth.setIndex(60);
+  Menu().resetEnabling();
+  EXPECT_THROW(w->Event_EnableMenuItems(), base::NilObjectException);
+  sixth.setIndex(6);
+  w->state().Qcreation_mode = false;
+  EXPECT_TRUE(item("Optimize", 5).Enabled()) << "set before the missing item";
+  EXPECT_FALSE(item("EditCopy").Enabled()) << "after it: nothing set";
 }
 
 }  // namespace
