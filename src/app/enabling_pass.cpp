@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "base/text.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
 
@@ -184,9 +185,9 @@ void compare_creation_cartesian(Pass& p) {
   for (int64_t i = 0; i <= 3; ++i) p.set("force_symmetry", i, on);
   p.set("hyper_symmetrize", 0, on);
   p.set("hyper_symmetrize", 1, on);
-  for (std::string_view n : {"renumber_n1_via_mouse", "Convertxyzin", "COM_coordinates",
-                             "Selectn1n2n3", "Selectn1n2", "Htobottom", "Flipn1n2",
-                             "selectbymouse"})
+  for (std::string_view n :
+       {"renumber_n1_via_mouse", "Convertxyzin", "COM_coordinates", "Selectn1n2n3", "Selectn1n2",
+        "Htobottom", "Flipn1n2", "selectbymouse"})
     p.set(n, on);
   p.set("save_as_fortran", 0, on);
   p.set("pdb_move_backbone_to_top", 0, on);
@@ -202,7 +203,8 @@ void compare_creation_cartesian(Pass& p) {
 // Gaussian deck conversion, MOPAC grabs, proteins and PDB extraction.
 void gaussian_protein_pdb(Pass& p) {
   const EnablingState& s = p.s;
-  if (!p.creation) p.enable(s.gaussian_mode_checked ? "convert_from_Gaussian" : "convert_to_Gaussian");
+  if (!p.creation)
+    p.enable(s.gaussian_mode_checked ? "convert_from_Gaussian" : "convert_to_Gaussian");
   // Hydrogen and deuterium swaps refuse in Gaussian mode, so they are offered outside it.
   if (!s.gaussian_mode_checked) p.enable_members("replace_H_D", {0, 1});
   p.enable_members("grab_arc_geom", {0, 1});
@@ -225,9 +227,9 @@ void gaussian_protein_pdb(Pass& p) {
     p.enable("pdb_fluorine_to_top");
     p.enable_members("pdb_extract_backbone", {0, 1});
   }
-  p.enable_all({"pdb_glu_asp", "pdb_his_lys_arg", "include_lyr", "force_sequential",
-                "force_planar", "protein_display_mode", "open_gaussian_xyz_file",
-                "contour_shading", "gaussian_mode"});
+  p.enable_all({"pdb_glu_asp", "pdb_his_lys_arg", "include_lyr", "force_sequential", "force_planar",
+                "protein_display_mode", "open_gaussian_xyz_file", "contour_shading",
+                "gaussian_mode"});
 }
 
 // File commands, Gaussian output, the vibrational-mode display and MNDO-CI.
@@ -237,8 +239,8 @@ void file_output_modes_verivu(Pass& p) {
   if (s.TextHasChanged) p.enable("FileSave");
   p.enable_all({"FileOpen", "FilePageSetup", "FilePrint", "FileClose"});
   p.enable_members("save_PC_file", {0, 1});
-  p.enable_all({"convert_file_insitu", "gray_scale", "save_graphics_72dpi",
-                "save_graphics_360dpi"});
+  p.enable_all(
+      {"convert_file_insitu", "gray_scale", "save_graphics_72dpi", "save_graphics_360dpi"});
   if (!p.creation) {
     p.enable("high_resolution");
     for (int64_t i = 0; i <= 5; ++i) p.enable("open_gaussian_output", i);
@@ -247,9 +249,8 @@ void file_output_modes_verivu(Pass& p) {
   if (s.Qpdb_gradient_show || modes)
     p.enable_all({"show_vibrations", "decrease_threshold", "increase_threshold",
                   "bigger_arrow_heads", "smaller_arrow_heads", "shorter_arrows", "longer_arrows",
-                  "mode_length_min_up", "mode_length_min_down", "thicker_arrows",
-                  "thinner_arrows", "mode_change", "reset_vibrational_defaults",
-                  "set_mode_color"});
+                  "mode_length_min_up", "mode_length_min_down", "thicker_arrows", "thinner_arrows",
+                  "mode_change", "reset_vibrational_defaults", "set_mode_color"});
   if (!p.creation) {
     p.enable_all({"open_verivu_out", "verivu_Q_n1", "verivu_Q_n2_minus_n1"});
     p.enable_members("verivu_mark_pi", {0, 1, 2});
@@ -282,20 +283,35 @@ bool display_contour_clean(Pass& p) {
   if (s.Qhidden) p.enable("show_all");
   if (!s.Qclean) return false;
   p.enable_members("select_pi_atoms", {0, 2});
-  p.enable_all({"select_no_bond", "select_single_bond", "select_double_bond", "remove_bond_n1_n2",
-                "OptNone", "Convertall1", "ConvertOptH", "ConvertOptn1n2", "dont_opt_selected",
-                "dont_opt_n1_n2", "dont_opt_dihedrals", "pdb_optimize_only_flourine",
-                "pdb_optimize_all_but_CF", "Optimize_selected", "UpdateCommands", "Standardize",
-                "Adjustsignificantdigits", "n1n2n3_XY_plane", "n1_n2_XY_plane", "n1n2_Xaxis",
-                "n1n2_Yaxis", "n1n2_Zaxis"});
+  p.enable_all({"select_no_bond",
+                "select_single_bond",
+                "select_double_bond",
+                "remove_bond_n1_n2",
+                "OptNone",
+                "Convertall1",
+                "ConvertOptH",
+                "ConvertOptn1n2",
+                "dont_opt_selected",
+                "dont_opt_n1_n2",
+                "dont_opt_dihedrals",
+                "pdb_optimize_only_flourine",
+                "pdb_optimize_all_but_CF",
+                "Optimize_selected",
+                "UpdateCommands",
+                "Standardize",
+                "Adjustsignificantdigits",
+                "n1n2n3_XY_plane",
+                "n1_n2_XY_plane",
+                "n1n2_Xaxis",
+                "n1n2_Yaxis",
+                "n1n2_Zaxis"});
   return true;
 }
 
 void rotation_zmatrix_scan(Pass& p) {
   p.enable_all({"rotate_x_axis", "rotate_y_axis", "rotate_z_axis", "wobble_XY", "Rotate_180",
                 "Rotate_90_CCW", "Rotate_90_CW", "Rotate_X_axis_90", "Rotate_X_axis_m90",
-                "Rotate_X_axis_180", "Rotate_Y_axis_90", "Rotate_Y_axis_m90",
-                "Rotate_Y_axis_180"});
+                "Rotate_X_axis_180", "Rotate_Y_axis_90", "Rotate_Y_axis_m90", "Rotate_Y_axis_180"});
   if (p.s.Qint) {
     p.enable_all({"Convertinxyz", "Adjustdihedral"});
     p.enable("scan", 0);
@@ -341,6 +357,14 @@ EnablingState enabling_state(const core::Globals& g, const core::MainWindowState
   s.gaussian_mode_checked = gaussian_mode_checked;
   s.show_protein_modes_checked = show_protein_modes_checked;
   return s;
+}
+
+std::optional<bool> setting_of(const EnablingResult& r, std::string_view name,
+                               std::optional<int64_t> index) {
+  std::optional<bool> last;
+  for (const EnablingSetting& s : r.settings)
+    if (s.index == index && base::equals_nocase(s.name, name)) last = s.enabled;
+  return last;
 }
 
 EnablingResult enabling_pass(const EnablingState& s) {

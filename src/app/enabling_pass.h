@@ -79,6 +79,11 @@ struct EnablingResult {
   EnablingEnd end = EnablingEnd::complete;
 };
 
+/// The enabled state the pass leaves on an item (its last setting), none when the pass does not
+/// set it. Names compare ignoring case, as the menu bar's lookup does.
+std::optional<bool> setting_of(const EnablingResult& r, std::string_view name,
+                               std::optional<int64_t> index = {});
+
 /// The whole pass. Creation mode is read once, and "neither Gaussian nor creation mode" is
 /// computed first, so every rule of one pass sees the same modes.
 EnablingResult enabling_pass(const EnablingState& s);

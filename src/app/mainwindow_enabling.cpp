@@ -49,11 +49,12 @@ void grey_items_without_command(const ui::MenuItem& menu, const ui::MenuHandlers
 void MainWindow::Event_EnableMenuItems() {
   ui::MenuBar* bar = menuBar();
   if (!bar) throw base::NilObjectException("the window has no menu bar");
-  const EnablingState state = enabling_state(globals(), m_state, gaussian_mode().Checked(),
-                                             show_protein_modes().Checked());
+  const EnablingState state =
+      enabling_state(globals(), m_state, gaussian_mode().Checked(), show_protein_modes().Checked());
   for (const EnablingSetting& s : enabling_pass(state).settings) apply(*bar, s);
   // The menu titles are the bar's children: walk from each title's own items.
-  for (int64_t i = 0; i < bar->Count(); ++i) grey_items_without_command(bar->Item(i), menuHandlers());
+  for (int64_t i = 0; i < bar->Count(); ++i)
+    grey_items_without_command(bar->Item(i), menuHandlers());
 }
 
 }  // namespace vextal::app

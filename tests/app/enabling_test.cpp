@@ -21,13 +21,6 @@ namespace {
 
 using Index = std::optional<int64_t>;
 
-std::optional<bool> fate(const EnablingResult& r, std::string_view name, Index index = {}) {
-  std::optional<bool> last;
-  for (const EnablingSetting& s : r.settings)
-    if (s.name == name && s.index == index) last = s.enabled;
-  return last;
-}
-
 ui::MenuItem& item(std::string_view name, Index index = {}) {
   ui::MenuItem* found = index ? Menu().find(name, *index) : Menu().find(name);
   if (!found) throw base::NilObjectException(std::string(name));
@@ -72,11 +65,12 @@ TEST_F(Enabling, ZMatrixDeckOffersTheZMatrixToolsAndTheScf) {
   ASSERT_TRUE(globals().Qint);
   const EnablingResult r = rules();
   EXPECT_EQ(r.end, EnablingEnd::complete);
-  for (const char* n : {"Convertinxyz", "Adjustdihedral", "mirror_image"}) EXPECT_EQ(fate(r, n), true);
-  EXPECT_EQ(fate(r, "scan", 0), true);
-  EXPECT_EQ(fate(r, "Convertxyzin"), std::nullopt) << "the Cartesian block is not run";
-  for (int64_t i = 0; i <= 2; ++i) EXPECT_EQ(fate(r, "optimize_via_cndo", i), true);
-  for (int64_t i = 0; i <= 1; ++i) EXPECT_EQ(fate(r, "run_cndo2", i), true);
+  for (const char* n : {"Convertinxyz", "Adjustdihedral", "mirror_image"})
+    EXPECT_EQ(setting_of(r, n), true);
+  EXPECT_EQ(setting_of(r, "scan", 0), true);
+  EXPECT_EQ(setting_of(r, "Convertxyzin"), std::nullopt) << "the Cartesian block is not run";
+  for (int64_t i = 0; i <= 2; ++i) EXPECT_EQ(setting_of(r, "optimize_via_cndo", i), true);
+  for (int64_t i = 0; i <= 1; ++i) EXPECT_EQ(setting_of(r, "run_cndo2", i), true);
 
   Menu().runEnablingPass();
   EXPECT_TRUE(item("Convertinxyz").Enabled());
@@ -93,8 +87,9 @@ TEST_F(Enabling, CartesianDeckEditingBlockGreysInGaussianMode) {
     const EnablingResult r = rules();
     for (const char* n : {"sym_options", "Convertxyzin", "COM_coordinates", "selectbymouse",
                           "quick_optimize_selected", "remove_identical"})
-      EXPECT_EQ(fate(r, n), !gaussian) << n;
-    for (int64_t i = 0; i <= 1; ++i) EXPECT_EQ(fate(r, "selected_to_lallaland", i), !gaussian);
+      EXPECT_EQ(setting_of(r, n), !gaussian) << n;
+    for (int64_t i = 0; i <= 1; ++i)
+      EXPECT_EQ(setting_of(r, "selected_to_lallaland", i), !gaussian);
     Menu().runEnablingPass();
     EXPECT_EQ(item("Convertxyzin").Enabled(), !gaussian);
     EXPECT_EQ(item("COM_coordinates").Enabled(), !gaussian);
@@ -113,7 +108,7 @@ TEST_F(Enabling, UncleanDeckEndsBeforeTheCleanDeckRules) {
   for (const char* n : {"OptNone", "Adjustsignificantdigits", "select_no_bond"})
     EXPECT_FALSE(item(n).Enabled()) << n;
   for (const char* n : {"rotate_x_axis", "Convertinxyz", "Rotate_180"}) {
-    EXPECT_EQ(fate(r, n), std::nullopt) << n;
+    EXPECT_EQ(setting_of(r, n), std::nullopt) << n;
     EXPECT_EQ(item(n).Enabled(), item(n).AutoEnable()) << n;
   }
   globals().Qclean = true;

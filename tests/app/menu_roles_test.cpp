@@ -126,7 +126,8 @@ TEST_F(ReferenceAtoms, RealDeckGetsAZMatrixOnAtomsOneTwoThreeThatMopacReadsBack)
     GTEST_SKIP() << "mopac is not installed (Debian package mopac)";
   std::string deck = w->TextField().Text();
   deck = "PM7 1SCF" + deck.substr(deck.find_first_of("\r\n"));
-  const fs::path dir = fs::temp_directory_path() / ("vextal_ref_atoms_" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("vextal_ref_atoms_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   std::ofstream(dir / "zmat.mop", std::ios::binary) << deck;
   const std::string cmd = "cd '" + dir.string() + "' && mopac zmat.mop >/dev/null 2>&1";

@@ -13,14 +13,6 @@ namespace {
 
 using Index = std::optional<int64_t>;
 
-// The item's last setting in the pass; nullopt when the pass does not touch it.
-std::optional<bool> fate(const EnablingResult& r, std::string_view name, Index index = {}) {
-  std::optional<bool> last;
-  for (const EnablingSetting& s : r.settings)
-    if (s.name == name && s.index == index) last = s.enabled;
-  return last;
-}
-
 constexpr std::optional<bool> kOn = true, kOff = false, kUntouched = std::nullopt;
 
 // A window past its start-up with a cleaned Cartesian deck and nothing else going on.
@@ -37,12 +29,12 @@ TEST(EnablingOpening, StartupEndsAfterTheStartupRule) {
   s.Qstartup = true;
   const EnablingResult r = enabling_pass(s);
   EXPECT_EQ(r.end, EnablingEnd::startup);
-  for (int64_t i = 0; i <= 2; ++i) EXPECT_EQ(fate(r, "minimize_selected_dihedral", i), kOff);
-  EXPECT_EQ(fate(r, "load_last_4_in_windows"), kOff);
-  EXPECT_EQ(fate(r, "EditUndo"), kOn) << "the opening rules before it still run";
-  EXPECT_EQ(fate(r, "setup_onium", 0), kUntouched);
-  EXPECT_EQ(fate(r, "Cleanup"), kUntouched);
-  EXPECT_EQ(fate(r, "FileNew"), kUntouched);
+  for (int64_t i = 0; i <= 2; ++i) EXPECT_EQ(setting_of(r, "minimize_selected_dihedral", i), kOff);
+  EXPECT_EQ(setting_of(r, "load_last_4_in_windows"), kOff);
+  EXPECT_EQ(setting_of(r, "EditUndo"), kOn) << "the opening rules before it still run";
+  EXPECT_EQ(setting_of(r, "setup_onium", 0), kUntouched);
+  EXPECT_EQ(setting_of(r, "Cleanup"), kUntouched);
+  EXPECT_EQ(setting_of(r, "FileNew"), kUntouched);
 }
 
 TEST(EnablingOpening, CopyAndPasteFollowTheDeckAndTheLastCopy) {
@@ -53,11 +45,9 @@ TEST(EnablingOpening, CopyAndPasteFollowTheDeckAndTheLastCopy) {
     std::optional<bool> copy_sel, paste_sel, paste_rel;
   };
   const Case cases[] = {
-      {false, 3, true, kOff, kOff, kOff},
-      {true, 0, false, kOn, kOff, kOff},
+      {false, 3, true, kOff, kOff, kOff}, {true, 0, false, kOn, kOff, kOff},
       {true, 0, true, kOn, kOff, kOff},  // relative paste needs a copy
-      {true, 2, false, kOn, kOn, kOff},
-      {true, 1, true, kOn, kOn, kOn},
+      {true, 2, false, kOn, kOn, kOff},   {true, 1, true, kOn, kOn, kOn},
   };
   for (const Case& c : cases) {
     EnablingState s = cleaned_cartesian();
@@ -66,39 +56,39 @@ TEST(EnablingOpening, CopyAndPasteFollowTheDeckAndTheLastCopy) {
     s.Q123_relative_copy = c.relative;
     const EnablingResult r = enabling_pass(s);
     const std::string at = std::to_string(c.xyz) + " " + std::to_string(c.copied);
-    EXPECT_EQ(fate(r, "copy_paste_selected", 1), c.copy_sel) << at;
-    EXPECT_EQ(fate(r, "copy_paste_selected", 2), c.paste_sel) << at;
-    EXPECT_EQ(fate(r, "copy_paste_selected", 3), c.paste_rel) << at;
-    EXPECT_EQ(fate(r, "EditCopy"), kOn) << at;
-    EXPECT_EQ(fate(r, "EditPaste"), kOn) << at;
-    EXPECT_EQ(fate(r, "orient_to_optimize_viewing"), c.xyz ? kOn : kUntouched) << at;
+    EXPECT_EQ(setting_of(r, "copy_paste_selected", 1), c.copy_sel) << at;
+    EXPECT_EQ(setting_of(r, "copy_paste_selected", 2), c.paste_sel) << at;
+    EXPECT_EQ(setting_of(r, "copy_paste_selected", 3), c.paste_rel) << at;
+    EXPECT_EQ(setting_of(r, "EditCopy"), kOn) << at;
+    EXPECT_EQ(setting_of(r, "EditPaste"), kOn) << at;
+    EXPECT_EQ(setting_of(r, "orient_to_optimize_viewing"), c.xyz ? kOn : kUntouched) << at;
   }
 }
 
 TEST(EnablingOpening, SelectionLevelsModesAndFonts) {
   EnablingState s = cleaned_cartesian();
   EnablingResult r = enabling_pass(s);
-  EXPECT_EQ(fate(r, "EditCut"), kUntouched);
-  EXPECT_EQ(fate(r, "frozen_submenu"), kUntouched);
-  EXPECT_EQ(fate(r, "opt_selected", 1), kUntouched);
-  for (int64_t i = 1; i <= 6; ++i) EXPECT_EQ(fate(r, "Optimize", i), kOff) << i;
-  EXPECT_EQ(fate(r, "setup_onium", 0), kOff);
-  EXPECT_EQ(fate(r, "fontfontname", 1), kUntouched);
+  EXPECT_EQ(setting_of(r, "EditCut"), kUntouched);
+  EXPECT_EQ(setting_of(r, "frozen_submenu"), kUntouched);
+  EXPECT_EQ(setting_of(r, "opt_selected", 1), kUntouched);
+  for (int64_t i = 1; i <= 6; ++i) EXPECT_EQ(setting_of(r, "Optimize", i), kOff) << i;
+  EXPECT_EQ(setting_of(r, "setup_onium", 0), kOff);
+  EXPECT_EQ(setting_of(r, "fontfontname", 1), kUntouched);
 
   s.Qselected = s.Qlevels = s.Qcreation_mode = s.gaussian_mode_checked = true;
   s.number_of_font_menu_items = 3;
   r = enabling_pass(s);
-  EXPECT_EQ(fate(r, "EditCut"), kOn);
-  EXPECT_EQ(fate(r, "frozen_submenu"), kOn);
-  for (int64_t i = 1; i <= 7; ++i) EXPECT_EQ(fate(r, "select_fc_windows", i), kOn) << i;
-  for (int64_t i : {0, 8, 9}) EXPECT_EQ(fate(r, "select_fc_windows", i), kUntouched) << i;
-  EXPECT_EQ(fate(r, "opt_selected", 1), kOn);
-  for (int64_t i = 1; i <= 6; ++i) EXPECT_EQ(fate(r, "Optimize", i), kOn) << i;
-  EXPECT_EQ(fate(r, "setup_onium", 0), kOn);
-  EXPECT_EQ(fate(r, "setup_onium", 1), kOn);
-  for (int64_t i = 1; i <= 3; ++i) EXPECT_EQ(fate(r, "fontfontname", i), kOn) << i;
-  EXPECT_EQ(fate(r, "fontfontname", 0), kUntouched);
-  EXPECT_EQ(fate(r, "fontfontname", 4), kUntouched);
+  EXPECT_EQ(setting_of(r, "EditCut"), kOn);
+  EXPECT_EQ(setting_of(r, "frozen_submenu"), kOn);
+  for (int64_t i = 1; i <= 7; ++i) EXPECT_EQ(setting_of(r, "select_fc_windows", i), kOn) << i;
+  for (int64_t i : {0, 8, 9}) EXPECT_EQ(setting_of(r, "select_fc_windows", i), kUntouched) << i;
+  EXPECT_EQ(setting_of(r, "opt_selected", 1), kOn);
+  for (int64_t i = 1; i <= 6; ++i) EXPECT_EQ(setting_of(r, "Optimize", i), kOn) << i;
+  EXPECT_EQ(setting_of(r, "setup_onium", 0), kOn);
+  EXPECT_EQ(setting_of(r, "setup_onium", 1), kOn);
+  for (int64_t i = 1; i <= 3; ++i) EXPECT_EQ(setting_of(r, "fontfontname", i), kOn) << i;
+  EXPECT_EQ(setting_of(r, "fontfontname", 0), kUntouched);
+  EXPECT_EQ(setting_of(r, "fontfontname", 4), kUntouched);
 }
 
 TEST(EnablingEveryPass, DihedralMinimisationFollowsTheDihedralMode) {
@@ -106,18 +96,18 @@ TEST(EnablingEveryPass, DihedralMinimisationFollowsTheDihedralMode) {
     EnablingState s = cleaned_cartesian();
     s.Qset_dihedral = on;
     const EnablingResult r = enabling_pass(s);
-    EXPECT_EQ(fate(r, "minimize_selected_dihedral", 0), on);
-    EXPECT_EQ(fate(r, "minimize_selected_dihedral", 1), on);
-    EXPECT_EQ(fate(r, "minimize_selected_dihedral", 2), kOn);
+    EXPECT_EQ(setting_of(r, "minimize_selected_dihedral", 0), on);
+    EXPECT_EQ(setting_of(r, "minimize_selected_dihedral", 1), on);
+    EXPECT_EQ(setting_of(r, "minimize_selected_dihedral", 2), kOn);
   }
   const EnablingResult r = enabling_pass(cleaned_cartesian());
-  EXPECT_EQ(fate(r, "show_repulsions_attractions", 10), kOn);
-  EXPECT_EQ(fate(r, "show_repulsions_attractions", 11), kUntouched);
-  EXPECT_EQ(fate(r, "lighter_atoms", 1), kOn);
-  EXPECT_EQ(fate(r, "lighter_atoms", 2), kUntouched);
-  EXPECT_EQ(fate(r, "deselect_atoms", 322), kOn);
-  EXPECT_EQ(fate(r, "select_atoms", 2), kUntouched);
-  EXPECT_EQ(fate(r, "add_charge_column", 1), kOn);
+  EXPECT_EQ(setting_of(r, "show_repulsions_attractions", 10), kOn);
+  EXPECT_EQ(setting_of(r, "show_repulsions_attractions", 11), kUntouched);
+  EXPECT_EQ(setting_of(r, "lighter_atoms", 1), kOn);
+  EXPECT_EQ(setting_of(r, "lighter_atoms", 2), kUntouched);
+  EXPECT_EQ(setting_of(r, "deselect_atoms", 322), kOn);
+  EXPECT_EQ(setting_of(r, "select_atoms", 2), kUntouched);
+  EXPECT_EQ(setting_of(r, "add_charge_column", 1), kOn);
 }
 
 TEST(EnablingScf, InProgramScfForOneToSixtyAtoms) {
@@ -126,15 +116,19 @@ TEST(EnablingScf, InProgramScfForOneToSixtyAtoms) {
     bool noindo;
     std::optional<bool> offered;
   };
-  const Case cases[] = {{60, false, kOn}, {1, false, kOn}, {61, false, kUntouched},
-                        {0, false, kUntouched}, {12, true, kUntouched}};
+  const Case cases[] = {{60, false, kOn},
+                        {1, false, kOn},
+                        {61, false, kUntouched},
+                        {0, false, kUntouched},
+                        {12, true, kUntouched}};
   for (const Case& c : cases) {
     EnablingState s = cleaned_cartesian();
     s.natoms = c.natoms;
     s.Qnoindo = c.noindo;
     const EnablingResult r = enabling_pass(s);
-    for (int64_t i = 0; i <= 2; ++i) EXPECT_EQ(fate(r, "optimize_via_cndo", i), c.offered);
-    for (int64_t i = 0; i <= 1; ++i) EXPECT_EQ(fate(r, "run_cndo2", i), c.offered) << c.natoms;
+    for (int64_t i = 0; i <= 2; ++i) EXPECT_EQ(setting_of(r, "optimize_via_cndo", i), c.offered);
+    for (int64_t i = 0; i <= 1; ++i)
+      EXPECT_EQ(setting_of(r, "run_cndo2", i), c.offered) << c.natoms;
   }
 }
 
@@ -145,8 +139,8 @@ TEST(EnablingScf, DipolesWithChargesOrGradients) {
     s.Qpdb_gradient_show = which == 2;
     const EnablingResult r = enabling_pass(s);
     const std::optional<bool> want = which == 0 ? kUntouched : kOn;
-    for (int64_t i = 0; i <= 3; ++i) EXPECT_EQ(fate(r, "draw_dipole", i), want) << which;
-    EXPECT_EQ(fate(r, "draw_dipole_position"), want) << which;
+    for (int64_t i = 0; i <= 3; ++i) EXPECT_EQ(setting_of(r, "draw_dipole", i), want) << which;
+    EXPECT_EQ(setting_of(r, "draw_dipole_position"), want) << which;
   }
 }
 
@@ -155,14 +149,22 @@ TEST(EnablingScf, WindowsItemsFollowTheFilledSlots) {
     const char* name;
     Index index;
   };
-  const Item items[] = {{"flip_windows_n1_n2", {}},         {"restore_window", 1},
-                        {"restore_window", 2},              {"restore_window", 3},
-                        {"restore_window", 4},              {"restore_window", 5},
-                        {"save_load_all_windows_to_disk", 0}, {"delQ_windows_1_minus_2", 0},
-                        {"delQ_windows_1_minus_2", 1},      {"QST23_generate", 0},
-                        {"QST23_generate", 1},              {"load_average", 0},
-                        {"load_average", 1},                {"load_average", 2},
-                        {"load_average", 3},                {"load_average", 11}};
+  const Item items[] = {{"flip_windows_n1_n2", {}},
+                        {"restore_window", 1},
+                        {"restore_window", 2},
+                        {"restore_window", 3},
+                        {"restore_window", 4},
+                        {"restore_window", 5},
+                        {"save_load_all_windows_to_disk", 0},
+                        {"delQ_windows_1_minus_2", 0},
+                        {"delQ_windows_1_minus_2", 1},
+                        {"QST23_generate", 0},
+                        {"QST23_generate", 1},
+                        {"load_average", 0},
+                        {"load_average", 1},
+                        {"load_average", 2},
+                        {"load_average", 3},
+                        {"load_average", 11}};
   struct Case {
     std::array<bool, 6> slots;
     bool gaussian;
@@ -183,28 +185,30 @@ TEST(EnablingScf, WindowsItemsFollowTheFilledSlots) {
     const EnablingResult r = enabling_pass(s);
     for (size_t k = 0; k < std::size(items); ++k) {
       const std::optional<bool> want = c.on[k] == '1' ? kOn : kUntouched;
-      EXPECT_EQ(fate(r, items[k].name, items[k].index), want)
+      EXPECT_EQ(setting_of(r, items[k].name, items[k].index), want)
           << c.on << " " << items[k].name << " " << items[k].index.value_or(-1);
     }
-    EXPECT_EQ(fate(r, "save_load_all_windows_to_disk", 1), kOn);
-    for (int64_t i = 1; i <= 5; ++i) EXPECT_EQ(fate(r, "save_window_state", i), kOn);
-    EXPECT_EQ(fate(r, "restore_window", 0), kUntouched) << "the slot flag 0 is not read";
+    EXPECT_EQ(setting_of(r, "save_load_all_windows_to_disk", 1), kOn);
+    for (int64_t i = 1; i <= 5; ++i) EXPECT_EQ(setting_of(r, "save_window_state", i), kOn);
+    EXPECT_EQ(setting_of(r, "restore_window", 0), kUntouched) << "the slot flag 0 is not read";
   }
   EnablingState s = cleaned_cartesian();
   s.Qwindow_undo = true;
-  EXPECT_EQ(fate(enabling_pass(s), "restore_window", 0), kOn);
+  EXPECT_EQ(setting_of(enabling_pass(s), "restore_window", 0), kOn);
 }
 
-constexpr const char* kCartesianBlock[] = {
-    "sym_options",      "renumber_n1_via_mouse", "Convertxyzin",     "COM_coordinates",
-    "Selectn1n2n3",     "Selectn1n2",            "Htobottom",        "Flipn1n2",
-    "selectbymouse",    "Selectedtobottom",      "SelectedToTop",    "quick_optimize_selected",
-    "remove_identical"};
+constexpr const char* kCartesianBlock[] = {"sym_options",     "renumber_n1_via_mouse",
+                                           "Convertxyzin",    "COM_coordinates",
+                                           "Selectn1n2n3",    "Selectn1n2",
+                                           "Htobottom",       "Flipn1n2",
+                                           "selectbymouse",   "Selectedtobottom",
+                                           "SelectedToTop",   "quick_optimize_selected",
+                                           "remove_identical"};
 constexpr std::pair<const char*, int64_t> kCartesianBlockMembers[] = {
-    {"force_symmetry", 0},           {"force_symmetry", 1},           {"force_symmetry", 2},
-    {"force_symmetry", 3},           {"hyper_symmetrize", 0},         {"hyper_symmetrize", 1},
-    {"save_as_fortran", 0},          {"pdb_move_backbone_to_top", 0}, {"pdb_move_backbone_to_top", 1},
-    {"selected_to_lallaland", 0},    {"selected_to_lallaland", 1}};
+    {"force_symmetry", 0},        {"force_symmetry", 1},           {"force_symmetry", 2},
+    {"force_symmetry", 3},        {"hyper_symmetrize", 0},         {"hyper_symmetrize", 1},
+    {"save_as_fortran", 0},       {"pdb_move_backbone_to_top", 0}, {"pdb_move_backbone_to_top", 1},
+    {"selected_to_lallaland", 0}, {"selected_to_lallaland", 1}};
 
 TEST(EnablingCreation, CartesianBlockFollowsGaussianModeOutsideCreationMode) {
   static_assert(std::size(kCartesianBlock) + std::size(kCartesianBlockMembers) == 24);
@@ -224,21 +228,22 @@ TEST(EnablingCreation, CartesianBlockFollowsGaussianModeOutsideCreationMode) {
     s.Qcreation_mode = c.creation;
     s.gaussian_mode_checked = c.gaussian;
     const EnablingResult r = enabling_pass(s);
-    const std::string at = std::to_string(c.xyz) + std::to_string(c.creation) +
-                           std::to_string(c.gaussian);
+    const std::string at =
+        std::to_string(c.xyz) + std::to_string(c.creation) + std::to_string(c.gaussian);
     for (const char* n : kCartesianBlock) {
       const std::string_view name = n;
       if (name == "COM_coordinates")
-        EXPECT_EQ(fate(r, n), c.com) << at;
+        EXPECT_EQ(setting_of(r, n), c.com) << at;
       else if (name == "quick_optimize_selected")
-        EXPECT_EQ(fate(r, n), c.quick) << at;
+        EXPECT_EQ(setting_of(r, n), c.quick) << at;
       else
-        EXPECT_EQ(fate(r, n), c.block) << at << " " << n;
+        EXPECT_EQ(setting_of(r, n), c.block) << at << " " << n;
     }
-    for (const auto& [n, i] : kCartesianBlockMembers) EXPECT_EQ(fate(r, n, i), c.block) << at << n;
-    EXPECT_EQ(fate(r, "force_symmetry", 4), kUntouched);
-    EXPECT_EQ(fate(r, "cleanup_structure", 1), kOn);
-    EXPECT_EQ(fate(r, "rectify"), c.creation ? kOn : kUntouched);
+    for (const auto& [n, i] : kCartesianBlockMembers)
+      EXPECT_EQ(setting_of(r, n, i), c.block) << at << n;
+    EXPECT_EQ(setting_of(r, "force_symmetry", 4), kUntouched);
+    EXPECT_EQ(setting_of(r, "cleanup_structure", 1), kOn);
+    EXPECT_EQ(setting_of(r, "rectify"), c.creation ? kOn : kUntouched);
   }
 }
 
@@ -246,17 +251,17 @@ TEST(EnablingCreation, CompareUndoAboutAndContourLevels) {
   EnablingState s = cleaned_cartesian();
   s.ncountourlevels = 3;
   EnablingResult r = enabling_pass(s);
-  EXPECT_EQ(fate(r, "exit_compare_structures"), kUntouched);
-  EXPECT_EQ(fate(r, "undo_creation"), kUntouched);
-  EXPECT_EQ(fate(r, "save_contour_levels"), kUntouched);
-  EXPECT_EQ(fate(r, "AboutThisProgram", 0), kOn);
-  EXPECT_EQ(fate(r, "AboutThisProgram", 1), kOn) << "the second About item is offered too";
+  EXPECT_EQ(setting_of(r, "exit_compare_structures"), kUntouched);
+  EXPECT_EQ(setting_of(r, "undo_creation"), kUntouched);
+  EXPECT_EQ(setting_of(r, "save_contour_levels"), kUntouched);
+  EXPECT_EQ(setting_of(r, "AboutThisProgram", 0), kOn);
+  EXPECT_EQ(setting_of(r, "AboutThisProgram", 1), kOn) << "the second About item is offered too";
   s.ncountourlevels = 4;
   s.Qcompare_structures = s.Qundo = true;
   r = enabling_pass(s);
-  EXPECT_EQ(fate(r, "exit_compare_structures"), kOn);
-  EXPECT_EQ(fate(r, "undo_creation"), kOn);
-  EXPECT_EQ(fate(r, "save_contour_levels"), kOn);
+  EXPECT_EQ(setting_of(r, "exit_compare_structures"), kOn);
+  EXPECT_EQ(setting_of(r, "undo_creation"), kOn);
+  EXPECT_EQ(setting_of(r, "save_contour_levels"), kOn);
 }
 
 TEST(EnablingGaussianProtein, ConversionPairAndHydrogenSwapsFollowGaussianMode) {
@@ -273,13 +278,13 @@ TEST(EnablingGaussianProtein, ConversionPairAndHydrogenSwapsFollowGaussianMode) 
     s.Qcreation_mode = c.creation;
     s.gaussian_mode_checked = c.gaussian;
     const EnablingResult r = enabling_pass(s);
-    EXPECT_EQ(fate(r, "convert_from_Gaussian"), c.from);
-    EXPECT_EQ(fate(r, "convert_to_Gaussian"), c.to);
-    EXPECT_EQ(fate(r, "replace_H_D", 0), c.swaps);
-    EXPECT_EQ(fate(r, "replace_H_D", 1), c.swaps);
-    EXPECT_EQ(fate(r, "gaussian_mode"), kOn);
-    EXPECT_EQ(fate(r, "grab_gradients"), kOn);
-    EXPECT_EQ(fate(r, "include_lyr"), kOn);
+    EXPECT_EQ(setting_of(r, "convert_from_Gaussian"), c.from);
+    EXPECT_EQ(setting_of(r, "convert_to_Gaussian"), c.to);
+    EXPECT_EQ(setting_of(r, "replace_H_D", 0), c.swaps);
+    EXPECT_EQ(setting_of(r, "replace_H_D", 1), c.swaps);
+    EXPECT_EQ(setting_of(r, "gaussian_mode"), kOn);
+    EXPECT_EQ(setting_of(r, "grab_gradients"), kOn);
+    EXPECT_EQ(setting_of(r, "include_lyr"), kOn);
   }
 }
 
@@ -289,36 +294,36 @@ TEST(EnablingGaussianProtein, ProteinDataAndTheExtractionFile) {
   s.npdblines = 40;
   s.natoms = 0;
   const EnablingResult r = enabling_pass(s);
-  EXPECT_EQ(fate(r, "show_protein_modes"), kOn);
-  EXPECT_EQ(fate(r, "display_protein_mode_analysis"), kOn);
-  EXPECT_EQ(fate(r, "show_mutations"), kUntouched) << "ribbon items need ribbon mode";
-  EXPECT_EQ(fate(r, "select_n1_n2_as_chrom", 0), kOn);
-  EXPECT_EQ(fate(r, "select_n1_n2_as_chrom", 1), kUntouched) << "nothing to add to";
-  for (int64_t i = 0; i <= 2; ++i) EXPECT_EQ(fate(r, "extract_binding_site", i), kOn);
-  EXPECT_EQ(fate(r, "pdb_extract_backbone", 1), kOn);
-  EXPECT_EQ(fate(r, "add_hydrogens", 10), kUntouched);
+  EXPECT_EQ(setting_of(r, "show_protein_modes"), kOn);
+  EXPECT_EQ(setting_of(r, "display_protein_mode_analysis"), kOn);
+  EXPECT_EQ(setting_of(r, "show_mutations"), kUntouched) << "ribbon items need ribbon mode";
+  EXPECT_EQ(setting_of(r, "select_n1_n2_as_chrom", 0), kOn);
+  EXPECT_EQ(setting_of(r, "select_n1_n2_as_chrom", 1), kUntouched) << "nothing to add to";
+  for (int64_t i = 0; i <= 2; ++i) EXPECT_EQ(setting_of(r, "extract_binding_site", i), kOn);
+  EXPECT_EQ(setting_of(r, "pdb_extract_backbone", 1), kOn);
+  EXPECT_EQ(setting_of(r, "add_hydrogens", 10), kUntouched);
   s.npdblines = 0;
   s.natoms = 12;
-  EXPECT_EQ(fate(enabling_pass(s), "open_pdb_chromophore"), kUntouched);
+  EXPECT_EQ(setting_of(enabling_pass(s), "open_pdb_chromophore"), kUntouched);
 }
 
 TEST(EnablingFiles, CreationModeSaveAndTheModeDisplay) {
   EnablingState s = cleaned_cartesian();
   s.Qcreation_mode = true;
   EnablingResult r = enabling_pass(s);
-  EXPECT_EQ(fate(r, "FileSave"), kUntouched);
-  EXPECT_EQ(fate(r, "save_PC_file", 1), kOn);
-  EXPECT_EQ(fate(r, "high_resolution"), kUntouched);
-  EXPECT_EQ(fate(r, "open_gaussian_output", 5), kUntouched);
-  EXPECT_EQ(fate(r, "open_verivu_out"), kUntouched);
+  EXPECT_EQ(setting_of(r, "FileSave"), kUntouched);
+  EXPECT_EQ(setting_of(r, "save_PC_file", 1), kOn);
+  EXPECT_EQ(setting_of(r, "high_resolution"), kUntouched);
+  EXPECT_EQ(setting_of(r, "open_gaussian_output", 5), kUntouched);
+  EXPECT_EQ(setting_of(r, "open_verivu_out"), kUntouched);
   s.Qcreation_mode = false;
   s.TextHasChanged = true;
   r = enabling_pass(s);
-  EXPECT_EQ(fate(r, "FileSave"), kOn);
-  EXPECT_EQ(fate(r, "open_gaussian_output", 4), kOn);
-  EXPECT_EQ(fate(r, "open_gaussian_output", 6), kUntouched);
-  EXPECT_EQ(fate(r, "verivu_mark_pi", 2), kOn);
-  EXPECT_EQ(fate(r, "contour_homo_minus_n1"), kUntouched);
+  EXPECT_EQ(setting_of(r, "FileSave"), kOn);
+  EXPECT_EQ(setting_of(r, "open_gaussian_output", 4), kOn);
+  EXPECT_EQ(setting_of(r, "open_gaussian_output", 6), kUntouched);
+  EXPECT_EQ(setting_of(r, "verivu_mark_pi", 2), kOn);
+  EXPECT_EQ(setting_of(r, "contour_homo_minus_n1"), kUntouched);
 
   struct Modes {
     bool gaussian_modes, protein_mark, gradients;
@@ -335,7 +340,7 @@ TEST(EnablingFiles, CreationModeSaveAndTheModeDisplay) {
     t.Qpdb_gradient_show = m.gradients;
     const EnablingResult mr = enabling_pass(t);
     for (const char* n : {"show_vibrations", "decrease_threshold", "set_mode_color"})
-      EXPECT_EQ(fate(mr, n), m.shown) << n;
+      EXPECT_EQ(setting_of(mr, n), m.shown) << n;
   }
 }
 
@@ -345,32 +350,32 @@ TEST(EnablingDisplay, CleanDeckGateAndTheFlagsBeforeIt) {
   s.Qcreation_mode = true;
   EnablingResult r = enabling_pass(s);
   EXPECT_EQ(r.end, EnablingEnd::unclean_deck);
-  EXPECT_EQ(fate(r, "Cleanup"), kOn);
-  EXPECT_EQ(fate(r, "maximum_canvas"), kOn);
-  EXPECT_EQ(fate(r, "add_remove_dummy_atoms", 1), kOn);
-  EXPECT_EQ(fate(r, "Show_Contours"), kUntouched);
-  EXPECT_EQ(fate(r, "select_opposite"), kUntouched);
-  EXPECT_EQ(fate(r, "select_optimized"), kUntouched);
-  EXPECT_EQ(fate(r, "show_all"), kUntouched);
-  EXPECT_EQ(fate(r, "show_vibrations"), kUntouched);
-  EXPECT_EQ(fate(r, "OptNone"), kUntouched);
-  EXPECT_EQ(fate(r, "n1n2_Xaxis"), kUntouched);
-  EXPECT_EQ(fate(r, "rotate_x_axis"), kUntouched);
+  EXPECT_EQ(setting_of(r, "Cleanup"), kOn);
+  EXPECT_EQ(setting_of(r, "maximum_canvas"), kOn);
+  EXPECT_EQ(setting_of(r, "add_remove_dummy_atoms", 1), kOn);
+  EXPECT_EQ(setting_of(r, "Show_Contours"), kUntouched);
+  EXPECT_EQ(setting_of(r, "select_opposite"), kUntouched);
+  EXPECT_EQ(setting_of(r, "select_optimized"), kUntouched);
+  EXPECT_EQ(setting_of(r, "show_all"), kUntouched);
+  EXPECT_EQ(setting_of(r, "show_vibrations"), kUntouched);
+  EXPECT_EQ(setting_of(r, "OptNone"), kUntouched);
+  EXPECT_EQ(setting_of(r, "n1n2_Xaxis"), kUntouched);
+  EXPECT_EQ(setting_of(r, "rotate_x_axis"), kUntouched);
 
   s.Qclean = true;
   s.Qcreation_mode = false;
   s.Qhidden = s.Qshowvibrations = true;
   r = enabling_pass(s);
   EXPECT_EQ(r.end, EnablingEnd::complete);
-  EXPECT_EQ(fate(r, "Show_Contours"), kOn);
-  EXPECT_EQ(fate(r, "select_fragment", 1), kOn);
-  EXPECT_EQ(fate(r, "select_optimized"), kOn);
-  EXPECT_EQ(fate(r, "show_all"), kOn);
-  EXPECT_EQ(fate(r, "show_vibrations"), kOn);
-  EXPECT_EQ(fate(r, "select_pi_atoms", 2), kOn);
-  EXPECT_EQ(fate(r, "select_pi_atoms", 1), kUntouched);
-  EXPECT_EQ(fate(r, "n1n2_Zaxis"), kOn);
-  EXPECT_EQ(fate(r, "open_preferences_window"), kUntouched) << "its command does nothing";
+  EXPECT_EQ(setting_of(r, "Show_Contours"), kOn);
+  EXPECT_EQ(setting_of(r, "select_fragment", 1), kOn);
+  EXPECT_EQ(setting_of(r, "select_optimized"), kOn);
+  EXPECT_EQ(setting_of(r, "show_all"), kOn);
+  EXPECT_EQ(setting_of(r, "show_vibrations"), kOn);
+  EXPECT_EQ(setting_of(r, "select_pi_atoms", 2), kOn);
+  EXPECT_EQ(setting_of(r, "select_pi_atoms", 1), kUntouched);
+  EXPECT_EQ(setting_of(r, "n1n2_Zaxis"), kOn);
+  EXPECT_EQ(setting_of(r, "open_preferences_window"), kUntouched) << "its command does nothing";
 }
 
 TEST(EnablingRotation, ZMatrixToolsOnlyForAZMatrix) {
@@ -381,13 +386,13 @@ TEST(EnablingRotation, ZMatrixToolsOnlyForAZMatrix) {
     const EnablingResult r = enabling_pass(s);
     const std::optional<bool> tools = zmatrix ? kOn : kUntouched;
     for (const char* n : {"Convertinxyz", "Adjustdihedral", "mirror_image"})
-      EXPECT_EQ(fate(r, n), tools) << n;
-    EXPECT_EQ(fate(r, "scan", 0), tools);
-    EXPECT_EQ(fate(r, "scan", 1), kOn);
-    EXPECT_EQ(fate(r, "scan", 2), kOn);
-    EXPECT_EQ(fate(r, "scan", 3), kUntouched);
-    EXPECT_EQ(fate(r, "Rotate_Y_axis_180"), kOn);
-    EXPECT_EQ(fate(r, "wobble_XY"), kOn);
+      EXPECT_EQ(setting_of(r, n), tools) << n;
+    EXPECT_EQ(setting_of(r, "scan", 0), tools);
+    EXPECT_EQ(setting_of(r, "scan", 1), kOn);
+    EXPECT_EQ(setting_of(r, "scan", 2), kOn);
+    EXPECT_EQ(setting_of(r, "scan", 3), kUntouched);
+    EXPECT_EQ(setting_of(r, "Rotate_Y_axis_180"), kOn);
+    EXPECT_EQ(setting_of(r, "wobble_XY"), kOn);
   }
 }
 
