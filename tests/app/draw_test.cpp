@@ -235,6 +235,35 @@ TEST_F(Draw, ToggleCommandsThatWaitForTheNextDrawingLeaveTheCanvas) {
   EXPECT_EQ(menu_item("draw_small_atoms").Text(), "Draw using small atoms");
 }
 
+// What each setting's caption says, on and off: the mode marker in front of the plain caption,
+// or the caption naming the other choice.
+TEST_F(Draw, MarkedCaptionsShowTheSettingInForce) {
+  load(benzene_deck());
+  const std::string m = globals().chksym;
+  struct Case {
+    const char* item;
+    int64_t index;
+    std::string on, off;
+  };
+  const Case cases[] = {
+      {"maximum_canvas", ui::kNoIndex, m + "Use maximum canvas area", "Use maximum canvas area"},
+      {"gray_scale", ui::kNoIndex, "Plot in color", "Plot in gray scale"},
+      {"draw_only_selected", ui::kNoIndex, m + "Draw only selected", "Draw only selected"},
+      {"selectbymouse", ui::kNoIndex, m + "Select by mouse click", "Select by mouse click"},
+      {"select_fragment", 0, m + "Select fragment via mouse click",
+       "Select fragment via mouse click"},
+      {"select_fragment", 1, m + "label amino acid fragment", "label amino acid fragment"},
+  };
+  for (const Case& c : cases) {
+    ui::MenuItem& item = c.index == ui::kNoIndex ? menu_item(c.item) : menu_item(c.item, c.index);
+    Menu().choose(item);
+    EXPECT_EQ(item.Text(), c.on) << c.item << c.index;
+    EXPECT_FALSE(item.Checked()) << c.item << ": the caption carries the mark";
+    Menu().choose(item);
+    EXPECT_EQ(item.Text(), c.off) << c.item << c.index;
+  }
+}
+
 TEST_F(Draw, GridAxesAndGrayLineModesExcludeEachOther) {
   load(benzene_deck());
   core::Globals& g = globals();
@@ -286,6 +315,7 @@ TEST_F(Draw, SteppedValuesAndTheirCaptions) {
   g.atom_shading_gradient = 2.5;
   choose("lighter_atoms", 1);
   EXPECT_EQ(menu_item("lighter_atoms", 0).Text(), "Draw lighter atoms (-25)");
+  EXPECT_EQ(menu_item("lighter_atoms", 1).Text(), "Draw darker atoms (-25)");
   EXPECT_TRUE(vextal::test::messages().empty());
   choose("lighter_atoms", 2);
   EXPECT_EQ(menu_item("lighter_atoms", 3).Text(), "Decrease atom shading gradient (2.7)");
