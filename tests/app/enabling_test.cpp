@@ -27,7 +27,7 @@ ui::MenuItem& item(std::string_view name, Index index = {}) {
   return *found;
 }
 
-class Enabling : public ::testing::Test {
+class EnablingPass : public ::testing::Test {
  protected:
   void TearDown() override {
     w->state().TextHasChanged = false;  // the tests' decks are not the user's
@@ -45,7 +45,7 @@ class Enabling : public ::testing::Test {
   TestWindow w;
 };
 
-TEST_F(Enabling, HandledCommandsAreReachable) {
+TEST_F(EnablingPass, HandledCommandsAreReachable) {
   ui::MenuBar& bar = Menu();
   ui::MenuItem* cleanup = bar.find("Cleanup");
   ui::MenuItem* unbuilt = bar.find("open_gaussian_xyz_file");
@@ -60,7 +60,7 @@ TEST_F(Enabling, HandledCommandsAreReachable) {
   EXPECT_FALSE(unbuilt->Enabled()) << "offered by the rules, but its command is not there";
 }
 
-TEST_F(Enabling, ZMatrixDeckOffersTheZMatrixToolsAndTheScf) {
+TEST_F(EnablingPass, ZMatrixDeckOffersTheZMatrixToolsAndTheScf) {
   load("mopac/benzene_zmat.mop");
   ASSERT_TRUE(globals().Qint);
   const EnablingResult r = rules();
@@ -80,7 +80,7 @@ TEST_F(Enabling, ZMatrixDeckOffersTheZMatrixToolsAndTheScf) {
   EXPECT_FALSE(item("run_cndo2", 0).Enabled());
 }
 
-TEST_F(Enabling, CartesianDeckEditingBlockGreysInGaussianMode) {
+TEST_F(EnablingPass, CartesianDeckEditingBlockGreysInGaussianMode) {
   load("mopac/benzene_cart.mop");
   for (const bool gaussian : {false, true}) {
     w->gaussian_mode().setChecked(gaussian);
@@ -97,7 +97,7 @@ TEST_F(Enabling, CartesianDeckEditingBlockGreysInGaussianMode) {
   }
 }
 
-TEST_F(Enabling, UncleanDeckEndsBeforeTheCleanDeckRules) {
+TEST_F(EnablingPass, UncleanDeckEndsBeforeTheCleanDeckRules) {
   globals().Qclean = false;
   const EnablingResult r = rules();
   EXPECT_EQ(r.end, EnablingEnd::unclean_deck);
@@ -114,7 +114,7 @@ TEST_F(Enabling, UncleanDeckEndsBeforeTheCleanDeckRules) {
   globals().Qclean = true;
 }
 
-TEST_F(Enabling, BothItemsOfOneNameAndIndexFollowTheRule) {
+TEST_F(EnablingPass, BothItemsOfOneNameAndIndexFollowTheRule) {
   globals().Qclean = true;
   Menu().runEnablingPass();
   for (int64_t index : {0, 1}) {
@@ -128,7 +128,7 @@ TEST_F(Enabling, BothItemsOfOneNameAndIndexFollowTheRule) {
   }
 }
 
-TEST_F(Enabling, ItemsWithoutACommandAreGreyedTheRestKeepTheirState) {
+TEST_F(EnablingPass, ItemsWithoutACommandAreGreyedTheRestKeepTheirState) {
   globals().Qclean = true;
   Menu().runEnablingPass();
   // AutoEnable, or set by a rule, but no command in this window.
@@ -140,7 +140,7 @@ TEST_F(Enabling, ItemsWithoutACommandAreGreyedTheRestKeepTheirState) {
   EXPECT_TRUE(item("contour_options").Enabled()) << "a submenu head";
 }
 
-TEST_F(Enabling, MissingItemStopsThePassThere) {
+TEST_F(EnablingPass, MissingItemStopsThePassThere) {
   w->state().Qcreation_mode = true;
   ui::MenuItem& sixth = item("Optimize", 6);
   ASSERT_FALSE(item("EditCopy").AutoEnable());
