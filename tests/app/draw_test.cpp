@@ -256,11 +256,13 @@ TEST_F(Draw, MarkedCaptionsShowTheSettingInForce) {
   };
   for (const Case& c : cases) {
     ui::MenuItem& item = c.index == ui::kNoIndex ? menu_item(c.item) : menu_item(c.item, c.index);
+    const std::string built = item.Text();  // the bar is shared: given back afterwards
     Menu().choose(item);
     EXPECT_EQ(item.Text(), c.on) << c.item << c.index;
     EXPECT_FALSE(item.Checked()) << c.item << ": the caption carries the mark";
     Menu().choose(item);
     EXPECT_EQ(item.Text(), c.off) << c.item << c.index;
+    item.setText(built);
   }
 }
 

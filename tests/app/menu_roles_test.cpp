@@ -148,6 +148,8 @@ TEST_F(ReferenceAtoms, RealDeckGetsAZMatrixOnAtomsOneTwoThreeThatMopacReadsBack)
 
 TEST(BondThreshold, StepsRewriteBothCaptionsWithOneDecimal) {
   test::TestWindow w;
+  const std::string built0 = menu_item("set_rij_test", 0).Text();
+  const std::string built1 = menu_item("set_rij_test", 1).Text();
   w->state().rij2test = 8;
   Menu().choose(*Menu().find("set_rij_test", 0));
   EXPECT_DOUBLE_EQ(w->state().rij2test, 10);
@@ -157,6 +159,8 @@ TEST(BondThreshold, StepsRewriteBothCaptionsWithOneDecimal) {
   Menu().choose(*Menu().find("set_rij_test", 1));
   EXPECT_DOUBLE_EQ(w->state().rij2test, 6);
   EXPECT_EQ(menu_item("set_rij_test", 0).Text(), "Increase bond length threshold (R=2.4)");
+  menu_item("set_rij_test", 0).setText(built0);  // the bar is shared with the other tests
+  menu_item("set_rij_test", 1).setText(built1);
 }
 
 }  // namespace
