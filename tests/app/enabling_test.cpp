@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,36 +82,106 @@ TEST_F(EnablingPass, ZMatrixDeckOffersTheZMatrixToolsAndTheScf) {
   EXPECT_FALSE(item("run_cndo2", 0).Enabled());
 }
 
+struct Named {
+  const char* name;
+  Index index;
+};
+
+// The Cartesian editing block, offered outside creation mode for a Cartesian deck.
+constexpr Named kCartesianEditing[] = {{"sym_options", {}},
+                                       {"force_symmetry", 0},
+                                       {"force_symmetry", 1},
+                                       {"force_symmetry", 2},
+                                       {"force_symmetry", 3},
+                                       {"hyper_symmetrize", 0},
+                                       {"hyper_symmetrize", 1},
+                                       {"renumber_n1_via_mouse", {}},
+                                       {"Convertxyzin", {}},
+                                       {"COM_coordinates", {}},
+                                       {"Selectn1n2n3", {}},
+                                       {"Selectn1n2", {}},
+                                       {"Htobottom", {}},
+                                       {"Flipn1n2", {}},
+                                       {"selectbymouse", {}},
+                                       {"save_as_fortran", 0},
+                                       {"pdb_move_backbone_to_top", 0},
+                                       {"pdb_move_backbone_to_top", 1},
+                                       {"Selectedtobottom", {}},
+                                       {"SelectedToTop", {}},
+                                       {"selected_to_lallaland", 0},
+                                       {"selected_to_lallaland", 1},
+                                       {"quick_optimize_selected", {}},
+                                       {"remove_identical", {}}};
+
+// The clean-deck items: offered only once the deck has passed the cleanup.
+constexpr Named kCleanDeck[] = {{"select_pi_atoms", 0},
+                                {"select_pi_atoms", 2},
+                                {"select_no_bond", {}},
+                                {"select_single_bond", {}},
+                                {"select_double_bond", {}},
+                                {"remove_bond_n1_n2", {}},
+                                {"OptNone", {}},
+                                {"Convertall1", {}},
+                                {"ConvertOptH", {}},
+                                {"ConvertOptn1n2", {}},
+                                {"dont_opt_selected", {}},
+                                {"dont_opt_n1_n2", {}},
+                                {"dont_opt_dihedrals", {}},
+                                {"pdb_optimize_only_flourine", {}},
+                                {"pdb_optimize_all_but_CF", {}},
+                                {"Optimize_selected", {}},
+                                {"UpdateCommands", {}},
+                                {"Standardize", {}},
+                                {"Adjustsignificantdigits", {}},
+                                {"n1n2n3_XY_plane", {}},
+                                {"n1_n2_XY_plane", {}},
+                                {"n1n2_Xaxis", {}},
+                                {"n1n2_Yaxis", {}},
+                                {"n1n2_Zaxis", {}}};
+
+// An item with a command in this window, or a submenu head, shows what the rules leave; an item
+// without a command is grey.
+void expect_shows(MainWindow& w, const Named& n, bool rules_leave) {
+  const ui::MenuItem& m = item(n.name, n.index);
+  const bool works = m.Count() > 0 || w.menuHandlers().has(n.name);
+  EXPECT_EQ(m.Enabled(), rules_leave && works) << n.name << " " << n.index.value_or(-1);
+}
+
 TEST_F(EnablingPass, CartesianDeckEditingBlockGreysInGaussianMode) {
+  static_assert(std::size(kCartesianEditing) == 24);
   load("mopac/benzene_cart.mop");
+  ASSERT_TRUE(globals().Qxyz);
   for (const bool gaussian : {false, true}) {
     w->gaussian_mode().setChecked(gaussian);
     const EnablingResult r = rules();
-    for (const char* n : {"sym_options", "Convertxyzin", "COM_coordinates", "selectbymouse",
-                          "quick_optimize_selected", "remove_identical"})
-      EXPECT_EQ(setting_of(r, n), !gaussian) << n;
-    for (int64_t i = 0; i <= 1; ++i)
-      EXPECT_EQ(setting_of(r, "selected_to_lallaland", i), !gaussian);
+    for (const Named& n : kCartesianEditing)
+      EXPECT_EQ(setting_of(r, n.name, n.index), !gaussian) << n.name << " " << gaussian;
     Menu().runEnablingPass();
-    EXPECT_EQ(item("Convertxyzin").Enabled(), !gaussian);
-    EXPECT_EQ(item("COM_coordinates").Enabled(), !gaussian);
-    EXPECT_EQ(item("Selectn1n2").Enabled(), !gaussian);
+    for (const Named& n : kCartesianEditing) expect_shows(*w, n, !gaussian);
   }
 }
 
 TEST_F(EnablingPass, UncleanDeckEndsBeforeTheCleanDeckRules) {
-  globals().Qclean = false;
+  static_assert(std::size(kCleanDeck) == 24);
+  globals().Qclean = false;  // Globals outlives the test windows
   const EnablingResult r = rules();
   EXPECT_EQ(r.end, EnablingEnd::unclean_deck);
   Menu().runEnablingPass();
-  // Of the clean-deck items only the Orient ones (AutoEnable) show; nothing after them is set.
+  // Nothing of the clean-deck rules or after them is set: every such item keeps its AutoEnable
+  // state, the Orient ones enabled, unless it has no command yet.
+  for (const Named& n : kCleanDeck) {
+    EXPECT_EQ(setting_of(r, n.name, n.index), std::nullopt) << n.name;
+    expect_shows(*w, n, item(n.name, n.index).AutoEnable());
+  }
   for (const char* n : {"n1n2n3_XY_plane", "n1n2_Xaxis", "n1n2_Yaxis", "n1n2_Zaxis"})
     EXPECT_TRUE(item(n).Enabled()) << n;
-  for (const char* n : {"OptNone", "Adjustsignificantdigits", "select_no_bond"})
-    EXPECT_FALSE(item(n).Enabled()) << n;
-  for (const char* n : {"rotate_x_axis", "Convertinxyz", "Rotate_180"}) {
-    EXPECT_EQ(setting_of(r, n), std::nullopt) << n;
-    EXPECT_EQ(item(n).Enabled(), item(n).AutoEnable()) << n;
+  for (const Named& n : std::initializer_list<Named>{{"rotate_x_axis", {}},
+                                                     {"Rotate_180", {}},
+                                                     {"Convertinxyz", {}},
+                                                     {"scan", 0},
+                                                     {"scan", 2}}) {
+    EXPECT_EQ(setting_of(r, n.name, n.index), std::nullopt) << n.name;
+    expect_shows(*w, n, item(n.name, n.index).AutoEnable());
   }
   globals().Qclean = true;
 }
