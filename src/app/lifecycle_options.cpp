@@ -44,6 +44,8 @@ OptionReset clearoptions(core::Globals& g, core::MainWindowState& w) {
   w.itime = 100;
   e.check("pdb_show_amino", false);
   e.check("show_periodic_table", false);
+  // All three: a basis-set chart left checked would be drawn over the next molecule.
+  e.check("show_basis_sets", false);
 
   r.left_creation_mode = w.Qcreation_mode;
   w.Qcreation_mode = false;

@@ -49,23 +49,7 @@ void MainWindow::addMenuHandlers() {
   register_menu_handlers(*this, mainwindow_menu_handlers(), menuHandlers());
 }
 
-void MainWindow::Event_EnableMenuItems() {
-  // Until the full enabling rules are built, every command this window has a handler for is
-  // reachable; the subsystems' own rules then narrow that down.
-  if (ui::MenuBar* bar = menuBar()) {
-    const ui::MenuHandlers& handlers = menuHandlers();
-    const auto enable_handled = [&handlers](auto& self, ui::MenuItem& item) -> void {
-      for (int64_t i = 0; i < item.Count(); ++i) {
-        ui::MenuItem& child = item.Item(i);
-        if (!child.IsSeparator() && handlers.has(child.Name())) child.setEnabled(true);
-        self(self, child);
-      }
-    };
-    enable_handled(enable_handled, *bar);
-  }
-  enable_selection_items();
-}
-
+// Event_EnableMenuItems: mainwindow_enabling.cpp.
 // Event_Open, the resize and close events and default_mainwindow: mainwindow_life.cpp.
 
 }  // namespace vextal::app

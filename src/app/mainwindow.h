@@ -14,6 +14,7 @@
 #include "app/mainwindow_molecule.h"
 #include "app/mainwindow_orient.h"
 #include "app/mainwindow_life.h"
+#include "app/mainwindow_menu_roles.h"
 #include "app/mainwindow_shell.h"
 #include "app/mainwindow_splash.h"
 #include "app/menu_accessors.h"
@@ -46,7 +47,9 @@ class MainWindow : public ui::Window,
                    public MainWindowMonitor,
                    public MainWindowCreate,
                    public render::MainWindowDisplay,
-                   public MainWindowLife {
+                   public MainWindowLife,
+                   // Menu items holding a setting: Help charts, reference atoms, bond threshold.
+                   public MainWindowMenuRoles {
  public:
   MainWindow();
   ~MainWindow() override;
@@ -84,8 +87,9 @@ class MainWindow : public ui::Window,
   void Event_MouseMove(int64_t x, int64_t y) override;
   bool Event_CancelClose(bool app_quitting) override;
   void Event_Close() override;
-  /// The enabling pass: each subsystem's share, after the framework reset every item to its
-  /// AutoEnable state.
+  /// The enabling pass, after the framework reset every item to its AutoEnable state: the rules
+  /// of enabling_pass applied in order, then every item without a command greyed. An item the
+  /// rules name that the bar lacks stops the pass with base::NilObjectException.
   void Event_EnableMenuItems() override;
 
  protected:

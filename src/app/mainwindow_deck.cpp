@@ -4,7 +4,6 @@
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
-#include "app/stand_in_pictures.h"
 #include "core/deck_cleanup_slider.h"
 #include "core/deck_cleanup_textarea.h"
 #include "core/deck_read.h"
@@ -19,24 +18,12 @@ const MainWindow& MainWindowDeck::self() const { return static_cast<const MainWi
 
 void MainWindowDeck::TextField_MouseEnter() {
   MainWindow& w = self();
-  const core::HelpChartMarks marks{w.show_periodic_table().Checked(), w.pdb_show_amino().Checked(),
-                                   w.show_basis_sets().Checked()};
-  core::MouseEnterResult r = core::TextField_MouseEnter(
-      globals(), w.state(), marks, w.TextField().Text(), m_record, deck_writer_options());
+  core::MouseEnterResult r =
+      core::TextField_MouseEnter(globals(), w.state(), w.help_chart_marks(), w.TextField().Text(),
+                                 m_record, deck_writer_options());
   if (r.chart != core::HelpChart::none) {
-    w.show_periodic_table().setChecked(r.marks.periodic_table);
-    w.pdb_show_amino().setChecked(r.marks.amino_acids);
-    w.show_basis_sets().setChecked(r.marks.basis_sets);
-    const ui::Picture& chart = r.chart == core::HelpChart::periodic_table ? pertab()
-                               : r.chart == core::HelpChart::amino_acids  ? amino_acids()
-                                                                          : basis_sets_3();
-    const core::ChartRect src = core::chart_source(r.chart, chart.Width(), chart.Height());
-    // Straight onto the canvas, not into g0: the next drawing of the molecule covers it.
-    default_mainwindow().Canvas1().graphics().DrawPicture(
-        chart, 0, 0, static_cast<double>(w.Canvas1().Width()),
-        static_cast<double>(w.Canvas1().Height()), static_cast<double>(src.left),
-        static_cast<double>(src.top), static_cast<double>(src.width),
-        static_cast<double>(src.height));
+    w.set_help_chart_marks(r.marks);
+    w.draw_help_chart(r.chart);
     return;
   }
   apply_deck_outcome(r.deck);

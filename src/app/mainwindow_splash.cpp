@@ -17,8 +17,9 @@ void MainWindowSplash::Timer1_Action() {
       showsplash(5);
       break;
     case Timer1Tick::DrawAminoChart:
-      // The chart does not change from one tick to the next: it is drawn once (with the help
-      // pictures), then the timer rests.
+      // The chart does not change from one tick to the next: it is drawn once, then the timer
+      // rests.
+      w.draw_help_chart(core::HelpChart::amino_acids);
       w.Timer1().setMode(0);
       break;
     case Timer1Tick::Redraw:

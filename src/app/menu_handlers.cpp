@@ -107,6 +107,12 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"optimized_to_bottom", &MainWindow::optimized_to_bottom_Action, nullptr},
       {"selected_to_lallaland", nullptr, &MainWindow::selected_to_lallaland_Action},
       {"add_remove_dummy_atoms", nullptr, &MainWindow::add_remove_dummy_atoms_Action},
+      // Help charts, reference atoms of the internal coordinates, bond-length threshold
+      {"pdb_show_amino", &MainWindow::pdb_show_amino_Action, nullptr},
+      {"show_periodic_table", &MainWindow::show_periodic_table_Action, nullptr},
+      {"show_basis_sets", &MainWindow::show_basis_sets_Action, nullptr},
+      {"internals_by_123ref", &MainWindow::internals_by_123ref_Action, nullptr},
+      {"set_rij_test", nullptr, &MainWindow::set_rij_test_Action},
   };
   return rows;
 }

@@ -10,19 +10,9 @@ MouseEnterResult TextField_MouseEnter(Globals& g, MainWindowState& w, HelpChartM
                                       std::string_view current_text, const DeckTextRecord& record,
                                       const CartesianWriteOptions& writer) {
   MouseEnterResult out;
-  if (marks.periodic_table)
-    out.chart = HelpChart::periodic_table;
-  else if (marks.amino_acids)
-    out.chart = HelpChart::amino_acids;
-  else if (marks.basis_sets)
-    out.chart = HelpChart::basis_sets;
-
+  out.chart = take_help_chart(w, marks);
   if (out.chart != HelpChart::none) {
-    out.marks.periodic_table = out.chart == HelpChart::periodic_table;
-    out.marks.amino_acids = out.chart == HelpChart::amino_acids;
-    out.marks.basis_sets = out.chart == HelpChart::basis_sets;
-    w.Qabout = false;
-    w.Qsplash = false;
+    out.marks = marks;
     return out;
   }
 
@@ -44,11 +34,6 @@ MouseEnterResult TextField_MouseEnter(Globals& g, MainWindowState& w, HelpChartM
   w.Q_draw_faster = false;
   out.deck.redraw = true;
   return out;
-}
-
-ChartRect chart_source(HelpChart chart, int64_t picture_width, int64_t picture_height) {
-  if (chart == HelpChart::periodic_table) return {0, 0, 1500, 950};
-  return {0, 0, picture_width, picture_height};
 }
 
 }  // namespace vextal::core

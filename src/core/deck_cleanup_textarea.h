@@ -13,19 +13,12 @@
 #include "core/deck_cartesian_write.h"
 #include "core/deck_cleanup_outcome.h"
 #include "core/deck_cleanup_state.h"
+#include "core/help_charts.h"
 
 namespace vextal::core {
 
 struct Globals;
 struct MainWindowState;
-
-enum class HelpChart { none, periodic_table, amino_acids, basis_sets };
-
-/// Check marks of show_periodic_table, pdb_show_amino and show_basis_sets.
-struct HelpChartMarks {
-  bool periodic_table = false, amino_acids = false, basis_sets = false;
-  bool operator==(const HelpChartMarks&) const = default;
-};
 
 struct MouseEnterResult {
   /// The chart to draw straight onto the default window's Canvas1, stretched from
@@ -43,13 +36,5 @@ struct MouseEnterResult {
 MouseEnterResult TextField_MouseEnter(Globals& g, MainWindowState& w, HelpChartMarks marks,
                                       std::string_view current_text, const DeckTextRecord& record,
                                       const CartesianWriteOptions& writer);
-
-struct ChartRect {
-  int64_t left = 0, top = 0, width = 0, height = 0;
-  bool operator==(const ChartRect&) const = default;
-};
-/// The source rectangle of a chart picture of the given size: the periodic table always its
-/// 1500 by 950 corner, the other charts the whole picture.
-ChartRect chart_source(HelpChart chart, int64_t picture_width, int64_t picture_height);
 
 }  // namespace vextal::core

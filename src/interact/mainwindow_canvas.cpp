@@ -17,20 +17,6 @@ namespace vextal::app {
 
 namespace {
 
-render::HelpChartChecks chart_checks(const MainWindow& w) {
-  render::HelpChartChecks c;
-  c.show_periodic_table = w.show_periodic_table().Checked();
-  c.pdb_show_amino = w.pdb_show_amino().Checked();
-  c.show_basis_sets = w.show_basis_sets().Checked();
-  return c;
-}
-
-void set_chart_checks(MainWindow& w, const render::HelpChartChecks& c) {
-  w.show_periodic_table().setChecked(c.show_periodic_table);
-  w.pdb_show_amino().setChecked(c.pdb_show_amino);
-  w.show_basis_sets().setChecked(c.show_basis_sets);
-}
-
 ui::Slider& slider_of(MainWindow& w, interact::RotationSlider s) {
   switch (s) {
     case interact::RotationSlider::xrot:
@@ -63,7 +49,7 @@ interact::CanvasServices MainWindowCanvas::canvas_services() {
 void MainWindowCanvas::apply_canvas_outcome(const interact::CanvasOutcome& out) {
   MainWindow& w = self();
   core::MainWindowState& s = w.state();
-  if (out.charts) set_chart_checks(w, *out.charts);
+  if (out.charts) w.set_help_chart_marks(*out.charts);
   if (out.end_renumber_mode) {
     w.renumber_n1_via_mouse().setChecked(false);
     w.renumber_n1_via_mouse().setText(std::string(interact::kRenumberCaption));
@@ -126,7 +112,7 @@ bool MainWindowCanvas::Canvas1_MouseDown(int64_t x, int64_t y) {
   interact::PressInput in;
   in.x = x;
   in.y = y;
-  in.charts = chart_checks(w);
+  in.charts = w.help_chart_marks();
   in.renumber_by_mouse = w.renumber_n1_via_mouse().Checked();
   const interact::CanvasOutcome out =
       interact::Canvas1_MouseDown(globals(), w.state(), m_mouse, in, canvas_services());
@@ -163,8 +149,7 @@ void MainWindowCanvas::Canvas1_MouseMove(int64_t x, int64_t y) {
   interact::HoverInput in;
   in.x = x;
   in.y = y;
-  const render::HelpChartChecks c = chart_checks(w);
-  in.help_picture_shown = c.pdb_show_amino || c.show_periodic_table || c.show_basis_sets;
+  in.help_picture_shown = w.help_chart_marks().any();
   in.renumber_by_mouse = w.renumber_n1_via_mouse().Checked();
   in.show_contours = w.Show_Contours().Checked();
   in.n1_text = w.n1_input().Text();
@@ -178,15 +163,15 @@ void MainWindowCanvas::Canvas1_MouseMove(int64_t x, int64_t y) {
 void MainWindowCanvas::Canvas1_MouseExit() {
   MainWindow& w = self();
   interact::ExitInput in;
-  in.charts = chart_checks(w);
+  in.charts = w.help_chart_marks();
   in.display_protein_mode_analysis = w.display_protein_mode_analysis().Checked();
   in.stepped_resolution_contours = w.stepped_resolution_contours().Checked();
   in.canvas_width = w.Canvas1().Width();
   const interact::ExitOutcome out =
       interact::Canvas1_MouseExit(globals(), w.state(), in, render::DisplayServices{});
   if (out.chart != render::HelpChart::none) {
-    // The chart pictures join with the help pictures; the check marks follow the chart now.
-    set_chart_checks(w, out.charts);
+    w.set_help_chart_marks(out.charts);
+    w.draw_help_chart(out.chart);
     return;
   }
   switch (out.timer1) {

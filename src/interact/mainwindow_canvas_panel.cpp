@@ -187,7 +187,10 @@ void MainWindowCanvas::set_atom_colors() {
 void MainWindowCanvas::reset_display_options() {
   MainWindow& w = self();
   const render::DisplayResetOutcome out = render::reset_display_options(globals(), w.state());
-  if (out.uncheck_hide_nonpolar_hydrogens) w.hide_nonpolar_hydrogens().setChecked(false);
+  if (out.uncheck_hide_nonpolar_hydrogens) {
+    w.hide_nonpolar_hydrogens().setChecked(false);
+    w.hide_all_hydrogens().setChecked(false);
+  }
   if (out.reset_defaults) w.reset_defaults();
 }
 
@@ -243,6 +246,7 @@ void MainWindowCanvas::refresh_window() {
     w.hof().setAlignment(hof_align);
   };
   s.drawmolfancy = [&w] { w.drawmolfancy(); };
+  s.draw_chart = [&w](render::HelpChart chart) { w.draw_help_chart(chart); };
   s.draw_splash = [&w] { w.draw_splash_picture(); };
   s.update_text = [&w] { w.update_text(); };
   const render::RefreshOutcome out = render::redraw_everything(globals(), w.state(), in, s);

@@ -51,10 +51,6 @@ class MainWindowSelection {
   /// Selects the bonded fragment of atom 1..natoms (fragment click mode).
   void selectfragment(int64_t atom);
 
-  /// The selection items' share of the enabling pass (select-by-mouse, range and renumber
-  /// items by mode, Show All while some atom is hidden). The window's enabling pass calls it.
-  void enable_selection_items();
-
   // Menu commands; each answers false.
   bool Selectbymouse_Action();
   bool select_fragment_Action(int64_t index);

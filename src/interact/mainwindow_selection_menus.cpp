@@ -15,35 +15,6 @@
 
 namespace vextal::app {
 
-namespace {
-
-void enable_all(std::string_view name) {
-  for (ui::MenuItem* item : Menu().findAll(name)) item->setEnabled(true);
-}
-
-}  // namespace
-
-void MainWindowSelection::enable_selection_items() {
-  MainWindow& w = self();
-  const core::Globals& g = globals();
-  if (!w.state().Qcreation_mode && g.Qxyz) {
-    const bool on = !w.gaussian_mode().Checked();
-    w.Selectn1n2().setEnabled(on);
-    w.Selectn1n2n3().setEnabled(on);
-    w.selectbymouse().setEnabled(on);
-    w.renumber_n1_via_mouse().setEnabled(on);
-  }
-  for (std::string_view name :
-       {"select_opposite", "select_atoms", "deselect_atoms", "select_nearest_neighbors",
-        "mouse_click_show_internals", "select_fragment", "selection_options"}) {
-    enable_all(name);
-  }
-  if (ui::MenuItem* auto_pi = Menu().find("select_pi_atoms", 2)) auto_pi->setEnabled(true);
-  if (ui::MenuItem* pi = Menu().find("select_pi_atoms", 0)) pi->setEnabled(g.Qclean);
-  // Derived from the flags themselves, so atoms hidden by any command can be shown again.
-  w.show_all().setEnabled(interact::any_hidden(g, w.state()));
-}
-
 bool MainWindowSelection::Selectbymouse_Action() {
   MainWindow& w = self();
   const interact::ClickModeOutcome outcome = interact::Selectbymouse_Action(globals(), w.state());
@@ -140,7 +111,11 @@ bool MainWindowSelection::hide_selected_Action(int64_t index) {
 bool MainWindowSelection::show_all_Action() {
   MainWindow& w = self();
   const interact::ShowAllOutcome outcome = interact::show_all_Action(globals(), w.state());
-  if (outcome.uncheck_hide_nonpolar_hydrogens) w.hide_nonpolar_hydrogens().setChecked(false);
+  // With every atom shown again, neither hydrogen-hiding mark may stay.
+  if (outcome.uncheck_hide_nonpolar_hydrogens) {
+    w.hide_nonpolar_hydrogens().setChecked(false);
+    w.hide_all_hydrogens().setChecked(false);
+  }
   apply_selection_outcome(outcome);
   return false;
 }

@@ -28,7 +28,7 @@ struct ExitInput {
 enum class Timer1Mode { unchanged, single, multiple };
 
 struct ExitOutcome {
-  /// The chart to draw on this window's canvas (source render::help_chart_source), with the
+  /// The chart to draw on this window's canvas (source core::chart_source), with the
   /// chart items' new check marks; none: no chart was on.
   render::HelpChart chart = render::HelpChart::none;
   render::HelpChartChecks charts;

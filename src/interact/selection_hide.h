@@ -21,7 +21,7 @@ namespace vextal::interact {
 SelectionOutcome hide_selected_Action(core::Globals& g, core::MainWindowState& w, int64_t index);
 
 struct ShowAllOutcome : SelectionOutcome {
-  bool uncheck_hide_nonpolar_hydrogens = true;
+  bool uncheck_hide_nonpolar_hydrogens = true;  ///< and hide_all_hydrogens with it
 };
 
 /// "Show All Atoms": every hidden flag of the window cleared (also past natoms, so none turns up

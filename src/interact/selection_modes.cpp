@@ -52,18 +52,18 @@ ClickModeOutcome select_fragment_Action(const core::Globals& g, core::MainWindow
       w.Qlabelfragment = true;
       out.fragment_caption[1] = marked(g, kLabelFragmentCaption);
     } else {
+      // A plain fragment pick never relabels residues, whatever mode was left before.
+      w.Qlabelfragment = false;
       out.fragment_caption[0] = marked(g, kSelectFragmentCaption);
+      out.fragment_caption[1] = std::string(kLabelFragmentCaption);
     }
     out.radio = RadioChoice::select;
     return out;
   }
   w.Qselectfragment = false;
-  if (labelling) {
-    w.Qlabelfragment = false;
-    out.fragment_caption[1] = std::string(kLabelFragmentCaption);
-  } else {
-    out.fragment_caption[0] = std::string(kSelectFragmentCaption);
-  }
+  w.Qlabelfragment = false;
+  out.fragment_caption[1] = std::string(kLabelFragmentCaption);
+  if (!labelling) out.fragment_caption[0] = std::string(kSelectFragmentCaption);
   return_to_rotate(w, out);
   return out;
 }

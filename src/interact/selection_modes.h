@@ -48,7 +48,8 @@ ClickModeOutcome Selectbymouse_Action(const core::Globals& g, core::MainWindowSt
 
 /// "Select Fragment via Mouse Click" (index 0) and "Label Fragment as Protein Residue" (index
 /// 1): turns fragment click mode off when Qselectfragment is set, else on; index 1 also turns
-/// the labelling variant on or off. Another index is taken as 0.
+/// the labelling variant on, and either index, starting or ending the mode, otherwise leaves
+/// labelling off with item 1's plain caption. Another index is taken as 0.
 ClickModeOutcome select_fragment_Action(const core::Globals& g, core::MainWindowState& w,
                                         int64_t index);
 

@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "base/convert.h"
 #include "base/platform.h"
+#include "render/refresh_colors.h"
 
 namespace vextal::render {
 
@@ -147,6 +148,12 @@ bool MainWindowDisplay::revert_to_defaults_Action() {
   w.high_resolution().setText("Use high resolution (slow)");
   w.high_resolution().setChecked(false);
   s.kmodethickness = trunc_int(std::max(1.0, static_cast<double>(s.kmodethickness) * 0.25));
+  // The canvas and colour flags went off above: their captions, the element colours and the
+  // canvas follow, so what the menu shows is the setting in force.
+  w.maximum_canvas().setText("Use maximum canvas area");
+  w.gray_scale().setText(std::string(kPlotInGrayCaption));
+  set_atom_colors(g, false);
+  w.lay_out_canvas();
   // The defaults wrote the directions page; the deck comes back as it was, edited or not.
   w.TextField().setText(kept);
   s.TextHasChanged = kept_edited;

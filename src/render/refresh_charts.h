@@ -7,6 +7,8 @@
 #include <functional>
 #include <string_view>
 
+#include "core/help_charts.h"
+
 namespace vextal::core {
 struct Globals;
 struct MainWindowState;
@@ -18,33 +20,11 @@ inline constexpr std::string_view kShowPeriodicTable = "show_periodic_table";
 inline constexpr std::string_view kPdbShowAmino = "pdb_show_amino";
 inline constexpr std::string_view kShowBasisSets = "show_basis_sets";
 
-/// The check marks of the three chart items of the Help menu.
-struct HelpChartChecks {
-  bool show_periodic_table = false;
-  bool pdb_show_amino = false;
-  bool show_basis_sets = false;
-  bool operator==(const HelpChartChecks&) const = default;
-};
-
-enum class HelpChart { none, periodic_table, amino_acids, basis_sets };
-
-/// The chart that takes the canvas: the first checked of the periodic table, the amino acids
-/// and the basis sets. The other two items are unchecked in `checks` and Qabout and Qsplash
-/// cleared; with none checked nothing changes.
-HelpChart take_help_chart(core::MainWindowState& w, HelpChartChecks& checks);
-
-/// The project picture of a chart: "pertab", "amino_acids", "basis_sets_3" (empty for none).
-std::string_view help_chart_picture(HelpChart chart);
-
-struct PixelRect {
-  int64_t left = 0, top = 0, width = 0, height = 0;
-  bool operator==(const PixelRect&) const = default;
-};
-
-/// The part of the chart's picture that is stretched over the whole canvas (aspect not kept):
-/// the top-left 1500 x 950 pixels of the periodic table whatever its size, the whole picture
-/// of the other two.
-PixelRect help_chart_source(HelpChart chart, int64_t picture_width, int64_t picture_height);
+// The charts, their marks and their source rule are the core's (core/help_charts.h).
+using HelpChart = core::HelpChart;
+using HelpChartChecks = core::HelpChartMarks;
+using core::help_chart_picture;
+using core::take_help_chart;
 
 /// While Q_none_selected: every atom 1..natoms unselected (and Qselected false). The hover's
 /// highlight of a pointer visit goes, while a selection made on the canvas stays.

@@ -12,7 +12,7 @@ namespace vextal::render {
 
 /// What the window does after the reset, in this order.
 struct DisplayResetOutcome {
-  bool uncheck_hide_nonpolar_hydrogens = true;  ///< remove that item's check mark
+  bool uncheck_hide_nonpolar_hydrogens = true;  ///< that mark and hide_all_hydrogens's go
   bool reset_defaults = true;                   ///< then run reset_defaults
 };
 

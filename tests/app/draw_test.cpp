@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/menu_bar.h"
+#include "app/panel_layout.h"
 #include "base/color.h"
 #include "core/deck_cartesian_read.h"
 #include "core/sizing.h"
@@ -234,6 +235,37 @@ TEST_F(Draw, ToggleCommandsThatWaitForTheNextDrawingLeaveTheCanvas) {
   EXPECT_EQ(menu_item("draw_small_atoms").Text(), "Draw using small atoms");
 }
 
+// What each setting's caption says, on and off: the mode marker in front of the plain caption,
+// or the caption naming the other choice.
+TEST_F(Draw, MarkedCaptionsShowTheSettingInForce) {
+  load(benzene_deck());
+  const std::string m = globals().chksym;
+  struct Case {
+    const char* item;
+    int64_t index;
+    std::string on, off;
+  };
+  const Case cases[] = {
+      {"maximum_canvas", ui::kNoIndex, m + "Use maximum canvas area", "Use maximum canvas area"},
+      {"gray_scale", ui::kNoIndex, "Plot in color", "Plot in gray scale"},
+      {"draw_only_selected", ui::kNoIndex, m + "Draw only selected", "Draw only selected"},
+      {"selectbymouse", ui::kNoIndex, m + "Select by mouse click", "Select by mouse click"},
+      {"select_fragment", 0, m + "Select fragment via mouse click",
+       "Select fragment via mouse click"},
+      {"select_fragment", 1, m + "label amino acid fragment", "label amino acid fragment"},
+  };
+  for (const Case& c : cases) {
+    ui::MenuItem& item = c.index == ui::kNoIndex ? menu_item(c.item) : menu_item(c.item, c.index);
+    const std::string built = item.Text();  // the bar is shared: given back afterwards
+    Menu().choose(item);
+    EXPECT_EQ(item.Text(), c.on) << c.item << c.index;
+    EXPECT_FALSE(item.Checked()) << c.item << ": the caption carries the mark";
+    Menu().choose(item);
+    EXPECT_EQ(item.Text(), c.off) << c.item << c.index;
+    item.setText(built);
+  }
+}
+
 TEST_F(Draw, GridAxesAndGrayLineModesExcludeEachOther) {
   load(benzene_deck());
   core::Globals& g = globals();
@@ -285,6 +317,7 @@ TEST_F(Draw, SteppedValuesAndTheirCaptions) {
   g.atom_shading_gradient = 2.5;
   choose("lighter_atoms", 1);
   EXPECT_EQ(menu_item("lighter_atoms", 0).Text(), "Draw lighter atoms (-25)");
+  EXPECT_EQ(menu_item("lighter_atoms", 1).Text(), "Draw darker atoms (-25)");
   EXPECT_TRUE(vextal::test::messages().empty());
   choose("lighter_atoms", 2);
   EXPECT_EQ(menu_item("lighter_atoms", 3).Text(), "Decrease atom shading gradient (2.7)");
@@ -421,6 +454,12 @@ TEST_F(Draw, WobbleKeepsTheDeckAndCentresTheMolecule) {
 TEST_F(Draw, RevertToDefaultsKeepsTheDeck) {
   load(benzene_deck());
   core::MainWindowState& s = w->state();
+  const int64_t panel_canvas_left = canvas_place(w->Width(), w->Height(), false).left;
+  const base::Color carbon = globals().carbon_color;
+  choose("maximum_canvas");
+  choose("gray_scale");
+  ASSERT_NE(w->Canvas1().Left(), panel_canvas_left);
+  ASSERT_NE(globals().carbon_color, carbon);
   w->TextField().setText("my deck\nline 2");
   s.Qmaxcanvas = s.Qsmallatoms = s.Qgrayscale = true;
   menu_item("high_resolution").setChecked(true);
@@ -433,6 +472,12 @@ TEST_F(Draw, RevertToDefaultsKeepsTheDeck) {
   EXPECT_TRUE(menu_item("Draw_cylindrical_bonds").Checked());
   EXPECT_EQ(s.kmodethickness, 1);
   EXPECT_FALSE(w->creation_canvas().Visible());
+  // The canvas and colour captions, colours and canvas place follow the flags back, so the
+  // next "Plot in gray scale" really turns gray and the canvas sits beside the panel again.
+  EXPECT_EQ(menu_item("maximum_canvas").Text(), "Use maximum canvas area");
+  EXPECT_EQ(menu_item("gray_scale").Text(), "Plot in gray scale");
+  EXPECT_EQ(globals().carbon_color, carbon);
+  EXPECT_EQ(w->Canvas1().Left(), panel_canvas_left);
 }
 
 // Writes the drawn benzene window's canvas as a PNG: under VEXTAL_SCREENSHOT_DIR when set, else

@@ -89,34 +89,43 @@ TEST(SelectionCommands, RangeFromTheFieldsThroughTheMenuAndRefusalNamingTheField
   EXPECT_FALSE(globals().Qselected);
 }
 
-TEST(SelectionCommands, HideSelectedThenShowAllFollowsTheEnabling) {
+TEST(SelectionCommands, HideSelectedThenShowAllShowsEveryAtom) {
   TestWindow w;
   load_water_pair(*w);
-  w->enable_selection_items();
-  EXPECT_FALSE(w->show_all().Enabled());
-
   globals().selected[4] = true;
   w->hide_selected_Action(0);
   EXPECT_TRUE(w->state().Qhide[4]);
   EXPECT_FALSE(w->state().Qhide[1]);
   EXPECT_TRUE(selection().empty());
-  // The command asked for the pass itself; hidden atoms by this command enable Show All.
-  w->enable_selection_items();
-  EXPECT_TRUE(w->show_all().Enabled());
+  EXPECT_TRUE(w->state().Qhidden);
 
   w->hide_nonpolar_hydrogens().setChecked(true);
+  w->hide_all_hydrogens().setChecked(true);
   globals().selected[1] = true;
   Menu().choose(w->show_all());
   for (int64_t i = 1; i <= 4; ++i) EXPECT_FALSE(w->state().Qhide[i]) << i;
   EXPECT_FALSE(w->hide_nonpolar_hydrogens().Checked());
+  EXPECT_FALSE(w->hide_all_hydrogens().Checked()) << "all atoms shown, hydrogens included";
   EXPECT_EQ(selection(), (std::set<int64_t>{1}));  // Show All keeps the selection
-  w->enable_selection_items();
-  EXPECT_FALSE(w->show_all().Enabled());
 
   // Hide unselected with nothing selected hides everything.
   globals().selected[1] = false;
   w->hide_selected_Action(1);
   for (int64_t i = 1; i <= 4; ++i) EXPECT_TRUE(w->state().Qhide[i]) << i;
+}
+
+TEST(SelectionCommands, DisplayOptionResetShowsTheHydrogensAgain) {
+  TestWindow w;
+  load_water_pair(*w);
+  // The backbone mark is the protein tools' own and stays.
+  menu_item("hide_backbone_atoms").setChecked(true);
+  for (const char* item : {"hide_all_hydrogens", "hide_nonpolar_hydrogens"}) {
+    menu_item(item).setChecked(true);
+    w->reset_display_options();
+    EXPECT_FALSE(menu_item(item).Checked()) << item;
+  }
+  EXPECT_TRUE(menu_item("hide_backbone_atoms").Checked());
+  menu_item("hide_backbone_atoms").setChecked(false);
 }
 
 TEST(SelectionCommands, RenumberByClickSwapsAtomsRewritesTheDeckAndAdvancesN1) {

@@ -76,8 +76,10 @@ TEST(ClearOptions, SwitchesEveryOptionOffWithThePlainCaptions) {
   EXPECT_EQ(e.caption_of("show_valence"), "Show valencies");
   EXPECT_EQ(e.caption_of("draw_dipole", 0), "Draw dipole moment vector");
   EXPECT_EQ(e.caption_of("draw_dipole", 1), "Draw dipole moment vector for n1 - n2");
-  for (const char* item :
-       {"renumber_n1_via_mouse", "pdb_show_amino", "show_periodic_table", "draw_dipole_position"}) {
+  // All three charts, the basis sets too: left checked, that chart would be drawn back over
+  // the next molecule at every refresh.
+  for (const char* item : {"renumber_n1_via_mouse", "pdb_show_amino", "show_periodic_table",
+                           "show_basis_sets", "draw_dipole_position"}) {
     EXPECT_EQ(e.checked_of(item), false) << item;
   }
   // The dipole items' check marks and captions 2 and 3 are left alone.

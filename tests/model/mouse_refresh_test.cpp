@@ -132,8 +132,6 @@ TEST(FullRefresh, ChartPrecedenceLeavesOnlyTheWinnerChecked) {
     EXPECT_FALSE(r.c.w.Qabout || r.c.w.Qsplash);
     EXPECT_EQ(r.c.selection(), (std::set<int64_t>{1})) << "a chart leaves the selection";
   }
-  EXPECT_EQ(help_chart_source(HelpChart::periodic_table, 3000, 2000), (PixelRect{0, 0, 1500, 950}));
-  EXPECT_EQ(help_chart_source(HelpChart::amino_acids, 800, 600), (PixelRect{0, 0, 800, 600}));
 }
 
 TEST(FullRefresh, DropsTheHoverSelectionOnly) {

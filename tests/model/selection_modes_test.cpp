@@ -37,18 +37,25 @@ TEST(ClickModes, FragmentItemsShareOneFlag) {
   EXPECT_TRUE(m.w.Qselectfragment && m.w.Qselectbymouse);
   EXPECT_FALSE(m.w.Qlabelfragment);
   EXPECT_EQ(out.fragment_caption[0], on0);
-  EXPECT_FALSE(out.fragment_caption[1].has_value());
+  EXPECT_EQ(out.fragment_caption[1], std::string(kLabelFragmentCaption));
   out = select_fragment_Action(m.g, m.w, 1);
   EXPECT_FALSE(m.w.Qselectfragment || m.w.Qlabelfragment || m.w.Qselectbymouse);
   EXPECT_EQ(out.fragment_caption[1], std::string(kLabelFragmentCaption));
   EXPECT_EQ(out.radio, RadioChoice::select_off_then_rotate);
-  // Labelling on with item 1, off with item 0: the labelling flag stays set.
+  // Labelling on with item 1, off with item 0: labelling ends too, so a later plain fragment
+  // pick cannot rename residues.
   out = select_fragment_Action(m.g, m.w, 1);
   EXPECT_TRUE(m.w.Qselectfragment && m.w.Qlabelfragment);
   EXPECT_EQ(out.fragment_caption[1], on1);
+  out = select_fragment_Action(m.g, m.w, 0);
+  EXPECT_FALSE(m.w.Qselectfragment || m.w.Qlabelfragment);
+  EXPECT_EQ(out.fragment_caption[0], std::string(kSelectFragmentCaption));
+  EXPECT_EQ(out.fragment_caption[1], std::string(kLabelFragmentCaption));
+  // Entering with item 0 while the labelling flag is left over from elsewhere drops it.
+  m.w.Qlabelfragment = true;
   select_fragment_Action(m.g, m.w, 0);
-  EXPECT_FALSE(m.w.Qselectfragment);
-  EXPECT_TRUE(m.w.Qlabelfragment);
+  EXPECT_TRUE(m.w.Qselectfragment);
+  EXPECT_FALSE(m.w.Qlabelfragment);
 }
 
 TEST(ClickModes, SelectPiAtomsEntersSelectByMouseEvenWhenTheTypingRefuses) {
