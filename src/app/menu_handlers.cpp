@@ -107,6 +107,8 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"optimized_to_bottom", &MainWindow::optimized_to_bottom_Action, nullptr},
       {"selected_to_lallaland", nullptr, &MainWindow::selected_to_lallaland_Action},
       {"add_remove_dummy_atoms", nullptr, &MainWindow::add_remove_dummy_atoms_Action},
+      // job panel: the keyword line builder
+      {"UpdateCommands", &MainWindow::UpdateCommands_Action, nullptr},
   };
   return rows;
 }

@@ -245,6 +245,10 @@ void MainWindowCanvas::refresh_window() {
   s.drawmolfancy = [&w] { w.drawmolfancy(); };
   s.draw_splash = [&w] { w.draw_splash_picture(); };
   s.update_text = [&w] { w.update_text(); };
+  s.update_command_line = [&w] { w.update_command_line(); };
+  // The MNDO-CI keyword lines come with the MNDO-CI set-up window; the builder keeps the
+  // options until then.
+  s.verivu_setcomlines = [] {};
   const render::RefreshOutcome out = render::redraw_everything(globals(), w.state(), in, s);
   if (!out.ran) return;
   w.show_periodic_table().setChecked(out.charts.show_periodic_table);
