@@ -12,7 +12,29 @@ namespace {
 
 int64_t whole(std::string_view text) { return base::itrunc(base::val(text)); }
 
+constexpr std::string_view kSpinKeywords[] = {"SINGLET", "DOUBLET", "TRIPLET",
+                                              "QUARTET", "QUINTET", "SEXTET"};
+
+// The further keywords with the spin keyword of `multiplicity` in place of any earlier one.
+std::string with_spin_keyword(std::string_view keywords, int64_t multiplicity) {
+  std::string out;
+  const int64_t n = base::CountFields(keywords, " ");
+  for (int64_t k = 1; k <= n; ++k) {
+    const std::string word = base::NthField(keywords, " ", k);
+    bool spin = word.empty() || base::InStr(word, "multip=") == 1;
+    for (std::string_view s : kSpinKeywords) spin = spin || base::equals_nocase(word, s);
+    if (!spin) out += word + " ";
+  }
+  return out + mopac_spin_keyword(multiplicity);
+}
+
 }  // namespace
+
+std::string mopac_spin_keyword(int64_t multiplicity) {
+  if (multiplicity >= 1 && multiplicity <= 6)
+    return std::string(kSpinKeywords[static_cast<size_t>(multiplicity - 1)]);
+  return "multip=" + base::str_integer(multiplicity);
+}
 
 FieldWrites assign_charge_and_multiplicity(core::Globals& g, core::MainWindowState& w,
                                            const ChargeMarks& m) {
@@ -35,7 +57,8 @@ FieldWrites assign_charge_and_multiplicity(core::Globals& g, core::MainWindowSta
     if (m.gaussian_mode)
       writes[2] = base::str_integer(*multiplicity);
     else
-      writes[4] = "multip=" + base::str_integer(*multiplicity);
+      // MOPAC refuses "multip=": its keyword line names the spin state.
+      writes[4] = with_spin_keyword(m.field4, *multiplicity);
   }
   if (!charge) w.molecule_charge = whole(m.gaussian_mode ? m.field1 : m.field3);
   if (!multiplicity) w.molecule_multiplicity = m.gaussian_mode ? whole(m.field2) : 1;

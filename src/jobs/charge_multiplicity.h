@@ -21,15 +21,20 @@ struct ChargeMarks {
   std::array<std::optional<std::string>, 6> charge_items{};
   /// Index 1..3: the set_multiplicity item is checked.
   std::array<bool, 4> multiplicity_items{};
-  std::string field1, field2, field3;  ///< EditField1 to EditField3
+  std::string field1, field2, field3, field4;  ///< EditField1 to EditField4
 };
+
+/// The MOPAC spin keyword of a multiplicity ("SINGLET", "DOUBLET", "TRIPLET" ...).
+std::string mopac_spin_keyword(int64_t multiplicity);
 
 /// The field texts to write: index 1..4 for EditField1..4, nullopt leaves the field alone.
 using FieldWrites = std::array<std::optional<std::string>, 5>;
 
 /// Sets Globals.charge and .multiplicity from a checked item, the window's molecule_charge and
 /// molecule_multiplicity from the item or the fields (the MOPAC layout's multiplicity is 1),
-/// and gives the fields that show the checked values. The MNDO-CI program changes nothing.
+/// and gives the fields that show the checked values: in the MOPAC layout the multiplicity
+/// goes into the further keywords as MOPAC's spin keyword, in place of an earlier one. The
+/// MNDO-CI program changes nothing.
 FieldWrites assign_charge_and_multiplicity(core::Globals& g, core::MainWindowState& w,
                                            const ChargeMarks& marks);
 

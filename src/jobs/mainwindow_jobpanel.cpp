@@ -42,6 +42,17 @@ void MainWindowJobPanel::set_field_texts(std::string_view f1, std::string_view f
   m_panel_writing = was;
 }
 
+void MainWindowJobPanel::select_extra_hamiltonian(const std::string& name) {
+  ui::PopupMenu& popup = self().HamiltonianMenu();
+  const auto rows = jobs::mopac_hamiltonians();
+  const int64_t own = static_cast<int64_t>(rows.size());
+  if (popup.RowCount() != own + 1 || popup.RowText(own) != name) {
+    fill(popup, rows);
+    popup.AddRow(name);
+  }
+  popup.setListIndex(own);
+}
+
 void MainWindowJobPanel::HamiltonianMenu_Change() {
   MainWindow& w = self();
   if (w.state().Qbelay) return;

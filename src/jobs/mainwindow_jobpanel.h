@@ -58,6 +58,9 @@ class MainWindowJobPanel {
   void update_command_line();
   /// "Update Command Line".
   bool UpdateCommands_Action();
+  /// A Hamiltonian of the deck that the MOPAC rows lack (PM7, RM1 ...) becomes the row after
+  /// them, selected; the next program switch brings the four rows back.
+  void select_extra_hamiltonian(const std::string& name);
 
  private:
   MainWindow& self();

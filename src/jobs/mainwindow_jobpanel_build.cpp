@@ -43,6 +43,7 @@ void assign_charge_and_multiplicity() {
   m.field1 = w.EditField1().Text();
   m.field2 = w.EditField2().Text();
   m.field3 = w.EditField3().Text();
+  m.field4 = w.EditField4().Text();
   const jobs::FieldWrites writes = jobs::assign_charge_and_multiplicity(globals(), w.state(), m);
   ui::TextField* fields[] = {nullptr, &w.EditField1(), &w.EditField2(), &w.EditField3(),
                              &w.EditField4()};

@@ -133,11 +133,14 @@ TEST(ChargeAndMultiplicity, MarksWinOverFields) {
   EXPECT_EQ(w.molecule_charge, -1);
   EXPECT_EQ(w.molecule_multiplicity, 0);
 
-  f = assign_charge_and_multiplicity(g, w, marks({3, 2, false}, "", "", ""));
+  ChargeMarks doublet = marks({3, 2, false}, "", "", "");
+  doublet.field4 = "NOINTER TRIPLET LARGE";
+  f = assign_charge_and_multiplicity(g, w, doublet);
   EXPECT_EQ(g.charge, 2);
   EXPECT_EQ(g.multiplicity, 2);
   EXPECT_EQ(f[3], "2");
-  EXPECT_EQ(f[4], "multip=2");
+  // MOPAC's own spin keyword, in place of the earlier one.
+  EXPECT_EQ(f[4], "NOINTER LARGE DOUBLET");
   f = assign_charge_and_multiplicity(g, w, marks({5, 3, true}, "", "", ""));
   EXPECT_EQ(g.charge, 0);
   EXPECT_EQ(f[1], "0");
