@@ -95,7 +95,8 @@ void MainWindowDeck::put_deck_text(const std::string& text) {
 void MainWindowDeck::apply_panel_change(const core::PanelChange& change) {
   MainWindow& w = self();
   using C = core::PanelControl;
-  if (change.extra_row && change.control == C::HamiltonianMenu) return w.select_extra_hamiltonian(change.text);
+  if (change.extra_row && change.control == C::HamiltonianMenu)
+    return w.select_extra_hamiltonian(change.text);
   switch (change.control) {
     case C::MethodMenu:
       return w.MethodMenu().setListIndex(change.row);

@@ -68,9 +68,9 @@ namespace {
 
 // Hamiltonians MOPAC knows beyond the panel's four rows, longest first where one begins
 // another.
-constexpr std::string_view kOtherHamiltonians[] = {
-    "PM7-TS",  "PM7",      "PM6-D3H4X", "PM6-D3H4", "PM6-DH2X", "PM6-DH2", "PM6-DH+",
-    "PM6-D3",  "PM6-ORG",  "PM6",       "RM1",      "PM3-ORG"};
+constexpr std::string_view kOtherHamiltonians[] = {"PM7-TS",   "PM7",     "PM6-D3H4X", "PM6-D3H4",
+                                                   "PM6-DH2X", "PM6-DH2", "PM6-DH+",   "PM6-D3",
+                                                   "PM6-ORG",  "PM6",     "RM1",       "PM3-ORG"};
 
 // The deck's own text of "WORD=value", up to the next blank ("T=2D" gives "2D").
 std::string keyword_value(std::string_view line, std::string_view word) {

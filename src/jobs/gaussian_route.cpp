@@ -59,12 +59,12 @@ struct Chain {
       if (!D) {
         const bool S = has(job, "SCRF");
         if (!W) {
-          out.route = "# CIS=(singlets,nstates=" + n + ",AllTransitionDensities,root=" + r + density;
+          out.route =
+              "# CIS=(singlets,nstates=" + n + ",AllTransitionDensities,root=" + r + density;
           if (S) out.route += " SCRF(PCM,Solvent=" + solvent() + ",ExternalIteration)";
         } else if (S) {
-          out.route = "# CIS=(singlets,nstates=6,AllTransitionDensities,root=" + r +
-                      ",window=-32" + density + " SCRF(PCM,Solvent=" + solvent() +
-                      ",ExternalIteration)";
+          out.route = "# CIS=(singlets,nstates=6,AllTransitionDensities,root=" + r + ",window=-32" +
+                      density + " SCRF(PCM,Solvent=" + solvent() + ",ExternalIteration)";
         } else {
           // No row asks for a window without "direct" or a solvent: the plain route with it.
           out.route = "# CIS=(singlets,nstates=" + n + ",AllTransitionDensities,root=" + r +
@@ -73,7 +73,8 @@ struct Chain {
         return;
       }
       const bool V = has(p.extra, "Solvent=");
-      const std::string head = "# CIS=(singlets,direct,nstates=" + n + ",AllTransitionDensities,root=";
+      const std::string head =
+          "# CIS=(singlets,direct,nstates=" + n + ",AllTransitionDensities,root=";
       if (!W)
         out.route = head + r + density + (V ? " SCRF(PCM,Solvent=" + solvent() + ")" : "");
       else if (!V)
@@ -84,9 +85,11 @@ struct Chain {
     }
     const bool V = has(p.extra, "Solvent=");
     if (W) {
-      out.route = V ? "# Opt CIS=(direct,singlets,nstates=3,root=1,window=-32), "
-                      "density=current/D95 SCRF=(PCM,Solvent=" + solvent() + ")"
-                    : "# Opt CIS=(direct,singlets,nstates=" + n + ",root=" + r + ",window=-32)/" + b;
+      out.route =
+          V ? "# Opt CIS=(direct,singlets,nstates=3,root=1,window=-32), "
+              "density=current/D95 SCRF=(PCM,Solvent=" +
+                  solvent() + ")"
+            : "# Opt CIS=(direct,singlets,nstates=" + n + ",root=" + r + ",window=-32)/" + b;
     } else if (V) {
       out.route = "# Opt CIS=(singlets,nstates=3,root=1), density=current/D95 SCRF=(PCM,Solvent=" +
                   solvent() + ")";
@@ -125,7 +128,8 @@ struct Chain {
     if (has(job, "Opt"))
       out.route =
           "# Opt SAC-CI=(direct,singlet=(nstate=3),LevelTwo,MaxR2Op=8000000,Window=-16,"
-          "TargetState=(SpinState=Singlet,Symmetry=1,Root=1))/" + p.basis;
+          "TargetState=(SpinState=Singlet,Symmetry=1,Root=1))/" +
+          p.basis;
     else if (has(job, "MaxR2Op"))
       out.route = head + "LevelTwo,MaxR2Op=8000000,window=-32)/" + p.basis;
     else if (has(job, "LevelThree"))

@@ -15,7 +15,7 @@ namespace vextal::jobs {
 
 /// What the Gaussian panel shows: popup texts, field texts untrimmed, n1 and n2 as typed.
 struct GaussianPanel {
-  std::string method, basis, job, extra;          ///< HamiltonianMenu, SystemMenu, OptionMenu1/2
+  std::string method, basis, job, extra;         ///< HamiltonianMenu, SystemMenu, OptionMenu1/2
   std::string charge, multiplicity, opt3, opt4;  ///< EditField1 to EditField4
   std::string n1, n2;                            ///< root and number of states, or layer charges
   bool add_redundant = false;                    ///< Globals.Qaddredundant

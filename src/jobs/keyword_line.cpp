@@ -71,7 +71,8 @@ std::optional<std::string> listwindow_notice(const core::Globals& g, std::string
   bool named = contains(keyword_text, "listwindow");
   for (size_t j = 2; !named && j <= deck_lines.size(); ++j) {
     std::string_view line = deck_lines[j - 1];
-    if (j == 3 && g.epsilon_solvent > 0) line = line.substr(0, base::find_nocase(line, "(solvent eps"));
+    if (j == 3 && g.epsilon_solvent > 0)
+      line = line.substr(0, base::find_nocase(line, "(solvent eps"));
     named = contains(line, "listwindow");
   }
   if (!named || g.listwindow_basis_set.size() < 2) return std::nullopt;

@@ -62,8 +62,9 @@ void MainWindowJobPanel::HamiltonianMenu_Change() {
     return;
   }
   if (method_is(w, "gaussian")) {
-    w.SystemMenu().setListIndex(jobs::is_semiempirical_method(hamiltonian) ? jobs::kBasisPredefinedRow
-                                                                          : jobs::kBasis631GdRow);
+    w.SystemMenu().setListIndex(jobs::is_semiempirical_method(hamiltonian)
+                                    ? jobs::kBasisPredefinedRow
+                                    : jobs::kBasis631GdRow);
   }
 }
 
@@ -161,13 +162,13 @@ void MainWindowJobPanel::show_option_fields(jobs::OptionMode mode, jobs::MopacSt
 
 void MainWindowJobPanel::showfields(bool visible) {
   MainWindow& w = self();
-  ui::Control* controls[] = {
-      &w.Cycle(),        &w.Gradient(),     &w.hof(),          &w.statictexthof(),
-      &w.StaticText8(),  &w.StaticText9(),  &w.StaticText11(), &w.StaticText12(),
-      &w.StaticText13(), &w.StaticText14(), &w.StaticText15(), &w.StaticText16(),
-      &w.ProgressBar1(), &w.EditField1(),   &w.EditField2(),   &w.EditField3(),
-      &w.EditField4(),   &w.HamiltonianMenu(), &w.SystemMenu(), &w.OptionMenu1(),
-      &w.OptionMenu2()};
+  ui::Control* controls[] = {&w.Cycle(),         &w.Gradient(),     &w.hof(),
+                             &w.statictexthof(), &w.StaticText8(),  &w.StaticText9(),
+                             &w.StaticText11(),  &w.StaticText12(), &w.StaticText13(),
+                             &w.StaticText14(),  &w.StaticText15(), &w.StaticText16(),
+                             &w.ProgressBar1(),  &w.EditField1(),   &w.EditField2(),
+                             &w.EditField3(),    &w.EditField4(),   &w.HamiltonianMenu(),
+                             &w.SystemMenu(),    &w.OptionMenu1(),  &w.OptionMenu2()};
   for (ui::Control* c : controls) c->setVisible(visible);
 }
 

@@ -88,7 +88,8 @@ void MainWindowJobPanel::setup_verivu() {
   fill(w.HamiltonianMenu(), jobs::verivu_hamiltonians());
   w.SystemMenu().DeleteAllRows();
   w.SystemMenu().AddRow("CISD");
-  for (std::string_view row : jobs::verivu_solvent_models()) w.OptionMenu1().AddRow(std::string(row));
+  for (std::string_view row : jobs::verivu_solvent_models())
+    w.OptionMenu1().AddRow(std::string(row));
   w.StaticText12().setText("CI:");
   w.StaticText13().setText("Pi mobility:");
   w.StaticText14().setText("Sigma mobility:");

@@ -17,16 +17,18 @@ constexpr std::array<std::string_view, 4> kVerivuSolvents{
     "No Solvent", "Solvent (spherical)", "Solvent (elliptical)", "Solvent (damped elliptical)"};
 
 constexpr std::array<std::string_view, 25> kGaussianMethods{
-    "CNDO",     "INDO",   "AM1",   "PM3",  "PM6",      "RHF",          "UHF",
-    "ROHF",     "MP2FC",  "MP2FU", "MP4",  "B3LYP",    "LSDA (=SVWN)", "PBEPBE",
-    "PBE1PBE",  "MPW1PW91", "HCTH", "CID", "CISD",     "QCISD",        "QCISD(T)",
-    "CCD",      "CCSD",   "CCSD(T)", "UFF=Qeq"};
+    "CNDO",  "INDO",  "AM1",      "PM3",          "PM6",    "RHF",     "UHF",      "ROHF", "MP2FC",
+    "MP2FU", "MP4",   "B3LYP",    "LSDA (=SVWN)", "PBEPBE", "PBE1PBE", "MPW1PW91", "HCTH", "CID",
+    "CISD",  "QCISD", "QCISD(T)", "CCD",          "CCSD",   "CCSD(T)", "UFF=Qeq"};
 
-constexpr std::array<std::string_view, 16> kBasisSets{
-    "predefined",    "3-21G",          "3-21G(d)",        "D95",
-    "D95(d)",        "6-31G",          "6-31G(d)",        "6-31G(d,p)",
-    "6-311G(d,p)",   "6-311G(2d,p)",   "6-311+G(2d,p)",   "6-311++G(2d,p)",
-    "6-311++G(3d,p)", "6-311++G(3df,3pd)", "cc-pVDZ",     "aug-cc-pVDZ"};
+constexpr std::array<std::string_view, 16> kBasisSets{"predefined",     "3-21G",
+                                                      "3-21G(d)",       "D95",
+                                                      "D95(d)",         "6-31G",
+                                                      "6-31G(d)",       "6-31G(d,p)",
+                                                      "6-311G(d,p)",    "6-311G(2d,p)",
+                                                      "6-311+G(2d,p)",  "6-311++G(2d,p)",
+                                                      "6-311++G(3d,p)", "6-311++G(3df,3pd)",
+                                                      "cc-pVDZ",        "aug-cc-pVDZ"};
 
 constexpr std::array<std::string_view, 35> kRouteJobs{
     " ",
@@ -71,11 +73,18 @@ constexpr std::array<std::string_view, 35> kRouteJobs{
     "Opt=quadmacro Oniom(B3LYP/6-31G(d):uff=qeq)",
     "NMR"};
 
-constexpr std::array<std::string_view, 12> kGaussianOptionHead{
-    " ",          "POP=regular",     "POP=full",
-    "FREQ",       "FREQ(Raman)",     "FREQ(VCD)",
-    "FREQ(VCD,Raman)", "guess=save", "guess=save FREQ",
-    "guess=save FREQ(Raman)", "guess=save FREQ(VCD)", "guess=save FREQ(VCD,Raman)"};
+constexpr std::array<std::string_view, 12> kGaussianOptionHead{" ",
+                                                               "POP=regular",
+                                                               "POP=full",
+                                                               "FREQ",
+                                                               "FREQ(Raman)",
+                                                               "FREQ(VCD)",
+                                                               "FREQ(VCD,Raman)",
+                                                               "guess=save",
+                                                               "guess=save FREQ",
+                                                               "guess=save FREQ(Raman)",
+                                                               "guess=save FREQ(VCD)",
+                                                               "guess=save FREQ(VCD,Raman)"};
 
 constexpr std::array<std::string_view, 3> kOptimizers{"1SCF (no geometry optimization)",
                                                       "BFGS  (standard geometry optim.)",
@@ -104,11 +113,11 @@ constexpr std::array<std::string_view, 8> kS1Rows{
     "CISD C.I.=6 EXCITED SINGLET LET DDMIN=0.0 NOANCI",
     "CISD C.I.=8 EXCITED SINGLET",
     "CISD C.I.=8 EXCITED SINGLET LET DDMIN=0.0 NOANCI"};
-constexpr std::array<std::string_view, 6> kT1Rows{"TRIPLET",           "TRIPLET UHF",
-                                                  "TRIPLET C.I.=2",    "TRIPLET OPEN(2,2)",
-                                                  "CISD C.I.=4  TRIPLET", "CISD C.I.=6  TRIPLET"};
+constexpr std::array<std::string_view, 6> kT1Rows{
+    "TRIPLET",           "TRIPLET UHF",          "TRIPLET C.I.=2",
+    "TRIPLET OPEN(2,2)", "CISD C.I.=4  TRIPLET", "CISD C.I.=6  TRIPLET"};
 
-constexpr std::array<std::string_view, 6> kSemiempirical{"pm3", "am1", "mndo",
+constexpr std::array<std::string_view, 6> kSemiempirical{"pm3",  "am1",  "mndo",
                                                          "cndo", "indo", "pm6"};
 
 bool equals_any(std::string_view text, std::span<const std::string_view> names) {

@@ -59,7 +59,8 @@ class JobPanelMopac : public ::testing::Test {
   // MOPAC's output for the deck the text area holds.
   std::string run_text_area(const std::string& name) {
     std::ofstream(dir_ / (name + ".mop"), std::ios::binary) << w->TextField().Text();
-    const std::string cmd = "cd '" + dir_.string() + "' && mopac '" + name + ".mop' >/dev/null 2>&1";
+    const std::string cmd =
+        "cd '" + dir_.string() + "' && mopac '" + name + ".mop' >/dev/null 2>&1";
     (void)std::system(cmd.c_str());
     std::ifstream in(dir_ / (name + ".out"), std::ios::binary);
     std::ostringstream s;
@@ -132,7 +133,8 @@ TEST_F(JobPanelMopac, RealDecksKeepTheirKeywords) {
     const std::string line = base::NthField(deck, "\n", 1);
     for (int64_t k = 1; k <= base::CountFields(line, " "); ++k) {
       const std::string word = base::Trim(base::NthField(line, " ", k));
-      if (word.empty() || base::equals_nocase(word, "CHARGE=0") || base::equals_nocase(word, "BFGS"))
+      if (word.empty() || base::equals_nocase(word, "CHARGE=0") ||
+          base::equals_nocase(word, "BFGS"))
         continue;
       EXPECT_NE(base::find_nocase(globals().firstline, word), std::string::npos)
           << word << " missing from " << globals().firstline;

@@ -125,8 +125,8 @@ TEST_F(JobPanel, GaussianPanelOnlyInGaussianMode) {
     EXPECT_EQ(w->HamiltonianMenu().Text(), "AM1");
     EXPECT_EQ(w->SystemMenu().RowCount(), 16);
     EXPECT_EQ(w->SystemMenu().Text(), "6-31G");
-    EXPECT_EQ(captions(*w), (std::vector<std::string>{"Basis:", "Charge =", "Multiplicity=",
-                                                      "Options:", "Options:"}));
+    EXPECT_EQ(captions(*w), (std::vector<std::string>{
+                                "Basis:", "Charge =", "Multiplicity=", "Options:", "Options:"}));
   }
   EXPECT_EQ(fields(*w), (std::vector<std::string>{"-1", "2", "Test", ""}));
 
@@ -219,7 +219,8 @@ TEST_F(JobPanel, LeavingGaussianModeWritesTheCartesianDeck) {
   // A Cartesian atom line: symbol, each coordinate with its flag, the label (a Z-matrix line
   // has ten fields).
   std::string atom_line = base::Trim(base::NthField(w->TextField().Text(), "\n", 4));
-  while (atom_line.find("  ") != std::string::npos) atom_line = base::ReplaceAll(atom_line, "  ", " ");
+  while (atom_line.find("  ") != std::string::npos)
+    atom_line = base::ReplaceAll(atom_line, "  ", " ");
   EXPECT_EQ(base::CountFields(atom_line, " "), 8) << atom_line;
 }
 

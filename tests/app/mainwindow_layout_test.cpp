@@ -181,8 +181,11 @@ TEST(MainWindowLayout, OpenedStateOfTheControls) {
   const struct {
     ui::PopupMenu& p;
     int64_t row, rows;
-  } popups[] = {{w->MethodMenu(), 0, 3},  {w->HamiltonianMenu(), 0, 4}, {w->SystemMenu(), 0, 6},
-                {w->OptionMenu1(), 1, 3}, {w->OptionMenu2(), 0, 14}};
+  } popups[] = {{w->MethodMenu(), 0, 3},
+                {w->HamiltonianMenu(), 0, 4},
+                {w->SystemMenu(), 0, 6},
+                {w->OptionMenu1(), 1, 3},
+                {w->OptionMenu2(), 0, 14}};
   for (const auto& c : popups) {
     EXPECT_EQ(c.p.ListIndex(), c.row);
     EXPECT_EQ(c.p.RowCount(), c.rows);

@@ -7,8 +7,8 @@ namespace vextal::jobs {
 namespace {
 
 // The panel as the Gaussian set-up leaves it: charge 0, multiplicity 1, "Test".
-GaussianPanel panel(std::string method, std::string basis, std::string job,
-                    std::string extra = " ", std::string n1 = "", std::string n2 = "") {
+GaussianPanel panel(std::string method, std::string basis, std::string job, std::string extra = " ",
+                    std::string n1 = "", std::string n2 = "") {
   GaussianPanel p;
   p.method = std::move(method);
   p.basis = std::move(basis);
@@ -34,7 +34,8 @@ TEST(GaussianRoute, HeadAndCompletion) {
       {panel("B3LYP", "6-31G(d)", "Opt"), true, "# B3LYP/6-31G(d) Opt=ModRedundant Test"},
       {panel("B3LYP", "6-31G(d)", "Opt NoSymm"), true,
        "# B3LYP/6-31G(d) Opt=ModRedundant NoSymm Test"},
-      {panel("B3LYP", "6-31G(d)", "Opt=ModRedundant"), true, "# B3LYP/6-31G(d) Opt=ModRedundant Test"},
+      {panel("B3LYP", "6-31G(d)", "Opt=ModRedundant"), true,
+       "# B3LYP/6-31G(d) Opt=ModRedundant Test"},
       {panel("B3LYP", "6-31G(d)", "Opt=VeryTight"), true, "# B3LYP/6-31G(d) Opt=VeryTight Test"},
       {panel("PM3", "predefined", " "), false, "# PM3 Test"},
       {panel("LSDA (=SVWN)", "6-31G(d)", "Opt=VeryTight", kWater), false,
@@ -74,7 +75,8 @@ TEST(GaussianRoute, HeadAndCompletion) {
 TEST(GaussianRoute, OniomLayerChargesAndSolventOfTheHead) {
   core::Globals g;
   GaussianRoute r = gaussian_route(
-      g, panel("PM3", "predefined", "Opt=quadmacro Oniom(B3LYP/6-31G(d):uff=qeq)", kWater, "0", "-1"));
+      g,
+      panel("PM3", "predefined", "Opt=quadmacro Oniom(B3LYP/6-31G(d):uff=qeq)", kWater, "0", "-1"));
   EXPECT_TRUE(r.oniom);
   EXPECT_EQ(r.oniom_high_charge, 0);
   EXPECT_EQ(r.oniom_low_charge, -1);
@@ -114,8 +116,8 @@ TEST(GaussianRoute, ExcitedStateTemplates) {
   const TemplateCase cases[] = {
       {cisd_w, " ", "1", "5", "D95", "# CIS=(D,singlets,nstates=20,root=1,window=-32)/D95", "20",
        nullptr},
-      {cisd_w, kWater.c_str(), "1", "6", "D95", "# CIS=(D,singlets,nstates=6,root=1,window=-32)/D95",
-       nullptr, nullptr},
+      {cisd_w, kWater.c_str(), "1", "6", "D95",
+       "# CIS=(D,singlets,nstates=6,root=1,window=-32)/D95", nullptr, nullptr},
       {"CIS=(D,singlets,nstates=n2,root=n1), density=current/D95", " ", "2.5", "4", "D95",
        "# CIS=(D,singlets,nstates=20,root=2)/D95", "20", nullptr},
       {"zindo=(singlets,nstates=n2,root=n1,window=-8)", " ", "1", "10", "D95",
@@ -127,8 +129,8 @@ TEST(GaussianRoute, ExcitedStateTemplates) {
       {td, kWater.c_str(), "1", "", "6-31G(d)",
        "# TD=(singlets,nstates=20,root=1), density=RhoCI, B3LYP/6-31G(d) SCRF(PCM,Solvent=Water)",
        "20", "Water"},
-      {td, " ", "1", "12.7", "6-31G(d)", "# TD=(singlets,nstates=12,root=1), density=RhoCI, B3LYP/6-31G(d)",
-       nullptr, nullptr},
+      {td, " ", "1", "12.7", "6-31G(d)",
+       "# TD=(singlets,nstates=12,root=1), density=RhoCI, B3LYP/6-31G(d)", nullptr, nullptr},
       {level2, " ", "1", "5", "D95",
        "# SAC-CI=(direct,singlet=(nstate=12,density),LevelTwo,window=-32,TransitionFrom=(SpinState="
        "singlet, Symmetry=1, Root=1))/D95",
@@ -150,11 +152,13 @@ TEST(GaussianRoute, ExcitedStateTemplates) {
        nullptr},
       // The CIS family.
       {cis_plain, " ", "1", "", "D95",
-       "# CIS=(singlets,nstates=12,AllTransitionDensities,root=1), density=current/D95", "12", nullptr},
+       "# CIS=(singlets,nstates=12,AllTransitionDensities,root=1), density=current/D95", "12",
+       nullptr},
       {cis_plain, kWater.c_str(), "1", "2", "D95",
        "# CIS=(singlets,nstates=2,AllTransitionDensities,root=1), density=current/D95", nullptr,
        nullptr},
-      {cis_opt_freq, "FREQ", "2", "0", "6-31G(d)", "# Opt FREQ CIS=(root=2)/6-31G(d)", "3", nullptr},
+      {cis_opt_freq, "FREQ", "2", "0", "6-31G(d)", "# Opt FREQ CIS=(root=2)/6-31G(d)", "3",
+       nullptr},
       {cis_opt_freq, kWater.c_str(), "2", "0", "6-31G(d)",
        "# Opt CIS=(singlets,nstates=3,root=1), density=current/D95 SCRF=(PCM,Solvent=Water)", "3",
        "Water"},

@@ -6,8 +6,8 @@
 namespace vextal::jobs {
 namespace {
 
-MopacPanel panel(std::string ham, std::string opt, std::string keys, std::string f1,
-                 std::string f2, std::string f3, std::string f4) {
+MopacPanel panel(std::string ham, std::string opt, std::string keys, std::string f1, std::string f2,
+                 std::string f3, std::string f4) {
   return {std::move(ham), std::move(opt), std::move(keys), std::move(f1),
           std::move(f2),  std::move(f3),  std::move(f4)};
 }

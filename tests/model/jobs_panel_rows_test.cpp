@@ -105,12 +105,17 @@ struct Marks {
 };
 
 ChargeMarks marks(const Marks& m, std::string f1, std::string f2, std::string f3) {
-  static const char* captions[] = {"", "Assume Charge=+1", "Assume Charge=-1", "Assume Charge=+2",
-                                   "Assume Charge=-2", "Assume Charge = 0 "};
+  static const char* captions[] = {"",
+                                   "Assume Charge=+1",
+                                   "Assume Charge=-1",
+                                   "Assume Charge=+2",
+                                   "Assume Charge=-2",
+                                   "Assume Charge = 0 "};
   ChargeMarks c;
   c.method_text = "MOPAC";
   c.gaussian_mode = m.gaussian;
-  if (m.charge_index) c.charge_items[static_cast<size_t>(m.charge_index)] = captions[m.charge_index];
+  if (m.charge_index)
+    c.charge_items[static_cast<size_t>(m.charge_index)] = captions[m.charge_index];
   if (m.multiplicity) c.multiplicity_items[static_cast<size_t>(m.multiplicity)] = true;
   c.field1 = std::move(f1);
   c.field2 = std::move(f2);
