@@ -245,7 +245,10 @@ void MainWindowCanvas::refresh_window() {
   s.drawmolfancy = [&w] { w.drawmolfancy(); };
   s.draw_splash = [&w] { w.draw_splash_picture(); };
   s.update_text = [&w] { w.update_text(); };
-  s.update_command_line = [&w] { w.update_command_line(); };
+  // Text typed since the last write is read by Update & CleanUp, not rebuilt over.
+  s.update_command_line = [&w, edited = in.deck_edited] {
+    if (!edited) w.update_command_line();
+  };
   // The MNDO-CI keyword lines come with the MNDO-CI set-up window; the builder keeps the
   // options until then.
   s.verivu_setcomlines = [] {};

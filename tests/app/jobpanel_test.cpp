@@ -239,6 +239,21 @@ TEST_F(JobPanel, BuilderWritesTheMopacLineIntoTheDeck) {
   EXPECT_TRUE(globals().Qupdated);
 }
 
+TEST_F(JobPanel, RedrawTimerRebuildsTheLineButNotOverTypedText) {
+  update_and_cleanup(*w, vextal::test::read_data("mopac/benzene_cart.mop"));
+  w->SystemMenu().setListIndex(2);  // asks the timer for a refresh
+  w->redraw_timer_Action();
+  EXPECT_EQ(globals().firstline, "PM7 TRIPLET GNORM=1.0 T=7D NOINTER XYZ");
+  EXPECT_EQ(base::NthField(w->TextField().Text(), "\n", 1), globals().firstline);
+  const std::string typed =
+      "PM7 XYZ -- MY NOTE" + w->TextField().Text().substr(w->TextField().Text().find('\n'));
+  w->TextField().setText(typed);
+  w->state().irefresh = 0;
+  w->redraw_timer_Action();
+  EXPECT_EQ(w->TextField().Text(), typed);
+  EXPECT_EQ(globals().firstline, "PM7 TRIPLET GNORM=1.0 T=7D NOINTER XYZ");
+}
+
 TEST_F(JobPanel, CreationStartFromAnEmptyMolecule) {
   globals().natoms = 0;
   w->set_charge(2).setChecked(true);
