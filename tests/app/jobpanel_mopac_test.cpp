@@ -60,7 +60,7 @@ class JobPanelMopac : public ::testing::Test {
   std::string run_text_area(const std::string& name) {
     std::ofstream(dir_ / (name + ".mop"), std::ios::binary) << w->TextField().Text();
     const std::string cmd =
-        "cd '" + dir_.string() + "' && mopac '" + name + ".mop' >/dev/null 2>&1";
+        "cd '" + dir_.string() + "' && OMP_NUM_THREADS=1 mopac '" + name + ".mop' >/dev/null 2>&1";
     (void)std::system(cmd.c_str());
     std::ifstream in(dir_ / (name + ".out"), std::ios::binary);
     std::ostringstream s;
