@@ -48,6 +48,7 @@ void MainWindowDeck::TextField_TextChange() { self().state().TextHasChanged = tr
 core::CartesianWriteOptions MainWindowDeck::deck_writer_options() const {
   core::CartesianWriteOptions o;
   o.gaussian_mode = self().gaussian_mode().Checked();
+  o.assign_charge_and_multiplicity = [](core::Globals&) { assign_charge_and_multiplicity(); };
   return o;
 }
 
@@ -81,6 +82,8 @@ void MainWindowDeck::put_deck_text(const std::string& text) {
 void MainWindowDeck::apply_panel_change(const core::PanelChange& change) {
   MainWindow& w = self();
   using C = core::PanelControl;
+  if (change.extra_row && change.control == C::HamiltonianMenu)
+    return w.select_extra_hamiltonian(change.text);
   switch (change.control) {
     case C::MethodMenu:
       return w.MethodMenu().setListIndex(change.row);
@@ -169,8 +172,7 @@ void MainWindowDeck::apply_deck_outcome(const core::DeckOutcome& out) {
     w.protein_display_mode().setText(*out.protein_display_mode_caption);
 
   if (out.run_enabling_pass) Menu().runEnablingPass();
-  // update_command_line comes with the keyword builder; until then the keyword line stays as
-  // the deck had it (the panel cannot show every Hamiltonian a deck may name).
+  if (out.update_command_line) w.update_command_line();
   if (out.redraw_everything) w.redraw_everything();
   if (out.redraw) w.drawmolfancy();
 }

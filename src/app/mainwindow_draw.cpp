@@ -93,6 +93,11 @@ void MainWindowDraw::redraw_everything() {
   // The canvases keep what was drawn on them; everything else is painted afresh, then the
   // molecule is drawn again so settings changed without a redraw show.
   MainWindow& w = self();
+  // First the keyword line from the job panel, which also brings the deck up to date; not
+  // while the pointer is over the canvas, nor over text typed since the last write, which
+  // Update & CleanUp reads.
+  if (!w.state().Qmouse_inside && !w.deck_record().typed_since(w.TextField().Text()))
+    w.update_command_line();
   for (const auto& c : w.controls()) {
     const ui::ControlKind k = c->kind();
     if (k != ui::ControlKind::Timer && k != ui::ControlKind::Canvas && c->Visible())

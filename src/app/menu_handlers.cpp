@@ -113,6 +113,8 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"show_basis_sets", &MainWindow::show_basis_sets_Action, nullptr},
       {"internals_by_123ref", &MainWindow::internals_by_123ref_Action, nullptr},
       {"set_rij_test", nullptr, &MainWindow::set_rij_test_Action},
+      // job panel: the keyword line builder
+      {"UpdateCommands", &MainWindow::UpdateCommands_Action, nullptr},
   };
   return rows;
 }

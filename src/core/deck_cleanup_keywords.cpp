@@ -64,40 +64,86 @@ std::optional<double> keyword_number(std::string_view line, std::string_view wor
   return std::nullopt;
 }
 
+namespace {
+
+// Hamiltonians MOPAC knows beyond the panel's four rows, longest first where one begins
+// another.
+constexpr std::string_view kOtherHamiltonians[] = {"PM7-TS",   "PM7",     "PM6-D3H4X", "PM6-D3H4",
+                                                   "PM6-DH2X", "PM6-DH2", "PM6-DH+",   "PM6-D3",
+                                                   "PM6-ORG",  "PM6",     "RM1",       "PM3-ORG"};
+
+// The deck's own text of "WORD=value", up to the next blank ("T=2D" gives "2D").
+std::string keyword_value(std::string_view line, std::string_view word) {
+  const size_t at = find_keyword(line, word);
+  if (at == std::string_view::npos) return {};
+  size_t p = at + word.size();
+  while (p < line.size() && line[p] == ' ') ++p;
+  if (p >= line.size() || line[p] != '=') return {};
+  ++p;
+  while (p < line.size() && line[p] == ' ') ++p;
+  const size_t end = line.find_first_of(" \t\r\n", p);
+  return std::string(line.substr(p, end == std::string_view::npos ? end : end - p));
+}
+
+// The keyword standing in a token of the line: its part before "=" or "(".
+std::string keyword_of(std::string_view token) {
+  return std::string(token.substr(0, token.find_first_of("=(")));
+}
+
+}  // namespace
+
 std::vector<PanelChange> load_mopac_keywords(Globals& g, std::string_view line) {
   using enum PanelControl;
   PanelList p;
   p.popup(MethodMenu, 0);
 
   // The Hamiltonian rows of MOPAC are PM3, AM1, MNDO and MNDO-d; the keyword line rebuilt from
-  // the panel must keep the deck's own method.
-  p.popup(HamiltonianMenu, 0);
-  if (has_keyword(line, "PM3")) p.popup(HamiltonianMenu, 0);
-  if (has_keyword(line, "AM1")) p.popup(HamiltonianMenu, 1);
-  if (has_keyword(line, "MNDO")) p.popup(HamiltonianMenu, 2);
-  if (has_keyword(line, "MNDOD") || has_keyword(line, "MNDO-D")) p.popup(HamiltonianMenu, 3);
+  // the panel must keep the deck's own method, so one the rows lack becomes a further row.
+  std::string_view hamiltonian = "PM3";
+  int64_t hamiltonian_row = 0;
+  if (has_keyword(line, "AM1")) hamiltonian = "AM1", hamiltonian_row = 1;
+  if (has_keyword(line, "MNDO")) hamiltonian = "MNDO", hamiltonian_row = 2;
+  if (has_keyword(line, "MNDOD")) hamiltonian = "MNDOD", hamiltonian_row = 3;
+  if (has_keyword(line, "MNDO-D")) hamiltonian = "MNDO-D", hamiltonian_row = 3;
+  for (std::string_view other : kOtherHamiltonians) {
+    if (has_keyword(line, other)) {
+      hamiltonian = other;
+      hamiltonian_row = -1;
+      break;
+    }
+  }
+  if (hamiltonian_row < 0)
+    p.changes.push_back(PanelChange::added_row(HamiltonianMenu, std::string(hamiltonian)));
+  else
+    p.popup(HamiltonianMenu, hamiltonian_row);
 
   // A deck without a spin keyword is a singlet: the previous deck's multiplicity must not
   // carry over into this molecule.
   g.multiplicity = 1;
-  p.popup(SystemMenu, 0);
-  if (has_keyword(line, "EXCITED")) p.popup(SystemMenu, 1);
+  int64_t state = 0;
+  const bool excited = has_keyword(line, "EXCITED");
+  if (excited) state = 1;
   if (has_keyword(line, "TRIPLET")) {
     g.multiplicity = 3;
-    p.popup(SystemMenu, 2);
+    state = 2;
   }
   if (has_keyword(line, "DOUBLET")) {
     g.multiplicity = 2;
-    p.popup(SystemMenu, 0);
+    state = 0;
   }
+  // Chosen afresh even when the popup shows the state already: its handler then writes the
+  // state's defaults over the fields the previous deck left.
+  p.popup(SystemMenu, -1);
+  p.popup(SystemMenu, state);
 
   p.popup(OptionMenu1, 1);
   if (has_keyword(line, "EF")) p.popup(OptionMenu1, 2);
   if (has_keyword(line, "1SCF")) p.popup(OptionMenu1, 0);
   p.popup(OptionMenu2, 0);
 
-  if (const auto gnorm = keyword_number(line, "GNORM"); gnorm && *gnorm > 0)
-    p.field(EditField1, base::str(*gnorm));
+  const auto gnorm = keyword_number(line, "GNORM");
+  if (gnorm && *gnorm > 0) p.field(EditField1, base::str(*gnorm));
+  if (std::string time = keyword_value(line, "T"); !time.empty()) p.field(EditField2, time);
 
   // The deck writer puts a non-zero Globals::charge into the keyword line, so a charge left
   // from the previous deck would be written into this one.
@@ -106,6 +152,27 @@ std::vector<PanelChange> load_mopac_keywords(Globals& g, std::string_view line) 
     g.charge = base::itrunc(*charge);
     if (g.charge != 0) p.field(EditField3, base::str(g.charge));
   }
+
+  // Whatever picks no row or field is kept in the further keywords. PRECISE comes back by
+  // itself only for a gradient norm below 1 (the S1 and T1 defaults are not).
+  const double effective_gnorm = gnorm && *gnorm > 0 ? *gnorm : state == 0 ? 0.1 : 1.0;
+  std::string others = "NOINTER";
+  const int64_t n = base::CountFields(line, " ");
+  for (int64_t k = 1; k <= n; ++k) {
+    const std::string token = base::Trim(base::NthField(line, " ", k));
+    if (token.empty()) continue;
+    const std::string word = keyword_of(token);
+    const bool placed =
+        base::equals_nocase(word, hamiltonian) || base::equals_nocase(word, "1SCF") ||
+        base::equals_nocase(word, "EF") || base::equals_nocase(word, "BFGS") ||
+        base::equals_nocase(word, "EXCITED") || base::equals_nocase(word, "TRIPLET") ||
+        base::equals_nocase(word, "GNORM") || base::equals_nocase(word, "T") ||
+        base::equals_nocase(word, "CHARGE") || base::equals_nocase(word, "NOINTER") ||
+        (excited && base::equals_nocase(word, "SINGLET")) ||
+        (base::equals_nocase(word, "PRECISE") && effective_gnorm < 1);
+    if (!placed) others += " " + token;
+  }
+  p.field(EditField4, others);
   return std::move(p.changes);
 }
 

@@ -30,10 +30,13 @@ inline bool has_keyword(std::string_view line, std::string_view word) {
 std::optional<double> keyword_number(std::string_view line, std::string_view word);
 
 /// The MOPAC keyword line: MethodMenu "MOPAC"; the Hamiltonian (PM3, AM1, MNDO, MNDOD or
-/// MNDO-D, default PM3); the state (S0; EXCITED gives S1, TRIPLET T1 with multiplicity 3,
-/// DOUBLET S0 with multiplicity 2, else multiplicity 1); the method (BFGS; EF; 1SCF wins);
-/// OptionMenu2 row 0; a GNORM= above 0 into EditField1; CHARGE= into Globals::charge (0 when
-/// the line has none) and, when not 0, into EditField3.
+/// MNDO-D, default PM3; another one MOPAC knows, such as PM7, as an added row); the state (S0;
+/// EXCITED gives S1, TRIPLET T1 with multiplicity 3, DOUBLET S0 with multiplicity 2, else
+/// multiplicity 1), chosen afresh so the state's defaults replace the previous deck's fields;
+/// the method (BFGS; EF; 1SCF wins); OptionMenu2 row 0; a GNORM= above 0 into EditField1, T=
+/// into EditField2; CHARGE= into Globals::charge (0 when the line has none) and, when not 0,
+/// into EditField3; every other keyword after NOINTER in EditField4, so the line rebuilt from
+/// the panel keeps them.
 std::vector<PanelChange> load_mopac_keywords(Globals& g, std::string_view keyword_line);
 
 /// The MNDO-CI keyword line as the MNDO-CI line writer lays it out (columns counted from 1,

@@ -44,14 +44,21 @@ enum class PanelControl {
   EditField4,
 };
 
-/// One change of the job panel: a popup's selected row (counted from 0) or a field's text.
+/// One change of the job panel: a popup's selected row (counted from 0) or a field's text; or,
+/// with `extra_row`, the Hamiltonian popup's row `text` after the program's own rows, selected.
 struct PanelChange {
   PanelControl control = PanelControl::MethodMenu;
   int64_t row = 0;   ///< for the popups
   std::string text;  ///< for the fields
+  bool extra_row = false;
 
-  static PanelChange popup(PanelControl c, int64_t row) { return {c, row, {}}; }
-  static PanelChange field(PanelControl c, std::string text) { return {c, 0, std::move(text)}; }
+  static PanelChange popup(PanelControl c, int64_t row) { return {c, row, {}, false}; }
+  static PanelChange field(PanelControl c, std::string text) {
+    return {c, 0, std::move(text), false};
+  }
+  static PanelChange added_row(PanelControl c, std::string text) {
+    return {c, 0, std::move(text), true};
+  }
   bool is_popup() const { return control <= PanelControl::OptionMenu2; }
   bool operator==(const PanelChange&) const = default;
 };

@@ -180,7 +180,7 @@ struct Globals {
   double epsilon_solvent = 0, energy_hof = 0;
   bool Qoniom = false;
   Array<bool> Qoniom_high;
-  std::string oniom_high_charge, oniom_low_charge;
+  Integer oniom_high_charge = 0, oniom_low_charge = 0;  ///< layer charges of a two-layer ONIOM job
 
   // Element tables (filled by loadelements); indexed by atomic number except ljp and vdw.
   Array<std::string> elemnt;  ///< 1..102: two characters wide (" C", "Cl"); 103..256 "??"

@@ -249,6 +249,13 @@ void MainWindowCanvas::refresh_window() {
   s.draw_chart = [&w](render::HelpChart chart) { w.draw_help_chart(chart); };
   s.draw_splash = [&w] { w.draw_splash_picture(); };
   s.update_text = [&w] { w.update_text(); };
+  // Text typed since the last write is read by Update & CleanUp, not rebuilt over.
+  s.update_command_line = [&w, edited = in.deck_edited] {
+    if (!edited) w.update_command_line();
+  };
+  // The MNDO-CI keyword lines come with the MNDO-CI set-up window; the builder keeps the
+  // options until then.
+  s.verivu_setcomlines = [] {};
   const render::RefreshOutcome out = render::redraw_everything(globals(), w.state(), in, s);
   if (!out.ran) return;
   w.show_periodic_table().setChecked(out.charts.show_periodic_table);

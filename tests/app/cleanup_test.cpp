@@ -99,9 +99,9 @@ TEST(WindowCleanup, DecksOfBothKindsAreReadAndWrittenBack) {
     EXPECT_EQ(w->sym_slider().Maximum(), 400);
     EXPECT_EQ(w->StaticText3().Text(), core::kDigitsCaption);
     EXPECT_FALSE(w->state().Qbelay);
-    // The panel has no PM7 row: the panel shows PM3, while the deck keeps its own keyword.
+    // The panel's rows lack PM7: the deck's Hamiltonian becomes a further row, shown.
     EXPECT_EQ(base::NthField(shown, g.rtrn, 1).substr(0, 3), "PM7");
-    EXPECT_EQ(w->HamiltonianMenu().ListIndex(), 0);
+    EXPECT_EQ(w->HamiltonianMenu().Text(), "PM7");
   }
   TestWindow w;
   load(*w, vextal::test::read_data("mopac/water_zmat.mop"));

@@ -62,6 +62,14 @@ TEST(MainWindowHandlers, ExclusionFieldAndItsClearButton) {
   EXPECT_EQ(w->EditField4().Text(), "Ala,Gly,Val,Leu");  // no chromophore yet
   w->state().Qchromophore = true;
   w->EditField4().raiseMouseExit();
+  // Only the extraction layout's exclusion list holds residue names: job keywords stay whole.
+  EXPECT_EQ(w->EditField4().Text(), "Ala,Gly,Val,Leu");
+  w->EditField4().setText("Opt=(CalcFC,TS) Solvent=Methanol");
+  w->EditField4().raiseMouseExit();
+  EXPECT_EQ(w->EditField4().Text(), "Opt=(CalcFC,TS) Solvent=Methanol");
+  w->StaticText16().setText("exclude:");
+  w->EditField4().setText("Ala,Gly,Val,Leu");
+  w->EditField4().raiseMouseExit();
   EXPECT_EQ(w->EditField4().Text(), "AGVL");
   w->EditField3().setText("85,96");
   w->clear_exclusions().Push();

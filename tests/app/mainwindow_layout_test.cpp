@@ -177,15 +177,21 @@ TEST(MainWindowLayout, WindowRecordAndSharedMenuBar) {
 
 TEST(MainWindowLayout, OpenedStateOfTheControls) {
   TestWindow w;
-  for (ui::PopupMenu* p : {&w->MethodMenu(), &w->HamiltonianMenu(), &w->SystemMenu(),
-                           &w->OptionMenu1(), &w->OptionMenu2()}) {
-    // The document defaults put the job panel's popups on their first row.
-    const bool option = p == &w->OptionMenu1() || p == &w->OptionMenu2();
-    EXPECT_EQ(p->ListIndex(), option ? -1 : 0);
-    EXPECT_EQ(p->RowCount(), 3);
+  // The document defaults choose MOPAC, whose panel ends on PM3 and the ground state.
+  const struct {
+    ui::PopupMenu& p;
+    int64_t row, rows;
+  } popups[] = {{w->MethodMenu(), 0, 3},
+                {w->HamiltonianMenu(), 0, 4},
+                {w->SystemMenu(), 0, 6},
+                {w->OptionMenu1(), 1, 3},
+                {w->OptionMenu2(), 0, 14}};
+  for (const auto& c : popups) {
+    EXPECT_EQ(c.p.ListIndex(), c.row);
+    EXPECT_EQ(c.p.RowCount(), c.rows);
   }
   EXPECT_EQ(w->MethodMenu().RowText(2), "Gaussian");
-  EXPECT_EQ(w->OptionMenu2().RowText(0), "AM1");
+  EXPECT_EQ(w->HamiltonianMenu().Text(), "PM3");
   EXPECT_TRUE(w->rotate_button().Value());  // Rotate chosen by the document defaults
   EXPECT_FALSE(w->select_button().Value());
   EXPECT_EQ(w->rotate_button().Caption(), "Rotate");
@@ -219,8 +225,8 @@ TEST(MainWindowLayout, OpenedStateOfTheControls) {
                                                          {w->StaticText11(), "Ham:"},
                                                          {w->StaticText12(), "Sys:"},
                                                          {w->StaticText13(), "Gradient norm:"},
-                                                         {w->StaticText14(), "Max Time (s):"},
-                                                         {w->StaticText15(), "Charge="},
+                                                         {w->StaticText14(), "Max Time(s):"},
+                                                         {w->StaticText15(), "Charge ="},
                                                          {w->StaticText16(), "Other options:"},
                                                          {w->statictexthof(), "HOF (kcal/mol)"}};
   for (const auto& [label, text] : captions) EXPECT_EQ(label.Text(), text);

@@ -60,7 +60,8 @@ void load(MainWindow& w, const std::vector<Atom>& atoms) {
   g.Qxyz = true;
   g.Qint = false;
   g.Qselected = false;
-  w.TextField().setText("");
+  // The window's own empty text, so the deck written next replaces it.
+  w.put_deck_text("");
   w.update_text();
   w.state().undo_windows_available = 0;
   w.EditUndo().setText("Undo (0)");

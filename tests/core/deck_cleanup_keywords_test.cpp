@@ -44,6 +44,36 @@ TEST(DeckKeywords, WholeKeywordsOnly) {
   EXPECT_EQ(keyword_number("CHARGE=+2", "CHARGE"), 2.0);
 }
 
+// Whatever the panel cannot show stays in its fields, so the line rebuilt from the panel keeps
+// it; the state is chosen afresh, so its defaults replace what the previous deck left.
+TEST(DeckKeywords, MopacLineKeepsWhatThePanelCannotShow) {
+  struct Case {
+    const char* line;
+    std::optional<std::string> added_hamiltonian, time, others;
+  };
+  const Case cases[] = {
+      {"PM7 XYZ", "PM7", std::nullopt, "NOINTER XYZ"},
+      {"PM6-D3H4 T=2D FORCE THERMO", "PM6-D3H4", "2D", "NOINTER FORCE THERMO"},
+      {"AM1 EXCITED SINGLET C.I.=4 PRECISE", std::nullopt, std::nullopt, "NOINTER C.I.=4 PRECISE"},
+      {"AM1 PRECISE NOINTER LARGE CHARGE=0 BFGS", std::nullopt, std::nullopt, "NOINTER LARGE"},
+      {" LARGE CHARGE=-1 ", std::nullopt, std::nullopt, "NOINTER LARGE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    test::Deck d;
+    const std::vector<PanelChange> p = load_mopac_keywords(d.g, c.line);
+    std::optional<std::string> added;
+    for (const PanelChange& ch : p)
+      if (ch.extra_row) added = ch.text;
+    EXPECT_EQ(added, c.added_hamiltonian);
+    EXPECT_EQ(last_text(p, EditField2), c.time);
+    EXPECT_EQ(last_text(p, EditField4), c.others);
+    const size_t first = first_change(p, SystemMenu);
+    ASSERT_LT(first + 1, p.size());
+    EXPECT_EQ(p[first].row, -1);
+  }
+}
+
 TEST(DeckKeywords, MopacKeywordLine) {
   struct Case {
     const char* line;

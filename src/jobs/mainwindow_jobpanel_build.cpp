@@ -1,0 +1,134 @@
+// The keyword line builder: the panel read into the MOPAC keyword line, the MNDO-CI options or
+// the Gaussian route, and the charge and multiplicity of the Create menu.
+
+#include <vector>
+
+#include "app/globals_access.h"
+#include "app/mainwindow.h"
+#include "base/text.h"
+#include "core/globals.h"
+#include "jobs/charge_multiplicity.h"
+#include "jobs/gaussian_route.h"
+#include "jobs/keyword_line.h"
+#include "jobs/mainwindow_jobpanel.h"
+#include "ui/services.h"
+
+namespace vextal::app {
+
+namespace {
+
+constexpr std::string_view kPlatformEol = "\n";
+
+std::vector<std::string> deck_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  for (size_t from = 0;;) {
+    const size_t at = text.find(kPlatformEol, from);
+    lines.emplace_back(text.substr(from, at == std::string_view::npos ? at : at - from));
+    if (at == std::string_view::npos) return lines;
+    from = at + kPlatformEol.size();
+  }
+}
+
+}  // namespace
+
+void assign_charge_and_multiplicity() {
+  MainWindow& w = default_mainwindow();
+  jobs::ChargeMarks m;
+  m.method_text = w.MethodMenu().Text();
+  m.gaussian_mode = w.gaussian_mode().Checked();
+  for (int64_t i = 1; i <= 5; ++i)
+    if (w.set_charge(i).Checked()) m.charge_items[static_cast<size_t>(i)] = w.set_charge(i).Text();
+  for (int64_t i = 1; i <= 3; ++i)
+    m.multiplicity_items[static_cast<size_t>(i)] = w.set_multiplicity(i).Checked();
+  m.field1 = w.EditField1().Text();
+  m.field2 = w.EditField2().Text();
+  m.field3 = w.EditField3().Text();
+  m.field4 = w.EditField4().Text();
+  const jobs::FieldWrites writes = jobs::assign_charge_and_multiplicity(globals(), w.state(), m);
+  ui::TextField* fields[] = {nullptr, &w.EditField1(), &w.EditField2(), &w.EditField3(),
+                             &w.EditField4()};
+  for (size_t i = 1; i <= 4; ++i)
+    if (writes[i]) fields[i]->setText(*writes[i]);
+}
+
+void MainWindowJobPanel::build_mopac_line() {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  assign_charge_and_multiplicity();
+  jobs::MopacPanel p;
+  p.hamiltonian = w.HamiltonianMenu().Text();
+  p.optimizer = w.OptionMenu1().Text();
+  p.keywords = w.OptionMenu2().Text();
+  p.gradient = w.EditField1().Text();
+  p.time = w.EditField2().Text();
+  p.charge = w.EditField3().Text();
+  p.others = w.EditField4().Text();
+  g.firstline = jobs::collapse_blanks(
+      jobs::with_orbital_window(jobs::mopac_keyword_line(p, g.Qint), w.state().fcwindow));
+}
+
+void MainWindowJobPanel::build_gaussian_route() {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  core::MainWindowState& s = w.state();
+  jobs::GaussianPanel p;
+  p.method = w.HamiltonianMenu().Text();
+  p.basis = w.SystemMenu().Text();
+  p.job = w.OptionMenu1().Text();
+  p.extra = w.OptionMenu2().Text();
+  p.charge = w.EditField1().Text();
+  p.multiplicity = w.EditField2().Text();
+  p.opt3 = w.EditField3().Text();
+  p.opt4 = w.EditField4().Text();
+  p.n1 = w.n1_input().Text();
+  p.n2 = w.n2_input().Text();
+  p.add_redundant = g.Qaddredundant;
+  const jobs::GaussianRoute r = jobs::gaussian_route(g, p);
+  if (r.n2_text) w.n2_input().setText(*r.n2_text);
+  if (r.s1) s.s1 = *r.s1;
+  g.charge = r.charge;
+  s.molecule_charge = r.charge;
+  g.multiplicity = r.multiplicity;
+  s.molecule_multiplicity = r.multiplicity;
+  if (r.oniom) {
+    g.oniom_high_charge = r.oniom_high_charge;
+    g.oniom_low_charge = r.oniom_low_charge;
+  }
+  // The deck carries Gaussian_job_line: the orbital window chosen on the level diagram must
+  // reach it, not only the copy in firstline.
+  g.Gaussian_job_line = jobs::with_orbital_window(r.route, s.fcwindow);
+  g.firstline = jobs::collapse_blanks(jobs::with_orbital_window(r.route, s.fcwindow));
+}
+
+void MainWindowJobPanel::update_command_line() {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  core::MainWindowState& s = w.state();
+  const std::vector<std::string> lines = deck_lines(w.TextField().Text());
+  g.epsilon_solvent = 0;
+  if (w.gaussian_mode().Checked()) {
+    build_gaussian_route();
+  } else if (base::equals_nocase(w.MethodMenu().Text(), "verivu")) {
+    // The MNDO-CI keyword lines come with the MNDO-CI set-up; until then the options are kept
+    // and the deck keeps its keyword line.
+    jobs::store_verivu_options(g, w.HamiltonianMenu().Text(), w.OptionMenu1().ListIndex(),
+                               w.OptionMenu2().ListIndex(), w.EditField1().Text(),
+                               w.EditField2().Text(), w.EditField3().Text(), w.EditField4().Text());
+  } else {
+    build_mopac_line();
+  }
+  g.Qupdated = true;
+  if (const auto notice = jobs::listwindow_notice(g, g.firstline, lines, w.SystemMenu().Text());
+      notice && !s.Qwarning[3]) {
+    s.Qwarning[3] = true;
+    ui::MsgBox(*notice);
+  }
+  if (g.Qupdate_text) w.update_text();
+}
+
+bool MainWindowJobPanel::UpdateCommands_Action() {
+  update_command_line();
+  return true;
+}
+
+}  // namespace vextal::app

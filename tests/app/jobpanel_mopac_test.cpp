@@ -1,0 +1,149 @@
+// MOPAC judges the keyword lines the job panel builds: it must know every keyword and finish.
+// Skipped, saying why, when the mopac program is not installed.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/text.h"
+#include "core/globals.h"
+#include "mainwindow_support.h"
+#include "support/test_data.h"
+#include "support/ui_scripts.h"
+
+namespace vextal::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool mopac_installed() { return std::system("command -v mopac >/dev/null 2>&1") == 0; }
+
+constexpr const char* kWater =
+    "PM7\n"
+    "water\n"
+    "\n"
+    " O   0.000000 1   0.000000 1   0.000000 1\n"
+    " H   0.958000 1   0.000000 1   0.000000 1\n"
+    " H  -0.240000 1   0.927000 1   0.000000 1\n"
+    "\n";
+
+class JobPanelMopac : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!mopac_installed()) GTEST_SKIP() << "mopac is not installed (Debian package mopac)";
+    dir_ = fs::temp_directory_path() / ("vextal_jobpanel_mopac_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    test::set_drawing_defaults(*w);
+    globals().loadelements();
+    globals().rtrn = "\n";
+    w->gaussian_mode().setChecked(false);
+    // The newer deck form, as "Update input for Mopac 2005" writes it: the older form's atom
+    // labels (H2) read as connectivity in MOPAC 22.
+    globals().Qmopac2005 = true;
+  }
+  void TearDown() override {
+    if (!dir_.empty() && !std::getenv("KEEP")) fs::remove_all(dir_);
+    w->state().TextHasChanged = false;
+    globals().Qmopac2005 = false;
+  }
+
+  void load(const std::string& deck) {
+    w->TextField().setText(deck);
+    w->Cleanup_Action();  // Update & CleanUp, which ends in the keyword line builder
+  }
+
+  // MOPAC's output for the deck the text area holds.
+  std::string run_text_area(const std::string& name) {
+    std::ofstream(dir_ / (name + ".mop"), std::ios::binary) << w->TextField().Text();
+    const std::string cmd =
+        "cd '" + dir_.string() + "' && OMP_NUM_THREADS=1 mopac '" + name + ".mop' >/dev/null 2>&1";
+    (void)std::system(cmd.c_str());
+    std::ifstream in(dir_ / (name + ".out"), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  void expect_accepted(const std::string& name, bool finished = true) {
+    const std::string out = run_text_area(name);
+    SCOPED_TRACE(name + ": " + globals().firstline);
+    EXPECT_EQ(out.find("UNRECOGNIZED KEY-WORDS"), std::string::npos);
+    if (finished) {
+      EXPECT_NE(out.find("== MOPAC DONE =="), std::string::npos);
+    }
+  }
+
+  test::TestWindow w;
+  fs::path dir_;
+};
+
+TEST_F(JobPanelMopac, EveryDefaultLineOfThePanelRuns) {
+  load(kWater);
+  w->MethodMenu().setListIndex(1);
+  w->MethodMenu().setListIndex(0);  // the MOPAC panel on AM1
+  int runs = 0;
+  for (int64_t state = 0; state < 3; ++state) {
+    w->SystemMenu().setListIndex(state);
+    for (int64_t optimizer = 0; optimizer < 3; ++optimizer) {
+      for (int64_t keywords = 0; keywords < w->OptionMenu2().RowCount(); ++keywords) {
+        w->OptionMenu1().setListIndex(optimizer);
+        w->OptionMenu2().setListIndex(keywords);
+        w->update_command_line();
+        expect_accepted("am1_" + std::to_string(runs++));
+      }
+    }
+  }
+  EXPECT_EQ(runs, 84);
+  w->SystemMenu().setListIndex(0);
+  for (int64_t hamiltonian : {0, 2, 3}) {  // PM3, MNDO, MNDO-d
+    w->HamiltonianMenu().setListIndex(hamiltonian);
+    w->update_command_line();
+    expect_accepted("hamiltonian_" + std::to_string(hamiltonian));
+  }
+}
+
+// Each real deck keeps its keywords through Update & CleanUp and still runs.
+TEST_F(JobPanelMopac, RealDecksKeepTheirKeywords) {
+  const char* decks[] = {"acetate_charge.mop",
+                         "ammonium_charge_zmat.mop",
+                         "benzene_cart.mop",
+                         "benzene_mndo_ci.mop",
+                         "benzene_zmat.mop",
+                         "dvb_cart.mop",
+                         "formaldehyde_force.mop",
+                         "formaldehyde_zmat.mop",
+                         "hcn_dummy_zmat.mop",
+                         "o2_triplet_uhf.mop",
+                         "water_force.mop",
+                         "water_zmat.mop",
+                         "mopac2012_co-.mop",
+                         "mopac2012_formaldehyde-sym.mop",
+                         "mopac2016_benzene-stop.mop",
+                         "mopac2016_dvb_gopt.mop",
+                         "mopac2016_h2o-force.mop"};
+  for (const char* file : decks) {
+    SCOPED_TRACE(file);
+    const std::string deck = vextal::test::read_data(std::string("mopac/") + file);
+    load(deck);
+    ASSERT_TRUE(vextal::test::messages().empty()) << vextal::test::messages().front();
+    const std::string line = base::NthField(deck, "\n", 1);
+    for (int64_t k = 1; k <= base::CountFields(line, " "); ++k) {
+      const std::string word = base::Trim(base::NthField(line, " ", k));
+      if (word.empty() || base::equals_nocase(word, "CHARGE=0") ||
+          base::equals_nocase(word, "BFGS"))
+        continue;
+      EXPECT_NE(base::find_nocase(globals().firstline, word), std::string::npos)
+          << word << " missing from " << globals().firstline;
+    }
+    // Some of these jobs stop on purpose (CYCLES=2) or on their chemistry; what matters here
+    // is that MOPAC knows every keyword.
+    expect_accepted(fs::path(file).stem().string(), false);
+  }
+}
+
+}  // namespace
+}  // namespace vextal::app
