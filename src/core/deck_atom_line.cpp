@@ -1,0 +1,114 @@
+#include "core/deck_atom_line.h"
+
+#include <cmath>
+
+#include "base/convert.h"
+#include "core/deck_text.h"
+#include "core/globals.h"
+
+namespace vextal::core::deck {
+
+namespace {
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// Optional sign, digits with at most one point (at least one digit), optional exponent.
+bool whole_number(std::string_view f) {
+  size_t i = 0;
+  if (i < f.size() && (f[i] == '+' || f[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < f.size() && digit(f[i])) ++i, ++digits;
+  if (i < f.size() && f[i] == '.') {
+    ++i;
+    while (i < f.size() && digit(f[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < f.size() && (f[i] == 'e' || f[i] == 'E')) {
+    ++i;
+    if (i < f.size() && (f[i] == '+' || f[i] == '-')) ++i;
+    size_t exponent = 0;
+    while (i < f.size() && digit(f[i])) ++i, ++exponent;
+    if (exponent == 0) return false;
+  }
+  return i == f.size();
+}
+
+std::string quoted(std::string_view f) { return "'" + std::string(f) + "'"; }
+
+}  // namespace
+
+std::string read_coordinate(std::string_view field, double& value) {
+  value = 0;
+  if (field.empty()) return {};
+  if (!whole_number(field)) {
+    if (field.find(',') != std::string_view::npos && whole_number(std::string(field).replace(
+                                                         field.find(','), 1, ".")))
+      return quoted(field) + " is not a number (a comma is no decimal point)";
+    return quoted(field) + " is not a number";
+  }
+  const double v = base::val(field);
+  if (!std::isfinite(v) || std::fabs(v) > kLargestCoordinate)
+    return quoted(field) + " is beyond " + base::str(kLargestCoordinate);
+  value = v;
+  return {};
+}
+
+bool is_prose(const std::vector<std::string_view>& fields) {
+  for (size_t k = 1; k < fields.size(); ++k)
+    if (is_number_field(fields[k])) return false;
+  return true;
+}
+
+DeckReadResult refuse(DeckRefusal why, std::string message, int64_t line) {
+  DeckReadResult r;
+  r.refusal = why;
+  r.message = std::move(message);
+  r.line = line;
+  return r;
+}
+
+DeckReadResult refuse_line(DeckRefusal why, size_t line, std::string_view text,
+                           std::string_view what) {
+  std::string shown = clean_line(text);
+  if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
+  return refuse(why,
+                "line " + std::to_string(line) + ": '" + shown + "' is not an atom line: " +
+                    std::string(what),
+                static_cast<int64_t>(line));
+}
+
+DeckReadResult accept_deck(Globals& g, const std::vector<std::string_view>& lines,
+                           std::string_view rtrn, const std::vector<DeckCharge>& charges,
+                           bool keep, bool residue_mode) {
+  bool seen = false;
+  double total = 0;
+  for (size_t k = 0; k < charges.size(); ++k) {
+    const DeckCharge& c = charges[k];
+    if (c.present && c.value != 0) seen = true;
+    total += c.present ? c.value : g.atomcharge[static_cast<int64_t>(k) + 1];
+  }
+  const bool accepted = seen && charges_accepted(total, keep);
+
+  DeckReadResult r;
+  r.ok = true;
+  r.atom_lines = static_cast<int64_t>(charges.size());
+  g.rtrn = std::string(rtrn);
+  if (lines.size() >= 1) g.firstline = std::string(lines[0]);
+  if (lines.size() >= 2) g.secondline = std::string(lines[1]);
+  if (lines.size() >= 3) g.thirdline = std::string(lines[2]);
+  g.Qlistresidue = residue_mode;
+  g.Qkeepcharges = keep || accepted;
+  g.Qcharges = accepted;
+  if (accepted) {
+    r.show_charge_total = true;
+    r.charge_total = base::format(total, kChargeTotalMask);
+  }
+  return r;
+}
+
+void finish_atoms(Globals& g, int64_t count) {
+  g.natoms = count;
+  g.assign_vanderwalls();
+}
+
+}  // namespace vextal::core::deck

@@ -1,0 +1,58 @@
+#pragma once
+// What the two deck readers share once they have split an atom line: the strict reading of a
+// coordinate field, the message that refuses a line, and taking a read deck into the molecule
+// (header lines, charge keeping, the atom count).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/deck_read.h"
+
+namespace vextal::core {
+
+struct Globals;
+
+namespace deck {
+
+/// The largest coordinate a deck may hold, Angstrom (or degrees for Z-matrix angles). Beyond
+/// it a molecule cannot be drawn or converted.
+inline constexpr double kLargestCoordinate = 1e5;
+
+/// A coordinate field read strictly: the whole field is one number (optional sign, digits
+/// with at most one decimal point, optional exponent), finite and within kLargestCoordinate.
+/// A comma is no decimal point. An empty field (left by a run of more than 32 blanks) reads
+/// as 0. Returns empty when the field reads (value set), else what is wrong with it.
+std::string read_coordinate(std::string_view field, double& value);
+
+/// No field after the first starts like a number: a line of prose (the directions page, a
+/// note typed above the atoms), not an atom line gone wrong.
+bool is_prose(const std::vector<std::string_view>& fields);
+
+/// A refusal naming the line (from 1), the line as typed and what is wrong:
+/// "line 7: 'C -1.39 70 1 ...' is not an atom line: 8 fields where a Cartesian line has 7".
+DeckReadResult refuse_line(DeckRefusal why, size_t line, std::string_view text,
+                           std::string_view what);
+
+/// A refusal that names no line.
+DeckReadResult refuse(DeckRefusal why, std::string message, int64_t line = 0);
+
+/// One atom's charge as the deck gave it: `present` when the line had a charge column.
+struct DeckCharge {
+  bool present = false;
+  double value = 0;
+};
+
+/// Everything but the atoms' own arrays, once every atom line has read: the end of line, the
+/// three header lines, the residue mode, charge keeping (an atom without a charge column
+/// counts with the charge it had) and the result to return. Atoms are 1..charges.size().
+DeckReadResult accept_deck(Globals& g, const std::vector<std::string_view>& lines,
+                           std::string_view rtrn, const std::vector<DeckCharge>& charges,
+                           bool keep, bool residue_mode);
+
+/// Ends a read deck of `count` atoms: natoms, the van der Waals radii.
+void finish_atoms(Globals& g, int64_t count);
+
+}  // namespace deck
+}  // namespace vextal::core
