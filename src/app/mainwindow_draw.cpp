@@ -46,7 +46,11 @@ render::DrawSettings MainWindowDraw::draw_settings() {
   return s;
 }
 
-void MainWindowDraw::drawmolfancy() {
+void MainWindowDraw::drawmolfancy() { draw_frame(false); }
+
+void MainWindowDraw::draw_hover_frame() { draw_frame(true); }
+
+void MainWindowDraw::draw_frame(bool hover) {
   MainWindow& w = self();
   core::Globals& g = globals();
   ui::Canvas& canvas = w.Canvas1();
@@ -63,7 +67,8 @@ void MainWindowDraw::drawmolfancy() {
     if (step.stop_timer1) w.Timer1().setMode(0);
     return;
   }
-  const render::DrawSettings s = draw_settings();
+  render::DrawSettings s = draw_settings();
+  s.hover_frame = hover;
   // No other renderer is built yet: every choice but a skipped frame draws ball-and-stick.
   const render::Renderer r = render::choose_renderer(g, w.state(), s);
   if (r == render::Renderer::None || r == render::Renderer::Unchanged) return;

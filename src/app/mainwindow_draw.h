@@ -19,6 +19,9 @@ class MainWindowDraw {
   /// atoms the canvas is cleared to its background; a hover frame that would show the same
   /// selection again is skipped.
   void drawmolfancy();
+  /// The redraw of a pointer moving over the canvas: as drawmolfancy, but skipped when it would
+  /// show the same selection as the last hover frame.
+  void draw_hover_frame();
   /// The menu check marks, the n1 field and the canvas and window sizes, read for one frame.
   render::DrawSettings draw_settings();
   /// With a molecule on show: the whole canvas in its background with the blue grid, 5 pixels
@@ -37,6 +40,7 @@ class MainWindowDraw {
 
  private:
   MainWindow& self();
+  void draw_frame(bool hover);
 };
 
 }  // namespace vextal::app

@@ -51,7 +51,8 @@ interact::CanvasServices MainWindowCanvas::canvas_services() {
   MainWindow& w = self();
   interact::CanvasServices s;
   s.drawmolfancy = [&w] { w.drawmolfancy(); };
-  // The fast and creation renderers fall back on the general dispatch until they exist.
+  // The fast and creation renderers fall back on the general dispatch until they exist; it
+  // draws every gesture step with the default renderer.
   s.drawmol_fast = [&w] { w.drawmolfancy(); };
   s.drawmol_creation = [&w] { w.drawmolfancy(); };
   s.draw_splash = [&w] { w.draw_splash_picture(); };
@@ -169,7 +170,7 @@ void MainWindowCanvas::Canvas1_MouseMove(int64_t x, int64_t y) {
   in.show_contours = w.Show_Contours().Checked();
   in.n1_text = w.n1_input().Text();
   interact::HoverServices services;
-  services.drawmolfancy = [&w] { w.drawmolfancy(); };
+  services.drawmolfancy = [&w] { w.draw_hover_frame(); };
   services.draw_splash = [&w] { w.draw_splash_picture(); };
   // The fragment composition line joins with the fragment analysis.
   interact::Canvas1_MouseMove(globals(), w.state(), in, services);
