@@ -124,6 +124,7 @@ void MainWindowCanvas::rewrite_cartesian_deck() { self().write_cartesian_deck();
 
 bool MainWindowCanvas::Canvas1_MouseDown(int64_t x, int64_t y) {
   MainWindow& w = self();
+  w.before_command();
   interact::PressInput in;
   in.x = x;
   in.y = y;

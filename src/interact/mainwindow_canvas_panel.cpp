@@ -85,7 +85,7 @@ void MainWindowCanvas::resetrot_Action() {
     const core::UndoStep step = s.save_restore_undo_state(0, w.TextField().Text());
     if (!step.caption.empty()) w.EditUndo().setText(step.caption);
   }
-  w.put_deck_text(out.deck_text);
+  w.load_deck_text(out.deck_text);
   if (out.cleanup) w.cleanup_input_file(0);
   // The deck just read is what the arrays hold: no slider turn is pending any more.
   m_mouse.deck_behind = false;
@@ -113,6 +113,7 @@ void MainWindowCanvas::select_button_Action() {
 
 void MainWindowCanvas::rotation_slider_ValueChanged(interact::RotationSlider slider) {
   MainWindow& w = self();
+  w.before_command();
   ui::Slider& control = slider == interact::RotationSlider::xrot   ? w.xrot()
                         : slider == interact::RotationSlider::yrot ? w.yrot()
                                                                    : w.zrot();
