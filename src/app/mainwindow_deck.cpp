@@ -198,7 +198,14 @@ void MainWindowDeck::apply_deck_outcome(const core::DeckOutcome& out) {
   const bool no_gaussian_deck =
       out.text && out.text->empty() && out.text_matches_molecule && w.gaussian_mode().Checked();
   if (out.text && !no_gaussian_deck) {
-    if (out.text_matches_molecule) {
+    // A deck the cleanup has just read from a whole text (Update & CleanUp, Revert) replaces
+    // the text area's; any other deck is a rewrite, which typed text that did not read stops.
+    const bool read_whole = out.cleanup == core::CleanupKind::zmatrix ||
+                            out.cleanup == core::CleanupKind::cartesian ||
+                            out.cleanup == core::CleanupKind::gaussian;
+    if (out.text_matches_molecule && read_whole) {
+      load_deck_text(*out.text);
+    } else if (out.text_matches_molecule) {
       put_deck_text(*out.text);
     } else {
       w.TextField().setText(*out.text);

@@ -109,6 +109,13 @@ TEST_F(TypedDeck, TypedTextThatDoesNotReadIsKeptAndTheCommandRefused) {
         << vextal::test::messages().back();
     vextal::test::clear_messages();
   }
+  // Revert discards the typed text (an undo copy keeps it) for the deck first loaded.
+  globals().originaltext = vextal::test::read_data("mopac/benzene_cart.mop");
+  w->TextField().setText(typed);
+  Menu().choose(menu_item("Revert", 0));
+  EXPECT_EQ(first_line(w->TextField().Text()), "PM7 XYZ");
+  EXPECT_NE(w->TextField().Text(), typed);
+  EXPECT_EQ(w->state().undo_window[w->state().undo_windows_available], typed);
 }
 
 TEST_F(TypedDeck, UndoAfterCleanupOfAPastedDeckGoesBackToTheDeckBefore) {
