@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/convert.h"
+#include "base/numeric.h"
 #include "core/deck_text.h"
 #include "core/globals.h"
 
@@ -51,6 +52,19 @@ std::string read_coordinate(std::string_view field, double& value) {
     return quoted(field) + " is beyond " + base::str(kLargestCoordinate);
   value = v;
   return {};
+}
+
+std::optional<DeckReadResult> read_atom_numbers(const std::vector<std::string_view>& fields,
+                                                size_t line, std::string_view text,
+                                                AtomNumbers& out) {
+  for (size_t k = 0; k < 3; ++k) {
+    const std::string bad = read_coordinate(fields[1 + 2 * k], out.value[k]);
+    if (!bad.empty())
+      return refuse_line(DeckRefusal::bad_number, line, text,
+                         "field " + std::to_string(2 + 2 * k) + " " + bad);
+    out.flag[k] = base::itrunc(base::val(fields[2 + 2 * k]));
+  }
+  return std::nullopt;
 }
 
 bool is_prose(const std::vector<std::string_view>& fields) {

@@ -4,6 +4,7 @@
 // (header lines, charge keeping, the atom count).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,18 @@ inline constexpr double kLargestCoordinate = 1e5;
 /// A comma is no decimal point. An empty field (left by a run of more than 32 blanks) reads
 /// as 0. Returns empty when the field reads (value set), else what is wrong with it.
 std::string read_coordinate(std::string_view field, double& value);
+
+/// Fields 2 to 7 of an atom line: three coordinates (Cartesian x, y, z or bond length, angle,
+/// dihedral), each followed by its optimisation flag (truncated toward zero).
+struct AtomNumbers {
+  double value[3] = {};
+  int64_t flag[3] = {};
+};
+/// Reads fields 2 to 7 of a line of seven or more fields, the coordinates strictly
+/// (read_coordinate). Returns the refusal naming line `line` and the field, or nullopt.
+std::optional<DeckReadResult> read_atom_numbers(const std::vector<std::string_view>& fields,
+                                                size_t line, std::string_view text,
+                                                AtomNumbers& out);
 
 /// No field after the first starts like a number: a line of prose (the directions page, a
 /// note typed above the atoms), not an atom line gone wrong.

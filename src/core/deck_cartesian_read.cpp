@@ -155,16 +155,14 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
 
     ParsedAtom a;
     a.symbol = std::string(f[0]);
-    double* const xyz[3] = {&a.x, &a.y, &a.z};
-    for (size_t k = 0; k < 3; ++k) {
-      const std::string bad = deck::read_coordinate(f[1 + 2 * k], *xyz[k]);
-      if (!bad.empty())
-        return refuse_line(DeckRefusal::bad_number, j, line,
-                           "field " + std::to_string(2 + 2 * k) + " " + bad);
-    }
-    a.ox = base::itrunc(base::val(f[2]));
-    a.oy = base::itrunc(base::val(f[4]));
-    a.oz = base::itrunc(base::val(f[6]));
+    deck::AtomNumbers v;
+    if (auto bad = deck::read_atom_numbers(f, j, line, v)) return std::move(*bad);
+    a.x = v.value[0];
+    a.y = v.value[1];
+    a.z = v.value[2];
+    a.ox = v.flag[0];
+    a.oy = v.flag[1];
+    a.oz = v.flag[2];
     const deck::AtomTail t = deck::split_tail(f, 8);
     if (n >= 8) {
       a.has_charge = true;

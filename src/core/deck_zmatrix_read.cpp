@@ -109,16 +109,14 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
 
     ParsedAtom a;
     a.symbol = std::string(f[0]);
-    double* const values[3] = {&a.r, &a.a, &a.t};
-    for (size_t v = 0; v < 3; ++v) {
-      const std::string bad = deck::read_coordinate(f[1 + 2 * v], *values[v]);
-      if (!bad.empty())
-        return refuse_line(DeckRefusal::bad_number, k, line,
-                           "field " + std::to_string(2 + 2 * v) + " " + bad);
-    }
-    a.orr = base::itrunc(base::val(f[2]));
-    a.oa = base::itrunc(base::val(f[4]));
-    a.ot = base::itrunc(base::val(f[6]));
+    deck::AtomNumbers v;
+    if (auto bad = deck::read_atom_numbers(f, k, line, v)) return std::move(*bad);
+    a.r = v.value[0];
+    a.a = v.value[1];
+    a.t = v.value[2];
+    a.orr = v.flag[0];
+    a.oa = v.flag[1];
+    a.ot = v.flag[2];
     if (a.ot == -1) ntscan = j;
 
     // The short form of line 5 bonds its atom to atom 1 whatever field 8 holds.
