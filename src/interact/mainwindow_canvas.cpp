@@ -90,8 +90,7 @@ void MainWindowCanvas::apply_canvas_outcome(const interact::CanvasOutcome& out) 
     s.Qbelay = false;
   }
   if (out.push_undo) {
-    const core::UndoStep step = s.save_restore_undo_state(0, w.TextField().Text());
-    if (!step.caption.empty()) w.EditUndo().setText(step.caption);
+    w.save_restore_undo_state(0);
   }
   if (out.deck_text) {
     w.put_deck_text(*out.deck_text);

@@ -82,8 +82,7 @@ void MainWindowCanvas::resetrot_Action() {
     w.zrot().setValue(0);
   }
   if (out.push_undo) {
-    const core::UndoStep step = s.save_restore_undo_state(0, w.TextField().Text());
-    if (!step.caption.empty()) w.EditUndo().setText(step.caption);
+    w.save_restore_undo_state(0);
   }
   w.load_deck_text(out.deck_text);
   if (out.cleanup) w.cleanup_input_file(0);
