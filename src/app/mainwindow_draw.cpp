@@ -1,5 +1,8 @@
 #include "app/mainwindow_draw.h"
 
+#include <memory>
+#include <string>
+
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
 #include "app/timer_logic.h"
@@ -95,17 +98,48 @@ void MainWindowDraw::cleargraphics() {
 }
 
 void MainWindowDraw::redraw_everything() {
-  // The canvases keep what was drawn on them; everything else is painted afresh, then the
-  // molecule is drawn again so settings changed without a redraw show.
   MainWindow& w = self();
-  for (const auto& c : w.controls()) {
-    const ui::ControlKind k = c->kind();
-    if (k != ui::ControlKind::Timer && k != ui::ControlKind::Canvas && c->Visible())
-      c->Refresh(true);
-  }
-  // Hover frames own the canvas while the pointer is over it.
-  const core::MainWindowState& s = w.state();
-  if (s.Qdata && !s.Qsplash && !s.Qmouse_inside) drawmolfancy();
+  render::RefreshInput in;
+  in.method_text = w.MethodMenu().Text();
+  in.charts.show_periodic_table = w.show_periodic_table().Checked();
+  in.charts.pdb_show_amino = w.pdb_show_amino().Checked();
+  in.charts.show_basis_sets = w.show_basis_sets().Checked();
+  in.display_protein_mode_analysis = w.display_protein_mode_analysis().Checked();
+  in.deck_edited = w.deck_record().typed_since(w.TextField().Text());
+  in.hof_text = w.hof().Text();
+  const render::RefreshServices s = refresh_services();
+  const render::RefreshOutcome out = render::redraw_everything(globals(), w.state(), in, s);
+  if (!out.ran) return;
+  w.show_periodic_table().setChecked(out.charts.show_periodic_table);
+  w.pdb_show_amino().setChecked(out.charts.pdb_show_amino);
+  w.show_basis_sets().setChecked(out.charts.show_basis_sets);
+}
+
+render::RefreshServices MainWindowDraw::refresh_services() {
+  MainWindow& w = self();
+  render::RefreshServices s;
+  // hof's alignment while the busy marker shows, for restore_hof; shared by the two steps.
+  auto hof_align = std::make_shared<int64_t>(0);
+  s.show_busy_panel = [&w, hof_align] {
+    *hof_align = w.hof().Alignment();
+    w.hof().setText(std::string(render::kBusyText));
+    w.hof().setAlignment(2);
+    w.hof().setBackColor(render::kBusyBackground);
+    for (const render::PanelControl& c : render::kRefreshRepaintOrder) {
+      const int64_t index = c.index < 0 ? ui::kNoIndex : c.index;
+      if (ui::Control* control = w.findControl(c.name, index)) control->Refresh(true);
+    }
+  };
+  s.restore_hof = [&w, hof_align](const std::string& kept) {
+    w.hof().setText(kept);
+    w.hof().setBackColor(render::kHofBackground);
+    w.hof().setAlignment(*hof_align);
+  };
+  s.drawmolfancy = [&w] { w.drawmolfancy(); };
+  s.draw_splash = [&w] { w.draw_splash_picture(); };
+  s.update_text = [&w] { w.update_text(); };
+  // s.draw_chart, verivu_setcomlines and update_command_line join with their subsystems.
+  return s;
 }
 
 void MainWindowDraw::Canvas1_Paint(ui::Graphics& g) {

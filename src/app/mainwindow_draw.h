@@ -3,6 +3,7 @@
 // periodic refresh.
 
 #include "render/draw_settings.h"
+#include "render/refresh_window.h"
 
 namespace vextal::ui {
 class Graphics;
@@ -27,10 +28,14 @@ class MainWindowDraw {
   /// With a molecule on show: the whole canvas in its background with the blue grid, 5 pixels
   /// apart over the window's width and height. Does nothing otherwise.
   void cleargraphics();
-  /// Repaints every control of the window now, the canvases excepted (they keep their picture),
-  /// then draws the molecule again while one is shown, no splash picture is up and the pointer
-  /// is not over the canvas.
+  /// The window's full refresh (render::redraw_everything, the one refresh of the window): the
+  /// keyword lines, the left panel repainted under the busy marker in hof, then a checked help
+  /// chart, or the molecule (the splash without one) and the deck text unless typed since;
+  /// nothing while the pointer is over the canvas. Run by the redraw timer and by Update &
+  /// CleanUp. The window's hooks into it are refresh_services().
   void redraw_everything();
+  /// What the refresh calls back into this window for (draw_chart among them).
+  render::RefreshServices refresh_services();
 
   /// With a molecule on show, the last frame drawn: a repaint never blanks the molecule (before
   /// the first frame, the cleared canvas). Without one, nothing.

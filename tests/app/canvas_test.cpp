@@ -341,10 +341,10 @@ TEST_F(Canvas, RefreshKeepsTypedDeckAndHofAndWaitsWhileThePointerIsInside) {
   globals().Qupdate_text = true;
   w->state().Qmouse_inside = true;
   globals().natoms = 12;
-  w->refresh_window();
+  w->redraw_everything();
   EXPECT_EQ(w->hof().Text(), "-12.5");
   w->state().Qmouse_inside = false;
-  w->refresh_window();
+  w->redraw_everything();
   EXPECT_EQ(w->hof().Text(), "-12.5") << "the busy marker goes again";
   EXPECT_EQ(w->TextField().Text(), "typed deck\n") << "typed text is never regenerated";
   EXPECT_TRUE(w->g0.picture() != nullptr);
