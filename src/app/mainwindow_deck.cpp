@@ -130,8 +130,8 @@ void MainWindowDeck::before_command() {
   // The same unread text as before: the molecule kept then is still the one to go back to.
   if (m_unread && m_unread->text == current) return;
   core::Globals& g = globals();
-  const core::UpdateTextResult r = core::read_typed_text(
-      g, core::deck_kind_for(g, w.gaussian_mode().Checked()), current);
+  const core::UpdateTextResult r =
+      core::read_typed_text(g, core::deck_kind_for(g, w.gaussian_mode().Checked()), current);
   if (r.read_typed_text) {
     if (r.typed_read.show_charge_total) {
       w.statictexthof().setText(core::kChargeCaption);

@@ -1,7 +1,7 @@
 #include "app/mainwindow_shell.h"
 
-#include "app/mainwindow.h"
 #include "app/lifecycle_resize.h"
+#include "app/mainwindow.h"
 #include "app/timer_logic.h"
 #include "base/exceptions.h"
 

@@ -42,8 +42,8 @@ std::string read_coordinate(std::string_view field, double& value) {
   value = 0;
   if (field.empty()) return {};
   if (!whole_number(field)) {
-    if (field.find(',') != std::string_view::npos && whole_number(std::string(field).replace(
-                                                         field.find(','), 1, ".")))
+    if (field.find(',') != std::string_view::npos &&
+        whole_number(std::string(field).replace(field.find(','), 1, ".")))
       return quoted(field) + " is not a number (a comma is no decimal point)";
     return quoted(field) + " is not a number";
   }
@@ -86,26 +86,26 @@ DeckReadResult refuse_line(DeckRefusal why, size_t line, std::string_view text,
   std::string shown = clean_line(text);
   if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
   return refuse(why,
-                "line " + std::to_string(line) + ": '" + shown + "' is not an atom line: " +
-                    std::string(what),
+                "line " + std::to_string(line) + ": '" + shown +
+                    "' is not an atom line: " + std::string(what),
                 static_cast<int64_t>(line));
 }
 
 DeckReadResult accept_deck(Globals& g, const std::vector<std::string_view>& lines,
-                           std::string_view rtrn, const std::vector<DeckCharge>& charges,
-                           bool keep, bool residue_mode) {
+                           std::string_view rtrn, const std::vector<ReadAtom>& atoms, bool keep,
+                           bool residue_mode) {
   bool seen = false;
   double total = 0;
-  for (size_t k = 0; k < charges.size(); ++k) {
-    const DeckCharge& c = charges[k];
-    if (c.present && c.value != 0) seen = true;
-    total += c.present ? c.value : g.atomcharge[static_cast<int64_t>(k) + 1];
+  for (size_t k = 0; k < atoms.size(); ++k) {
+    const ReadAtom& a = atoms[k];
+    if (a.has_charge && a.charge != 0) seen = true;
+    total += a.has_charge ? a.charge : g.atomcharge[static_cast<int64_t>(k) + 1];
   }
   const bool accepted = seen && charges_accepted(total, keep);
 
   DeckReadResult r;
   r.ok = true;
-  r.atom_lines = static_cast<int64_t>(charges.size());
+  r.atom_lines = static_cast<int64_t>(atoms.size());
   g.rtrn = std::string(rtrn);
   if (lines.size() >= 1) g.firstline = std::string(lines[0]);
   if (lines.size() >= 2) g.secondline = std::string(lines[1]);
@@ -120,9 +120,24 @@ DeckReadResult accept_deck(Globals& g, const std::vector<std::string_view>& line
   return r;
 }
 
-void finish_atoms(Globals& g, int64_t count) {
+void store_atoms(Globals& g, std::vector<ReadAtom>& atoms, const AtomArrays& arrays) {
+  const int64_t count = static_cast<int64_t>(atoms.size());
+  for (int64_t i = 1; i <= count; ++i) {
+    ReadAtom& a = atoms[static_cast<size_t>(i - 1)];
+    g.atom[i] = std::move(a.symbol);
+    for (size_t k = 0; k < 3; ++k) {
+      (*arrays.value[k])[i] = a.numbers.value[k];
+      (*arrays.flag[k])[i] = a.numbers.flag[k];
+    }
+    g.n4[i] = i;
+    if (a.has_charge) g.atomcharge[i] = a.charge;
+    if (a.has_residue) g.residuename[i] = std::move(a.residue);
+  }
   g.natoms = count;
   g.assign_vanderwalls();
+  for (int64_t i = 1; i <= count; ++i)
+    g.Qoppatom[i] =
+        (*arrays.flag[0])[i] > 0 && (*arrays.flag[1])[i] > 0 && (*arrays.flag[2])[i] > 0;
 }
 
 }  // namespace vextal::core::deck

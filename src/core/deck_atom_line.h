@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/array.h"
 #include "core/deck_read.h"
 
 namespace vextal::core {
@@ -51,21 +52,33 @@ DeckReadResult refuse_line(DeckRefusal why, size_t line, std::string_view text,
 /// A refusal that names no line.
 DeckReadResult refuse(DeckRefusal why, std::string message, int64_t line = 0);
 
-/// One atom's charge as the deck gave it: `present` when the line had a charge column.
-struct DeckCharge {
-  bool present = false;
-  double value = 0;
+/// What both readers keep of one atom line until the whole deck has read.
+struct ReadAtom {
+  std::string symbol;
+  AtomNumbers numbers;
+  bool has_charge = false;  ///< the line had a column after the coordinates (and references)
+  double charge = 0;
+  bool has_residue = false;
+  std::string residue;
 };
 
-/// Everything but the atoms' own arrays, once every atom line has read: the end of line, the
-/// three header lines, the residue mode, charge keeping (an atom without a charge column
-/// counts with the charge it had) and the result to return. Atoms are 1..charges.size().
+/// Once every atom line has read: the end of line, the three header lines, the residue mode,
+/// charge keeping (an atom without a charge column counts with the charge it had) and the
+/// result to return. Atoms are 1..atoms.size().
 DeckReadResult accept_deck(Globals& g, const std::vector<std::string_view>& lines,
-                           std::string_view rtrn, const std::vector<DeckCharge>& charges,
-                           bool keep, bool residue_mode);
+                           std::string_view rtrn, const std::vector<ReadAtom>& atoms, bool keep,
+                           bool residue_mode);
 
-/// Ends a read deck of `count` atoms: natoms, the van der Waals radii.
-void finish_atoms(Globals& g, int64_t count);
+/// The molecule's arrays a reader fills from AtomNumbers: three coordinates, three flags.
+struct AtomArrays {
+  base::Array<double>* value[3];
+  base::Array<int64_t>* flag[3];
+};
+
+/// Stores atom i = 1.. of `atoms`: its symbol, its numbers into `arrays`, n4 = i, and its
+/// charge and residue where the line had them; then natoms, the van der Waals radii, and
+/// Qoppatom (all three flags above 0). Call after accept_deck.
+void store_atoms(Globals& g, std::vector<ReadAtom>& atoms, const AtomArrays& arrays);
 
 }  // namespace deck
 }  // namespace vextal::core

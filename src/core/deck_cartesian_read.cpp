@@ -20,16 +20,10 @@ using deck::refuse_line;
 
 namespace {
 
-struct ParsedAtom {
-  std::string symbol;
-  double x = 0, y = 0, z = 0;
-  int64_t ox = 0, oy = 0, oz = 0;
-  bool has_charge = false;  // the line had a column after the flags
-  double charge = 0;
+// An atom line as read; the valence code is the Cartesian deck's own column.
+struct ParsedAtom : deck::ReadAtom {
   bool has_valence = false;
   std::string valence;
-  bool has_residue = false;
-  std::string residue;
 };
 
 std::vector<std::string_view> fields_of_line(const std::vector<std::string_view>& lines, size_t j,
@@ -95,9 +89,9 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
     if (fc[7] >= 10)
       return refuse(DeckRefusal::zmatrix_deck,
                     "This is a Z-matrix (internal coordinate) deck, not a Cartesian one.");
-    return refuse_line(DeckRefusal::bad_line, 7, lines[6],
-                       std::to_string(fc[7]) + " fields where a Cartesian line has " +
-                           std::to_string(fc[6]));
+    return refuse_line(
+        DeckRefusal::bad_line, 7, lines[6],
+        std::to_string(fc[7]) + " fields where a Cartesian line has " + std::to_string(fc[6]));
   }
 
   const int64_t cap = deck::capacity(g);
@@ -107,8 +101,8 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
   bool keep = g.Qkeepcharges;
 
   // The atom block runs from line 4 to the first blank line after an atom: every line of it
-  // but prose above the first atom must read as an atom line, or the deck is refused. After it, lines of seven to ten fields
-  // are still atoms and shorter ones are passed over.
+  // but prose above the first atom must read as an atom line, or the deck is refused. After it,
+  // lines of seven to ten fields are still atoms and shorter ones are passed over.
   bool in_block = true;
   for (size_t j = 1; j <= nlines; ++j) {
     const std::string_view line = lines[j - 1];
@@ -155,14 +149,7 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
 
     ParsedAtom a;
     a.symbol = std::string(f[0]);
-    deck::AtomNumbers v;
-    if (auto bad = deck::read_atom_numbers(f, j, line, v)) return std::move(*bad);
-    a.x = v.value[0];
-    a.y = v.value[1];
-    a.z = v.value[2];
-    a.ox = v.flag[0];
-    a.oy = v.flag[1];
-    a.oz = v.flag[2];
+    if (auto bad = deck::read_atom_numbers(f, j, line, a.numbers)) return std::move(*bad);
     const deck::AtomTail t = deck::split_tail(f, 8);
     if (n >= 8) {
       a.has_charge = true;
@@ -199,29 +186,18 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
   }
   if (count == 0) return refuse(DeckRefusal::no_atoms, "This deck has no atom lines.");
 
-  std::vector<deck::DeckCharge> charges;
-  charges.reserve(atoms.size());
-  for (const ParsedAtom& a : atoms) charges.push_back({a.has_charge, a.charge});
-  DeckReadResult r = deck::accept_deck(g, lines, base::detect_line_ending(text), charges, keep,
-                                       residue_mode);
+  // The shared part of each atom moves on; the reader's own columns stay in `atoms`.
+  std::vector<deck::ReadAtom> read;
+  read.reserve(atoms.size());
+  for (ParsedAtom& a : atoms) read.push_back(std::move(static_cast<deck::ReadAtom&>(a)));
+  DeckReadResult r =
+      deck::accept_deck(g, lines, base::detect_line_ending(text), read, keep, residue_mode);
   if (nlines >= 3) r.compare_mode_on = apply_compare_marker(g, g.thirdline, count);
   for (int64_t i = 1; i <= count; ++i) {
     ParsedAtom& a = atoms[static_cast<size_t>(i - 1)];
-    g.atom[i] = std::move(a.symbol);
-    g.x[i] = a.x;
-    g.y[i] = a.y;
-    g.z[i] = a.z;
-    g.oppx[i] = a.ox;
-    g.oppy[i] = a.oy;
-    g.oppz[i] = a.oz;
-    g.n4[i] = i;
-    if (a.has_charge) g.atomcharge[i] = a.charge;
     if (a.has_valence) g.atom_valence[i] = std::move(a.valence);
-    if (a.has_residue) g.residuename[i] = std::move(a.residue);
   }
-  deck::finish_atoms(g, count);
-  for (int64_t i = 1; i <= count; ++i)
-    g.Qoppatom[i] = g.oppx[i] > 0 && g.oppy[i] > 0 && g.oppz[i] > 0;
+  deck::store_atoms(g, read, {{&g.x, &g.y, &g.z}, {&g.oppx, &g.oppy, &g.oppz}});
   return r;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the deck readers report. A reader either takes the whole deck into the molecule or
-// changes nothing of it: one line of its atom block that does not read refuses the deck (only Qmaybearc may be set, to say the text looked like MOPAC output);
-// the caller decides what to tell the user and may show `message`.
+// changes nothing of it: one line of its atom block that does not read refuses the deck (only
+// Qmaybearc may be set, to say the text looked like MOPAC output); the caller decides what to tell
+// the user and may show `message`.
 
 #include <cstdint>
 #include <string>

@@ -19,15 +19,9 @@ using deck::refuse_line;
 
 namespace {
 
-struct ParsedAtom {
-  std::string symbol;
-  double r = 0, a = 0, t = 0;
-  int64_t orr = 0, oa = 0, ot = 0;
+// An atom line as read; the reference atoms are the Z-matrix deck's own columns.
+struct ParsedAtom : deck::ReadAtom {
   int64_t n3 = 0, n2 = 0, n1 = 0;
-  bool has_charge = false;  // the line had a column after the references
-  double charge = 0;
-  bool has_residue = false;
-  std::string residue;
 };
 
 std::string atoms_before(int64_t j) {
@@ -102,22 +96,15 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
     // passed over.
     if (n == 0 || (j == 0 && deck::is_prose(f))) continue;
     if (n < c)
-      return refuse_line(DeckRefusal::bad_line, k, line,
-                         std::to_string(n) + " fields where a Z-matrix line has " +
-                             std::to_string(c));
+      return refuse_line(
+          DeckRefusal::bad_line, k, line,
+          std::to_string(n) + " fields where a Z-matrix line has " + std::to_string(c));
     if (++j > cap) continue;  // only counted, for the message
 
     ParsedAtom a;
     a.symbol = std::string(f[0]);
-    deck::AtomNumbers v;
-    if (auto bad = deck::read_atom_numbers(f, k, line, v)) return std::move(*bad);
-    a.r = v.value[0];
-    a.a = v.value[1];
-    a.t = v.value[2];
-    a.orr = v.flag[0];
-    a.oa = v.flag[1];
-    a.ot = v.flag[2];
-    if (a.ot == -1) ntscan = j;
+    if (auto bad = deck::read_atom_numbers(f, k, line, a.numbers)) return std::move(*bad);
+    if (a.numbers.flag[2] == -1) ntscan = j;
 
     // The short form of line 5 bonds its atom to atom 1 whatever field 8 holds.
     const size_t first_ref = c == 8 ? 9 : 8;
@@ -166,31 +153,20 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
   }
   if (j == 0) return refuse(DeckRefusal::no_atoms, "This deck has no Z-matrix atom lines.");
 
-  std::vector<deck::DeckCharge> charges;
-  charges.reserve(atoms.size());
-  for (const ParsedAtom& a : atoms) charges.push_back({a.has_charge, a.charge});
-  DeckReadResult r = deck::accept_deck(g, lines, rtrn, charges, keep, residue_mode);
+  // The shared part of each atom moves on; the reader's own columns stay in `atoms`.
+  std::vector<deck::ReadAtom> read;
+  read.reserve(atoms.size());
+  for (ParsedAtom& a : atoms) read.push_back(std::move(static_cast<deck::ReadAtom&>(a)));
+  DeckReadResult r = deck::accept_deck(g, lines, rtrn, read, keep, residue_mode);
   g.ntscan = ntscan;
   g.trailer = std::move(trailer);
   for (int64_t i = 1; i <= j; ++i) {
-    ParsedAtom& a = atoms[static_cast<size_t>(i - 1)];
-    g.atom[i] = std::move(a.symbol);
-    g.r43[i] = a.r;
-    g.a432[i] = a.a;
-    g.t4321[i] = a.t;
-    g.oppr43[i] = a.orr;
-    g.oppa432[i] = a.oa;
-    g.oppt4321[i] = a.ot;
+    const ParsedAtom& a = atoms[static_cast<size_t>(i - 1)];
     g.n3[i] = a.n3;
     g.n2[i] = a.n2;
     g.n1[i] = a.n1;
-    g.n4[i] = i;
-    if (a.has_charge) g.atomcharge[i] = a.charge;
-    if (a.has_residue) g.residuename[i] = std::move(a.residue);
   }
-  deck::finish_atoms(g, j);
-  for (int64_t i = 1; i <= j; ++i)
-    g.Qoppatom[i] = g.oppr43[i] > 0 && g.oppa432[i] > 0 && g.oppt4321[i] > 0;
+  deck::store_atoms(g, read, {{&g.r43, &g.a432, &g.t4321}, {&g.oppr43, &g.oppa432, &g.oppt4321}});
   return r;
 }
 

@@ -127,8 +127,7 @@ TEST_F(Canvas, EveryDragStepOfAGestureDrawsAFrame) {
     const ui::Picture& p = w->Canvas1().picture();
     uint64_t sum = 0;
     for (int64_t y = 0; y < p.Height(); ++y)
-      for (int64_t x = 0; x < p.Width(); ++x)
-        sum = sum * 1099511628211u + p.Pixel(x, y).value();
+      for (int64_t x = 0; x < p.Width(); ++x) sum = sum * 1099511628211u + p.Pixel(x, y).value();
     return sum;
   };
   // The pointer comes onto the canvas first, which sets fast drawing for the gesture.

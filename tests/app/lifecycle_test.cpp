@@ -6,8 +6,8 @@
 
 #include <optional>
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/globals_access.h"

@@ -151,9 +151,10 @@ TEST(DeckCartesianRead, RefusedTextLeavesTheMoleculeAlone) {
       {"binary junk", std::string("\x01\xff\0\x7f\r\r\n\t\x80 C", 11), DeckRefusal::no_atoms,
        false},
       // The directions page the text area opens with: its long lines of prose are no atoms.
-      {"prose", deck_of({"Directions:   Select an input file and open it", "", "",
-                         "The input file will appear in this window.",
-                         "Make changes directly in this text window, then clean up."}),
+      {"prose",
+       deck_of({"Directions:   Select an input file and open it", "", "",
+                "The input file will appear in this window.",
+                "Make changes directly in this text window, then clean up."}),
        DeckRefusal::no_atoms, false},
   };
   for (const Case& c : cases) {

@@ -84,8 +84,8 @@ TEST(DeckCleanup, ZmatrixDeckGetsCartesianCoordinates) {
 TEST(DeckCleanup, RefusedDecksSayWhyAndKeepTheMolecule) {
   // Both readers take this one: three Z-matrix atoms in the short first-line forms (the blank
   // line 5 is passed over), and two Cartesian atoms, the blank line ending the atom block.
-  const std::string both = deck_of({"PM7", "t", " ", " O 0 0 0 0 0 0", "",
-                                    " H 0.96 1 0 0 0 0 1 0", " H 0.96 1 104.5 1 0 0 1 2 0"});
+  const std::string both = deck_of({"PM7", "t", " ", " O 0 0 0 0 0 0", "", " H 0.96 1 0 0 0 0 1 0",
+                                    " H 0.96 1 104.5 1 0 0 1 2 0"});
   const std::string junk = "just\nsome words\nno atoms\n";
   const std::string archive = test::read_data("mopac/benzene_cart.arc");
   const std::string bad_reference =
@@ -155,19 +155,20 @@ TEST(DeckCleanup, OneBadAtomLineRefusesTheWholeDeck) {
     const char* says;   // and holds this
   };
   const Case cases[] = {
-      {"stray blank in a number", with_line(benzene, 7, " C    -1.39 70  1    0.0000  1    0.0000  1"),
+      {"stray blank in a number",
+       with_line(benzene, 7, " C    -1.39 70  1    0.0000  1    0.0000  1"),
        "line 7: 'C -1.39 70 1 0.0000 1 0.0000 1' is not an atom line",
        "8 fields where a Cartesian line has 7"},
       {"letters for a coordinate", with_line(benzene, 5, " C     T1  1    1.2098  1    0.0000  1"),
        "line 5: ", "field 2 'T1' is not a number"},
-      {"NaN", with_line(benzene, 6, " C    -0.6985  1    NaN  1    0.0000  1"), "line 6: ",
-       "field 4 'NaN' is not a number"},
-      {"infinity", with_line(benzene, 8, " C    -0.6985  1   -1.2098  1    inf  1"), "line 8: ",
-       "field 6 'inf' is not a number"},
+      {"NaN", with_line(benzene, 6, " C    -0.6985  1    NaN  1    0.0000  1"),
+       "line 6: ", "field 4 'NaN' is not a number"},
+      {"infinity", with_line(benzene, 8, " C    -0.6985  1   -1.2098  1    inf  1"),
+       "line 8: ", "field 6 'inf' is not a number"},
       {"decimal comma", with_line(benzene, 5, " C     0,6985  1    1.2098  1    0.0000  1"),
        "line 5: ", "'0,6985' is not a number (a comma is no decimal point)"},
-      {"last line cut short", with_line(benzene, 15, " H     1.2405  1   -2.14"), "line 15: ",
-       "4 fields where a Cartesian line has 7"},
+      {"last line cut short", with_line(benzene, 15, " H     1.2405  1   -2.14"),
+       "line 15: ", "4 fields where a Cartesian line has 7"},
       {"coordinate too large", with_line(benzene, 4, " C     1e308  1    0.0000  1    0.0000  1"),
        "line 4: ", "'1e308' is beyond 100000"},
       {"Z-matrix angle with a comma",
