@@ -70,6 +70,14 @@ constexpr int64_t kBelowCanvas = 127;
 
 std::span<const PanelRow> panel_rows() { return kRows; }
 
+CanvasPlace canvas_place(int64_t window_width, int64_t window_height, bool Qmaxcanvas) {
+  CanvasPlace c;
+  c.left = Qmaxcanvas ? 0 : kPanelWidth;
+  c.width = std::max<int64_t>(window_width - c.left, 0);
+  c.height = std::max<int64_t>(Qmaxcanvas ? window_height : window_height - kBelowCanvas, 0);
+  return c;
+}
+
 ResizePlan resize_plan(core::MainWindowState& w, const ResizeInput& in) {
   ResizePlan plan;
   const double ratio = static_cast<double>(in.textarea_top) / static_cast<double>(kDesignTextTop);
@@ -91,11 +99,10 @@ ResizePlan resize_plan(core::MainWindowState& w, const ResizeInput& in) {
   } else {
     w.nresolution = 24;
     plan.edits.set("Timer1", P::TimerMode, 2);
-    const int64_t left = w.Qmaxcanvas ? 0 : kPanelWidth;
-    const int64_t height = w.Qmaxcanvas ? in.window_height : in.window_height - kBelowCanvas;
-    plan.edits.set("Canvas1", P::Left, left);
-    plan.edits.set("Canvas1", P::Width, std::max<int64_t>(in.window_width - left, 0));
-    plan.edits.set("Canvas1", P::Height, std::max<int64_t>(height, 0));
+    const CanvasPlace c = canvas_place(in.window_width, in.window_height, w.Qmaxcanvas);
+    plan.edits.set("Canvas1", P::Left, c.left);
+    plan.edits.set("Canvas1", P::Width, c.width);
+    plan.edits.set("Canvas1", P::Height, c.height);
   }
   w.irefresh = 0;
   return plan;

@@ -56,6 +56,14 @@ struct ResizePlan {
   int64_t splash_width = 0, splash_height = 0;  ///< the canvas size the splash is stretched to
 };
 
+struct CanvasPlace {
+  int64_t left = 0, width = 0, height = 0;
+};
+/// Canvas1 beside the panel (left 171, height the window's less 127), or over the whole window
+/// with the maximum canvas area on (Qmaxcanvas); its top does not change. Width and height
+/// never go below 0.
+CanvasPlace canvas_place(int64_t window_width, int64_t window_height, bool Qmaxcanvas);
+
 /// Event_Resized's values: each panel row gets design x ratio (+ offset) truncated toward zero,
 /// with ratio = textarea_top / 454 (nothing bounds it; a short window packs the controls and
 /// may overlap them, a height never goes below 0). With w.Qdata and not w.Qabout the canvas goes

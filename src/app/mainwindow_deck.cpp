@@ -7,11 +7,21 @@
 #include "core/deck_cleanup_slider.h"
 #include "core/deck_cleanup_textarea.h"
 #include "core/deck_read.h"
+#include "core/deck_sync.h"
+#include "core/globals.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
 #include "ui/services.h"
 
 namespace vextal::app {
+
+namespace {
+
+constexpr const char* kTypedTextKept =
+    "The text area holds changes that do not read as a deck, so the command was not carried "
+    "out and the text is kept as typed. Mend it, or choose Convert > Update & CleanUp.";
+
+}  // namespace
 
 MainWindow& MainWindowDeck::self() { return static_cast<MainWindow&>(*this); }
 const MainWindow& MainWindowDeck::self() const { return static_cast<const MainWindow&>(*this); }
@@ -70,13 +80,59 @@ core::CleanupInput MainWindowDeck::cleanup_input(int64_t mode, const std::string
 void MainWindowDeck::cleanup_input_file(int64_t mode) {
   MainWindow& w = self();
   const std::string text = w.TextField().Text();
-  apply_deck_outcome(core::cleanup_input_file(globals(), w.state(), cleanup_input(mode, text)));
+  const core::DeckOutcome out =
+      core::cleanup_input_file(globals(), w.state(), cleanup_input(mode, text));
+  if (out.cleanup != core::CleanupKind::refused) load_deck_text(text);
+  apply_deck_outcome(out);
 }
 
-void MainWindowDeck::put_deck_text(const std::string& text) {
+bool MainWindowDeck::put_deck_text(const std::string& text) {
+  MainWindow& w = self();
+  const std::string current = w.TextField().Text();
+  if (m_unread && m_unread->text == current && m_record.typed_since(current)) {
+    globals() = *m_unread->molecule;
+    ui::MsgBox(std::string(kTypedTextKept) + "\n\n" + m_unread->reason);
+    return false;
+  }
+  load_deck_text(text);
+  return true;
+}
+
+void MainWindowDeck::load_deck_text(const std::string& text) {
+  m_unread.reset();
   // Recorded first: the text change event may look at the record.
   m_record.wrote(text);
   self().TextField().setText(text);
+}
+
+void MainWindowDeck::take_text_as_read(const std::string& text) {
+  if (m_record.typed_since(text)) self().push_undo_copy(*m_record.last_written);
+  m_record.wrote(text);
+  m_unread.reset();
+}
+
+void MainWindowDeck::before_command() {
+  MainWindow& w = self();
+  const std::string current = w.TextField().Text();
+  if (!m_record.typed_since(current)) return;
+  // The same unread text as before: the molecule kept then is still the one to go back to.
+  if (m_unread && m_unread->text == current) return;
+  core::Globals& g = globals();
+  const core::UpdateTextResult r =
+      core::read_typed_text(g, core::deck_kind_for(g, w.gaussian_mode().Checked()), current);
+  if (r.read_typed_text) {
+    if (r.typed_read.show_charge_total) {
+      w.statictexthof().setText(core::kChargeCaption);
+      w.hof().setText(r.typed_read.charge_total);
+    }
+    take_text_as_read(current);
+    return;
+  }
+  auto unread = std::make_shared<UnreadText>();
+  unread->text = current;
+  unread->reason = r.message;
+  unread->molecule = std::make_shared<const core::Globals>(g);
+  m_unread = std::move(unread);
 }
 
 void MainWindowDeck::apply_panel_change(const core::PanelChange& change) {
@@ -132,7 +188,14 @@ void MainWindowDeck::apply_deck_outcome(const core::DeckOutcome& out) {
   const bool no_gaussian_deck =
       out.text && out.text->empty() && out.text_matches_molecule && w.gaussian_mode().Checked();
   if (out.text && !no_gaussian_deck) {
-    if (out.text_matches_molecule) {
+    // A deck the cleanup has just read from a whole text (Update & CleanUp, Revert) replaces
+    // the text area's; any other deck is a rewrite, which typed text that did not read stops.
+    const bool read_whole = out.cleanup == core::CleanupKind::zmatrix ||
+                            out.cleanup == core::CleanupKind::cartesian ||
+                            out.cleanup == core::CleanupKind::gaussian;
+    if (out.text_matches_molecule && read_whole) {
+      load_deck_text(*out.text);
+    } else if (out.text_matches_molecule) {
       put_deck_text(*out.text);
     } else {
       w.TextField().setText(*out.text);

@@ -9,6 +9,7 @@
 // text area records what it writes, through put_deck_text() or deck_record().wrote().
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/deck_cartesian_write.h"
@@ -16,6 +17,10 @@
 #include "core/deck_cleanup_flags.h"
 #include "core/deck_cleanup_outcome.h"
 #include "core/deck_cleanup_state.h"
+
+namespace vextal::core {
+struct Globals;
+}  // namespace vextal::core
 
 namespace vextal::app {
 
@@ -40,10 +45,25 @@ class MainWindowDeck {
   /// other mode re-parses only). A refused deck leaves the text and the molecule as they were.
   void cleanup_input_file(int64_t mode);
 
+  /// Before a menu command, a canvas gesture or a rotation slider acts: text typed since the
+  /// deck was last written or read is read into the molecule with the reader of the deck's
+  /// kind, the deck it replaces going on the undo store, so the command works on what the user
+  /// sees. Typed text that does not read stays: the command's rewrite of the deck is then
+  /// refused (put_deck_text) and the molecule goes back to what it was here.
+  void before_command();
+  /// Takes the text area's text as read into the molecule: when it differs from the deck last
+  /// written or read, that deck is pushed on the undo store first.
+  void take_text_as_read(const std::string& text);
+
   /// The text last written into the text area from the molecule, or read from it.
   core::DeckTextRecord& deck_record() { return m_record; }
-  /// Puts a deck of the molecule into the text area and records it as written.
-  void put_deck_text(const std::string& text);
+  /// Puts a deck of the molecule into the text area and records it as written. While the text
+  /// area holds typed text that did not read (see before_command), it is left alone instead:
+  /// the molecule goes back to what it was and a message says why. Returns whether it wrote.
+  bool put_deck_text(const std::string& text);
+  /// Puts a deck read or restored as a whole (a reset to the saved deck, a text just read)
+  /// into the text area and records it: never refused.
+  void load_deck_text(const std::string& text);
   /// Carries out what a deck command asks of the window, in the order DeckOutcome gives.
   void apply_deck_outcome(const core::DeckOutcome& out);
   /// The Cartesian deck writer's window settings (the Gaussian-mode check mark).
@@ -80,6 +100,12 @@ class MainWindowDeck {
   void apply_panel_change(const core::PanelChange& change);
 
   core::DeckTextRecord m_record;
+  /// The typed text that did not read, why, and the molecule as it stood when it was found.
+  struct UnreadText {
+    std::string text, reason;
+    std::shared_ptr<const core::Globals> molecule;
+  };
+  std::shared_ptr<UnreadText> m_unread;
 };
 
 }  // namespace vextal::app

@@ -63,7 +63,10 @@ bool MainWindowDeck::Convertinxyz_Action() {
 bool MainWindowDeck::Cleanup_Action() {
   MainWindow& w = self();
   const std::string text = w.TextField().Text();
-  apply_deck_outcome(core::Cleanup(globals(), w.state(), cleanup_input(0, text)));
+  const core::DeckOutcome out = core::Cleanup(globals(), w.state(), cleanup_input(0, text));
+  // A pasted or typed deck that is read replaces the one before it, which Undo brings back.
+  if (out.cleanup != core::CleanupKind::refused) take_text_as_read(text);
+  apply_deck_outcome(out);
   return false;
 }
 

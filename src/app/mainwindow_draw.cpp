@@ -1,5 +1,8 @@
 #include "app/mainwindow_draw.h"
 
+#include <memory>
+#include <string>
+
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
 #include "app/timer_logic.h"
@@ -46,7 +49,11 @@ render::DrawSettings MainWindowDraw::draw_settings() {
   return s;
 }
 
-void MainWindowDraw::drawmolfancy() {
+void MainWindowDraw::drawmolfancy() { draw_frame(false); }
+
+void MainWindowDraw::draw_hover_frame() { draw_frame(true); }
+
+void MainWindowDraw::draw_frame(bool hover) {
   MainWindow& w = self();
   core::Globals& g = globals();
   ui::Canvas& canvas = w.Canvas1();
@@ -63,7 +70,8 @@ void MainWindowDraw::drawmolfancy() {
     if (step.stop_timer1) w.Timer1().setMode(0);
     return;
   }
-  const render::DrawSettings s = draw_settings();
+  render::DrawSettings s = draw_settings();
+  s.hover_frame = hover;
   // No other renderer is built yet: every choice but a skipped frame draws ball-and-stick.
   const render::Renderer r = render::choose_renderer(g, w.state(), s);
   if (r == render::Renderer::None || r == render::Renderer::Unchanged) return;
@@ -90,22 +98,56 @@ void MainWindowDraw::cleargraphics() {
 }
 
 void MainWindowDraw::redraw_everything() {
-  // The canvases keep what was drawn on them; everything else is painted afresh, then the
-  // molecule is drawn again so settings changed without a redraw show.
   MainWindow& w = self();
-  // First the keyword line from the job panel, which also brings the deck up to date; not
-  // while the pointer is over the canvas, nor over text typed since the last write, which
-  // Update & CleanUp reads.
-  if (!w.state().Qmouse_inside && !w.deck_record().typed_since(w.TextField().Text()))
-    w.update_command_line();
-  for (const auto& c : w.controls()) {
-    const ui::ControlKind k = c->kind();
-    if (k != ui::ControlKind::Timer && k != ui::ControlKind::Canvas && c->Visible())
-      c->Refresh(true);
-  }
-  // Hover frames own the canvas while the pointer is over it.
-  const core::MainWindowState& s = w.state();
-  if (s.Qdata && !s.Qsplash && !s.Qmouse_inside) drawmolfancy();
+  render::RefreshInput in;
+  in.method_text = w.MethodMenu().Text();
+  in.charts.show_periodic_table = w.show_periodic_table().Checked();
+  in.charts.pdb_show_amino = w.pdb_show_amino().Checked();
+  in.charts.show_basis_sets = w.show_basis_sets().Checked();
+  in.display_protein_mode_analysis = w.display_protein_mode_analysis().Checked();
+  in.deck_edited = w.deck_record().typed_since(w.TextField().Text());
+  in.hof_text = w.hof().Text();
+  const render::RefreshServices s = refresh_services();
+  const render::RefreshOutcome out = render::redraw_everything(globals(), w.state(), in, s);
+  if (!out.ran) return;
+  w.show_periodic_table().setChecked(out.charts.show_periodic_table);
+  w.pdb_show_amino().setChecked(out.charts.pdb_show_amino);
+  w.show_basis_sets().setChecked(out.charts.show_basis_sets);
+}
+
+render::RefreshServices MainWindowDraw::refresh_services() {
+  MainWindow& w = self();
+  render::RefreshServices s;
+  // hof's alignment while the busy marker shows, for restore_hof; shared by the two steps.
+  auto hof_align = std::make_shared<int64_t>(0);
+  s.show_busy_panel = [&w, hof_align] {
+    *hof_align = w.hof().Alignment();
+    w.hof().setText(std::string(render::kBusyText));
+    w.hof().setAlignment(2);
+    w.hof().setBackColor(render::kBusyBackground);
+    for (const render::PanelControl& c : render::kRefreshRepaintOrder) {
+      const int64_t index = c.index < 0 ? ui::kNoIndex : c.index;
+      if (ui::Control* control = w.findControl(c.name, index)) control->Refresh(true);
+    }
+  };
+  s.restore_hof = [&w, hof_align](const std::string& kept) {
+    w.hof().setText(kept);
+    w.hof().setBackColor(render::kHofBackground);
+    w.hof().setAlignment(*hof_align);
+  };
+  s.drawmolfancy = [&w] { w.drawmolfancy(); };
+  s.draw_splash = [&w] { w.draw_splash_picture(); };
+  s.update_text = [&w] { w.update_text(); };
+  s.draw_chart = [&w](render::HelpChart chart) { w.draw_help_chart(chart); };
+  // The keyword line from the job panel, which also brings the deck up to date; not over text
+  // typed since the last write, which Update & CleanUp reads.
+  s.update_command_line = [&w] {
+    if (!w.deck_record().typed_since(w.TextField().Text())) w.update_command_line();
+  };
+  // The MNDO-CI keyword lines come with the MNDO-CI set-up window; the builder keeps the
+  // options until then.
+  s.verivu_setcomlines = [] {};
+  return s;
 }
 
 void MainWindowDraw::Canvas1_Paint(ui::Graphics& g) {

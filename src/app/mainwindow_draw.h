@@ -3,6 +3,7 @@
 // periodic refresh.
 
 #include "render/draw_settings.h"
+#include "render/refresh_window.h"
 
 namespace vextal::ui {
 class Graphics;
@@ -19,15 +20,22 @@ class MainWindowDraw {
   /// atoms the canvas is cleared to its background; a hover frame that would show the same
   /// selection again is skipped.
   void drawmolfancy();
+  /// The redraw of a pointer moving over the canvas: as drawmolfancy, but skipped when it would
+  /// show the same selection as the last hover frame.
+  void draw_hover_frame();
   /// The menu check marks, the n1 field and the canvas and window sizes, read for one frame.
   render::DrawSettings draw_settings();
   /// With a molecule on show: the whole canvas in its background with the blue grid, 5 pixels
   /// apart over the window's width and height. Does nothing otherwise.
   void cleargraphics();
-  /// Repaints every control of the window now, the canvases excepted (they keep their picture),
-  /// then draws the molecule again while one is shown, no splash picture is up and the pointer
-  /// is not over the canvas.
+  /// The window's full refresh (render::redraw_everything, the one refresh of the window): the
+  /// keyword lines, the left panel repainted under the busy marker in hof, then a checked help
+  /// chart, or the molecule (the splash without one) and the deck text unless typed since;
+  /// nothing while the pointer is over the canvas. Run by the redraw timer and by Update &
+  /// CleanUp. The window's hooks into it are refresh_services().
   void redraw_everything();
+  /// What the refresh calls back into this window for (draw_chart among them).
+  render::RefreshServices refresh_services();
 
   /// With a molecule on show, the last frame drawn: a repaint never blanks the molecule (before
   /// the first frame, the cleared canvas). Without one, nothing.
@@ -37,6 +45,7 @@ class MainWindowDraw {
 
  private:
   MainWindow& self();
+  void draw_frame(bool hover);
 };
 
 }  // namespace vextal::app

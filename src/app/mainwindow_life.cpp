@@ -33,6 +33,8 @@ constexpr const char* kPlatformEol = "\n";
 
 std::atomic<int64_t> g_windows_made{0};
 
+constexpr const char* kSaveChangesQuestion = "Save changes before closing?";
+
 MainWindowLife::AskSave& ask_seam() {
   static MainWindowLife::AskSave ask;
   return ask;
@@ -64,9 +66,7 @@ SaveQuestion question_for(MainWindow& w) {
   SaveQuestion q;
   q.ask = [&w]() -> std::string {
     if (const auto& ask = ask_seam()) return ask(w);
-    // Scripted runs have nobody to ask; their windows close without a save. With a user the
-    // answer is Save, which loses nothing: cancelling the save dialog keeps the window open.
-    return ui::dialogs_scripted() ? "Don't Save" : "Save";
+    return ui::MsgAsk(kSaveChangesQuestion, {"Save", "Don't Save", "Cancel"});
   };
   q.save = [&w](const std::string& name, const std::string& text) {
     if (const auto& save = save_seam()) return save(w, name, text);

@@ -15,11 +15,22 @@ namespace vextal::app {
 
 MainWindow& MainWindowMolecule::self() { return static_cast<MainWindow&>(*this); }
 
+void MainWindowMolecule::push_undo_copy(const std::string& text) {
+  MainWindow& w = self();
+  const core::UndoStep step = w.state().save_restore_undo_state(0, text);
+  if (!step.caption.empty()) w.EditUndo().setText(step.caption);
+}
+
 void MainWindowMolecule::save_restore_undo_state(int64_t mode) {
   MainWindow& w = self();
-  const core::UndoStep step = w.state().save_restore_undo_state(mode, w.TextField().Text());
+  if (mode == 0) return push_undo_copy(w.TextField().Text());
+  const core::UndoStep step = w.state().save_restore_undo_state(mode);
   if (!step.message.empty()) base::msgbox(step.message);
-  if (step.restored) w.TextField().setText(*step.restored);
+  if (step.restored) {
+    // The copy is the program's own text, not typed.
+    w.deck_record().wrote(*step.restored);
+    w.TextField().setText(*step.restored);
+  }
   if (!step.caption.empty()) w.EditUndo().setText(step.caption);
 }
 

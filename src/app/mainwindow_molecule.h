@@ -3,6 +3,7 @@
 // of a command over the molecule, and the commands of the charge column.
 
 #include <cstdint>
+#include <string>
 
 namespace vextal::core {
 struct CommandOutcome;
@@ -18,6 +19,8 @@ class MainWindowMolecule {
   /// back into the text area (with none saved: "no more undo windows available"). Either way
   /// Edit > Undo shows the count, "Undo (n)".
   void save_restore_undo_state(int64_t mode);
+  /// Pushes `text` (a deck the text area held before) as the newest undo copy.
+  void push_undo_copy(const std::string& text);
   /// Takes the one-level copy of the atom count, coordinates and symbols.
   void load_undo();
   /// Unchecks renumber_n1_via_mouse, gives it its caption back and ends picking by mouse.

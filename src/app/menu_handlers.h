@@ -28,6 +28,13 @@ using MenuHandlerRow = MenuHandlerRowOf<MainWindow>;
 /// The main window's rows, in registration order. A command's row comes with the command.
 std::span<const MenuHandlerRow> mainwindow_menu_handlers();
 
+/// Runs before every chosen command of a window that has a before_command() (the main window
+/// reads text typed into its deck first).
+template <class W>
+void before_menu_command(W& w) {
+  if constexpr (requires { w.before_command(); }) w.before_command();
+}
+
 /// Registers every row into `handlers`, bound to `w` (which must outlive them). A row with both
 /// or neither handler, or a name registered before (ignoring case), throws base::Exception; the
 /// rows before it stay registered.
@@ -43,9 +50,15 @@ void register_menu_handlers(W& w, std::span<const MenuHandlerRowOf<std::type_ide
       throw base::Exception(std::string("menu handler ") + row.name + " registered twice");
     }
     if (row.plain) {
-      handlers.add(row.name, [&w, f = row.plain] { return (w.*f)(); });
+      handlers.add(row.name, [&w, f = row.plain] {
+        before_menu_command(w);
+        return (w.*f)();
+      });
     } else {
-      handlers.addIndexed(row.name, [&w, f = row.indexed](int64_t index) { return (w.*f)(index); });
+      handlers.addIndexed(row.name, [&w, f = row.indexed](int64_t index) {
+        before_menu_command(w);
+        return (w.*f)(index);
+      });
     }
   }
 }

@@ -9,32 +9,22 @@
 #include "base/line_endings.h"
 #include "base/numeric.h"
 #include "base/text.h"
+#include "core/deck_atom_line.h"
 #include "core/deck_text.h"
 #include "core/globals.h"
 
 namespace vextal::core {
 
+using deck::refuse;
+using deck::refuse_line;
+
 namespace {
 
-struct ParsedAtom {
-  std::string symbol;
-  double x = 0, y = 0, z = 0;
-  int64_t ox = 0, oy = 0, oz = 0;
-  bool has_charge = false;  // the line had a column after the flags
-  double charge = 0;
+// An atom line as read; the valence code is the Cartesian deck's own column.
+struct ParsedAtom : deck::ReadAtom {
   bool has_valence = false;
   std::string valence;
-  bool has_residue = false;
-  std::string residue;
 };
-
-DeckReadResult refuse(DeckRefusal why, std::string message, int64_t line = 0) {
-  DeckReadResult r;
-  r.refusal = why;
-  r.message = std::move(message);
-  r.line = line;
-  return r;
-}
 
 std::vector<std::string_view> fields_of_line(const std::vector<std::string_view>& lines, size_t j,
                                              std::string& store) {
@@ -93,10 +83,16 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
   }
   // The short forms of a Z-matrix's first lines grow by one field a line. Lines 5 and 6 must
   // be atom lines for that to tell: a blank line typed among a Cartesian deck's first atoms
-  // proves nothing.
-  if (fc[5] >= 7 && fc[6] >= 7 && fc[7] > fc[6] && fc[7] > fc[5])
-    return refuse(DeckRefusal::zmatrix_deck,
-                  "This is a Z-matrix (internal coordinate) deck, not a Cartesian one.");
+  // proves nothing. A line 7 too short for a Z-matrix atom is a Cartesian line gone wrong (a
+  // stray blank splitting a number), not the third short line of a Z-matrix.
+  if (fc[5] >= 7 && fc[6] >= 7 && fc[7] > fc[6] && fc[7] > fc[5]) {
+    if (fc[7] >= 10)
+      return refuse(DeckRefusal::zmatrix_deck,
+                    "This is a Z-matrix (internal coordinate) deck, not a Cartesian one.");
+    return refuse_line(
+        DeckRefusal::bad_line, 7, lines[6],
+        std::to_string(fc[7]) + " fields where a Cartesian line has " + std::to_string(fc[6]));
+  }
 
   const int64_t cap = deck::capacity(g);
   std::vector<ParsedAtom> atoms;
@@ -104,6 +100,10 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
   int64_t count = 0, overlong = 0, first_overlong = 0;
   bool keep = g.Qkeepcharges;
 
+  // The atom block runs from line 4 to the first blank line after an atom: every line of it
+  // but prose above the first atom must read as an atom line, or the deck is refused. After it,
+  // lines of seven to ten fields are still atoms and shorter ones are passed over.
+  bool in_block = true;
   for (size_t j = 1; j <= nlines; ++j) {
     const std::string_view line = lines[j - 1];
     if (j == 4 && deck::has_three_points(line)) keep = true;
@@ -111,36 +111,51 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
 
     const auto f = fields_of_line(lines, j, scratch);
     const size_t n = f.size();
-    if (n <= 6) continue;
+    if (n == 0) {
+      if (count > 0) in_block = false;
+      continue;
+    }
+    // Over-long lines are counted wherever they stand: one is tolerated, two refuse the deck.
     if (n == 11 && residue_mode) continue;
     if (n >= 11) {
       if (++overlong == 1) first_overlong = static_cast<int64_t>(j);
       continue;
     }
-    // Ten fields are charge, label and a last column, as the writer puts them; a line of ten
-    // numbers is a Z-matrix atom.
-    if (n == 10 && deck::is_number_field(f[8])) continue;
-    // Coordinates are numbers (or empty, where a run of blanks left an empty field): a line of
-    // prose (the directions page, a note typed into the deck) is no atom at the origin.
-    const auto coordinate = [](std::string_view v) { return v.empty() || deck::is_number_field(v); };
-    if (!coordinate(f[1]) || !coordinate(f[3]) || !coordinate(f[5])) continue;
+    const bool zmatrix_line = n == 10 && deck::is_number_field(f[8]);
+    if (in_block) {
+      if (count == 0 && deck::is_prose(f)) continue;
+      if (zmatrix_line && count == 0)
+        return refuse(DeckRefusal::zmatrix_deck,
+                      "This is a Z-matrix (internal coordinate) deck, not a Cartesian one.",
+                      static_cast<int64_t>(j));
+      if (n <= 6)
+        return refuse_line(DeckRefusal::bad_line, j, line,
+                           std::to_string(n) + " fields where a Cartesian line has 7");
+      if (zmatrix_line)
+        return refuse_line(DeckRefusal::bad_line, j, line,
+                           "ten numbers, as on a Z-matrix line, among Cartesian lines");
+    } else {
+      if (n <= 6) continue;
+      // Ten fields are charge, label and a last column, as the writer puts them; a line of
+      // ten numbers is a Z-matrix atom.
+      if (zmatrix_line) continue;
+      // A line of prose after the atoms (a note below the deck) is no atom at the origin.
+      const auto coordinate = [](std::string_view v) {
+        return v.empty() || deck::is_number_field(v);
+      };
+      if (!coordinate(f[1]) || !coordinate(f[3]) || !coordinate(f[5])) continue;
+    }
     if (++count > cap) continue;  // only counted, for the message
 
     ParsedAtom a;
     a.symbol = std::string(f[0]);
-    a.x = base::val(f[1]);
-    a.ox = base::itrunc(base::val(f[2]));
-    a.y = base::val(f[3]);
-    a.oy = base::itrunc(base::val(f[4]));
-    a.z = base::val(f[5]);
-    a.oz = base::itrunc(base::val(f[6]));
+    if (auto bad = deck::read_atom_numbers(f, j, line, a.numbers)) return std::move(*bad);
     const deck::AtomTail t = deck::split_tail(f, 8);
     if (n >= 8) {
       a.has_charge = true;
       a.charge = t.has_charge ? t.charge : 0;
     }
-    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(a.z) ||
-        !std::isfinite(a.charge))
+    if (!std::isfinite(a.charge))
       return refuse(DeckRefusal::bad_number,
                     "Line " + std::to_string(j) + " holds a number too large to be read.",
                     static_cast<int64_t>(j));
@@ -171,51 +186,18 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
   }
   if (count == 0) return refuse(DeckRefusal::no_atoms, "This deck has no atom lines.");
 
-  // Charges: an atom whose line has no charge column keeps the charge it had.
-  bool seen = false;
-  double total = 0;
-  for (int64_t i = 1; i <= count; ++i) {
-    const ParsedAtom& a = atoms[static_cast<size_t>(i - 1)];
-    if (a.has_charge && a.charge != 0) seen = true;
-    total += a.has_charge ? a.charge : g.atomcharge[i];
-  }
-  const bool accepted = seen && deck::charges_accepted(total, keep);
-
-  DeckReadResult r;
-  r.ok = true;
-  r.atom_lines = count;
-  g.rtrn = std::string(base::detect_line_ending(text));
-  if (nlines >= 1) g.firstline = std::string(lines[0]);
-  if (nlines >= 2) g.secondline = std::string(lines[1]);
-  if (nlines >= 3) {
-    g.thirdline = std::string(lines[2]);
-    r.compare_mode_on = apply_compare_marker(g, g.thirdline, count);
-  }
-  g.Qlistresidue = residue_mode;
-  g.Qkeepcharges = keep || accepted;
-  g.Qcharges = accepted;
-  if (accepted) {
-    r.show_charge_total = true;
-    r.charge_total = base::format(total, deck::kChargeTotalMask);
-  }
+  // The shared part of each atom moves on; the reader's own columns stay in `atoms`.
+  std::vector<deck::ReadAtom> read;
+  read.reserve(atoms.size());
+  for (ParsedAtom& a : atoms) read.push_back(std::move(static_cast<deck::ReadAtom&>(a)));
+  DeckReadResult r =
+      deck::accept_deck(g, lines, base::detect_line_ending(text), read, keep, residue_mode);
+  if (nlines >= 3) r.compare_mode_on = apply_compare_marker(g, g.thirdline, count);
   for (int64_t i = 1; i <= count; ++i) {
     ParsedAtom& a = atoms[static_cast<size_t>(i - 1)];
-    g.atom[i] = std::move(a.symbol);
-    g.x[i] = a.x;
-    g.y[i] = a.y;
-    g.z[i] = a.z;
-    g.oppx[i] = a.ox;
-    g.oppy[i] = a.oy;
-    g.oppz[i] = a.oz;
-    g.n4[i] = i;
-    if (a.has_charge) g.atomcharge[i] = a.charge;
     if (a.has_valence) g.atom_valence[i] = std::move(a.valence);
-    if (a.has_residue) g.residuename[i] = std::move(a.residue);
   }
-  g.natoms = count;
-  g.assign_vanderwalls();
-  for (int64_t i = 1; i <= count; ++i)
-    g.Qoppatom[i] = g.oppx[i] > 0 && g.oppy[i] > 0 && g.oppz[i] > 0;
+  deck::store_atoms(g, read, {{&g.x, &g.y, &g.z}, {&g.oppx, &g.oppy, &g.oppz}});
   return r;
 }
 

@@ -60,6 +60,7 @@ void gaussian_branch(Globals& g, const CleanupInput& in, const std::string& text
   if (!probe_verdict.message.empty()) out.messages.push_back(probe_verdict.message);
   if (!probe_verdict.ok) {
     out.messages.emplace_back(kGaussianRefused);
+    out.text = std::string(in.text);
     g.Qclean = false;
     out.cleanup = CleanupKind::refused;
   } else {
@@ -82,14 +83,19 @@ void gaussian_branch(Globals& g, const CleanupInput& in, const std::string& text
   if (probe_verdict.ok) finish(g, head);
 }
 
-// The readers' own account of a refused deck, where it says more than "no atom lines".
+// The readers' own account of a refused deck, where it says more than "no atom lines". When
+// both name a line, the reader that read further is the one the deck was meant for (a
+// Cartesian deck fails the Z-matrix reader on its first lines, and the other way round).
 std::string refusal_reason(const DeckReadResult& zmatrix, const DeckReadResult& cartesian) {
   auto telling = [](const DeckReadResult& r) {
     return r.refusal == DeckRefusal::bad_reference || r.refusal == DeckRefusal::bad_number ||
-           r.refusal == DeckRefusal::too_many_atoms || r.refusal == DeckRefusal::overlong_lines;
+           r.refusal == DeckRefusal::bad_line || r.refusal == DeckRefusal::too_many_atoms ||
+           r.refusal == DeckRefusal::overlong_lines;
   };
-  if (telling(zmatrix)) return zmatrix.message;
-  if (telling(cartesian)) return cartesian.message;
+  const bool z = telling(zmatrix), c = telling(cartesian);
+  if (z && c) return zmatrix.line > cartesian.line ? zmatrix.message : cartesian.message;
+  if (z) return zmatrix.message;
+  if (c) return cartesian.message;
   return {};
 }
 
@@ -193,21 +199,24 @@ DeckOutcome cleanup_input_file(Globals& g, MainWindowState& w, const CleanupInpu
     return out;
   }
 
-  // Refused: both readers failed, or both took the text.
+  // Refused: both readers failed, or both took the text. The text area keeps what it held.
   g.Qclean = false;
   out.cleanup = CleanupKind::refused;
-  if (!a)
+  out.text = std::string(in.text);
+  if (!a) {
+    // What is wrong, in words, comes first.
+    if (!g.Qmaybearc)
+      if (std::string why = refusal_reason(zmatrix, cartesian); !why.empty())
+        out.messages.push_back(std::move(why));
     out.messages.push_back(std::string(kBothFalsePrefix) + base::str(repair.n10) +
                            ", n13=" + base::str(repair.n13));
+  }
   if (g.Qmaybearc) {
     out.messages.emplace_back(kMaybeArchive);
   } else if (a) {
     out.messages.emplace_back(kBothTrue);
   } else if (!w.Qcreation_mode) {
-    std::string message(kCannotParse);
-    if (const std::string why = refusal_reason(zmatrix, cartesian); !why.empty())
-      message += "\n\n" + why;
-    out.messages.push_back(std::move(message));
+    out.messages.emplace_back(kCannotParse);
   }
   return out;
 }

@@ -62,7 +62,8 @@ struct LineEndRepair {
 LineEndRepair repair_line_ends(std::string_view text);
 
 /// cleanup_input_file. `text` of the outcome is always set: the deck in normal form when a
-/// reader took it (text_matches_molecule), else the text as the line-end repair left it.
+/// reader took it (text_matches_molecule), else the text exactly as given (a refusal leaves
+/// the text area alone; the first message then says what is wrong with which line).
 /// Globals::Qmaybearc is cleared first, so the archive hint speaks of this text only.
 DeckOutcome cleanup_input_file(Globals& g, MainWindowState& w, const CleanupInput& in);
 

@@ -1,13 +1,12 @@
 #pragma once
-// The two deck roles of the multipurpose slider and the Convert commands that set them up:
-// "Adjust significant digits" (the slider cuts the coordinates to a number of decimals) and
-// "Adjust dihedral" (the slider turns the one Z-matrix dihedral flagged -1 for scanning).
-// Both handlers answer false to the framework.
+// The Convert commands that give the multipurpose slider its two deck roles: "Adjust
+// significant digits" (the slider cuts the coordinates to a number of decimals) and "Adjust
+// dihedral" (the slider turns the one Z-matrix dihedral flagged -1 for scanning). The roles
+// themselves are the slider's own (interact/tools_slider.h). Both handlers answer false.
 
 #include <cstdint>
 #include <string_view>
 
-#include "core/deck_cartesian_write.h"
 #include "core/deck_cleanup_outcome.h"
 
 namespace vextal::core {
@@ -28,19 +27,6 @@ DeckOutcome Adjustsignificantdigits(Globals& g);
 DeckOutcome Adjustdihedral(Globals& g, MainWindowState& w, std::string_view text,
                            std::string_view n1_text, std::string_view n2_text,
                            std::string_view n3_text);
-
-/// The slider's dihedral role (Globals::Qdihedral), for a move to `value` degrees: atom
-/// ntscan's dihedral takes it, the Z-matrix deck is written and read back with its Cartesian
-/// coordinates rebuilt, the molecule is oriented on n123xyz when its first atom is set, redraw.
-DeckOutcome slider_dihedral_role(Globals& g, MainWindowState& w, int64_t value);
-
-/// The slider's significant-digits role, for a move to `value` (0..400 stands for 1..9
-/// decimals: value / 50 + 1). On a cleaned deck the deck text saved by the last cleanup is read
-/// again and every coordinate rounded to that many decimals: bond lengths, angles and
-/// dihedrals of a Z-matrix deck alike, else x, y, z; the deck is written anew. `text` is the
-/// text area's text (the Revert record).
-DeckOutcome slider_digits_role(Globals& g, int64_t value, std::string_view text,
-                               const CartesianWriteOptions& writer);
 
 inline constexpr std::string_view kNotCleaned = "data must be cleaned first";
 

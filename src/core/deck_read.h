@@ -1,7 +1,8 @@
 #pragma once
 // What the deck readers report. A reader either takes the whole deck into the molecule or
-// changes nothing of it (only Qmaybearc may be set, to say the text looked like MOPAC output);
-// the caller decides what to tell the user and may show `message`.
+// changes nothing of it: one line of its atom block that does not read refuses the deck (only
+// Qmaybearc may be set, to say the text looked like MOPAC output); the caller decides what to tell
+// the user and may show `message`.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,7 @@ enum class DeckRefusal {
   too_many_atoms,  ///< more atom lines than the molecule holds
   bad_number,      ///< a coordinate or value too large to be a number
   bad_reference,   ///< a Z-matrix reference atom outside 1..(atom number - 1)
+  bad_line,        ///< a line of the atom block that is no atom line of the reader's kind
 };
 
 struct DeckReadResult {

@@ -35,6 +35,13 @@ bool read_typed(Globals& g, DeckKind kind, std::string_view text, UpdateTextResu
 
 }  // namespace
 
+UpdateTextResult read_typed_text(Globals& g, DeckKind kind, std::string_view text) {
+  UpdateTextResult out;
+  out.kind = kind;
+  read_typed(g, kind, text, out);
+  return out;
+}
+
 DeckKind deck_kind_for(const Globals& g, bool gaussian_mode) {
   if (gaussian_mode) return DeckKind::gaussian;
   return g.Qxyz ? DeckKind::cartesian : DeckKind::zmatrix;

@@ -47,6 +47,11 @@ struct UpdateTextResult {
   std::string message;
 };
 
+/// Reads text typed into the text area with the reader of the deck kind in force (a Z-matrix
+/// then also rebuilds the Cartesian coordinates). A text that is no such deck, or any text in
+/// Gaussian mode, changes nothing: read_typed_text stays false and message says why.
+UpdateTextResult read_typed_text(Globals& g, DeckKind kind, std::string_view text);
+
 /// update_text: the deck of the current mode, to replace the text area's text. Text typed into
 /// the text area since it was last written or read is never overwritten unread: it is read
 /// first with the reader of the current deck kind (a Z-matrix then also rebuilds the Cartesian

@@ -8,31 +8,21 @@
 #include "base/convert.h"
 #include "base/line_endings.h"
 #include "base/numeric.h"
+#include "core/deck_atom_line.h"
 #include "core/deck_text.h"
 #include "core/globals.h"
 
 namespace vextal::core {
 
+using deck::refuse;
+using deck::refuse_line;
+
 namespace {
 
-struct ParsedAtom {
-  std::string symbol;
-  double r = 0, a = 0, t = 0;
-  int64_t orr = 0, oa = 0, ot = 0;
+// An atom line as read; the reference atoms are the Z-matrix deck's own columns.
+struct ParsedAtom : deck::ReadAtom {
   int64_t n3 = 0, n2 = 0, n1 = 0;
-  bool has_charge = false;  // the line had a column after the references
-  double charge = 0;
-  bool has_residue = false;
-  std::string residue;
 };
-
-DeckReadResult refuse(DeckRefusal why, std::string message, int64_t line = 0) {
-  DeckReadResult r;
-  r.refusal = why;
-  r.message = std::move(message);
-  r.line = line;
-  return r;
-}
 
 std::string atoms_before(int64_t j) {
   return j == 2 ? "atom 1" : "atoms 1 to " + std::to_string(j - 1);
@@ -101,22 +91,20 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
     if (k == 4 && fc[4] < fc[7]) c = 7;
     if (k == 5 && fc[5] < fc[7]) c = 8;
     if (k == 6 && fc[6] < fc[7]) c = 9;
-    if (n < c) continue;
-    // Lengths and angles are numbers (or empty, where a run of blanks left an empty field): a
-    // line of prose, such as the directions page, is no atom.
-    const auto number = [](std::string_view v) { return v.empty() || deck::is_number_field(v); };
-    if (!number(f[1]) || !number(f[3]) || !number(f[5])) continue;
+    // Every line of the atom block (line 4 up to the trailer) is an atom line; only a blank
+    // line before line 6, which cannot start the trailer, and prose above the first atom are
+    // passed over.
+    if (n == 0 || (j == 0 && deck::is_prose(f))) continue;
+    if (n < c)
+      return refuse_line(
+          DeckRefusal::bad_line, k, line,
+          std::to_string(n) + " fields where a Z-matrix line has " + std::to_string(c));
     if (++j > cap) continue;  // only counted, for the message
 
     ParsedAtom a;
     a.symbol = std::string(f[0]);
-    a.r = base::val(f[1]);
-    a.orr = base::itrunc(base::val(f[2]));
-    a.a = base::val(f[3]);
-    a.oa = base::itrunc(base::val(f[4]));
-    a.t = base::val(f[5]);
-    a.ot = base::itrunc(base::val(f[6]));
-    if (a.ot == -1) ntscan = j;
+    if (auto bad = deck::read_atom_numbers(f, k, line, a.numbers)) return std::move(*bad);
+    if (a.numbers.flag[2] == -1) ntscan = j;
 
     // The short form of line 5 bonds its atom to atom 1 whatever field 8 holds.
     const size_t first_ref = c == 8 ? 9 : 8;
@@ -140,8 +128,7 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
       a.has_charge = true;
       a.charge = t.has_charge ? t.charge : 0;
     }
-    if (!std::isfinite(a.r) || !std::isfinite(a.a) || !std::isfinite(a.t) ||
-        !std::isfinite(a.charge))
+    if (!std::isfinite(a.charge))
       return refuse(DeckRefusal::bad_number,
                     "Line " + std::to_string(k) + " holds a number too large to be read.",
                     static_cast<int64_t>(k));
@@ -166,51 +153,20 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
   }
   if (j == 0) return refuse(DeckRefusal::no_atoms, "This deck has no Z-matrix atom lines.");
 
-  bool seen = false;
-  double total = 0;
-  for (int64_t i = 1; i <= j; ++i) {
-    const ParsedAtom& a = atoms[static_cast<size_t>(i - 1)];
-    if (a.has_charge && a.charge != 0) seen = true;
-    total += a.has_charge ? a.charge : g.atomcharge[i];
-  }
-  const bool accepted = seen && deck::charges_accepted(total, keep);
-
-  DeckReadResult r;
-  r.ok = true;
-  r.atom_lines = j;
-  g.rtrn = rtrn;
-  if (nlines >= 1) g.firstline = std::string(lines[0]);
-  if (nlines >= 2) g.secondline = std::string(lines[1]);
-  if (nlines >= 3) g.thirdline = std::string(lines[2]);
+  // The shared part of each atom moves on; the reader's own columns stay in `atoms`.
+  std::vector<deck::ReadAtom> read;
+  read.reserve(atoms.size());
+  for (ParsedAtom& a : atoms) read.push_back(std::move(static_cast<deck::ReadAtom&>(a)));
+  DeckReadResult r = deck::accept_deck(g, lines, rtrn, read, keep, residue_mode);
   g.ntscan = ntscan;
   g.trailer = std::move(trailer);
-  g.Qlistresidue = residue_mode;
-  g.Qkeepcharges = keep || accepted;
-  g.Qcharges = accepted;
-  if (accepted) {
-    r.show_charge_total = true;
-    r.charge_total = base::format(total, deck::kChargeTotalMask);
-  }
   for (int64_t i = 1; i <= j; ++i) {
-    ParsedAtom& a = atoms[static_cast<size_t>(i - 1)];
-    g.atom[i] = std::move(a.symbol);
-    g.r43[i] = a.r;
-    g.a432[i] = a.a;
-    g.t4321[i] = a.t;
-    g.oppr43[i] = a.orr;
-    g.oppa432[i] = a.oa;
-    g.oppt4321[i] = a.ot;
+    const ParsedAtom& a = atoms[static_cast<size_t>(i - 1)];
     g.n3[i] = a.n3;
     g.n2[i] = a.n2;
     g.n1[i] = a.n1;
-    g.n4[i] = i;
-    if (a.has_charge) g.atomcharge[i] = a.charge;
-    if (a.has_residue) g.residuename[i] = std::move(a.residue);
   }
-  g.natoms = j;
-  g.assign_vanderwalls();
-  for (int64_t i = 1; i <= j; ++i)
-    g.Qoppatom[i] = g.oppr43[i] > 0 && g.oppa432[i] > 0 && g.oppt4321[i] > 0;
+  deck::store_atoms(g, read, {{&g.r43, &g.a432, &g.t4321}, {&g.oppr43, &g.oppa432, &g.oppt4321}});
   return r;
 }
 

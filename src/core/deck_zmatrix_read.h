@@ -17,10 +17,12 @@ struct Globals;
 /// shorter than 10 characters; every later line of three or more fields is kept, cleaned, in
 /// Globals::trailer. Sets Globals::ntscan to the last atom whose dihedral flag is -1.
 ///
-/// Decks of one atom or more are read; every reference an atom uses must be an earlier atom
-/// (1..j-1 for atom j), written as a whole number. A refused text (no atom line, a bad
-/// reference, more atoms than the capacity, a number out of range) leaves the molecule exactly
-/// as it was. MOPAC archive or output markers set Qmaybearc and the reading goes on. It
+/// Decks of one atom or more are read; every line from line 4 to the trailer (but a blank line
+/// 4 or 5, and prose above the first atom) must read as an atom line of its form, with
+/// lengths and angles wholly numbers (no decimal comma), finite and within 1e5; every
+/// reference an atom uses must be an earlier atom (1..j-1 for atom j), written as a whole
+/// number. A refused text (no atom line, a bad atom line or reference, more atoms than the
+/// capacity) leaves the molecule exactly as it was, and its message names the line. MOPAC archive or output markers set Qmaybearc and the reading goes on. It
 /// computes no Cartesian coordinates (internal_to_xyz does).
 DeckReadResult Collect_Internals(Globals& g, std::string_view text);
 

@@ -37,7 +37,8 @@ interact::CanvasServices MainWindowCanvas::canvas_services() {
   MainWindow& w = self();
   interact::CanvasServices s;
   s.drawmolfancy = [&w] { w.drawmolfancy(); };
-  // The fast and creation renderers fall back on the general dispatch until they exist.
+  // The fast and creation renderers fall back on the general dispatch until they exist; it
+  // draws every gesture step with the default renderer.
   s.drawmol_fast = [&w] { w.drawmolfancy(); };
   s.drawmol_creation = [&w] { w.drawmolfancy(); };
   s.draw_splash = [&w] { w.draw_splash_picture(); };
@@ -75,8 +76,7 @@ void MainWindowCanvas::apply_canvas_outcome(const interact::CanvasOutcome& out) 
     s.Qbelay = false;
   }
   if (out.push_undo) {
-    const core::UndoStep step = s.save_restore_undo_state(0, w.TextField().Text());
-    if (!step.caption.empty()) w.EditUndo().setText(step.caption);
+    w.save_restore_undo_state(0);
   }
   if (out.deck_text) {
     w.put_deck_text(*out.deck_text);
@@ -109,6 +109,7 @@ void MainWindowCanvas::rewrite_cartesian_deck() { self().write_cartesian_deck();
 
 bool MainWindowCanvas::Canvas1_MouseDown(int64_t x, int64_t y) {
   MainWindow& w = self();
+  w.before_command();
   interact::PressInput in;
   in.x = x;
   in.y = y;
@@ -154,7 +155,7 @@ void MainWindowCanvas::Canvas1_MouseMove(int64_t x, int64_t y) {
   in.show_contours = w.Show_Contours().Checked();
   in.n1_text = w.n1_input().Text();
   interact::HoverServices services;
-  services.drawmolfancy = [&w] { w.drawmolfancy(); };
+  services.drawmolfancy = [&w] { w.draw_hover_frame(); };
   services.draw_splash = [&w] { w.draw_splash_picture(); };
   // The fragment composition line joins with the fragment analysis.
   interact::Canvas1_MouseMove(globals(), w.state(), in, services);

@@ -66,9 +66,6 @@ class MainWindowCanvas {
   void reset_display_options();
   /// The quarter turn chosen under "Rotate Molecule during Monitoring", then one redraw.
   void auto_rotate(int64_t mode);
-  /// The whole window brought up to date (panel, chart or molecule, deck text); nothing while
-  /// the pointer is over the canvas.
-  void refresh_window();
 
   // What n1_input's KeyDown and sym_slider's ValueChanged and MouseExit do: the arrow keys and
   // the slider's roles. The handlers bound to those controls belong to the selection part.

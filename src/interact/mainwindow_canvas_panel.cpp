@@ -14,7 +14,6 @@
 #include "render/refresh_autorotate.h"
 #include "render/refresh_colors.h"
 #include "render/refresh_display_reset.h"
-#include "render/refresh_window.h"
 #include "ui/graphics.h"
 #include "ui/services.h"
 
@@ -82,10 +81,9 @@ void MainWindowCanvas::resetrot_Action() {
     w.zrot().setValue(0);
   }
   if (out.push_undo) {
-    const core::UndoStep step = s.save_restore_undo_state(0, w.TextField().Text());
-    if (!step.caption.empty()) w.EditUndo().setText(step.caption);
+    w.save_restore_undo_state(0);
   }
-  w.put_deck_text(out.deck_text);
+  w.load_deck_text(out.deck_text);
   if (out.cleanup) w.cleanup_input_file(0);
   // The deck just read is what the arrays hold: no slider turn is pending any more.
   m_mouse.deck_behind = false;
@@ -113,6 +111,7 @@ void MainWindowCanvas::select_button_Action() {
 
 void MainWindowCanvas::rotation_slider_ValueChanged(interact::RotationSlider slider) {
   MainWindow& w = self();
+  w.before_command();
   ui::Slider& control = slider == interact::RotationSlider::xrot   ? w.xrot()
                         : slider == interact::RotationSlider::yrot ? w.yrot()
                                                                    : w.zrot();
@@ -215,52 +214,6 @@ void MainWindowCanvas::auto_rotate(int64_t mode) {
   checks.about_y = w.rotate_monitored_molecule(2).Checked();
   checks.maximal_viewing = w.rotate_monitored_molecule(3).Checked();
   render::auto_rotate(globals(), w.state(), checks, [&w] { w.drawmolfancy(); });
-}
-
-void MainWindowCanvas::refresh_window() {
-  MainWindow& w = self();
-  render::RefreshInput in;
-  in.method_text = w.MethodMenu().Text();
-  in.charts.show_periodic_table = w.show_periodic_table().Checked();
-  in.charts.pdb_show_amino = w.pdb_show_amino().Checked();
-  in.charts.show_basis_sets = w.show_basis_sets().Checked();
-  in.display_protein_mode_analysis = w.display_protein_mode_analysis().Checked();
-  const std::string text = w.TextField().Text();
-  in.deck_edited = w.deck_record().typed_since(text);
-  in.hof_text = w.hof().Text();
-  int64_t hof_align = 0;
-  render::RefreshServices s;
-  s.show_busy_panel = [&w, &hof_align] {
-    hof_align = w.hof().Alignment();
-    w.hof().setText(std::string(render::kBusyText));
-    w.hof().setAlignment(2);
-    w.hof().setBackColor(render::kBusyBackground);
-    for (const render::PanelControl& c : render::kRefreshRepaintOrder) {
-      const int64_t index = c.index < 0 ? ui::kNoIndex : c.index;
-      if (ui::Control* control = w.findControl(c.name, index)) control->Refresh(true);
-    }
-  };
-  s.restore_hof = [&w, &hof_align](const std::string& kept) {
-    w.hof().setText(kept);
-    w.hof().setBackColor(render::kHofBackground);
-    w.hof().setAlignment(hof_align);
-  };
-  s.drawmolfancy = [&w] { w.drawmolfancy(); };
-  s.draw_chart = [&w](render::HelpChart chart) { w.draw_help_chart(chart); };
-  s.draw_splash = [&w] { w.draw_splash_picture(); };
-  s.update_text = [&w] { w.update_text(); };
-  // Text typed since the last write is read by Update & CleanUp, not rebuilt over.
-  s.update_command_line = [&w, edited = in.deck_edited] {
-    if (!edited) w.update_command_line();
-  };
-  // The MNDO-CI keyword lines come with the MNDO-CI set-up window; the builder keeps the
-  // options until then.
-  s.verivu_setcomlines = [] {};
-  const render::RefreshOutcome out = render::redraw_everything(globals(), w.state(), in, s);
-  if (!out.ran) return;
-  w.show_periodic_table().setChecked(out.charts.show_periodic_table);
-  w.pdb_show_amino().setChecked(out.charts.pdb_show_amino);
-  w.show_basis_sets().setChecked(out.charts.show_basis_sets);
 }
 
 }  // namespace vextal::app

@@ -101,16 +101,23 @@ void end_mode_display(core::MainWindowState& w) {
   w.nmodes = 0;
 }
 
-ModeStep normal_mode_drag(core::Globals& g, core::MainWindowState& w, int64_t v, int64_t maximum,
-                          int64_t canvas_width, int64_t canvas_height) {
-  ModeStep out;
-  if (!w.Qshowvibrations) return out;
+// The mode the slider stands on while modes are shown; 0 when none is (with no mode stored the
+// display ends and `out` says so).
+static int64_t mode_or_end(core::MainWindowState& w, int64_t v, int64_t maximum, ModeStep& out) {
+  if (!w.Qshowvibrations) return 0;
   const int64_t k = usable_mode(w, v, maximum);
   if (k == 0) {
     end_mode_display(w);
     out.message = "No vibrational modes are stored for this window.";
-    return out;
   }
+  return k;
+}
+
+ModeStep normal_mode_drag(core::Globals& g, core::MainWindowState& w, int64_t v, int64_t maximum,
+                          int64_t canvas_width, int64_t canvas_height) {
+  ModeStep out;
+  const int64_t k = mode_or_end(w, v, maximum, out);
+  if (k == 0) return out;
   load_mode(g, w, k);
   record_mode(w, k, out);
   out.readout = mode_readout(g, w, canvas_width, 12, canvas_height);
@@ -120,13 +127,8 @@ ModeStep normal_mode_drag(core::Globals& g, core::MainWindowState& w, int64_t v,
 ModeStep sym_slider_MouseExit(core::Globals& g, core::MainWindowState& w, int64_t v,
                               int64_t maximum, int64_t canvas_height) {
   ModeStep out;
-  if (!w.Qshowvibrations) return out;
-  const int64_t k = usable_mode(w, v, maximum);
-  if (k == 0) {
-    end_mode_display(w);
-    out.message = "No vibrational modes are stored for this window.";
-    return out;
-  }
+  const int64_t k = mode_or_end(w, v, maximum, out);
+  if (k == 0) return out;
   // The arrows must show the mode the read-out names (the drag may not have run, as in
   // Gaussian mode).
   if (k != w.showmode_counter) load_mode(g, w, k);

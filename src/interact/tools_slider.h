@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/deck_cleanup_outcome.h"
+#include "core/deck_cleanup_slider.h"
 #include "interact/selection_slider.h"
 #include "interact/tools_deck.h"
 #include "interact/tools_modes.h"
@@ -34,11 +36,11 @@ enum class SliderRole {
 };
 
 inline constexpr std::string_view kGradientCaption = "gradient magnifier";
-inline constexpr std::string_view kDihedralCaption = "dihedral angle:";
+inline constexpr std::string_view kDihedralCaption = core::kDihedralCaption;
 inline constexpr std::string_view kDipoleCaption = "dipole magnifier";
 inline constexpr std::string_view kEpsilonCaption = "epsilon:";
-inline constexpr std::string_view kDigitsCaption = "significant digits:";
-inline constexpr std::string_view kCleanFirst = "data must be cleaned first";
+inline constexpr std::string_view kDigitsCaption = core::kDigitsCaption;
+inline constexpr std::string_view kCleanFirst = core::kNotCleaned;
 
 /// The slider and the window as the handler finds them.
 struct SliderInput {

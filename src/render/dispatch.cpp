@@ -49,7 +49,7 @@ Renderer choose_renderer(const core::Globals& g, core::MainWindowState& w, const
   if (s.draw_fully) {
     w.Q_draw_faster = false;
     w.Q_rotation_in_progress = false;
-  } else if (w.Q_draw_faster && !w.Qdrawarea && !w.Q_rotation_in_progress) {
+  } else if (s.hover_frame && w.Q_draw_faster && !w.Qdrawarea && !w.Q_rotation_in_progress) {
     if (same_selection_as_before(g, w)) return Renderer::Unchanged;
   }
   if (w.Qshow_levels) return built_or_default(Renderer::Levels, built.levels);

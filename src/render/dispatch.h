@@ -42,6 +42,8 @@ inline constexpr int64_t kMaxHighResAtoms = 1024;
 /// The draw entry's decision for one frame. As the entry does, it clears Q_draw_faster and
 /// Q_rotation_in_progress when draw_fully is checked, and remembers the hovered selection pair
 /// (i_previously_selected, j_previously_selected) when it runs the unchanged-selection test.
+/// Only a hover frame (DrawSettings::hover_frame) is ever answered Unchanged: a frame asked for
+/// by a gesture or a command always draws, whatever Q_draw_faster says.
 ///
 /// One atom is drawn (only an empty molecule gives None). A renderer that is not built, or that
 /// would draw nothing for this many atoms (creation and high resolution above 1024 atoms), is

@@ -23,6 +23,10 @@ struct DrawSettings {
   bool number_h_atoms = false;
   bool renumber_n1_via_mouse = false;
 
+  /// The frame is a hover redraw (the pointer moved over the canvas, nothing else changed): it
+  /// may be skipped when it would show the same selection again. Every other frame is drawn.
+  bool hover_frame = false;
+
   /// The text of the n1 field, read as a number only while contours lie in the plane of atom n1.
   std::string n1_text;
 

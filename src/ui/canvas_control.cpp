@@ -77,12 +77,9 @@ struct Canvas::Impl {
       raise_user(*owner, "MouseUp", owner->m_mouse_up, int64_t{p.x()}, int64_t{p.y()});
     }
     void keyPressEvent(QKeyEvent* e) override {
-      if (owner && owner->m_key_down) {
-        const std::string key = key_text(*e);
-        if (!key.empty() && raise_user_bool(*owner, "KeyDown", owner->m_key_down, key)) {
-          e->accept();
-          return;
-        }
+      if (owner && raise_key_down(*owner, owner->m_key_down, *e)) {
+        e->accept();
+        return;
       }
       QWidget::keyPressEvent(e);
     }

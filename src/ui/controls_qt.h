@@ -78,6 +78,15 @@ bool raise_mouse_down(const Control& c, const F& f, const QMouseEvent& e) {
   return raise_user_bool(c, "MouseDown", f, int64_t{p.x()}, int64_t{p.y()});
 }
 
+/// Offers a key press to the control's KeyDown handler (keys as key_text gives them); true
+/// when the handler consumed it, so the widget must not take the key.
+template <class F>
+bool raise_key_down(const Control& c, const F& f, const QKeyEvent& e) {
+  if (!f) return false;
+  const std::string key = key_text(e);
+  return !key.empty() && raise_user_bool(c, "KeyDown", f, key);
+}
+
 /// Runs a handler a setter raises, directly: what it throws goes to the code that made the
 /// change.
 template <class F, class... Args>

@@ -142,12 +142,9 @@ struct TextField::Impl {
       QLineEdit::mouseDoubleClickEvent(e);
     }
     void keyPressEvent(QKeyEvent* e) override {
-      if (owner && owner->m_key_down) {
-        const std::string key = key_text(*e);
-        if (!key.empty() && raise_user_bool(*owner, "KeyDown", owner->m_key_down, key)) {
-          e->accept();
-          return;
-        }
+      if (owner && raise_key_down(*owner, owner->m_key_down, *e)) {
+        e->accept();
+        return;
       }
       QLineEdit::keyPressEvent(e);
     }

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QImageWriter>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
@@ -28,7 +29,7 @@ std::function<void(const std::string&)>& msgbox_handler() {
 
 struct Scripts {
   bool on = false;
-  std::array<std::deque<std::optional<std::string>>, 6> answers;
+  std::array<std::deque<std::optional<std::string>>, 7> answers;
   std::vector<DialogRequest> requests;
   std::function<void(const std::string&)> hook;
 };
@@ -52,6 +53,8 @@ const char* kind_name(DialogKind k) {
       return "page-setup";
     case DialogKind::Print:
       return "print";
+    case DialogKind::Question:
+      return "question";
   }
   return "unknown";
 }
@@ -117,6 +120,32 @@ void set_msgbox_handler(std::function<void(const std::string&)> handler) {
   msgbox_handler() = std::move(handler);
 }
 
+std::string MsgAsk(const std::string& text, const std::vector<std::string>& answers) {
+  const std::string closed = answers.empty() ? std::string() : answers.back();
+  std::string offered;
+  for (const std::string& a : answers) offered += (offered.empty() ? "" : "|") + a;
+  if (auto a = detail::take_scripted_answer({DialogKind::Question, text, offered}); a.scripted)
+    return a.answer ? *a.answer : closed;
+  if (!have_gui()) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    return closed;
+  }
+  QMessageBox box(QMessageBox::NoIcon, QString(), to_qstring(text), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  std::vector<QPushButton*> buttons;
+  for (const std::string& a : answers)
+    buttons.push_back(box.addButton(to_qstring(a), QMessageBox::AcceptRole));
+  if (!buttons.empty()) {
+    box.setDefaultButton(buttons.front());
+    box.setEscapeButton(buttons.back());
+  }
+  box.exec();
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i]) return answers[i];
+  return closed;
+}
+
 void set_dialogs_scripted(bool on) { scripts().on = on; }
 bool dialogs_scripted() { return scripts().on; }
 void set_unscripted_dialog_hook(std::function<void(const std::string&)> hook) {
@@ -138,6 +167,9 @@ void script_select_folder(std::optional<std::string> path) {
 }
 void script_export_picture(std::optional<std::string> path) {
   detail::push_scripted_answer(DialogKind::ExportPicture, std::move(path));
+}
+void script_question(std::optional<std::string> answer) {
+  detail::push_scripted_answer(DialogKind::Question, std::move(answer));
 }
 
 void clear_dialog_scripts() {

@@ -23,6 +23,10 @@ class Picture;
 void MsgBox(const std::string& text);
 /// Replaces the message box (tests record the text); nullptr puts the real box back.
 void set_msgbox_handler(std::function<void(const std::string&)> handler);
+/// A modal message with one button per answer, in the order given (the last one is taken by Esc
+/// and by closing the box); returns the answer chosen. Scripted runs take the next
+/// script_question answer (nullopt: the box was closed, which gives the last answer).
+std::string MsgAsk(const std::string& text, const std::vector<std::string>& answers);
 
 /// The open-file dialog for a filter text (registered type names or type codes, see
 /// dialog_name_filters()); nullopt when cancelled.
@@ -46,7 +50,15 @@ class UnscriptedDialog : public base::Exception {
   using base::Exception::Exception;
 };
 
-enum class DialogKind { OpenFile, SaveFile, SelectFolder, ExportPicture, PageSetup, Print };
+enum class DialogKind {
+  OpenFile,
+  SaveFile,
+  SelectFolder,
+  ExportPicture,
+  PageSetup,
+  Print,
+  Question
+};
 
 /// What a dialog was asked, for tests: the filter and the proposed name where the kind has them.
 struct DialogRequest {
@@ -68,6 +80,8 @@ void script_save_file(std::optional<std::string> path);
 void script_select_folder(std::optional<std::string> path);
 /// The file the export dialog answers; the picture is really written there.
 void script_export_picture(std::optional<std::string> path);
+/// The answer the next MsgAsk gives (one of its answers; nullopt: closed without one).
+void script_question(std::optional<std::string> answer);
 /// Drops every scripted answer not used yet (of every kind, printing's included) and the
 /// recorded requests.
 void clear_dialog_scripts();

@@ -122,6 +122,29 @@ TEST_F(Canvas, RotateDragTurnsTheMoleculeKeepsDistancesAndRewritesTheDeck) {
   EXPECT_TRUE(vextal::test::messages().empty());
 }
 
+TEST_F(Canvas, EveryDragStepOfAGestureDrawsAFrame) {
+  const auto canvas_sum = [this] {
+    const ui::Picture& p = w->Canvas1().picture();
+    uint64_t sum = 0;
+    for (int64_t y = 0; y < p.Height(); ++y)
+      for (int64_t x = 0; x < p.Width(); ++x) sum = sum * 1099511628211u + p.Pixel(x, y).value();
+    return sum;
+  };
+  // The pointer comes onto the canvas first, which sets fast drawing for the gesture.
+  w->Canvas1_MouseMove(200, 200);
+  w->state().Q_draw_faster = true;
+  ASSERT_TRUE(w->Canvas1_MouseDown(200, 200));
+  uint64_t before = canvas_sum();
+  for (int64_t step = 1; step <= 4; ++step) {
+    w->Canvas1_MouseDrag(200 + 12 * step, 200 + 5 * step);
+    const uint64_t now = canvas_sum();
+    EXPECT_NE(now, before) << "drag step " << step;
+    before = now;
+  }
+  w->Canvas1_MouseUp(248, 220);
+  w->Canvas1_MouseExit();
+}
+
 TEST_F(Canvas, PlainClickInRotateModeLeavesTheTypedDeckAlone) {
   w->TextField().setText(benzene_deck() + "typed\n");
   ASSERT_TRUE(gesture({{200, 200}}));
@@ -317,10 +340,10 @@ TEST_F(Canvas, RefreshKeepsTypedDeckAndHofAndWaitsWhileThePointerIsInside) {
   globals().Qupdate_text = true;
   w->state().Qmouse_inside = true;
   globals().natoms = 12;
-  w->refresh_window();
+  w->redraw_everything();
   EXPECT_EQ(w->hof().Text(), "-12.5");
   w->state().Qmouse_inside = false;
-  w->refresh_window();
+  w->redraw_everything();
   EXPECT_EQ(w->hof().Text(), "-12.5") << "the busy marker goes again";
   EXPECT_EQ(w->TextField().Text(), "typed deck\n") << "typed text is never regenerated";
   EXPECT_TRUE(w->g0.picture() != nullptr);

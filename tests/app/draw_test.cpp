@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/menu_bar.h"
-#include "app/panel_layout.h"
+#include "app/lifecycle_resize.h"
 #include "base/color.h"
 #include "core/deck_cartesian_read.h"
 #include "core/sizing.h"
@@ -197,12 +197,16 @@ TEST_F(Draw, AnUnchangedHoverFrameIsSkipped) {
   load(benzene_deck());
   w->state().Q_draw_faster = true;
   w->state().i_previously_selected = -1;
-  w->drawmolfancy();  // draws and remembers the pair (0, 0): nothing selected
+  w->draw_hover_frame();  // draws and remembers the pair (0, 0): nothing selected
   blacken_canvas();
-  w->drawmolfancy();
+  w->draw_hover_frame();
   EXPECT_EQ(atom_centre(1), Color{0});
-  menu_item("draw_fully").setChecked(true);
+  // Any other frame draws, also with the pointer over the canvas.
   w->drawmolfancy();
+  expect_benzene_drawn("not a hover frame");
+  blacken_canvas();
+  menu_item("draw_fully").setChecked(true);
+  w->draw_hover_frame();
   expect_benzene_drawn("draw fully");
   EXPECT_FALSE(w->state().Q_draw_faster);
 }

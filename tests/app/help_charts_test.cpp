@@ -125,7 +125,7 @@ TEST_F(HelpCharts, EveryRedrawPointPutsTheCheckedChartBack) {
     void (*run)(MainWindow&);
   };
   const Point points[] = {
-      {"full refresh", [](MainWindow& m) { m.refresh_window(); }},
+      {"full refresh", [](MainWindow& m) { m.redraw_everything(); }},
       {"text area entered", [](MainWindow& m) { m.TextField_MouseEnter(); }},
       {"canvas left", [](MainWindow& m) { m.Canvas1_MouseExit(); }},
   };
@@ -163,7 +163,7 @@ TEST_F(HelpCharts, ACanvasClickTakesTheChartAwayForTheNextRefresh) {
   EXPECT_EQ(marks(), core::HelpChartMarks{});
   w->state().Qmouse_inside = false;
   cover_canvas();
-  w->refresh_window();
+  w->redraw_everything();
   EXPECT_EQ(w->Canvas1().picture().Pixel(10, 10), kCover) << "no chart drawn again";
 }
 

@@ -10,7 +10,6 @@
 #include "app/lifecycle_defaults.h"
 #include "app/mainwindow.h"
 #include "app/menu_bar.h"
-#include "app/panel_layout.h"
 #include "mainwindow_support.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
@@ -330,39 +329,6 @@ TEST(MainWindowLayout, ResizeMovesThePanelWithTheTextArea) {
   EXPECT_EQ(w->state().nresolution, 24);
   EXPECT_EQ(w->state().irefresh, 0);
   w->Timer1().setMode(0);
-}
-
-TEST(PanelLayout, PlacementsScaleAndTruncateTowardZero) {
-  const auto value = [](const char* name, PanelPlacement::Property prop, double ratio) {
-    for (const PanelPlacement& p : panel_placements())
-      if (std::string(p.control) == name && p.property == prop) return placed_value(p, ratio);
-    ADD_FAILURE() << name;
-    return int64_t{-1};
-  };
-  const double half = panel_ratio(227);
-  EXPECT_EQ(value("sym_slider", PanelPlacement::Top, half), 14);
-  EXPECT_EQ(value("StaticText3", PanelPlacement::Top, half), 23);
-  EXPECT_EQ(value("zrot", PanelPlacement::Top, half), 52);
-  EXPECT_EQ(value("GroupBox1", PanelPlacement::Height, half), 23);
-  EXPECT_EQ(value("creation_canvas", PanelPlacement::Top, half), -30);
-  EXPECT_EQ(value("imagewellset", PanelPlacement::Top, half), 210);
-  EXPECT_EQ(value("creation_canvas", PanelPlacement::Top, panel_ratio(908)), 601);
-  const double one = panel_ratio(454);
-  EXPECT_EQ(value("GroupBox1", PanelPlacement::Top, one), 122);
-  EXPECT_EQ(value("resetrot", PanelPlacement::Top, one), 125);
-  EXPECT_EQ(value("creation_canvas", PanelPlacement::Top, one), 180);
-  const double at400 = panel_ratio(400);
-  EXPECT_EQ(value("StaticText14", PanelPlacement::Top, at400), 266);
-  EXPECT_EQ(value("EditField2", PanelPlacement::Top, at400), 265);
-
-  const CanvasPlace beside = canvas_place(729, 579, false);
-  EXPECT_EQ(beside.left, 171);
-  EXPECT_EQ(beside.width, 558);
-  EXPECT_EQ(beside.height, 452);
-  const CanvasPlace whole = canvas_place(729, 579, true);
-  EXPECT_EQ(whole.left, 0);
-  EXPECT_EQ(whole.width, 729);
-  EXPECT_EQ(whole.height, 579);
 }
 
 }  // namespace

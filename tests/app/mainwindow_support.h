@@ -13,7 +13,11 @@ namespace vextal::app::test {
 class TestWindow {
  public:
   TestWindow() : m_w(make()) {}
-  ~TestWindow() { m_w.Close(); }
+  /// Closed without the save question: a test that asks it closes the window itself.
+  ~TestWindow() {
+    if (!m_w.closed()) m_w.state().TextHasChanged = false;
+    m_w.Close();
+  }
   TestWindow(const TestWindow&) = delete;
   TestWindow& operator=(const TestWindow&) = delete;
 

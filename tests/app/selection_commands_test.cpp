@@ -132,7 +132,7 @@ TEST(SelectionCommands, RenumberByClickSwapsAtomsRewritesTheDeckAndAdvancesN1) {
   TestWindow w;
   load(*w, {{"C", 0, 0, 0}, {"H", 1.09, 0, 0}, {"O", -1.2, 0, 0}});
   w->state().Qhide[3] = true;
-  w->TextField().setText("before");
+  w->put_deck_text("before");
   w->n1_input().setText("1");
   Menu().choose(w->renumber_n1_via_mouse());
   EXPECT_TRUE(w->renumber_n1_via_mouse().Checked());

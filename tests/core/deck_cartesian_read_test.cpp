@@ -135,8 +135,8 @@ TEST(DeckCartesianRead, RefusedTextLeavesTheMoleculeAlone) {
        deck_of({"AM1", "t", "", " O 0 0 0 0 0 0", " H 0.96 1 0 0 0 0 1", " H 0.96 1 104 1 0 0 1 2",
                 " H 1.0 1 100 1 120 1 1 2 3", " H 1.0 1 100 1 -120 1 1 2 3"}),
        DeckRefusal::zmatrix_deck, false},
-      {"full Z-matrix", test::read_data("mopac/ammonium_charge_zmat.mop"), DeckRefusal::no_atoms,
-       false},
+      {"full Z-matrix", test::read_data("mopac/ammonium_charge_zmat.mop"),
+       DeckRefusal::zmatrix_deck, false},
       {"MOPAC archive", test::read_data("mopac/benzene_cart.arc"), DeckRefusal::archive, true},
       {"MOPAC output", test::read_data("mopac/water_zmat.out"), DeckRefusal::archive, true},
       {"two over-long lines",
@@ -151,9 +151,10 @@ TEST(DeckCartesianRead, RefusedTextLeavesTheMoleculeAlone) {
       {"binary junk", std::string("\x01\xff\0\x7f\r\r\n\t\x80 C", 11), DeckRefusal::no_atoms,
        false},
       // The directions page the text area opens with: its long lines of prose are no atoms.
-      {"prose", deck_of({"Directions:   Select an input file and open it", "", "",
-                         "The input file will appear in this window.",
-                         "Make changes directly in this text window, then clean up."}),
+      {"prose",
+       deck_of({"Directions:   Select an input file and open it", "", "",
+                "The input file will appear in this window.",
+                "Make changes directly in this text window, then clean up."}),
        DeckRefusal::no_atoms, false},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,5 @@
-// The slider's deck roles (significant digits, scanned dihedral), their Convert commands, and
-// the text area's mouse-enter event.
+// The Convert commands that give the slider its deck roles, and the text area's mouse-enter
+// event.
 
 #include "core/deck_cleanup_slider.h"
 
@@ -105,77 +105,16 @@ TEST(DeckSlider, AdjustDihedralChecksTheAtomFields) {
   EXPECT_FALSE(c.d.g.Qdihedral);
 }
 
-TEST(DeckSlider, DihedralRoleTurnsTheMolecule) {
-  Chain c(-60);
-  Adjustdihedral(c.d.g, c.d.w, c.text, "2", "3", "4");
-  const DeckOutcome out = slider_dihedral_role(c.d.g, c.d.w, 90);
-  EXPECT_EQ(out.slider->caption, "dihedral angle:");
-  EXPECT_EQ(out.slider->box, "90");
-  EXPECT_TRUE(out.redraw);
-  EXPECT_TRUE(out.messages.empty());
-  EXPECT_DOUBLE_EQ(c.d.g.t4321[7], 90);
-  // The Cartesian coordinates follow the new dihedral.
-  EXPECT_NEAR(c.d.g.dihedral(7, 6, 5, 4), 90, 1e-6);
-  EXPECT_NEAR(c.d.g.dihedral(6, 5, 4, 3), 180, 1e-6);
-}
-
-TEST(DeckSlider, DigitsRoundAnglesLikeLengths) {
-  const std::string zmat =
-      test::deck_of({"PM7", "water", " ", " O 0 0 0 0 0 0 0 0 0", " H 0.9612345 1 0 0 0 0 1 0 0",
-                     " H 0.9612345 1 104.5123456 1 0 0 1 2 0"});
+TEST(DeckSlider, AdjustSignificantDigitsPutsTheSliderAtTheTop) {
   Deck d;
-  cleanup_input_file(d.g, d.w, cleanup_input(zmat));
-  ASSERT_TRUE(d.g.Qclean && d.g.Qint);
-  struct Case {
-    int64_t value;
-    const char* box;
-    double r, a;
-  };
-  // 109.5-style angles must not be snapped to tens of degrees at 1 or 2 digits.
-  const Case cases[] = {{0, "1", 1.0, 104.5}, {99, "2", 0.96, 104.51}, {100, "3", 0.961, 104.512}};
-  for (const Case& c : cases) {
-    const DeckOutcome out = slider_digits_role(d.g, c.value, "", {});
-    EXPECT_EQ(out.slider->box, c.box);
-    EXPECT_DOUBLE_EQ(d.g.r43[2], c.r) << c.value;
-    EXPECT_DOUBLE_EQ(d.g.a432[3], c.a) << c.value;
-    ASSERT_TRUE(out.text.has_value());
-    Deck check;
-    ASSERT_TRUE(Collect_Internals(check.g, *out.text).ok);
-    EXPECT_DOUBLE_EQ(check.g.a432[3], c.a);
-  }
-  // Every move starts from the saved deck, so more digits bring the values back.
-  slider_digits_role(d.g, 400, "", {});
-  Deck saved;
-  Collect_Internals(saved.g, d.g.originalint);
-  EXPECT_DOUBLE_EQ(d.g.a432[3], saved.g.a432[3]);
-  EXPECT_NEAR(d.g.a432[3], 104.5123456, 1e-6);
-}
-
-TEST(DeckSlider, DigitsOfACartesianDeckAndOfAnUncleanedOne) {
-  const std::string xyz =
-      test::deck_of({"PM7", "t", " ", " C 0.1234567 1 0 1 0 1", " O 1.2345678 1 0 1 0 1"});
-  Deck d;
-  cleanup_input_file(d.g, d.w, cleanup_input(xyz));
-  ASSERT_TRUE(d.g.Qxyz);
-  const DeckOutcome out = slider_digits_role(d.g, 100, "", {});
-  EXPECT_DOUBLE_EQ(d.g.x[2], 1.235);
-  ASSERT_TRUE(out.cartesian.has_value());
-  EXPECT_EQ(*out.text, out.cartesian->text);
-
-  d.g.Qclean = false;
-  d.g.newtext = true;
-  const DeckOutcome refused = slider_digits_role(d.g, 0, "typed", {});
-  EXPECT_EQ(refused.messages, std::vector<std::string>{"data must be cleaned first"});
-  EXPECT_FALSE(refused.text.has_value());
-  EXPECT_DOUBLE_EQ(d.g.x[2], 1.235);
-  EXPECT_EQ(d.g.originaltext, "typed");
-
+  d.g.Qdihedral = true;
   const DeckOutcome top = Adjustsignificantdigits(d.g);
   EXPECT_FALSE(top.slider->belay);
   EXPECT_EQ(top.slider->maximum, 400);
   EXPECT_EQ(top.slider->value, 400);
   EXPECT_EQ(top.slider->box, "9");
   EXPECT_EQ(top.slider->caption, "significant digits:");
+  EXPECT_FALSE(d.g.Qdihedral);
 }
 
 TEST(DeckTextArea, MouseEnterDrawsTheChartThatWins) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "core/deck_cartesian_read.h"
 #include "core/deck_zmatrix_read.h"
@@ -81,11 +82,10 @@ TEST(DeckCleanup, ZmatrixDeckGetsCartesianCoordinates) {
 }
 
 TEST(DeckCleanup, RefusedDecksSayWhyAndKeepTheMolecule) {
-  // Both readers take this one: three Z-matrix atoms, and a Cartesian atom the Z-matrix
-  // reader passes over.
-  const std::string both =
-      deck_of({"PM7", "t", " ", " O 0 0 0 0 0 0 0 0 0", " H 0.96 1 0 0 0 0 1 0 0",
-               " H 0.96 1 104.5 1 0 0 1 2 0", " C 1.0 1 2.0 1 3.0 1"});
+  // Both readers take this one: three Z-matrix atoms in the short first-line forms (the blank
+  // line 5 is passed over), and two Cartesian atoms, the blank line ending the atom block.
+  const std::string both = deck_of({"PM7", "t", " ", " O 0 0 0 0 0 0", "", " H 0.96 1 0 0 0 0 1 0",
+                                    " H 0.96 1 104.5 1 0 0 1 2 0"});
   const std::string junk = "just\nsome words\nno atoms\n";
   const std::string archive = test::read_data("mopac/benzene_cart.arc");
   const std::string bad_reference =
@@ -106,7 +106,7 @@ TEST(DeckCleanup, RefusedDecksSayWhyAndKeepTheMolecule) {
       {"bad reference",
        &bad_reference,
        false,
-       {std::string(kBothFalsePrefix), std::string(kCannotParse) + "\n\nLine 7 (atom 4)"}},
+       {"Line 7 (atom 4)", std::string(kBothFalsePrefix), std::string(kCannotParse)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -129,6 +129,67 @@ TEST(DeckCleanup, RefusedDecksSayWhyAndKeepTheMolecule) {
     EXPECT_EQ(d.g.atom[3], "O");
     EXPECT_DOUBLE_EQ(d.g.x[3], 1.9);
     EXPECT_TRUE(d.g.selected[2]);
+  }
+}
+
+// The deck with line `line` (from 1) replaced.
+std::string with_line(const std::string& deck, size_t line, const std::string& text) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  for (size_t at; (at = deck.find('\n', from)) != std::string::npos; from = at + 1)
+    lines.push_back(deck.substr(from, at - from));
+  lines.push_back(deck.substr(from));
+  lines.at(line - 1) = text;
+  std::string joined;
+  for (size_t k = 0; k < lines.size(); ++k) joined += (k ? "\n" : "") + lines[k];
+  return joined;
+}
+
+TEST(DeckCleanup, OneBadAtomLineRefusesTheWholeDeck) {
+  const std::string benzene = test::read_data("mopac/benzene_cart.mop");
+  const std::string water = test::read_data("mopac/water_zmat.mop");
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* first;  // the first message begins so
+    const char* says;   // and holds this
+  };
+  const Case cases[] = {
+      {"stray blank in a number",
+       with_line(benzene, 7, " C    -1.39 70  1    0.0000  1    0.0000  1"),
+       "line 7: 'C -1.39 70 1 0.0000 1 0.0000 1' is not an atom line",
+       "8 fields where a Cartesian line has 7"},
+      {"letters for a coordinate", with_line(benzene, 5, " C     T1  1    1.2098  1    0.0000  1"),
+       "line 5: ", "field 2 'T1' is not a number"},
+      {"NaN", with_line(benzene, 6, " C    -0.6985  1    NaN  1    0.0000  1"),
+       "line 6: ", "field 4 'NaN' is not a number"},
+      {"infinity", with_line(benzene, 8, " C    -0.6985  1   -1.2098  1    inf  1"),
+       "line 8: ", "field 6 'inf' is not a number"},
+      {"decimal comma", with_line(benzene, 5, " C     0,6985  1    1.2098  1    0.0000  1"),
+       "line 5: ", "'0,6985' is not a number (a comma is no decimal point)"},
+      {"last line cut short", with_line(benzene, 15, " H     1.2405  1   -2.14"),
+       "line 15: ", "4 fields where a Cartesian line has 7"},
+      {"coordinate too large", with_line(benzene, 4, " C     1e308  1    0.0000  1    0.0000  1"),
+       "line 4: ", "'1e308' is beyond 100000"},
+      {"Z-matrix angle with a comma",
+       with_line(water, 6, " H    0.960000  1  104,500000  1    0.000000  0    1  2  0"),
+       "line 6: ", "field 4 '104,500000' is not a number"},
+      {"Z-matrix line cut short", with_line(water, 6, " H    0.960000  1  104.500000  1"),
+       "line 6: ", "5 fields where a Z-matrix line has 10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Deck d = test::earlier_molecule();
+    d.w.Qdata = true;
+    const DeckOutcome out = cleanup_input_file(d.g, d.w, cleanup_input(c.text));
+    EXPECT_EQ(out.cleanup, CleanupKind::refused);
+    ASSERT_EQ(out.messages.size(), 3u);
+    EXPECT_EQ(out.messages[0].rfind(c.first, 0), 0u) << out.messages[0];
+    EXPECT_NE(out.messages[0].find(c.says), std::string::npos) << out.messages[0];
+    EXPECT_EQ(out.messages[1].rfind(kBothFalsePrefix, 0), 0u);
+    EXPECT_EQ(*out.text, c.text);
+    EXPECT_EQ(d.g.natoms, 4);
+    EXPECT_DOUBLE_EQ(d.g.x[3], 1.9);
   }
 }
 
@@ -156,7 +217,9 @@ TEST(DeckCleanup, JunkIsRefusedWithAMessage) {
   Deck d;
   const DeckOutcome out = cleanup_input_file(d.g, d.w, cleanup_input(huge_number));
   EXPECT_EQ(out.cleanup, CleanupKind::refused);
-  EXPECT_NE(out.messages.back().find("too large"), std::string::npos) << out.messages.back();
+  ASSERT_FALSE(out.messages.empty());
+  EXPECT_NE(out.messages.front().find("'1e999' is beyond"), std::string::npos)
+      << out.messages.front();
 }
 
 TEST(DeckCleanup, ArchiveHintIsClearedByTheNextCleanup) {
@@ -200,12 +263,12 @@ TEST(DeckCleanup, LineEndRepairNeedsSixLinesOfEach) {
     EXPECT_EQ(r.text.find('\r') == std::string::npos, c.repaired || c.n13 <= 1);
   }
 
-  // The repaired text is what the text area keeps, also when no reader takes it.
+  // A text no reader takes stays in the text area exactly as it was, line ends included.
   Deck d;
   const std::string refused = "x\r\ny\r\nz\r\nw\r\nv\r\nu\r\n";
   const DeckOutcome out = cleanup_input_file(d.g, d.w, cleanup_input(refused));
   EXPECT_EQ(out.cleanup, CleanupKind::refused);
-  EXPECT_EQ(*out.text, "x\ny\nz\nw\nv\nu\n");
+  EXPECT_EQ(*out.text, refused);
   EXPECT_EQ(out.messages[0], std::string(kBothFalsePrefix) + "7, n13=7");
 }
 

@@ -38,6 +38,7 @@ TEST(Resize, PanelFollowsTheTextAreaTop) {
        -30,
        210},
       {908, {{"sym_slider", 58}, {"MethodMenu", 342}, {"StaticText16", 690}}, 92, 601, 842},
+      {400, {{"StaticText14", 266}, {"EditField2", 265}}, 40, 129, 370},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text_top);

@@ -385,6 +385,8 @@ TEST(DihedralAngleTest, ScannedDihedralFollowsTheSlider) {
   EXPECT_EQ(out.label, std::string(kDihedralCaption));
   EXPECT_EQ(out.box_text, "90");
   EXPECT_NEAR(m.g.t4321[5], 90, 1e-9);
+  // The Cartesian coordinates follow the new dihedral.
+  EXPECT_NEAR(m.g.dihedral(5, 4, 3, 2), 90, 1e-6);
   ASSERT_TRUE(out.deck_text.has_value());
   EXPECT_NE(out.deck_text->find("90.0000000"), std::string::npos);
   EXPECT_EQ(out.redraw, SliderRedraw::drawmolfancy);

@@ -132,6 +132,11 @@ TEST(Dispatch, HoverRedrawOfTheSameSelectionIsSkipped) {
   Scene sc;
   sc.g.natoms = 6;
   sc.w.Q_draw_faster = true;
+  // A gesture's frame (the pointer on the canvas sets Q_draw_faster) is never skipped.
+  EXPECT_EQ(choose_renderer(sc.g, sc.w, sc.s), Renderer::Default);
+  EXPECT_EQ(choose_renderer(sc.g, sc.w, sc.s), Renderer::Default);
+  sc.s.hover_frame = true;
+  sc.w.i_previously_selected = sc.w.j_previously_selected = 0;
   // Nothing selected after a frame that remembered nothing either.
   EXPECT_EQ(choose_renderer(sc.g, sc.w, sc.s), Renderer::Unchanged);
 
