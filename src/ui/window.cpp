@@ -9,6 +9,7 @@
 #include "ui/dispatch.h"
 #include "ui/event_loop.h"
 #include "ui/menu.h"
+#include "ui/services.h"
 #include "ui/window_qt.h"
 
 namespace vextal::ui {
@@ -199,10 +200,30 @@ void Window::ShowModal() {
   Impl& d = *m_impl;
   const std::shared_ptr<bool> alive = d.alive;
   QMainWindow* f = d.frame;
+  // Taken before anything is shown: a refused showing leaves the window as it was.
+  const std::function<void(Window&)> scripted = detail::take_modal_script(Title());
   if (f->windowModality() != Qt::ApplicationModal) {
     // Modality only takes effect when the frame is shown again.
     if (f->isVisible()) f->hide();
     f->setWindowModality(Qt::ApplicationModal);
+  }
+  if (scripted) {
+    Show();
+    try {
+      scripted(*this);
+    } catch (...) {
+      if (*alive && !m_closed) Hide();
+      if (*alive) f->setWindowModality(Qt::NonModal);
+      throw;
+    }
+    if (!*alive) return;
+    if (f->isVisible()) {
+      detail::report_scripting_fault("the scripted action left the modal window \"" + Title() +
+                                     "\" open");
+      Hide();
+    }
+    f->setWindowModality(Qt::NonModal);
+    return;
   }
   QEventLoop loop;
   d.modal_loops.push_back(&loop);
