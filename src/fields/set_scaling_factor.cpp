@@ -32,10 +32,11 @@ constexpr const char* kBasisRows =
 
 // What every control shares: no edge locks, so nothing moves when the window is resized.
 ui::LayoutRecord placed(int64_t left, int64_t top, int64_t width, int64_t height, int64_t tab) {
-  return {{"Left", left},     {"Top", top},         {"Width", width},      {"Height", height},
-          {"TabIndex", tab},  {"Visible", true},    {"Enabled", true},     {"LockLeft", false},
-          {"LockTop", false}, {"LockRight", false}, {"LockBottom", false}, {"TextFont", "System"},
-          {"TextSize", 12.0}, {"Bold", false},      {"Italic", false},     {"Underline", false}};
+  return {{"InitialParent", ""},  {"Left", left},     {"Top", top},         {"Width", width},
+          {"Height", height},     {"TabIndex", tab},  {"Visible", true},    {"Enabled", true},
+          {"LockLeft", false},    {"LockTop", false}, {"LockRight", false}, {"LockBottom", false},
+          {"TextFont", "System"}, {"TextSize", 12.0}, {"Bold", false},      {"Italic", false},
+          {"Underline", false}};
 }
 
 ui::LayoutRecord label(int64_t left, int64_t top, int64_t width, int64_t height, int64_t tab,
@@ -107,19 +108,22 @@ void set_scaling_factor::CreateControls0() {
     r.set("BorderWidth", int64_t{1}).set("BorderColor", kBlack).set("FillColor", kWhite);
     add<ui::Rectangle>("Rectangle1", r);
   }
-  add<ui::Label>("StaticText2", label(26, 145, 314, 16, 0,
-                                      "Collect 100 modes above this wavenumber cutoff:", kBlue, 2));
-  add<ui::TextField>("min_wav_field", field(518, 140, 51, 22, 1, "0 ", 2));
+  // The cutoff group lies inside Rectangle1 and takes its place in the tab order.
+  const auto in_box = [](ui::LayoutRecord r) { return r.set("InitialParent", "Rectangle1"); };
+  add<ui::Label>("StaticText2",
+                 in_box(label(26, 145, 314, 16, 0,
+                              "Collect 100 modes above this wavenumber cutoff:", kBlue, 2)));
+  add<ui::TextField>("min_wav_field", in_box(field(518, 140, 51, 22, 1, "0 ", 2)));
   {
-    ui::LayoutRecord r = placed(353, 141, 159, 16, 2);
+    ui::LayoutRecord r = in_box(placed(353, 141, 159, 16, 2));
     r.set("Minimum", int64_t{0}).set("Maximum", int64_t{2200}).set("Value", int64_t{0});
     r.set("LineStep", int64_t{1}).set("PageStep", int64_t{20}).set("LiveScroll", true);
     add<ui::Slider>("Slider1", r);
     Slider1().onValueChanged([this] { Slider1_ValueChanged(); });
   }
-  add<ui::Label>("StaticText3", label(357, 165, 28, 20, 3, "0", kBlack, 0));
-  add<ui::Label>("StaticText4", label(410, 165, 39, 20, 4, "1000", kBlack, 1));
-  add<ui::Label>("StaticText8", label(470, 165, 39, 20, 5, "2000", kBlack, 2));
+  add<ui::Label>("StaticText3", in_box(label(357, 165, 28, 20, 3, "0", kBlack, 0)));
+  add<ui::Label>("StaticText4", in_box(label(410, 165, 39, 20, 4, "1000", kBlack, 1)));
+  add<ui::Label>("StaticText8", in_box(label(470, 165, 39, 20, 5, "2000", kBlack, 2)));
   {
     ui::LayoutRecord r =
         label(13, 4, 568, 34, 1,

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
+#include <functional>
 
 #include "base/text.h"
 #include "ui/dispatch.h"
@@ -30,6 +31,45 @@ Qt::WindowFlags frame_flags(int64_t frame, bool close_button) {
     if (!dialog) f |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
   }
   return f;
+}
+
+// Tab moves through the controls by their tab index; a control's group (the controls naming it
+// as their parent) takes its place, in the group's own order.
+void apply_tab_order(const std::vector<std::unique_ptr<Control>>& controls) {
+  std::vector<const Control*> order;
+  std::vector<std::string> expanded;  // the members of a control array share one group
+  std::function<void(const std::string&)> place = [&](const std::string& parent) {
+    if (std::any_of(expanded.begin(), expanded.end(),
+                    [&](const std::string& e) { return base::equals_nocase(e, parent); }))
+      return;
+    expanded.push_back(parent);
+    std::vector<const Control*> group;
+    for (const auto& c : controls) {
+      const bool top = parent.empty();
+      const std::string& p = c->tabParent();
+      const bool belongs =
+          top ? p.empty() ||
+                    std::none_of(controls.begin(), controls.end(),
+                                 [&](const auto& o) { return base::equals_nocase(o->Name(), p); })
+              : base::equals_nocase(p, parent) && !base::equals_nocase(c->Name(), parent);
+      if (belongs) group.push_back(c.get());
+    }
+    std::stable_sort(group.begin(), group.end(), [](const Control* a, const Control* b) {
+      return a->TabIndex() < b->TabIndex();
+    });
+    for (const Control* c : group) {
+      order.push_back(c);
+      place(c->Name());
+    }
+  };
+  place("");
+  QWidget* previous = nullptr;
+  for (const Control* c : order) {
+    QWidget* w = c->widget();
+    if (!w) continue;
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
 }
 
 }  // namespace
@@ -89,6 +129,7 @@ void Window::build() {
     d.laid_height = d.height;
 
     createControls();
+    apply_tab_order(m_controls);
     addMenuHandlers();
     // By index: an Open handler may add controls of its own.
     for (std::size_t i = 0; i < m_controls.size(); ++i) m_controls[i]->raiseOpen();

@@ -132,6 +132,25 @@ TEST_F(ScalingDialog, ANewDialogShowsItsLayoutAndRunsNoLookup) {
   EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(ScalingDialog, TabRunsThroughTheCutoffGroupFirstThenThePopupsAndButtons) {
+  set_scaling_factor& d = set_scaling_factor::instance();
+  std::vector<std::string> chain;
+  QWidget* at = d.min_wav_field().widget();
+  for (int steps = 0; steps < 400 && chain.size() < 9; ++steps) {
+    for (const auto& c : d.controls()) {
+      const ui::ControlKind k = c->kind();
+      if (c->widget() != at || k == ui::ControlKind::Label || k == ui::ControlKind::Rectangle ||
+          k == ui::ControlKind::Line)
+        continue;
+      chain.push_back(c->Name() + (c->Index() == ui::kNoIndex ? "" : std::to_string(c->Index())));
+    }
+    at = at->nextInFocusChain();
+  }
+  EXPECT_EQ(chain, (std::vector<std::string>{"min_wav_field", "Slider1", "basis_set_popup",
+                                             "method_popup", "scale_factor_field", "Accept0",
+                                             "accept1", "cancel", "min_wav_field"}));
+}
+
 TEST_F(ScalingDialog, TheDirectOpenShowsItsWarningInstead) {
   g.Qdirect_open = true;
   EXPECT_EQ(set_scaling_factor::instance().top_comment().Text(), kDirectWarning);
