@@ -269,20 +269,20 @@ void set_scaling_factor::Accept_Action(ui::PushButton& pressed) {
 }
 
 void set_scaling_factor::cancel_Action() {
+  store_cancel();
+  instance().Close();
+}
+
+void set_scaling_factor::Event_Close() {
+  if (!m_answered) store_cancel();
+}
+
+void set_scaling_factor::store_cancel() {
   core::Globals& g = app::globals();
   g.scale_factor = -10;
   g.min_wavenumber = 0;
   g.Qcancel_open = true;
   m_answered = true;
-  instance().Close();
-}
-
-void set_scaling_factor::Event_Close() {
-  if (m_answered) return;
-  core::Globals& g = app::globals();
-  g.scale_factor = -10;
-  g.min_wavenumber = 0;
-  g.Qcancel_open = true;
 }
 
 bool show_set_scaling_factor(bool direct_open) {

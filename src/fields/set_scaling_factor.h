@@ -63,6 +63,8 @@ class set_scaling_factor : public ui::Window {
 
  private:
   void CreateControls0();
+  /// What Cancel answers: factor -10, cutoff 0, Qcancel_open.
+  void store_cancel();
   bool m_answered = false;
 };
 
