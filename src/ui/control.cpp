@@ -159,6 +159,8 @@ void Control::applyLayout(const LayoutRecord& r) {
   m_lock_top = r.getBool("LockTop", m_lock_top);
   m_lock_right = r.getBool("LockRight", m_lock_right);
   m_lock_bottom = r.getBool("LockBottom", m_lock_bottom);
+  m_tab_index = r.getInt("TabIndex", m_tab_index);
+  m_tab_parent = r.getString("InitialParent", m_tab_parent);
   if (r.has("Enabled")) setEnabled(r.getBool("Enabled", true));
   if (r.has("Visible")) setVisible(r.getBool("Visible", true));
 }

@@ -69,6 +69,13 @@ class Control {
   void setLockRight(bool v) { m_lock_right = v; }
   void setLockBottom(bool v) { m_lock_bottom = v; }
 
+  /// The place in the tab order among the controls of the same tab parent (layout key TabIndex;
+  /// ties keep the order of creation).
+  int64_t TabIndex() const { return m_tab_index; }
+  /// The control whose place in the tab order this one's group takes (layout key
+  /// InitialParent; "" for the window).
+  const std::string& tabParent() const { return m_tab_parent; }
+
   /// An invisible control is not drawn and takes no input; its place, text and value remain.
   bool Visible() const;
   void setVisible(bool v);
@@ -113,6 +120,8 @@ class Control {
   int64_t m_index;
   QWidget* m_widget = nullptr;
   bool m_lock_left = false, m_lock_top = false, m_lock_right = false, m_lock_bottom = false;
+  int64_t m_tab_index = 0;
+  std::string m_tab_parent;
   std::function<void()> m_open, m_mouse_enter, m_mouse_exit, m_got_focus, m_lost_focus;
   // The place as set; the widget mirrors it (clamped to what Qt can show), so a size that a
   // shrinking window drove below zero comes back intact when the window grows again.

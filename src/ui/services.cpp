@@ -30,6 +30,7 @@ std::function<void(const std::string&)>& msgbox_handler() {
 struct Scripts {
   bool on = false;
   std::array<std::deque<std::optional<std::string>>, 7> answers;
+  std::deque<std::function<void(Window&)>> modal;
   std::vector<DialogRequest> requests;
   std::function<void(const std::string&)> hook;
 };
@@ -172,15 +173,20 @@ void script_question(std::optional<std::string> answer) {
   detail::push_scripted_answer(DialogKind::Question, std::move(answer));
 }
 
+void script_modal(std::function<void(Window&)> action) {
+  scripts().modal.push_back(std::move(action));
+}
+
 void clear_dialog_scripts() {
   for (auto& q : scripts().answers) q.clear();
+  scripts().modal.clear();
   scripts().requests.clear();
 }
 
 std::size_t pending_dialog_scripts() {
   std::size_t n = 0;
   for (const auto& q : scripts().answers) n += q.size();
-  return n;
+  return n + scripts().modal.size();
 }
 
 const std::vector<DialogRequest>& dialog_requests() { return scripts().requests; }
@@ -201,6 +207,24 @@ detail::ScriptedAnswer detail::take_scripted_answer(const DialogRequest& request
   ScriptedAnswer a{true, std::move(queue.front())};
   queue.pop_front();
   return a;
+}
+
+std::function<void(Window&)> detail::take_modal_script(const std::string& title) {
+  Scripts& s = scripts();
+  if (!s.on) return {};
+  if (s.modal.empty() || !s.modal.front()) {
+    if (!s.modal.empty()) s.modal.pop_front();
+    const std::string what = "no scripted action for the modal window \"" + title + "\"";
+    if (s.hook) s.hook(what);
+    throw UnscriptedDialog(what);
+  }
+  std::function<void(Window&)> action = std::move(s.modal.front());
+  s.modal.pop_front();
+  return action;
+}
+
+void detail::report_scripting_fault(const std::string& what) {
+  if (scripts().hook) scripts().hook(what);
 }
 
 std::optional<FileRef> GetOpenFile(const std::string& filter) {

@@ -17,6 +17,7 @@
 namespace vextal::ui {
 
 class Picture;
+class Window;
 
 /// A modal message with one OK button; returns when it is closed. Text that is not valid UTF-8 is
 /// shown as Latin-1; it is never read as markup. Without a GUI the text goes to stderr.
@@ -82,6 +83,10 @@ void script_select_folder(std::optional<std::string> path);
 void script_export_picture(std::optional<std::string> path);
 /// The answer the next MsgAsk gives (one of its answers; nullopt: closed without one).
 void script_question(std::optional<std::string> answer);
+/// The next window shown modally runs this action once it is shown, in place of a user: it
+/// presses a button or closes the window. A window the action leaves shown is hidden again and
+/// reported through the unscripted-dialog hook, so no test waits on it.
+void script_modal(std::function<void(Window&)> action);
 /// Drops every scripted answer not used yet (of every kind, printing's included) and the
 /// recorded requests.
 void clear_dialog_scripts();
@@ -100,6 +105,11 @@ struct ScriptedAnswer {
 };
 ScriptedAnswer take_scripted_answer(const DialogRequest& request);
 void push_scripted_answer(DialogKind kind, std::optional<std::string> answer);
+// For Window::ShowModal: with scripting off an empty action (wait for the user), else the next
+// scripted one, throwing UnscriptedDialog when none is left.
+std::function<void(Window&)> take_modal_script(const std::string& title);
+// Tells the unscripted-dialog hook, where one is set.
+void report_scripting_fault(const std::string& what);
 }  // namespace detail
 
 }  // namespace vextal::ui

@@ -4,11 +4,13 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
+#include <functional>
 
 #include "base/text.h"
 #include "ui/dispatch.h"
 #include "ui/event_loop.h"
 #include "ui/menu.h"
+#include "ui/services.h"
 #include "ui/window_qt.h"
 
 namespace vextal::ui {
@@ -29,6 +31,45 @@ Qt::WindowFlags frame_flags(int64_t frame, bool close_button) {
     if (!dialog) f |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
   }
   return f;
+}
+
+// Tab moves through the controls by their tab index; a control's group (the controls naming it
+// as their parent) takes its place, in the group's own order.
+void apply_tab_order(const std::vector<std::unique_ptr<Control>>& controls) {
+  std::vector<const Control*> order;
+  std::vector<std::string> expanded;  // the members of a control array share one group
+  std::function<void(const std::string&)> place = [&](const std::string& parent) {
+    if (std::any_of(expanded.begin(), expanded.end(),
+                    [&](const std::string& e) { return base::equals_nocase(e, parent); }))
+      return;
+    expanded.push_back(parent);
+    std::vector<const Control*> group;
+    for (const auto& c : controls) {
+      const bool top = parent.empty();
+      const std::string& p = c->tabParent();
+      const bool belongs =
+          top ? p.empty() ||
+                    std::none_of(controls.begin(), controls.end(),
+                                 [&](const auto& o) { return base::equals_nocase(o->Name(), p); })
+              : base::equals_nocase(p, parent) && !base::equals_nocase(c->Name(), parent);
+      if (belongs) group.push_back(c.get());
+    }
+    std::stable_sort(group.begin(), group.end(), [](const Control* a, const Control* b) {
+      return a->TabIndex() < b->TabIndex();
+    });
+    for (const Control* c : group) {
+      order.push_back(c);
+      place(c->Name());
+    }
+  };
+  place("");
+  QWidget* previous = nullptr;
+  for (const Control* c : order) {
+    QWidget* w = c->widget();
+    if (!w) continue;
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
 }
 
 }  // namespace
@@ -88,6 +129,7 @@ void Window::build() {
     d.laid_height = d.height;
 
     createControls();
+    apply_tab_order(m_controls);
     addMenuHandlers();
     // By index: an Open handler may add controls of its own.
     for (std::size_t i = 0; i < m_controls.size(); ++i) m_controls[i]->raiseOpen();
@@ -199,10 +241,30 @@ void Window::ShowModal() {
   Impl& d = *m_impl;
   const std::shared_ptr<bool> alive = d.alive;
   QMainWindow* f = d.frame;
+  // Taken before anything is shown: a refused showing leaves the window as it was.
+  const std::function<void(Window&)> scripted = detail::take_modal_script(Title());
   if (f->windowModality() != Qt::ApplicationModal) {
     // Modality only takes effect when the frame is shown again.
     if (f->isVisible()) f->hide();
     f->setWindowModality(Qt::ApplicationModal);
+  }
+  if (scripted) {
+    Show();
+    try {
+      scripted(*this);
+    } catch (...) {
+      if (*alive && !m_closed) Hide();
+      if (*alive) f->setWindowModality(Qt::NonModal);
+      throw;
+    }
+    if (!*alive) return;
+    if (f->isVisible()) {
+      detail::report_scripting_fault("the scripted action left the modal window \"" + Title() +
+                                     "\" open");
+      Hide();
+    }
+    f->setWindowModality(Qt::NonModal);
+    return;
   }
   QEventLoop loop;
   d.modal_loops.push_back(&loop);

@@ -110,4 +110,7 @@ AllowUnscriptedDialogs::~AllowUnscriptedDialogs() {
   ui::set_unscripted_dialog_hook(fail_unscripted);
 }
 
+RealDialogs::RealDialogs() { ui::set_dialogs_scripted(false); }
+RealDialogs::~RealDialogs() { ui::set_dialogs_scripted(true); }
+
 }  // namespace vextal::test

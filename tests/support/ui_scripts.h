@@ -3,7 +3,8 @@
 //
 // After install_ui_scripts() every message box (ui::MsgBox, and base::msgbox whichever platform
 // is installed) and every beep is recorded instead of shown, and every dialog takes its answer from
-// the ui::script_* queues; a dialog with no answer fails the running test. Each test starts with
+// the ui::script_* queues; a dialog with no answer fails the running test. A window shown modally
+// runs the next action of ui::script_modal instead of waiting for a user. Each test starts with
 // the recorders and scripts in place (also after a test that showed real dialogs), no messages, no
 // beeps and no answers; answers a test scripted but did not use fail it.
 
@@ -32,6 +33,16 @@ class AllowUnscriptedDialogs {
   ~AllowUnscriptedDialogs();
   AllowUnscriptedDialogs(const AllowUnscriptedDialogs&) = delete;
   AllowUnscriptedDialogs& operator=(const AllowUnscriptedDialogs&) = delete;
+};
+
+/// While one exists, dialogs and modal windows are real (scripting off), for tests of the modal
+/// loop itself; such a test ends every showing on its own, with a timer.
+class RealDialogs {
+ public:
+  RealDialogs();
+  ~RealDialogs();
+  RealDialogs(const RealDialogs&) = delete;
+  RealDialogs& operator=(const RealDialogs&) = delete;
 };
 
 }  // namespace vextal::test

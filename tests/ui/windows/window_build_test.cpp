@@ -287,3 +287,37 @@ TEST(WindowBuild, AnExceptionInAHandlerIsReportedAndTheWindowCarriesOn) {
 
 }  // namespace
 }  // namespace vextal::ui::test
+
+namespace vextal::ui::test {
+namespace {
+
+// Controls made out of tab order; two sit inside a box and one names a parent that is not there.
+class TabWindow : public Window {
+ protected:
+  LayoutRecord layout() override { return {{"Title", "Tabs"}, {"Visible", false}}; }
+  void createControls() override {
+    add<GroupBox>("Box", {{"TabIndex", 1}});
+    add<TextField>("Inner2", {{"TabIndex", 1}, {"InitialParent", "Box"}});
+    add<TextField>("Inner1", {{"TabIndex", 0}, {"InitialParent", "box"}});
+    add<PushButton>("Last", {{"TabIndex", 2}});
+    add<TextField>("Stray", {{"TabIndex", 3}, {"InitialParent", "Nowhere"}});
+    add<TextField>("First", {{"TabIndex", 0}});
+  }
+};
+
+TEST(WindowBuild, TabFollowsTheTabIndexWithAGroupInItsParentsPlace) {
+  TabWindow w;
+  w.build();
+  std::vector<std::string> chain;
+  QWidget* at = w.control<TextField>("First").widget();
+  for (int steps = 0; steps < 200 && chain.size() < 6; ++steps) {
+    for (const auto& c : w.controls())
+      if (c->widget() == at && c->kind() != ControlKind::GroupBox) chain.push_back(c->Name());
+    at = at->nextInFocusChain();
+  }
+  EXPECT_EQ(chain,
+            (std::vector<std::string>{"First", "Inner1", "Inner2", "Last", "Stray", "First"}));
+}
+
+}  // namespace
+}  // namespace vextal::ui::test

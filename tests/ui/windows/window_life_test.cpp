@@ -10,6 +10,7 @@
 
 #include "support/ui_scripts.h"
 #include "ui/event_loop.h"
+#include "ui/services.h"
 #include "windows_fixture.h"
 
 namespace vextal::ui::test {
@@ -135,6 +136,7 @@ TEST(WindowLife, ShowModalReturnsWhenTheDialogHidesOrClosesWhileTimersTick) {
     const char* name;
     bool by_close;
   } cases[] = {{"OK button hides", false}, {"closed", true}};
+  vextal::test::RealDialogs real;  // the loop itself is under test
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TestWindow main;
@@ -209,6 +211,50 @@ TEST(WindowLife, CancelCloseMayKeepTheWindowOpen) {
         EXPECT_TRUE(vextal::test::messages().empty());
     }
   }
+}
+
+}  // namespace
+}  // namespace vextal::ui::test
+
+namespace vextal::ui::test {
+namespace {
+
+TEST(WindowLife, AScriptedModalShowingRunsItsActionOnceShownAndNeverWaits) {
+  Dialog& d = implicit_instance<Dialog>();
+  d.on_ok = nullptr;
+  bool shown_when_run = false;
+  script_modal([&](Window& w) {
+    EXPECT_EQ(&w, &d);
+    shown_when_run = w.Visible();
+    d.control<PushButton>("OK").Push();  // hides it, ending the showing
+  });
+  d.ShowModal();
+  EXPECT_TRUE(shown_when_run);
+  EXPECT_FALSE(d.Visible());
+  EXPECT_EQ(pending_dialog_scripts(), 0u);
+  EXPECT_TRUE(dialog_requests().empty()) << "a modal window is not a file dialog";
+
+  std::vector<std::string> faults;
+  {
+    vextal::test::AllowUnscriptedDialogs allow;
+    set_unscripted_dialog_hook([&](const std::string& what) { faults.push_back(what); });
+    // An action that forgets to answer must not leave the test waiting on the window.
+    script_modal([](Window&) {});
+    d.ShowModal();
+    EXPECT_FALSE(d.Visible());
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0], "the scripted action left the modal window \"Dialog\" open");
+
+    // With no action queued the showing is refused before anything is shown.
+    EXPECT_THROW(d.ShowModal(), UnscriptedDialog);
+    EXPECT_FALSE(d.Visible());
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[1], "no scripted action for the modal window \"Dialog\"");
+  }
+  script_modal([](Window& w) { w.Close(); });
+  d.ShowModal();
+  EXPECT_TRUE(d.closed());
+  run_deferred_deletes();
 }
 
 }  // namespace
