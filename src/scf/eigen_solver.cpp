@@ -1,0 +1,182 @@
+#include "scf/eigen_solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include <Eigen/Eigenvalues>
+
+#include "scf/rivuv.h"
+
+namespace vextal::scf {
+
+namespace {
+
+// The eigenvalues of the tridiagonal matrix (d, e), 1-based, e[n] = 0; sorted ascending.
+std::vector<double> tridiagonal_values(const std::vector<double>& d, const std::vector<double>& e,
+                                       Eigen::Index n, double tol) {
+  std::vector<double> ev(d), f(e);
+  if (tol == 0) {
+    std::sort(ev.begin() + 1, ev.end());
+    return ev;
+  }
+  const long cap = 30 * static_cast<long>(n);
+  long sweeps = 0;
+  Eigen::Index l = n;
+  while (l > 1) {
+    Eigen::Index i = 1;
+    for (Eigen::Index j = l - 1; j >= 1; --j)
+      if (std::fabs(f[j]) < tol) {
+        i = j + 1;
+        break;
+      }
+    if (i == l) {
+      --l;
+      continue;
+    }
+    if (++sweeps > cap)
+      throw std::runtime_error(
+          "The eigenvalues of the SCF matrix did not converge; the calculation was stopped.");
+    const double m = (ev[l - 1] + ev[l]) * 0.5;
+    const double c2 = ev[l] - m;
+    const double r = std::sqrt(c2 * c2 + f[l - 1] * f[l - 1]);
+    const double sigma = m > 0 ? m + r : (m < 0 ? m - r : -r);
+    double g = ev[i] - sigma;
+    ev[i] = g;
+    double phi = f[i];
+    double rho = std::sqrt(g * g + phi * phi);
+    double w = g;
+    for (Eigen::Index j = i + 1; j <= l; ++j) {
+      const double c = w / rho, s = f[j - 1] / rho, y = ev[j] - sigma;
+      ev[j - 1] = (g + s * (s * y + phi * c)) + sigma;
+      ev[j] = y * c - phi * s;
+      if (j < l) {
+        const double rho2 = std::sqrt(ev[j] * ev[j] + f[j] * f[j]);
+        f[j - 1] = s * rho2;
+        g = ev[j] * c;
+        phi = f[j] * c;
+        w = ev[j];
+        rho = rho2;
+      } else {
+        f[l - 1] = s * ev[l];
+        ev[l] = sigma + c * ev[l];
+      }
+    }
+  }
+  std::sort(ev.begin() + 1, ev.end());
+  return ev;
+}
+
+}  // namespace
+
+void symmetric_eigen(const Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorXd& values,
+                     Eigen::MatrixXd& vectors) {
+  const Eigen::Index n = a.rows();
+  values.resize(n);
+  vectors.resize(n, std::max<Eigen::Index>(nvec, 0));
+  if (n == 0) return;
+  if (n == 1) {
+    values(0) = a(0, 0);
+    if (nvec >= 1) vectors(0, 0) = 1;
+    return;
+  }
+  const Eigen::MatrixXd full = a.selfadjointView<Eigen::Upper>();
+  Eigen::Tridiagonalization<Eigen::MatrixXd> tri(full);
+  std::vector<double> d(static_cast<size_t>(n) + 1), e(static_cast<size_t>(n) + 1, 0.0);
+  for (Eigen::Index i = 1; i <= n; ++i) d[i] = tri.diagonal()(i - 1);
+  for (Eigen::Index i = 1; i < n; ++i) e[i] = tri.subDiagonal()(i - 1);
+  const Eigen::Index nm = n - 1;
+  double anorm = std::fabs(d[1]) + std::fabs(e[1]);
+  for (Eigen::Index i = 1; i <= nm; ++i)
+    anorm = std::max(anorm, std::fabs(d[i + 1]) + std::fabs(e[i]) + std::fabs(e[i + 1]));
+  const double tol = 1e-8 * anorm;
+  const std::vector<double> ev = tridiagonal_values(d, e, n, tol);
+  for (Eigen::Index i = 1; i <= n; ++i) values(i - 1) = ev[i];
+  if (nvec <= 0) return;
+  if (tol == 0) {
+    vectors.setIdentity();
+    return;
+  }
+
+  const double thr = anorm / (100.0 * static_cast<double>(n));
+  const double eps1 = std::sqrt(static_cast<double>(n)) * 1e-8;
+  std::vector<double> p(n + 1), b1(n + 1), b2(n + 1), mu(n + 1), x(n + 1);
+  Eigen::MatrixXd z(n, nvec);
+  double gen = 0;
+  Eigen::Index g0 = 1;
+  for (Eigen::Index w = 1; w <= nvec; ++w) {
+    const double lambda = ev[w];
+    for (Eigen::Index i = 1; i <= n; ++i) {
+      b2[i] = 0;
+      b1[i] = e[i];
+      p[i] = d[i] - lambda;
+      gen += 6.180339e-9;
+      if (gen >= 1e-8) gen -= 1e-8;
+      x[i] = gen;
+    }
+    for (Eigen::Index k = 1; k <= nm; ++k) {
+      if (std::fabs(p[k]) >= std::fabs(e[k])) {
+        if (p[k] == 0) p[k] = tol;
+        mu[k] = -e[k] / p[k];
+      } else {
+        mu[k] = -p[k] / e[k];
+        p[k] = e[k];
+        std::swap(p[k + 1], b1[k]);
+        b2[k] = b1[k + 1];
+        if (b2[k] == 0) b2[k] = tol;
+        b1[k + 1] = 0;
+      }
+      b1[k + 1] = b2[k] * mu[k] + b1[k + 1];
+      p[k + 1] = b1[k] * mu[k] + p[k + 1];
+    }
+    if (p[n] == 0) p[n] = tol;
+    for (int it = 1; it <= 5; ++it) {
+      if (it >= 2)
+        for (Eigen::Index k = 1; k <= nm; ++k) {
+          if (b2[k] != 0) std::swap(x[k], x[k + 1]);
+          x[k + 1] = x[k] * mu[k] + x[k + 1];
+        }
+      x[n] = x[n] / p[n];
+      x[nm] = (x[nm] - x[n] * b1[nm]) / p[nm];
+      for (Eigen::Index i = n - 2; i >= 1; --i)
+        x[i] = ((x[i] - x[i + 1] * b1[i]) - x[i + 2] * b2[i]) / p[i];
+      double xmax = 0;
+      for (Eigen::Index i = 1; i <= n; ++i) xmax = std::max(xmax, std::fabs(x[i]));
+      const double scale = eps1 / xmax;
+      for (Eigen::Index i = 1; i <= n; ++i) x[i] *= scale;
+      if (it >= 2 && xmax > 1.0) break;
+    }
+    for (Eigen::Index i = 1; i <= n; ++i) z(i - 1, w - 1) = x[i];
+    // Orthogonal transformations keep inner products, so the cluster is orthogonalised here,
+    // before the block is carried back.
+    Eigen::Index first = w;
+    for (Eigen::Index i = g0; i <= w; ++i)
+      if (std::fabs(ev[i] - ev[w]) < thr) {
+        first = i;
+        break;
+      }
+    g0 = first;
+    for (Eigen::Index q = g0; q < w; ++q) {
+      const double t = z.col(q - 1).dot(z.col(w - 1));
+      z.col(w - 1) -= t * z.col(q - 1);
+    }
+    z.col(w - 1) *= 1.0 / z.col(w - 1).norm();
+  }
+  vectors = tri.matrixQ() * z;
+}
+
+void rivuv::fdiag(Integer order, Integer nvec) {
+  ++rivuv_numdiags;
+  Eigen::MatrixXd m(order, order);
+  for (Integer i = 1; i <= order; ++i)
+    for (Integer j = i; j <= order; ++j) m(i - 1, j - 1) = s(i, j);
+  Eigen::VectorXd values;
+  Eigen::MatrixXd vecs;
+  symmetric_eigen(m, nvec, values, vecs);
+  for (Integer i = 1; i <= order; ++i) eig[i] = values(i - 1);
+  for (Integer w = 1; w <= nvec; ++w)
+    for (Integer i = 1; i <= order; ++i) v(i, w) = vecs(i - 1, w - 1);
+}
+
+}  // namespace vextal::scf
