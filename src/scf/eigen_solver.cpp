@@ -131,8 +131,8 @@ void symmetric_eigen(const Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorX
       p[k + 1] = b1[k] * mu[k] + p[k + 1];
     }
     if (p[n] == 0) p[n] = tol;
-    for (int it = 1; it <= 5; ++it) {
-      if (it >= 2)
+    const auto solve = [&](bool eliminate) {
+      if (eliminate)
         for (Eigen::Index k = 1; k <= nm; ++k) {
           if (b2[k] != 0) std::swap(x[k], x[k + 1]);
           x[k + 1] = x[k] * mu[k] + x[k + 1];
@@ -145,9 +145,10 @@ void symmetric_eigen(const Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorX
       for (Eigen::Index i = 1; i <= n; ++i) xmax = std::max(xmax, std::fabs(x[i]));
       const double scale = eps1 / xmax;
       for (Eigen::Index i = 1; i <= n; ++i) x[i] *= scale;
-      if (it >= 2 && xmax > 1.0) break;
-    }
-    for (Eigen::Index i = 1; i <= n; ++i) z(i - 1, w - 1) = x[i];
+      return xmax;
+    };
+    for (int it = 1; it <= 5; ++it)
+      if (solve(it >= 2) > 1.0 && it >= 2) break;
     // Orthogonal transformations keep inner products, so the cluster is orthogonalised here,
     // before the block is carried back.
     Eigen::Index first = w;
@@ -157,9 +158,23 @@ void symmetric_eigen(const Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorX
         break;
       }
     g0 = first;
-    for (Eigen::Index q = g0; q < w; ++q) {
-      const double t = z.col(q - 1).dot(z.col(w - 1));
-      z.col(w - 1) -= t * z.col(q - 1);
+    const auto orthogonalise = [&] {
+      for (Eigen::Index i = 1; i <= n; ++i) z(i - 1, w - 1) = x[i];
+      const double before = z.col(w - 1).norm();
+      for (Eigen::Index q = g0; q < w; ++q) {
+        const double t = z.col(q - 1).dot(z.col(w - 1));
+        z.col(w - 1) -= t * z.col(q - 1);
+      }
+      return z.col(w - 1).norm() / before;
+    };
+    // Inside a group of (nearly) equal values the iteration may land on a vector already
+    // found; what is left after the projections is then noise, so it is iterated again from
+    // that orthogonal remainder until it carries a vector of its own.
+    double kept = orthogonalise();
+    for (int round = 0; round < 5 && kept < 0.1; ++round) {
+      for (Eigen::Index i = 1; i <= n; ++i) x[i] = z(i - 1, w - 1);
+      solve(true);
+      kept = orthogonalise();
     }
     z.col(w - 1) *= 1.0 / z.col(w - 1).norm();
   }

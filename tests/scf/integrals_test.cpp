@@ -9,8 +9,8 @@
 namespace vextal::scf {
 namespace {
 
-using testing::Atom;
-using testing::kBohr;
+using scftest::Atom;
+using scftest::kBohr;
 
 rivuv loaded() {
   rivuv r;
@@ -80,7 +80,7 @@ TEST(ScfSlaterOverlap, AuxiliaryIntegralsAndBands) {
 }
 
 TEST(ScfOverlapMatrix, HydrogenPairAndHydrogenCarbon) {
-  testing::Run run;
+  scftest::ScfRun run;
   run.r.Qafaos_return_overlap = true;
   const double rb = 1.4;  // bohr
   EXPECT_EQ(run({{"H", 0, 0, 0}, {"H", 0, 0, rb * kBohr}}), "");
@@ -111,7 +111,7 @@ TEST(ScfOverlapMatrix, HydrogenPairAndHydrogenCarbon) {
 }
 
 TEST(ScfOverlapMatrix, PairsOnTheZAxisAndDFunctions) {
-  testing::Run run;
+  scftest::ScfRun run;
   run.r.Qafaos_return_overlap = true;
   // N2 on z: s-px, px-py, px-pz vanish; px-px equals py-py.
   run({{"N", 0, 0, 0}, {"N", 0, 0, 1.1}});
@@ -136,7 +136,7 @@ TEST(ScfOverlapMatrix, PairsOnTheZAxisAndDFunctions) {
 }
 
 TEST(ScfCoulomb, OneCentreFormulasAndLongRange) {
-  testing::Run run;
+  scftest::ScfRun run;
   run.r.Qafaos_return_overlap = true;
   // The one-centre values inside a molecule follow 5mu/8, 93mu/256, 793mu/3072.
   run({{"H", 0, 0, 0}, {"C", 0, 0, 1.1}, {"Cl", 0, 1.7, 0}}, false, 0);

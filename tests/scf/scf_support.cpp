@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace vextal::scf::testing {
+namespace vextal::scf::scftest {
 
 std::vector<Atom> water() {
   const double r = 0.9572, half = 104.52 / 2 * std::numbers::pi / 180;
@@ -12,4 +12,4 @@ std::vector<Atom> water() {
           {"H", -r * std::sin(half), 0, r * std::cos(half)}};
 }
 
-}  // namespace vextal::scf::testing
+}  // namespace vextal::scf::scftest

@@ -8,7 +8,7 @@
 #include "core/main_window_state.h"
 #include "scf/rivuv.h"
 
-namespace vextal::scf::testing {
+namespace vextal::scf::scftest {
 
 struct Atom {
   std::string symbol;
@@ -17,13 +17,13 @@ struct Atom {
 
 constexpr double kBohr = 0.52917720859;
 
-struct Run {
+struct ScfRun {
   core::Globals g;
   core::MainWindowState w;
   rivuv r;
   std::string text;
 
-  Run() {
+  ScfRun() {
     g.maxatoms = 8000;
     r.rivuv_memory_set(4);
   }
@@ -52,4 +52,4 @@ struct Run {
 /// Water at 0.9572 Angstrom and 104.52 degrees, O at the origin, in the xz plane.
 std::vector<Atom> water();
 
-}  // namespace vextal::scf::testing
+}  // namespace vextal::scf::scftest
