@@ -4,6 +4,7 @@
 #include <Eigen/Dense>
 
 #include "base/convert.h"
+#include "base/platform.h"
 #include "base/text.h"
 #include "core/globals.h"
 #include "scf/eigen_solver.h"
@@ -34,24 +35,36 @@ struct ClosedShell {
       }
   }
 
+  static double now() { return base::platform().microseconds() * 1e-6; }
+
   void diagonalise(const MatrixXd& a, Eigen::Index nvec) {
+    const double t0 = now();
     ++r.rivuv_numdiags;
     MatrixXd vecs;
     symmetric_eigen(a, nvec, e, vecs);
     if (V.rows() != n) V = MatrixXd::Zero(n, n);
     V.leftCols(nvec) = vecs;
+    r.timings.eigensolves += now() - t0;
   }
 
   void density() {
+    const double t0 = now();
     const Eigen::Index o = r.occa;
     P = MatrixXd::Zero(n, n);
     if (o > 0) {
       P.selfadjointView<Eigen::Lower>().rankUpdate(V.leftCols(o), 2.0);
       P = P.selfadjointView<Eigen::Lower>();
     }
+    r.timings.density += now() - t0;
   }
 
   void fock(bool indo) {
+    const double t0 = now();
+    fock_terms(indo);
+    r.timings.fock_and_energy += now() - t0;
+  }
+
+  void fock_terms(bool indo) {
     F = H - 0.5 * P.cwiseProduct(G);
     F.diagonal() += G * P.diagonal();
     if (!indo) return;
@@ -81,7 +94,12 @@ struct ClosedShell {
     }
   }
 
-  double electronic_energy() const { return 0.5 * P.cwiseProduct(H + F).sum(); }
+  double electronic_energy() const {
+    const double t0 = now();
+    const double e0 = 0.5 * P.cwiseProduct(H + F).sum();
+    r.timings.fock_and_energy += now() - t0;
+    return e0;
+  }
 
   void store_matrix(base::Array2<double>& to, const MatrixXd& m) const {
     for (Eigen::Index i = 0; i < n; ++i)

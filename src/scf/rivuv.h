@@ -100,6 +100,10 @@ struct rivuv {
   double rivuv_etot_hartrees = 0, rivuv_deltatime = 0;
   double rivuv_dipolement = 0, rivuv_hof = 0, rivuv_etot_kcal = 0;
   bool rivuv_convergence_failure = false;
+  /// Where the last run spent its time, in seconds.
+  struct Timings {
+    double integrals = 0, eigensolves = 0, density = 0, fock_and_energy = 0, total = 0;
+  } timings;
   base::Array<double> xscf{1}, yscf{1}, zscf{1};
   base::Array<double> rivuv_spin_densities{1};
   base::Array<double> h1{1};

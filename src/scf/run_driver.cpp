@@ -203,7 +203,10 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
   if (g.Q_grab_puv || Q_fast_opt) puv.redim(n, n);
   for (Integer k = 1; k <= n; ++k) occ[k] = k <= occb ? 2 : (k <= occa ? 1 : 0);
 
+  timings = Timings{};
+  const double t_integrals = base::platform().microseconds();
   intgrl();
+  timings.integrals = (base::platform().microseconds() - t_integrals) * 1e-6;
   if (g.Q_grab_puv) {
     betauv.redim(n, n);
     for (Integer i = 2; i <= n; ++i)
@@ -223,6 +226,7 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
   scfc(sop1, g, w.Q_damp_scf);
   cprint();
 
+  timings.total = (base::platform().microseconds() - start) * 1e-6;
   double seconds = 0;
   if (Qafaos_print) {
     seconds = (base::platform().microseconds() - start) / 1000000;
