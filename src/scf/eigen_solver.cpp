@@ -68,6 +68,65 @@ std::vector<double> tridiagonal_values(const std::vector<double>& d, const std::
   return ev;
 }
 
+// Householder reduction of the symmetric matrix in the lower triangle of `a` to tridiagonal
+// form, in panels: the reflectors of a panel are formed one column at a time against the
+// panel's pending two-sided update (V W' + W V'), which is then applied to the trailing
+// matrix by one rank-2k product. Leaves the reflectors below the subdiagonal of `a` and their
+// coefficients in `tau`, laid out as Eigen's HouseholderSequence reads them (shift 1).
+void reduce_to_tridiagonal(Eigen::MatrixXd& a, Eigen::VectorXd& diag, Eigen::VectorXd& sub,
+                           Eigen::VectorXd& tau) {
+  using Eigen::Index;
+  const Index n = a.rows();
+  diag.resize(n);
+  sub.resize(n - 1);
+  tau.resize(n - 1);
+  constexpr Index kPanel = 32;
+  Eigen::MatrixXd w(n, kPanel);
+  for (Index i0 = 0; i0 < n - 1; i0 += kPanel) {
+    const Index b = std::min(kPanel, n - 1 - i0);
+    w.setZero();
+    for (Index k = 0; k < b; ++k) {
+      const Index i = i0 + k;
+      const Index rem = n - i - 1;
+      if (k > 0) {
+        // Bring column i up to date with the reflectors of this panel so far.
+        a.col(i).tail(n - i).noalias() -=
+            a.block(i, i0, n - i, k) * w.row(i).head(k).transpose();
+        a.col(i).tail(n - i).noalias() -=
+            w.block(i, 0, n - i, k) * a.row(i).segment(i0, k).transpose();
+      }
+      diag(i) = a(i, i);
+      double beta = 0, h = 0;
+      a.col(i).tail(rem).makeHouseholderInPlace(h, beta);
+      a(i + 1, i) = 1;
+      const auto v = a.col(i).tail(rem);
+      auto wk = w.col(k).tail(rem);
+      wk.noalias() = a.bottomRightCorner(rem, rem).selfadjointView<Eigen::Lower>() * v;
+      if (k > 0) {
+        const Eigen::VectorXd t1 = w.block(i + 1, 0, rem, k).transpose() * v;
+        wk.noalias() -= a.block(i + 1, i0, rem, k) * t1;
+        const Eigen::VectorXd t2 = a.block(i + 1, i0, rem, k).transpose() * v;
+        wk.noalias() -= w.block(i + 1, 0, rem, k) * t2;
+      }
+      wk *= h;
+      wk += (-0.5 * h * wk.dot(v)) * v;
+      sub(i) = beta;
+      tau(i) = h;
+    }
+    // The reflectors' unit leading elements stay in place for the trailing update.
+    const Index t0 = i0 + b, rest = n - t0;
+    if (rest > 0) {
+      const auto vb = a.block(t0, i0, rest, b);
+      const auto wb = w.block(t0, 0, rest, b);
+      auto trailing = a.bottomRightCorner(rest, rest);
+      trailing.triangularView<Eigen::Lower>() -= vb * wb.transpose();
+      trailing.triangularView<Eigen::Lower>() -= wb * vb.transpose();
+    }
+    for (Index k = 0; k < b; ++k) a(i0 + k + 1, i0 + k) = sub(i0 + k);
+  }
+  diag(n - 1) = a(n - 1, n - 1);
+}
+
 }  // namespace
 
 void symmetric_eigen(const Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorXd& values,
@@ -81,11 +140,12 @@ void symmetric_eigen(const Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorX
     if (nvec >= 1) vectors(0, 0) = 1;
     return;
   }
-  const Eigen::MatrixXd full = a.selfadjointView<Eigen::Upper>();
-  Eigen::Tridiagonalization<Eigen::MatrixXd> tri(full);
+  Eigen::MatrixXd work = a.transpose();  // the upper triangle read as the lower one
+  Eigen::VectorXd tdiag, tsub, tau;
+  reduce_to_tridiagonal(work, tdiag, tsub, tau);
   std::vector<double> d(static_cast<size_t>(n) + 1), e(static_cast<size_t>(n) + 1, 0.0);
-  for (Eigen::Index i = 1; i <= n; ++i) d[i] = tri.diagonal()(i - 1);
-  for (Eigen::Index i = 1; i < n; ++i) e[i] = tri.subDiagonal()(i - 1);
+  for (Eigen::Index i = 1; i <= n; ++i) d[i] = tdiag(i - 1);
+  for (Eigen::Index i = 1; i < n; ++i) e[i] = tsub(i - 1);
   const Eigen::Index nm = n - 1;
   double anorm = std::fabs(d[1]) + std::fabs(e[1]);
   for (Eigen::Index i = 1; i <= nm; ++i)
@@ -178,7 +238,10 @@ void symmetric_eigen(const Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorX
     }
     z.col(w - 1) *= 1.0 / z.col(w - 1).norm();
   }
-  vectors = tri.matrixQ() * z;
+  vectors = Eigen::HouseholderSequence<Eigen::MatrixXd, Eigen::VectorXd>(work, tau)
+                .setLength(n - 1)
+                .setShift(1) *
+            z;
 }
 
 void rivuv::fdiag(Integer order, Integer nvec) {

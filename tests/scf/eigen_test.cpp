@@ -62,7 +62,7 @@ TEST(ScfEigensolver, SmallCasesAndSigns) {
 TEST(ScfEigensolver, RandomDegenerateAndPartial) {
   std::mt19937 gen(7);
   std::uniform_real_distribution<double> dist(-1, 1);
-  for (int n : {3, 6, 17, 60}) {
+  for (int n : {3, 6, 17, 60, 101}) {
     MatrixXd a(n, n);
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j) a(i, j) = dist(gen);
