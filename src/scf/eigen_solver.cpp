@@ -116,11 +116,11 @@ void reduce_to_tridiagonal(Eigen::MatrixXd& a, Eigen::VectorXd& diag, Eigen::Vec
     // The reflectors' unit leading elements stay in place for the trailing update.
     const Index t0 = i0 + b, rest = n - t0;
     if (rest > 0) {
-      const auto vb = a.block(t0, i0, rest, b);
-      const auto wb = w.block(t0, 0, rest, b);
-      auto trailing = a.bottomRightCorner(rest, rest);
-      trailing.triangularView<Eigen::Lower>() -= vb * wb.transpose();
-      trailing.triangularView<Eigen::Lower>() -= wb * vb.transpose();
+      // One rank-2b product: [V W] [W V]' = V W' + W V'.
+      Eigen::MatrixXd left(rest, 2 * b), right(rest, 2 * b);
+      left << a.block(t0, i0, rest, b), w.block(t0, 0, rest, b);
+      right << w.block(t0, 0, rest, b), a.block(t0, i0, rest, b);
+      a.bottomRightCorner(rest, rest).triangularView<Eigen::Lower>() -= left * right.transpose();
     }
     for (Index k = 0; k < b; ++k) a(i0 + k + 1, i0 + k) = sub(i0 + k);
   }
