@@ -1,5 +1,5 @@
-// One closed-shell CNDO/2 run of the engine, long report off, on fifteen para-linked benzene
-// rings (C90H62: 152 atoms, 422 basis functions, 211 doubly occupied orbitals).
+// One closed-shell CNDO/2 run of the engine on fifteen para-linked benzene rings (C90H62: 152
+// atoms, 422 basis functions, 211 doubly occupied orbitals), long report off and on.
 
 #include <benchmark/benchmark.h>
 
@@ -69,6 +69,7 @@ void BM_CndoRunPolyphenyl(benchmark::State& state) {
     core::MainWindowState w;
     scf::rivuv engine;
     engine.rivuv_memory_set(4);
+    engine.Qafaos_print = state.range(0) != 0;
     state.ResumeTiming();
     benchmark::DoNotOptimize(engine.run_cnindo_full(sym, x, y, z, n, 120, g, w));
     const auto& t = engine.timings;
@@ -92,6 +93,7 @@ void BM_CndoRunPolyphenyl(benchmark::State& state) {
       100 * (sum.total - sum.eigensolves - sum.density - sum.fock_and_energy) / sum.total;
   state.counters["run_s"] = sum.total / runs;
 }
-BENCHMARK(BM_CndoRunPolyphenyl)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Argument 0: long report off (the timed goal); 1: with the full report text.
+BENCHMARK(BM_CndoRunPolyphenyl)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
