@@ -177,6 +177,12 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
     return refuse("Atom " + base::str(unknown) + " (" + base::Trim(symbols[unknown]) +
                   ") is not an element of H to Ar, so the calculation is impossible.  "
                   "Calculation is terminated.");
+  if (Qafaos_indo)
+    for (Integer k = 1; k <= natoms; ++k)
+      if (an[k] > 10)
+        return refuse("The INDO parameters end at neon, so an INDO calculation with " +
+                      base::Trim(el[an[k]]) + " (atom " + base::str(k) +
+                      ") is impossible.  Calculation is terminated.");
   for (Integer i = 1; i <= natoms; ++i)
     for (Integer j = i + 1; j <= natoms; ++j) {
       const double dx = c(j, 1) - c(i, 1), dy = c(j, 2) - c(i, 2), dz = c(j, 3) - c(i, 3);

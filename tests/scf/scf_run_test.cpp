@@ -143,6 +143,7 @@ TEST(ScfRun, RefusedRuns) {
       {{{"H", 0, 0, 0}, {"H", 0, 0, 1e-8}}, 0, 1, "Atoms 1 and 2 are at the same position"},
   };
   for (const Case& c : cases) {
+    run.r.Qafaos_indo = false;
     run.r.rivuv_etot_hartrees = 5;
     run.r.rivuv_atom_charge[1] = 3;
     const std::string text = run(c.atoms, false, c.charge, c.mult);
@@ -152,6 +153,11 @@ TEST(ScfRun, RefusedRuns) {
     EXPECT_EQ(run.r.rivuv_atom_charge[1], 0);
     EXPECT_EQ(run.r.rivuv_numdiags, 0);
   }
+  EXPECT_NE(run({{"O", 0, 0, 0}, {"Na", 0, 0, 2}}, true).find(
+                "The INDO parameters end at neon, so an INDO calculation with Na (atom 2) is "
+                "impossible."),
+            std::string::npos);
+  EXPECT_EQ(run.r.rivuv_etot_hartrees, 0);
   EXPECT_EQ(run({{"H", 0, 0, 0}, {"H", 0, 0, 0.74}}, false, 0, 5),
             "A multiplicity of 5 and 2 electrons overflows the alpha spins.  Calculation is "
             "terminated.\n");
@@ -182,6 +188,32 @@ TEST(ScfRun, ReportHeadAndDescription) {
   EXPECT_EQ(run.r.scomment, "INDO closed shell ground state singlet (Rab= 0.740000 A)");
   EXPECT_EQ(run.r.rivuv_deltatime, 0);
   EXPECT_NE(run.r.rivuv_etot_hartrees, 0);
+}
+
+// Stretched water needs some thirty passes: averaging switches itself on after pass 26.
+TEST(ScfRun, AveragingStartsAfterPass26) {
+  const std::vector<Atom> stretched = {{"O", 0, 0, 0}, {"H", 1.3, 0, 0.9}, {"H", -1.3, 0, 0.9}};
+  ScfRun run;
+  run.r.Qafaos_print = true;
+  run(stretched, false, 0, 1, 26);
+  EXPECT_FALSE(run.w.Q_damp_scf);
+  EXPECT_EQ(run.text.find("fock averaging on"), std::string::npos);
+  run(stretched, false, 0, 1, 120);
+  EXPECT_TRUE(run.w.Q_damp_scf);
+  EXPECT_FALSE(run.r.rivuv_convergence_failure);
+  EXPECT_NE(run.text.find(" iter =  26, electronic energy = "), std::string::npos);
+  const auto line26 = run.text.substr(run.text.find(" iter =  26, "), 80);
+  EXPECT_NE(line26.find(" au (no damping)\n iter =  27,"), std::string::npos) << line26;
+  EXPECT_NE(run.text.find(" iter =  27, electronic energy = "), std::string::npos);
+  EXPECT_NE(run.text.substr(run.text.find(" iter =  27, ")).find(" au (fock averaging on)\n"),
+            std::string::npos);
+  EXPECT_EQ(run.r.fock.ubound(1), 6);
+  const double e = run.r.rivuv_etot_hartrees;
+  // A later run averages from its second pass and reaches the same state.
+  run(stretched, false, 0, 1, 120);
+  EXPECT_NE(run.text.find(" iter =   1, electronic energy = "), std::string::npos);
+  EXPECT_NE(run.text.find(" au (fock averaging on)\n iter =   2,"), std::string::npos);
+  EXPECT_NEAR(run.r.rivuv_etot_hartrees, e, 1e-6);
 }
 
 TEST(ScfRun, IterationLimitsAndAveraging) {
