@@ -1,7 +1,6 @@
+#include <Eigen/Dense>
 #include <cmath>
 #include <stdexcept>
-
-#include <Eigen/Dense>
 
 #include "base/convert.h"
 #include "base/platform.h"
@@ -131,7 +130,8 @@ void append_frontier(rivuv& r) {
   if (h < 1 || l > r.n) return;
   std::string& t = r.tablet;
   const std::string& e = r.rtrn;
-  t += e + e + " Selected Coulomb and Exchange Integrals over Molecular Orbitals (Hartrees):" + e + e;
+  t += e + e + " Selected Coulomb and Exchange Integrals over Molecular Orbitals (Hartrees):" + e +
+       e;
   const double eh = r.eig[h], el = r.eig[l];
   double J = 0, K = 0;
   r.coulomb_and_exchange(h, l, J, K);
@@ -139,18 +139,18 @@ void append_frontier(rivuv& r) {
   de = de - J;
   de = de + (K + K);
   const std::string hs = base::str(h), ls = base::str(l);
-  t += "  J(" + hs + "," + ls + ") = " + rso(J, 10, 6) + " ,   K(" + hs + "," + ls + ") = " +
-       rso(K, 10, 6) + e;
+  t += "  J(" + hs + "," + ls + ") = " + rso(J, 10, 6) + " ,   K(" + hs + "," + ls +
+       ") = " + rso(K, 10, 6) + e;
   t += "  dE = e(" + ls + ") - e(" + hs + ") - J(" + hs + "," + ls + ") + 2K(" + hs + "," + ls +
        ") = " + rso(de, 10, 6) + "   (dE(eV) = " + rso(de * 27.21138387, 10, 6) + ")" + e;
   t += "  Singlet-Triplet Splitting = 2K(" + hs + "," + ls + ") = " + rso(2 * K, 10, 6) + " ( " +
        rso(2 * K * 219474.6, 10, 2) + " cm-1 or " + rso(2 * K * 27.21138, 8, 4) + " eV)" + e + e;
   r.coulomb_and_exchange(h, h, J, K);
-  t += "  J(" + hs + "," + hs + ") = " + rso(J, 10, 6) + " ,   K(" + hs + "," + hs + ") = " +
-       rso(K, 10, 6) + e;
+  t += "  J(" + hs + "," + hs + ") = " + rso(J, 10, 6) + " ,   K(" + hs + "," + hs +
+       ") = " + rso(K, 10, 6) + e;
   r.coulomb_and_exchange(l, l, J, K);
-  t += "  J(" + ls + "," + ls + ") = " + rso(J, 10, 6) + " ,   K(" + ls + "," + ls + ") = " +
-       rso(K, 10, 6) + e + e;
+  t += "  J(" + ls + "," + ls + ") = " + rso(J, 10, 6) + " ,   K(" + ls + "," + ls +
+       ") = " + rso(K, 10, 6) + e + e;
 }
 
 }  // namespace
@@ -162,7 +162,8 @@ void rivuv::scfc(const std::string& method, core::Globals& g, bool& damp) {
   const bool indo = !base::equals_nocase(method, "cndo");
   const Integer limit = (itmax >= 1 && itmax <= 7999) ? itmax : 25;
   const double tolerance = itmax <= 99 ? 1e-7 : 1e-8;
-  if (v.ubound(1) < n || v.ubound(2) < n) v.redim(std::max(nindo_basis, n), std::max(nindo_basis, n));
+  if (v.ubound(1) < n || v.ubound(2) < n)
+    v.redim(std::max(nindo_basis, n), std::max(nindo_basis, n));
   for (Integer i = 1; i <= n; ++i) occ[i] = i <= occa ? 2 : 0;
   energy = 0;
   rivuv_convergence_failure = true;
@@ -238,7 +239,8 @@ void rivuv::scfc(const std::string& method, core::Globals& g, bool& damp) {
       if (Qafaos_print) tablet += rtrn + rtrn + echeck_hbased() + rtrn + rtrn;
     }
     if (Qafaos_print) {
-      tablet += rtrn + " Eigenvalues [in au (Hartree = 27.21138387 eV)], {occupation} and Eigenvectors" +
+      tablet += rtrn +
+                " Eigenvalues [in au (Hartree = 27.21138387 eV)], {occupation} and Eigenvectors" +
                 rtrn + rtrn;
       matout(1, 4);
       append_frontier(*this);

@@ -1,11 +1,10 @@
 #include "scf/eigen_solver.h"
 
+#include <Eigen/Eigenvalues>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
-
-#include <Eigen/Eigenvalues>
 
 #include "scf/rivuv.h"
 
@@ -90,8 +89,7 @@ void reduce_to_tridiagonal(Eigen::MatrixXd& a, Eigen::VectorXd& diag, Eigen::Vec
       const Index rem = n - i - 1;
       if (k > 0) {
         // Bring column i up to date with the reflectors of this panel so far.
-        a.col(i).tail(n - i).noalias() -=
-            a.block(i, i0, n - i, k) * w.row(i).head(k).transpose();
+        a.col(i).tail(n - i).noalias() -= a.block(i, i0, n - i, k) * w.row(i).head(k).transpose();
         a.col(i).tail(n - i).noalias() -=
             w.block(i, 0, n - i, k) * a.row(i).segment(i0, k).transpose();
       }

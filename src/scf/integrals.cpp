@@ -28,7 +28,8 @@ void rivuv::abint(double p, double q, Integer order) {
     at_zero = true;
   }
   if (at_zero) {
-    for (Integer j = 1; j <= order + 1; ++j) b[j] = (j % 2 == 1) ? 2.0 / static_cast<double>(j) : 0.0;
+    for (Integer j = 1; j <= order + 1; ++j)
+      b[j] = (j % 2 == 1) ? 2.0 / static_cast<double>(j) : 0.0;
   } else if (terms == 0) {
     b[1] = (e - 1 / e) / q;
     for (Integer j = 1; j <= order; ++j) {
@@ -153,10 +154,10 @@ void rivuv::harmtr(Integer lmax, const double d[4]) {
 
 namespace {
 
-constexpr double kSingleAtomGamma[19] = {
-    0,          0.75,       1.0625,     0.23613281, 0.35419922, 0.47226562, 0.59033203,
-    0.70839844, 0.82646484, 0.94453125, 1.06259766, 0.18930121, 0.24523112, 0.27534722,
-    0.35709093, 0.41302083, 0.46895074, 0.52488064, 0.58081055};
+constexpr double kSingleAtomGamma[19] = {0,          0.75,       1.0625,     0.23613281, 0.35419922,
+                                         0.47226562, 0.59033203, 0.70839844, 0.82646484, 0.94453125,
+                                         1.06259766, 0.18930121, 0.24523112, 0.27534722, 0.35709093,
+                                         0.41302083, 0.46895074, 0.52488064, 0.58081055};
 
 double one_centre_gamma(rivuv::Integer n, double zeta) {
   const double z2 = 2 * zeta, z4 = 4 * zeta;
@@ -265,8 +266,8 @@ void rivuv::intgrl() {
     tablet += rtrn + "Overlap Matrix" + rtrn;
     matout(0, 1);
     if (rivuv_natoms == 1) {
-      tablet += rtrn + "gamma(1,1) = " + base::format(gamma(1, 1), "-#0.00000000") +
-                " Hartree" + rtrn;
+      tablet +=
+          rtrn + "gamma(1,1) = " + base::format(gamma(1, 1), "-#0.00000000") + " Hartree" + rtrn;
     } else {
       tablet += rtrn +
                 "Coulomb Integrals based on Slater s-orbital repulsion integrals (standard "

@@ -1,6 +1,5 @@
-#include <exception>
-
 #include <Eigen/Dense>
+#include <exception>
 
 #include "base/convert.h"
 #include "scf/report_fields.h"
@@ -52,8 +51,7 @@ double rivuv::g2(Integer i, Integer j, Integer k, Integer l) const {
           for (int si = 0; si < 4; ++si)
             for (int ta = 0; ta < 4; ++ta) {
               const double t = indo_extra(mu1, la, si, ta, ff2, gg1);
-              if (t != 0.0)
-                sum += t * v(f + mu1, i) * v(f + la, j) * v(f + si, k) * v(f + ta, l);
+              if (t != 0.0) sum += t * v(f + mu1, i) * v(f + la, j) * v(f + si, k) * v(f + ta, l);
             }
       count += 4;
     }
@@ -110,7 +108,8 @@ std::string rivuv::echeck_hbased() const {
                 j_all += t * d(f + a1, f + a2) * d(f + a3, f + a4);
                 k_all += t * d(f + a1, f + a3) * d(f + a2, f + a4);
                 for (Integer i = 0; i < o; ++i)
-                  j_self += t * cocc(f + a1, i) * cocc(f + a2, i) * cocc(f + a3, i) * cocc(f + a4, i);
+                  j_self +=
+                      t * cocc(f + a1, i) * cocc(f + a2, i) * cocc(f + a3, i) * cocc(f + a4, i);
               }
         count += 4;
       }

@@ -62,8 +62,8 @@ double log10_field(double x) { return std::log(x) * 0.4342944819032518; }
 std::string format_field(double value, int64_t width, int64_t decimals) {
   const bool negative = value < 0;
   const double lg = log10_field(std::fabs(value));
-  const int64_t m = std::isfinite(lg) ? static_cast<int64_t>(lg)
-                                      : std::numeric_limits<int64_t>::min();
+  const int64_t m =
+      std::isfinite(lg) ? static_cast<int64_t>(lg) : std::numeric_limits<int64_t>::min();
   int64_t room = decimals >= 1 ? width - decimals - 1 : width;
   if (negative) --room;
   std::string fixed;
@@ -82,7 +82,8 @@ std::string format_field(double value, int64_t width, int64_t decimals) {
     }
     int64_t nm = width - 3 - (e > 9 ? 1 : 0) - (e > 99 ? 1 : 0) - (negative ? 1 : 0);
     static const std::string proto = "-0.00000000000000000000000000000000000000";
-    std::string mask = nm <= 0 ? "" : proto.substr(0, static_cast<size_t>(std::min<int64_t>(nm, 41)));
+    std::string mask =
+        nm <= 0 ? "" : proto.substr(0, static_cast<size_t>(std::min<int64_t>(nm, 41)));
     if (mask.size() <= 3) mask = "-0";  // too narrow for a point: the bare mantissa digit
     const std::string text = base::format(value, mask + "E");
     return right_field(text, width + 1);

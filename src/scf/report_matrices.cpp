@@ -10,11 +10,16 @@ namespace {
 
 double matrix_element(const rivuv& r, rivuv::Integer type, rivuv::Integer i, rivuv::Integer j) {
   switch (type) {
-    case 1: return r.s(i, j);
-    case 2: return r.gamma(i, j);
-    case 3: return r.h(i, j);
-    case 4: return r.v(i, j);
-    default: return 0;
+    case 1:
+      return r.s(i, j);
+    case 2:
+      return r.gamma(i, j);
+    case 3:
+      return r.h(i, j);
+    case 4:
+      return r.v(i, j);
+    default:
+      return 0;
   }
 }
 
@@ -31,7 +36,8 @@ void print_matrix(rivuv& r, rivuv::Integer count, rivuv::Integer type, bool wide
       t += r.rtrn;
       for (rivuv::Integer row = 1; row <= count; ++row) {
         t += iso(row, wide ? 4 : 3);
-        for (rivuv::Integer col = c0; col <= c1; ++col) t += rso(matrix_element(r, type, row, col), vw, vd);
+        for (rivuv::Integer col = c0; col <= c1; ++col)
+          t += rso(matrix_element(r, type, row, col), vw, vd);
         t += r.rtrn;
       }
     }

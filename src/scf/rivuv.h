@@ -78,8 +78,7 @@ struct rivuv {
 
   /// Overlap of two Slater orbitals in the frame of their pair, before radial normalisation:
   /// (n, l) of each orbital, the common |m|, and x = exponent times distance of each.
-  double ss(Integer na, Integer la, Integer m, Integer nb, Integer lb, double alpha,
-            double beta);
+  double ss(Integer na, Integer la, Integer m, Integer nb, Integer lb, double alpha, double beta);
   /// The auxiliary integrals A_k(p) and B_k(q), k = 0..order, into a(1..) and b(1..).
   void abint(double p, double q, Integer order);
   /// The rotation table from a pair frame with z along `d` (unit vector, elements 1..3).
@@ -152,10 +151,10 @@ struct rivuv {
   void matout8(Integer count, Integer type);
 
   /// One complete run on atoms 1..natoms (symbols, Angstrom coordinates); returns the report.
-  std::string run_cnindo_full(const base::Array<std::string>& symbols,
-                              const base::Array<double>& x, const base::Array<double>& y,
-                              const base::Array<double>& z, Integer natoms, Integer itlimit,
-                              core::Globals& g, core::MainWindowState& w);
+  std::string run_cnindo_full(const base::Array<std::string>& symbols, const base::Array<double>& x,
+                              const base::Array<double>& y, const base::Array<double>& z,
+                              Integer natoms, Integer itlimit, core::Globals& g,
+                              core::MainWindowState& w);
 
  private:
   void size_matrices();

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "base/convert.h"
 #include "base/platform.h"
@@ -17,16 +20,26 @@ constexpr double kEvPerHartree = 27.21138387;
 
 std::string state_name(rivuv::Integer m) {
   switch (m) {
-    case 2: return "doublet state (one upaired spin)";
-    case 3: return "triplet state (two unpaired spins)";
-    case 4: return "quartet state (three unpaired spins)";
-    case 5: return "quintet state (four unpaired spins)";
-    case 6: return "sextet state (five unpaired spins)";
-    case 7: return "septet state (six unpaired spins)";
-    case 8: return "octet state (seven unpaired spins)";
-    case 9: return "nonet state (eight unpaired spins)";
-    case 10: return "dectet state (nine unpaired spins)";
-    default: return "system (multiplicity = " + base::str(m) + ")";
+    case 2:
+      return "doublet state (one upaired spin)";
+    case 3:
+      return "triplet state (two unpaired spins)";
+    case 4:
+      return "quartet state (three unpaired spins)";
+    case 5:
+      return "quintet state (four unpaired spins)";
+    case 6:
+      return "sextet state (five unpaired spins)";
+    case 7:
+      return "septet state (six unpaired spins)";
+    case 8:
+      return "octet state (seven unpaired spins)";
+    case 9:
+      return "nonet state (eight unpaired spins)";
+    case 10:
+      return "dectet state (nine unpaired spins)";
+    default:
+      return "system (multiplicity = " + base::str(m) + ")";
   }
 }
 
@@ -69,7 +82,7 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
   charge = w.molecule_charge;
   etotal = 0;
   energy = 0;
-  itmax = std::llabs(itlimit);
+  itmax = itlimit >= 0 ? itlimit : (itlimit == INT64_MIN ? INT64_MAX : -itlimit);
   tablet.clear();
   rivuv_natoms = natoms;
   if (natoms > g.maxatoms) {
@@ -123,8 +136,8 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
     scomment += " closed shell ground state singlet";
   if (natoms == 2) {
     const double dx = x[2] - x[1], dy = y[2] - y[1], dz = z[2] - z[1];
-    scomment += " (Rab= " + base::Trim(format_field(std::sqrt(dx * dx + dy * dy + dz * dz), 12, 6)) +
-                " A)";
+    scomment +=
+        " (Rab= " + base::Trim(format_field(std::sqrt(dx * dx + dy * dy + dz * dz), 12, 6)) + " A)";
   }
 
   if (Qafaos_print) {
@@ -153,8 +166,8 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
   }
   for (Integer k = 1; k <= natoms; ++k) {
     if (Qafaos_print)
-      tablet += iso(an[k], 4) + rso(c(k, 1), 12, 7) + rso(c(k, 2), 12, 7) + rso(c(k, 3), 12, 7) +
-                rtrn;
+      tablet +=
+          iso(an[k], 4) + rso(c(k, 1), 12, 7) + rso(c(k, 2), 12, 7) + rso(c(k, 3), 12, 7) + rtrn;
     for (int col = 1; col <= 3; ++col) c(k, col) = c(k, col) / a0;
   }
 
@@ -164,8 +177,10 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
     n += norb[an[k]];
     nelecs += static_cast<Integer>(std::lround(cz[an[k]] + 0.01));
   }
-  occa = static_cast<Integer>(std::floor((static_cast<double>(nelecs) + static_cast<double>(multip) - 1) / 2));
-  occb = static_cast<Integer>(std::floor((static_cast<double>(nelecs) - static_cast<double>(multip) + 1) / 2));
+  occa = static_cast<Integer>(
+      std::floor((static_cast<double>(nelecs) + static_cast<double>(multip) - 1) / 2));
+  occb = static_cast<Integer>(
+      std::floor((static_cast<double>(nelecs) - static_cast<double>(multip) + 1) / 2));
 
   const auto refuse = [&](const std::string& message) {
     tablet += message + rtrn;
@@ -236,8 +251,8 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
   double seconds = 0;
   if (Qafaos_print) {
     seconds = (base::platform().microseconds() - start) / 1000000;
-    tablet += rtrn + "Total time in SCF calculation = " + base::format(seconds, "0.000") +
-              " seconds";
+    tablet +=
+        rtrn + "Total time in SCF calculation = " + base::format(seconds, "0.000") + " seconds";
   } else {
     etotal = energy + erep;
   }

@@ -118,8 +118,8 @@ std::vector<double> legendre_q(int l, int m) {
 // (xi + s eta)^(n - m) Q(l, m)(u), u = (1 + s xi eta) / (xi + s eta), as a polynomial.
 Poly orbital_factor(int n, int l, int m, double sign) {
   const std::vector<double> q = legendre_q(l, m);
-  const Poly num = linear(1, 0, 0, sign);    // 1 + s xi eta
-  const Poly den = linear(0, 1, sign);       // xi + s eta
+  const Poly num = linear(1, 0, 0, sign);  // 1 + s xi eta
+  const Poly den = linear(0, 1, sign);     // xi + s eta
   Poly r{};
   for (size_t k = 0; k < q.size(); ++k)
     if (q[k] != 0)

@@ -15,7 +15,8 @@ TEST(ScfCapacity, PresetsAndExplicitSizes) {
   struct Case {
     int64_t preset, basis, atoms;
   };
-  const Case cases[] = {{4, 480, 160}, {1, 60, 20}, {2, 120, 40}, {3, 240, 80}, {0, 1, 1}, {-3, 1, 1}};
+  const Case cases[] = {{4, 480, 160}, {1, 60, 20}, {2, 120, 40},
+                        {3, 240, 80},  {0, 1, 1},   {-3, 1, 1}};
   for (const Case& c : cases) {
     r.rivuv_memory_set(c.preset);
     EXPECT_EQ(r.nindo_basis, c.basis) << c.preset;

@@ -147,9 +147,8 @@ TEST(ScfCoulomb, OneCentreFormulasAndLongRange) {
   for (double rb : {0.5, 1.4, 3.0, 8.0}) {
     run({{"H", 0, 0, 0}, {"H", rb * kBohr, 0, 0}});
     const double z = 1.2;
-    const double want = 1 / rb - std::exp(-2 * z * rb) *
-                                     (1 / rb + 11 * z / 8 + 3 * z * z * rb / 4 +
-                                      z * z * z * rb * rb / 6);
+    const double want = 1 / rb - std::exp(-2 * z * rb) * (1 / rb + 11 * z / 8 + 3 * z * z * rb / 4 +
+                                                          z * z * z * rb * rb / 6);
     EXPECT_NEAR(run.r.gamma(1, 2), want, 1e-10) << rb;
   }
   // Every pair of elements: clearly below 1/R up to 4 bohr, 1/R at 20.

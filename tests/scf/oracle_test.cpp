@@ -35,7 +35,8 @@ OracleResult run_oracle(const std::vector<Atom>& atoms, bool indo) {
     std::ofstream f(in);
     f << "THEORY\n   " << (indo ? "indo" : "cndo/2") << "\nTHEORY_END\n\nSCF\n   max_iter 200\n"
       << "   rms_density 0.00000001\nSCF_END\n\nGEOMETRY\n";
-    for (const Atom& a : atoms) f << " " << a.symbol << " " << a.x << " " << a.y << " " << a.z << "\n";
+    for (const Atom& a : atoms)
+      f << " " << a.symbol << " " << a.x << " " << a.y << " " << a.z << "\n";
     f << "GEOMETRY_END\n";
   }
   const std::string cmd = "cd '" + dir.string() +
@@ -98,7 +99,10 @@ TEST(ScfOracle, ClosedShellCndo) {
   compare("H2", {{"H", 0, 0, 0}, {"H", 0, 0, 0.74}}, false);
   compare("water", scftest::water(), false);
   compare("methane", kMethane, false);
-  compare("H2S", {{"S", -0.559299, 0.471698, 0.3}, {"H", 0.750701, 0.471698, 0}, {"H", -0.996586, 1.706558, -0.2}},
+  compare("H2S",
+          {{"S", -0.559299, 0.471698, 0.3},
+           {"H", 0.750701, 0.471698, 0},
+           {"H", -0.996586, 1.706558, -0.2}},
           false);
   compare("N2", kN2, false);
   // The auxiliary integrals of the C-O pair come from the short series and recursions, which

@@ -1,7 +1,7 @@
 // Fixed-width fields of the report; a number wider than its field is written in full.
-#include <gtest/gtest.h>
-
 #include "scf/report_fields.h"
+
+#include <gtest/gtest.h>
 
 namespace vextal::scf {
 namespace {
@@ -32,10 +32,10 @@ TEST(ScfReportFields, Reals) {
     std::string want;
   };
   const Case rso_cases[] = {
-      {-3.14159, 8, 3, "  -3.142"},   {123456.789, 8, 3, "123456.789"},
-      {2.7, 4, 0, "   3"},            {0.2, 4, 0, "    "},
-      {0.0, 4, 0, "   0"},            {1, 20, 2, stars(21)},
-      {1, 10, 13, stars(11)},         {-0.00001, 9, 4, "   0.0000"},
+      {-3.14159, 8, 3, "  -3.142"}, {123456.789, 8, 3, "123456.789"},
+      {2.7, 4, 0, "   3"},          {0.2, 4, 0, "    "},
+      {0.0, 4, 0, "   0"},          {1, 20, 2, stars(21)},
+      {1, 10, 13, stars(11)},       {-0.00001, 9, 4, "   0.0000"},
   };
   for (const Case& c : rso_cases) EXPECT_EQ(rso(c.v, c.w, c.d), c.want) << c.v;
   const Case format_cases[] = {

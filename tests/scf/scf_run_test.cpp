@@ -22,7 +22,7 @@ TEST(ScfRun, HydrogenMoleculeByHand) {
   const double rho = z * rb;
   const double s = std::exp(-rho) * (1 + rho + rho * rho / 3);
   const double g12 = 1 / rb - std::exp(-2 * z * rb) * (1 / rb + 11 * z / 8 + 3 * z * z * rb / 4 +
-                                                        z * z * z * rb * rb / 6);
+                                                       z * z * z * rb * rb / 6);
   const double g11 = 0.75, h12 = -9 * s / kEv, c = 7.1761 / kEv;
   const double e = -2 * c - g11 / 2 - 3 * g12 / 2 + 2 * h12 + 1 / rb;
   EXPECT_NEAR(run.r.rivuv_etot_hartrees, e, 1e-9);
@@ -79,8 +79,7 @@ TEST(ScfRun, WaterEnergyCheckAndInvariances) {
     const double ca = std::cos(0.7), sa = std::sin(0.7);
     std::vector<Atom> moved;
     for (const Atom& a : w)
-      moved.push_back({a.symbol, ca * a.x - sa * a.y + 1.5, sa * a.x + ca * a.y - 2,
-                       a.z + 3});
+      moved.push_back({a.symbol, ca * a.x - sa * a.y + 1.5, sa * a.x + ca * a.y - 2, a.z + 3});
     std::vector<Atom> turned;
     for (const Atom& a : moved)
       turned.push_back({a.symbol, a.x, ca * a.y - sa * a.z, sa * a.y + ca * a.z});
@@ -153,9 +152,9 @@ TEST(ScfRun, RefusedRuns) {
     EXPECT_EQ(run.r.rivuv_atom_charge[1], 0);
     EXPECT_EQ(run.r.rivuv_numdiags, 0);
   }
-  EXPECT_NE(run({{"O", 0, 0, 0}, {"Na", 0, 0, 2}}, true).find(
-                "The INDO parameters end at neon, so an INDO calculation with Na (atom 2) is "
-                "impossible."),
+  EXPECT_NE(run({{"O", 0, 0, 0}, {"Na", 0, 0, 2}}, true)
+                .find("The INDO parameters end at neon, so an INDO calculation with Na (atom 2) is "
+                      "impossible."),
             std::string::npos);
   EXPECT_EQ(run.r.rivuv_etot_hartrees, 0);
   EXPECT_EQ(run({{"H", 0, 0, 0}, {"H", 0, 0, 0.74}}, false, 0, 5),
@@ -171,10 +170,11 @@ TEST(ScfRun, ReportHeadAndDescription) {
   run.r.Qafaos_print = true;
   run.r.rivuv_title = "water";
   const std::string text = run(scftest::water());
-  EXPECT_NE(text.find("\nCNDO/2 calculation on closed shell ground state of \nwater\n"
-                      "number of atoms = 3, multiplicity = 1, charge = 0\n"
-                      "[  CNDO/2 closed shell ground state singlet  ]\n\n  an       X (A)       Y (A)"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("\nCNDO/2 calculation on closed shell ground state of \nwater\n"
+                "number of atoms = 3, multiplicity = 1, charge = 0\n"
+                "[  CNDO/2 closed shell ground state singlet  ]\n\n  an       X (A)       Y (A)"),
+      std::string::npos);
   EXPECT_NE(text.find("Total time in SCF calculation = "), std::string::npos);
   EXPECT_NE(text.find("Overlap Matrix"), std::string::npos);
   EXPECT_NE(text.find("Core Hamiltonian"), std::string::npos);

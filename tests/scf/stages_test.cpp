@@ -35,8 +35,7 @@ TEST(ScfCoreHamiltonian, IndoTermsAndTheHeavyAtomFactor) {
   EXPECT_NEAR(g0(1, 1), -3.1055 / kEv, 1e-15);
   EXPECT_NEAR(g0(1, 5), -0.5 * (9 + 9) * s0(1, 5) / kEv, 1e-15);
   EXPECT_EQ(g0(1, 2), 0.0);
-  EXPECT_NEAR(hc(5, 5), -7.1761 / kEv + 0.5 * r.gamma(2, 2) - r.gamma(2, 2) - r.gamma(2, 1),
-              1e-14);
+  EXPECT_NEAR(hc(5, 5), -7.1761 / kEv + 0.5 * r.gamma(2, 2) - r.gamma(2, 2) - r.gamma(2, 1), 1e-14);
   EXPECT_EQ(r.h1[5], r.h(5, 5));
   EXPECT_EQ(r.hamone(2, 5), r.h(2, 5));
 
@@ -53,8 +52,8 @@ TEST(ScfHandOver, ResonanceDensityAndOrbitalFile) {
   std::string file;
   int64_t rows = 0;
   base::Array2<double> written;
-  run.r.binary_file_write = [&](const std::string& name, const base::Array2<double>& m,
-                                int64_t nr, int64_t) {
+  run.r.binary_file_write = [&](const std::string& name, const base::Array2<double>& m, int64_t nr,
+                                int64_t) {
     file = name;
     rows = nr;
     written = m;
