@@ -1,6 +1,7 @@
 // Element tables, factorials, the overlap expansion tables and the rotation table.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -194,6 +195,40 @@ TEST(ScfRotation, SpecialDirections) {
 
   r.harmtr(0, along_x);
   for (int i = 1; i <= 81; ++i) EXPECT_EQ(r.tt[i], i == 1 ? 1 : 0);
+}
+
+// The angular forms of s, p and d at a point, in the order of the orbital table.
+std::array<double, 10> forms(double x, double y, double z) {
+  const double r3 = std::sqrt(3.0);
+  return {0, 1, x, y, z, (3 * z * z - 1) / 2, r3 * x * z, r3 * y * z, r3 / 2 * (x * x - y * y),
+          r3 * x * y};
+}
+
+TEST(ScfRotation, PairFrameFunctionsAreCombinationsOfMolecularOnes) {
+  rivuv r = loaded();
+  const double dirs[][3] = {{0.3, -0.5, 0.81}, {-0.7, 0.1, -0.2}, {0, 0.6, -0.8}};
+  const double points[][3] = {{0.2, 0.9, -0.4}, {-0.6, -0.3, 0.74}, {0.5, -0.5, 0.5}};
+  for (const auto& d0 : dirs) {
+    const double len = std::sqrt(d0[0] * d0[0] + d0[1] * d0[1] + d0[2] * d0[2]);
+    const double d[4] = {0, d0[0] / len, d0[1] / len, d0[2] / len};
+    r.harmtr(2, d);
+    // The pair frame: z' = d, x' and y' as the rotation defines them.
+    const double ct = d[3], st = std::sqrt(1 - ct * ct), cp = d[1] / st, sp = d[2] / st;
+    const double ex[3] = {ct * cp, ct * sp, -st}, ey[3] = {-sp, cp, 0};
+    for (const auto& p0 : points) {
+      const double pl = std::sqrt(p0[0] * p0[0] + p0[1] * p0[1] + p0[2] * p0[2]);
+      const double p[3] = {p0[0] / pl, p0[1] / pl, p0[2] / pl};
+      const auto f = forms(p[0], p[1], p[2]);
+      const auto fp = forms(p[0] * ex[0] + p[1] * ex[1] + p[2] * ex[2],
+                            p[0] * ey[0] + p[1] * ey[1] + p[2] * ey[2],
+                            p[0] * d[1] + p[1] * d[2] + p[2] * d[3]);
+      for (int j = 1; j <= 9; ++j) {
+        double sum = 0;
+        for (int i = 1; i <= 9; ++i) sum += r.tt[i + 9 * (j - 1)] * f[static_cast<size_t>(i)];
+        EXPECT_NEAR(sum, fp[static_cast<size_t>(j)], 1e-14) << j;
+      }
+    }
+  }
 }
 
 TEST(ScfRotation, OrthogonalForAnyDirection) {
