@@ -252,7 +252,7 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
   if (Qafaos_print) {
     seconds = (base::platform().microseconds() - start) / 1000000;
     tablet +=
-        rtrn + "Total time in SCF calculation = " + base::format(seconds, "0.000") + " seconds";
+        rtrn + "Total time in SCF calculation = " + base::format(seconds, "0.000000") + " seconds";
   } else {
     etotal = energy + erep;
   }
