@@ -1,8 +1,13 @@
 #pragma once
-// The in-program SCF engine's state. Only its capacities and the sizing of its matrices are
-// here so far; the engine proper follows.
+// The in-program CNDO/2 and INDO engine. Its state is one record, as the stages hand their
+// results on through it: the driver fills atoms and counts, intgrl the overlap and Coulomb
+// integrals, guessp the core Hamiltonian and starting matrix, scfc the orbitals, density and
+// energy. Matrices are used from index 1; lengths inside the engine are in bohr, energies in
+// hartree.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "base/array.h"
 #include "core/sizing.h"
@@ -17,30 +22,150 @@ namespace vextal::scf {
 struct rivuv {
   using Integer = int64_t;
 
+  rivuv();
+
+  // Capacities and the arrays sized to them.
   Integer nindo_basis = 0;  ///< capacity in basis functions
   Integer nindo_atom = 0;   ///< capacity in atoms
 
-  base::Array2<double> c;  ///< (atom, 1..3) coordinates
-  base::Array<Integer> an;
-  base::Array<double> rivuv_atom_charge;
-  base::Array<double> eig;
-  base::Array2<double> gamma;
-  base::Array2<double> h, s, v;
-  base::Array<double> u, bx, occ;
+  base::Array2<double> c{1, 3};  ///< (atom, 1..3) coordinates, bohr during a run
+  base::Array<Integer> an{1};    ///< element number 1..18 of each atom
+  base::Array<double> rivuv_atom_charge{1};
+  base::Array<double> eig{1};
+  base::Array2<double> gamma{1, 1};
+  base::Array2<double> h{1, 1}, s{1, 1}, v{1, 1};
+  base::Array<Integer> u{1};  ///< atom of each basis function
+  base::Array<double> bx{120};
+  base::Array<Integer> occ{1};  ///< occupation (2, 1 or 0) of each orbital
 
-  /// Sizes the engine for a preset (4, the program's, gives 480 basis functions and 160
-  /// atoms; others size the same). When the matrices cannot be had it shows why, falls back to
-  /// capacities of 1 and returns normally.
+  /// Sizes the engine for a preset: 1..4 give 20/40/80/160 atoms and 60/120/240/480 basis
+  /// functions, 0 or below 1 and 1, above 4 keeps the capacities already stored. When the
+  /// matrices cannot be had it says so in a message box and falls back to capacities of 1.
   void rivuv_memory_set(Integer preset);
-  /// The sizing for given capacities, with the same fallback. Returns false after a fallback.
-  bool rivuv_memory_assign(Integer basis, Integer atoms);
+  /// Sizes the engine to `atoms` atoms and `basis` basis functions; falls back to 1 and 1
+  /// silently when the memory cannot be had.
+  void rivuv_memory_set(Integer atoms, Integer basis);
+
+  // Element tables (index 1..18) and orbital-type tables (1..9).
+  base::Array<std::string> el{18};
+  base::Array<double> cz{18};
+  base::Array<Integer> norb{18};
+  base::Array<Integer> nc{18};
+  base::Array<double> mu{18};
+  base::Array<double> enegs{18}, enegp{18}, enegd{18}, beta0{18};
+  base::Array<double> f2{10}, g1{10};
+  base::Array<std::string> orb{9};
+  base::Array<Integer> lc{9}, mc{9};
+  double a0 = 0;     ///< Bohr radius in Angstrom
+  std::string rtrn;  ///< end of every report line
+
+  // Slater overlap expansion tables.
+  base::Array<double> yz{311};
+  base::Array<Integer> ia{311}, ib{311};
+  base::Array<Integer> lcount{38}, llow{38}, llll{38};
+  base::Array<Integer> lpoint{183};
+  base::Array<double> a{17}, b{17};  ///< auxiliary integrals of the last ss call
+  base::Array<double> tt{81};        ///< rotation table of the last harmtr call
+
+  /// Fills every table above (element data, overlap expansions); harmless to repeat.
+  void load_block_data();
+  /// Fills the tables once per process-lifetime of this engine.
+  void ensure_tables();
+  /// Writes the per-run parameters (exponents, electronegativities, bonding) back.
+  void restore_run_parameters();
+  /// Element number 1..18 of a symbol (blanks and case ignored), 0 for none.
+  Integer element_number(const std::string& symbol) const;
+
+  /// Overlap of two Slater orbitals in the frame of their pair, before radial normalisation:
+  /// (n, l) of each orbital, the common |m|, and x = exponent times distance of each.
+  double ss(Integer na, Integer la, Integer m, Integer nb, Integer lb, double alpha, double beta);
+  /// The auxiliary integrals A_k(p) and B_k(q), k = 0..order, into a(1..) and b(1..).
+  void abint(double p, double q, Integer order);
+  /// The rotation table from a pair frame with z along `d` (unit vector, elements 1..3).
+  void harmtr(Integer lmax, const double d[4]);
+
+  // Run state.
+  Integer rivuv_natoms = 0;
+  Integer n = 0;  ///< basis functions of the molecule
+  Integer nelecs = 0, occa = 0, occb = 0;
+  Integer charge = 0, multip = 1, rivuv_multiplicity = 0;
+  Integer itmax = 0;
+  Integer rivuv_numdiags = 0;
+  std::string sop1 = "cndo";
+  std::string scomment;
+  std::string tablet;
+  std::string rivuv_title;
+  double energy = 0, erep = 0, etotal = 0;
+  double rivuv_etot_hartrees = 0, rivuv_deltatime = 0;
+  double rivuv_dipolement = 0, rivuv_hof = 0, rivuv_etot_kcal = 0;
+  bool rivuv_convergence_failure = false;
+  /// Where the last run spent its time, in seconds.
+  struct Timings {
+    double integrals = 0, eigensolves = 0, density = 0, fock_and_energy = 0, total = 0;
+  } timings;
+  base::Array<double> xscf{1}, yscf{1}, zscf{1};
+  base::Array<double> rivuv_spin_densities{1};
+  base::Array<double> h1{1};
+  base::Array2<double> hamone{1, 1}, fock{1, 1}, puv{1, 1}, betauv{1, 1};
+
+  // Options set by callers.
+  bool Qafaos_indo = false;
+  bool Qafaos_print = false;
+  bool Qafaos_open_shell = false;
+  bool Qafaos_return_overlap = false;
+  bool Q_fast_opt = false;
+  bool Q_generate_hbased_energy = true;
+  bool Qshow_occupation = false;
+
+  /// Writes a matrix file beside the program ("data_sets:alphavectors", rows and columns
+  /// 0..n); the application installs it. Empty: no file.
+  std::function<bool(const std::string& name, const base::Array2<double>& m, Integer rows,
+                     Integer cols)>
+      binary_file_write;
+  /// Brings the window's charge and multiplicity up to date before a run (the deck code
+  /// installs it); empty leaves the window's values as they are.
+  std::function<void(core::Globals&, core::MainWindowState&)> assign_charge_and_multiplicity;
+
+  // Stages.
+  /// Overlap matrix into s, Coulomb integrals into gamma, core repulsion into erep.
+  void intgrl();
+  /// Core Hamiltonian into h, starting matrix into s; S saved into `overlap_copy`.
+  void guessp(const std::string& method, base::Array2<double>& overlap_copy);
+  /// Closed-shell SCF; `damp` is the window's Fock-averaging switch.
+  void scfc(const std::string& method, core::Globals& g, bool& damp);
+  /// Eigenvalues of the matrix in s (upper triangle) into eig, unit vectors of the lowest
+  /// `nvec` into the columns of v.
+  void fdiag(Integer order, Integer nvec);
+
+  /// (ij|kl) over molecular orbitals; -322 when an orbital or element is out of range.
+  double g2(Integer i, Integer j, Integer k, Integer l) const;
+  void coulomb_and_exchange(Integer i, Integer j, double& J, double& K) const;
+  /// The ground-state energy re-check as report text.
+  std::string echeck_hbased() const;
+
+  /// The results summary of a run: total energy and atomic charges.
+  void cprint();
+  /// Appends a matrix to the report: layout 0 or 1 over the basis (1 with the orbital
+  /// energies), 2 or more a count-by-count matrix over atoms. Types 1 s, 2 gamma, 3 h, 4 v.
+  void matout(Integer count, Integer type);
+  void matout8(Integer count, Integer type);
+
+  /// One complete run on atoms 1..natoms (symbols, Angstrom coordinates); returns the report.
+  std::string run_cnindo_full(const base::Array<std::string>& symbols, const base::Array<double>& x,
+                              const base::Array<double>& y, const base::Array<double>& z,
+                              Integer natoms, Integer itlimit, core::Globals& g,
+                              core::MainWindowState& w);
 
  private:
   void size_matrices();
+  void size_or_fall_back(bool tell);
 };
 
 /// The window's capacity set-up with this engine (core::setmemory sizing the engine first).
 core::SizingResult setmemory(int64_t preset, core::Globals& g, core::MainWindowState& w,
                              rivuv& engine);
+
+/// k! for |k| <= 170 (correctly rounded), 0 beyond.
+double factorial(int64_t k);
 
 }  // namespace vextal::scf

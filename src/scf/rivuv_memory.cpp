@@ -1,5 +1,4 @@
-#include <new>
-#include <stdexcept>
+#include <exception>
 
 #include "base/platform.h"
 #include "core/globals.h"
@@ -22,25 +21,39 @@ void rivuv::size_matrices() {
   occ.redim(nindo_basis);
 }
 
-bool rivuv::rivuv_memory_assign(Integer basis, Integer atoms) {
-  nindo_basis = basis;
-  nindo_atom = atoms;
+void rivuv::size_or_fall_back(bool tell) {
   try {
     size_matrices();
-    return true;
-  } catch (const std::bad_alloc&) {
-  } catch (const std::length_error&) {
+    return;
+  } catch (const std::exception&) {
   }
-  base::msgbox(
-      "An error occurred trying to assign memory to the matrices to run INDO. We cannot run the "
-      "MO calculations.");
+  if (tell)
+    base::msgbox(
+        "An error occurred trying to assign memory to the matrices to run INDO. We cannot run "
+        "the MO calculations.");
   nindo_basis = 1;
   nindo_atom = 1;
   size_matrices();
-  return false;
 }
 
-void rivuv::rivuv_memory_set(Integer /*preset*/) { rivuv_memory_assign(480, 160); }
+void rivuv::rivuv_memory_set(Integer preset) {
+  static constexpr Integer kBasis[] = {60, 120, 240, 480};
+  static constexpr Integer kAtoms[] = {20, 40, 80, 160};
+  if (preset < 1) {
+    nindo_basis = 1;
+    nindo_atom = 1;
+  } else if (preset <= 4) {
+    nindo_basis = kBasis[preset - 1];
+    nindo_atom = kAtoms[preset - 1];
+  }
+  size_or_fall_back(true);
+}
+
+void rivuv::rivuv_memory_set(Integer atoms, Integer basis) {
+  nindo_atom = atoms;
+  nindo_basis = basis;
+  size_or_fall_back(false);
+}
 
 core::SizingResult setmemory(int64_t preset, core::Globals& g, core::MainWindowState& w,
                              rivuv& engine) {

@@ -1,0 +1,264 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "base/convert.h"
+#include "base/platform.h"
+#include "base/text.h"
+#include "core/globals.h"
+#include "core/main_window_state.h"
+#include "scf/report_fields.h"
+#include "scf/rivuv.h"
+
+namespace vextal::scf {
+
+namespace {
+
+constexpr double kEvPerHartree = 27.21138387;
+
+std::string state_name(rivuv::Integer m) {
+  switch (m) {
+    case 2:
+      return "doublet state (one upaired spin)";
+    case 3:
+      return "triplet state (two unpaired spins)";
+    case 4:
+      return "quartet state (three unpaired spins)";
+    case 5:
+      return "quintet state (four unpaired spins)";
+    case 6:
+      return "sextet state (five unpaired spins)";
+    case 7:
+      return "septet state (six unpaired spins)";
+    case 8:
+      return "octet state (seven unpaired spins)";
+    case 9:
+      return "nonet state (eight unpaired spins)";
+    case 10:
+      return "dectet state (nine unpaired spins)";
+    default:
+      return "system (multiplicity = " + base::str(m) + ")";
+  }
+}
+
+}  // namespace
+
+void rivuv::cprint() {
+  if (rivuv_natoms == 1) erep = 0;
+  etotal = energy + erep;
+  // Net charges from the density the SCF leaves on the diagonal of s.
+  Integer f = 0;
+  for (Integer atom = 1; atom <= rivuv_natoms; ++atom) {
+    const Integer z = an[atom];
+    double pop = 0;
+    for (Integer k = 1; k <= norb[z]; ++k) pop += s(f + k, f + k);
+    rivuv_atom_charge[atom] = cz[z] - pop;
+    f += norb[z];
+  }
+  rivuv_dipolement = 0;
+  rivuv_hof = 0;
+  rivuv_etot_kcal = 0;
+}
+
+std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
+                                   const base::Array<double>& x, const base::Array<double>& y,
+                                   const base::Array<double>& z, Integer natoms, Integer itlimit,
+                                   core::Globals& g, core::MainWindowState& w) {
+  ensure_tables();
+  restore_run_parameters();
+  std::vector<Integer> element(static_cast<size_t>(std::max<Integer>(natoms, 0)) + 1, 0);
+  Integer unknown = 0;
+  for (Integer j = 1; j <= natoms; ++j) {
+    element[j] = element_number(symbols[j]);
+    if (element[j] == 0 && unknown == 0) unknown = j;
+  }
+  rivuv_spin_densities.redim(1);
+  rtrn = "\n";
+  rivuv_numdiags = 0;
+  sop1 = Qafaos_indo ? "indo" : "cndo";
+  if (assign_charge_and_multiplicity) assign_charge_and_multiplicity(g, w);
+  charge = w.molecule_charge;
+  etotal = 0;
+  energy = 0;
+  itmax = itlimit >= 0 ? itlimit : (itlimit == INT64_MIN ? INT64_MAX : -itlimit);
+  tablet.clear();
+  rivuv_natoms = natoms;
+  if (natoms > g.maxatoms) {
+    tablet = "RIVUV program limited to " + base::str(g.maxatoms) + " atoms";
+    return tablet;
+  }
+
+  // The engine grows to a molecule beyond its capacity.
+  Integer basis = 0;
+  for (Integer j = 1; j <= natoms; ++j) basis += norb[element[j] == 0 ? 1 : element[j]];
+  if (natoms > nindo_atom || basis > nindo_basis) {
+    rivuv_memory_set(std::max(natoms, nindo_atom), std::max(basis, nindo_basis));
+    if (natoms > nindo_atom || basis > nindo_basis) {
+      tablet = "The matrices for " + base::str(natoms) + " atoms and " + base::str(basis) +
+               " basis functions cannot be had, so the calculation is impossible.";
+      rivuv_etot_hartrees = 0;
+      return tablet;
+    }
+  }
+  for (Integer j = 1; j <= natoms; ++j) an[j] = element[j] == 0 ? 1 : element[j];
+
+  xscf.redim(natoms);
+  yscf.redim(natoms);
+  zscf.redim(natoms);
+  for (Integer i = 1; i <= natoms; ++i) {
+    c(i, 1) = x[i];
+    c(i, 2) = y[i];
+    c(i, 3) = z[i];
+    xscf[i] = x[i];
+    yscf[i] = y[i];
+    zscf[i] = z[i];
+  }
+  const double start = base::platform().microseconds();
+
+  multip = 1;
+  rivuv_multiplicity = w.molecule_multiplicity;
+  if (rivuv_multiplicity == 1) {
+    rivuv_multiplicity = 0;
+    Qafaos_open_shell = false;
+  } else if (rivuv_multiplicity < 1) {
+    Qafaos_open_shell = false;
+  } else {
+    multip = rivuv_multiplicity;
+    Qafaos_open_shell = true;
+  }
+
+  scomment = Qafaos_indo ? "INDO" : "CNDO/2";
+  if (Qafaos_open_shell)
+    scomment += " open shell " + state_name(multip);
+  else
+    scomment += " closed shell ground state singlet";
+  if (natoms == 2) {
+    const double dx = x[2] - x[1], dy = y[2] - y[1], dz = z[2] - z[1];
+    scomment +=
+        " (Rab= " + base::Trim(format_field(std::sqrt(dx * dx + dy * dy + dz * dz), 12, 6)) + " A)";
+  }
+
+  if (Qafaos_print) {
+    const std::string pad(10, ' ');
+    const std::string dashes(70, '-');
+    tablet += rtrn + rtrn;
+    tablet += pad + dashes + rtrn + pad + dashes + rtrn;
+    tablet += pad + "--- CNDO/2, INDO [J. Chem. Phys. 44, 3289 (1966); 47, 2026 (1967)] ---" + rtrn;
+    tablet += pad + "----------- and RIVUV [J. Am. Chem. Soc. 95, 8241 (1973)] ------------" + rtrn;
+    tablet += pad + "------------ Semiempirical Molecular Orbital Calculation -------------" + rtrn;
+    tablet += pad + dashes + rtrn + pad + dashes + rtrn;
+    tablet += rtrn + rtrn;
+    if (Qafaos_indo)
+      tablet += Qafaos_open_shell ? "INDO open shell calculation of  "
+                                  : "INDO calculation on closed shell ground state of  ";
+    else
+      tablet += Qafaos_open_shell ? "CNDO/2 open shell calculation of  "
+                                  : "CNDO/2 calculation on closed shell ground state of ";
+    tablet += rtrn;
+    tablet += rivuv_title + rtrn;
+    tablet += "number of atoms = " + base::str(natoms) + ", multiplicity = " + base::str(multip) +
+              ", charge = " + base::str(charge) + rtrn;
+    tablet += "[  " + scomment + "  ]" + rtrn;
+    tablet += rtrn;
+    tablet += aso("an", 4) + aso("X (A)", 12) + aso("Y (A)", 12) + aso("Z (A)", 12) + rtrn;
+  }
+  for (Integer k = 1; k <= natoms; ++k) {
+    if (Qafaos_print)
+      tablet +=
+          iso(an[k], 4) + rso(c(k, 1), 12, 7) + rso(c(k, 2), 12, 7) + rso(c(k, 3), 12, 7) + rtrn;
+    for (int col = 1; col <= 3; ++col) c(k, col) = c(k, col) / a0;
+  }
+
+  n = 0;
+  nelecs = -charge;
+  for (Integer k = 1; k <= natoms; ++k) {
+    n += norb[an[k]];
+    nelecs += static_cast<Integer>(std::lround(cz[an[k]] + 0.01));
+  }
+  occa = static_cast<Integer>(
+      std::floor((static_cast<double>(nelecs) + static_cast<double>(multip) - 1) / 2));
+  occb = static_cast<Integer>(
+      std::floor((static_cast<double>(nelecs) - static_cast<double>(multip) + 1) / 2));
+
+  const auto refuse = [&](const std::string& message) {
+    tablet += message + rtrn;
+    rivuv_etot_hartrees = 0;
+    for (Integer k = 1; k <= natoms; ++k) rivuv_atom_charge[k] = 0;
+    return tablet;
+  };
+  if (unknown != 0)
+    return refuse("Atom " + base::str(unknown) + " (" + base::Trim(symbols[unknown]) +
+                  ") is not an element of H to Ar, so the calculation is impossible.  "
+                  "Calculation is terminated.");
+  if (Qafaos_indo)
+    for (Integer k = 1; k <= natoms; ++k)
+      if (an[k] > 10)
+        return refuse("The INDO parameters end at neon, so an INDO calculation with " +
+                      base::Trim(el[an[k]]) + " (atom " + base::str(k) +
+                      ") is impossible.  Calculation is terminated.");
+  for (Integer i = 1; i <= natoms; ++i)
+    for (Integer j = i + 1; j <= natoms; ++j) {
+      const double dx = c(j, 1) - c(i, 1), dy = c(j, 2) - c(i, 2), dz = c(j, 3) - c(i, 3);
+      if (std::sqrt(dx * dx + dy * dy + dz * dz) < 1e-6)
+        return refuse("Atoms " + base::str(i) + " and " + base::str(j) +
+                      " are at the same position, which is physically impossible.  "
+                      "Calculation is terminated.");
+    }
+  const std::string count_text =
+      "A multiplicity of " + base::str(multip) + " and " + base::str(nelecs);
+  if (occa > n)
+    return refuse(count_text + " electrons overflows the alpha spins.  Calculation is terminated.");
+  if (occb < 0)
+    return refuse(count_text +
+                  " electrons results in an impossible number of beta electrons.  Calculation "
+                  "is terminated.");
+  if (occa + occb != nelecs)
+    return refuse(count_text + " electrons is physically impossible!  Calculation is terminated.");
+  if (rivuv_multiplicity > 0)
+    return refuse("Open-shell calculations are not available yet, so a multiplicity of " +
+                  base::str(multip) + " is impossible here.  Calculation is terminated.");
+
+  if (w.Q_damp_scf) fock.redim(n, n);
+  if (g.Q_grab_puv || Q_fast_opt) puv.redim(n, n);
+  for (Integer k = 1; k <= n; ++k) occ[k] = k <= occb ? 2 : (k <= occa ? 1 : 0);
+
+  timings = Timings{};
+  const double t_integrals = base::platform().microseconds();
+  intgrl();
+  timings.integrals = (base::platform().microseconds() - t_integrals) * 1e-6;
+  if (g.Q_grab_puv) {
+    betauv.redim(n, n);
+    for (Integer i = 2; i <= n; ++i)
+      for (Integer j = 1; j < i; ++j) {
+        const Integer za = an[u[i]], zb = an[u[j]];
+        double res = s(i, j) * (beta0[za] + beta0[zb]) * 0.5;
+        if (za > 9 || zb > 9) res *= 0.75;
+        res /= -kEvPerHartree;
+        betauv(i, j) = res;
+        betauv(j, i) = res;
+      }
+  }
+  if (Qafaos_return_overlap) return "";
+
+  guessp(sop1, w.molecule_overlap_integral);
+  // Closed shells only for now; open shells were refused above.
+  scfc(sop1, g, w.Q_damp_scf);
+  cprint();
+
+  timings.total = (base::platform().microseconds() - start) * 1e-6;
+  double seconds = 0;
+  if (Qafaos_print) {
+    seconds = (base::platform().microseconds() - start) / 1000000;
+    tablet +=
+        rtrn + "Total time in SCF calculation = " + base::format(seconds, "0.000000") + " seconds";
+  } else {
+    etotal = energy + erep;
+  }
+  rivuv_deltatime = seconds;
+  rivuv_etot_hartrees = energy + erep;
+  return tablet;
+}
+
+}  // namespace vextal::scf

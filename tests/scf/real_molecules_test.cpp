@@ -1,0 +1,96 @@
+// Runs on the molecules of real MOPAC decks, read the way the window reads them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/deck_cartesian_read.h"
+#include "core/deck_zmatrix_read.h"
+#include "core/geometry_internal.h"
+#include "core/globals.h"
+#include "core/main_window_state.h"
+#include "scf/rivuv.h"
+#include "support/test_data.h"
+
+namespace vextal::scf {
+namespace {
+
+struct Deck {
+  core::Globals g;
+  core::MainWindowState w;
+  rivuv r;
+  std::string text;
+
+  Deck(const std::string& file, bool zmatrix) {
+    EXPECT_TRUE(setmemory(4, g, w, r).ok);
+    const std::string deck = test::read_data(file);
+    if (zmatrix) {
+      EXPECT_TRUE(core::Collect_Internals(g, deck).ok) << file;
+      EXPECT_TRUE(core::internal_to_xyz(g).ok) << file;
+    } else {
+      EXPECT_TRUE(core::Collect_Cartesian(g, deck).ok) << file;
+    }
+  }
+  void run(int charge, bool indo = false) {
+    w.molecule_charge = charge;
+    w.molecule_multiplicity = 1;
+    r.Qafaos_indo = indo;
+    text = r.run_cnindo_full(g.atom, g.x, g.y, g.z, g.natoms, 120, g, w);
+  }
+  double charge_sum() const {
+    double q = 0;
+    for (int64_t k = 1; k <= g.natoms; ++k) q += r.rivuv_atom_charge[k];
+    return q;
+  }
+};
+
+TEST(ScfRealMolecules, DecksRunToConvergedClosedShells) {
+  struct Case {
+    const char* file;
+    bool zmatrix;
+    int charge;
+    int64_t natoms;
+  };
+  const Case cases[] = {
+      {"mopac/water_zmat.mop", true, 0, 3},
+      {"mopac/formaldehyde_zmat.mop", true, 0, 4},
+      {"mopac/ammonium_charge_zmat.mop", true, 1, 5},
+      {"mopac/acetate_charge.mop", false, -1, 7},
+      {"mopac/benzene_cart.mop", false, 0, 12},
+      {"mopac/mopac2016_dvb_gopt.mop", false, 0, 20},
+  };
+  for (const Case& c : cases)
+    for (bool indo : {false, true}) {
+      Deck d(c.file, c.zmatrix);
+      ASSERT_EQ(d.g.natoms, c.natoms) << c.file;
+      d.run(c.charge, indo);
+      EXPECT_FALSE(d.r.rivuv_convergence_failure) << c.file;
+      EXPECT_LT(d.r.rivuv_etot_hartrees, -5) << c.file << d.text;
+      EXPECT_NEAR(d.charge_sum(), c.charge, 1e-9) << c.file;
+    }
+}
+
+TEST(ScfRealMolecules, BenzeneKeepsItsSymmetry) {
+  Deck d("mopac/benzene_cart.mop", false);
+  d.run(0);
+  // Degenerate frontier orbitals (split only by the deck's four-decimal coordinates), equal
+  // carbons and equal hydrogens.
+  const int64_t h = d.r.occa;
+  EXPECT_NEAR(d.r.eig[h], d.r.eig[h - 1], 1e-4);
+  EXPECT_NEAR(d.r.eig[h + 1], d.r.eig[h + 2], 1e-4);
+  for (int64_t k = 2; k <= 12; ++k) {
+    int64_t first = 1;
+    while (d.g.atom[first] != d.g.atom[k]) ++first;
+    EXPECT_NEAR(d.r.rivuv_atom_charge[k], d.r.rivuv_atom_charge[first], 1e-5) << k;
+  }
+}
+
+TEST(ScfRealMolecules, DummyAtomIsRefused) {
+  Deck d("mopac/hcn_dummy_zmat.mop", true);
+  d.run(0);
+  EXPECT_NE(d.text.find("Atom 3 (XX) is not an element"), std::string::npos) << d.text;
+  EXPECT_EQ(d.text.find("physically impossible!"), std::string::npos);
+  EXPECT_EQ(d.r.rivuv_etot_hartrees, 0);
+}
+
+}  // namespace
+}  // namespace vextal::scf

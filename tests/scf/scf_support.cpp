@@ -1,0 +1,15 @@
+#include "scf_support.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace vextal::scf::scftest {
+
+std::vector<Atom> water() {
+  const double r = 0.9572, half = 104.52 / 2 * std::numbers::pi / 180;
+  return {{"O", 0, 0, 0},
+          {"H", r * std::sin(half), 0, r * std::cos(half)},
+          {"H", -r * std::sin(half), 0, r * std::cos(half)}};
+}
+
+}  // namespace vextal::scf::scftest
