@@ -21,6 +21,7 @@
 #include "edit/mainwindow_create.h"
 #include "interact/mainwindow_canvas.h"
 #include "interact/mainwindow_selection.h"
+#include "io/mainwindow_open.h"
 #include "jobs/mainwindow_jobpanel.h"
 #include "jobs/mainwindow_monitor.h"
 #include "render/frame_picture.h"
@@ -46,7 +47,8 @@ class MainWindow : public ui::Window,
                    public MainWindowMonitor,
                    public MainWindowCreate,
                    public render::MainWindowDisplay,
-                   public MainWindowLife {
+                   public MainWindowLife,
+                   public MainWindowOpen {
  public:
   MainWindow();
   ~MainWindow() override;

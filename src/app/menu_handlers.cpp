@@ -107,6 +107,11 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"optimized_to_bottom", &MainWindow::optimized_to_bottom_Action, nullptr},
       {"selected_to_lallaland", nullptr, &MainWindow::selected_to_lallaland_Action},
       {"add_remove_dummy_atoms", nullptr, &MainWindow::add_remove_dummy_atoms_Action},
+      // opening decks, small-molecule PDB, generic and Siesta files; generic xyz conversion
+      {"FileOpen", &MainWindow::FileOpen_Action, nullptr},
+      {"open_molecule_pdb_file", nullptr, &MainWindow::open_molecule_pdb_file_Action},
+      {"open_generic_xyz", nullptr, &MainWindow::open_generic_xyz_Action},
+      {"genericxyz", &MainWindow::genericxyz_Action, nullptr},
   };
   return rows;
 }

@@ -1,0 +1,368 @@
+#include "io/pdb_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "base/convert.h"
+#include "base/text.h"
+#include "core/globals.h"
+#include "core/symbols.h"
+#include "io/reader_text.h"
+
+namespace vextal::io {
+
+namespace {
+
+bool starts_nocase(std::string_view s, std::string_view prefix) {
+  return s.size() >= prefix.size() && base::equals_nocase(s.substr(0, prefix.size()), prefix);
+}
+
+bool contains_nocase(std::string_view s, std::string_view t) {
+  return base::find_nocase(s, t) != std::string_view::npos;
+}
+
+std::string_view lstrip(std::string_view s) {
+  const size_t a = s.find_first_not_of(' ');
+  return a == std::string_view::npos ? std::string_view{} : s.substr(a);
+}
+
+// The line without its line feeds, form feeds and carriage returns, wherever they stand.
+std::string clean_line(std::string_view raw) {
+  std::string s;
+  s.reserve(raw.size());
+  for (char c : raw)
+    if (c != '\n' && c != '\r' && c != '\f') s += c;
+  return s;
+}
+
+std::string without_blanks(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s)
+    if (c != ' ') out += c;
+  return out;
+}
+
+// Record name, atom name (blanks removed), x, y, z and, when asked, the charge columns, joined
+// by blanks and normalised.
+std::string compact_line(std::string_view line, bool with_charge_columns) {
+  std::string s;
+  s.reserve(64);
+  s += columns(line, 1, 6);
+  s += ' ';
+  s += without_blanks(columns(line, 13, 16));
+  s += ' ';
+  s += columns(line, 30, 38);
+  s += ' ';
+  s += columns(line, 39, 46);
+  s += ' ';
+  s += columns(line, 47, 54);
+  if (with_charge_columns) {
+    s += ' ';
+    s += columns(line, 56, 87);
+  }
+  return normalise_line(s);
+}
+
+bool is_atom_record(std::string_view line) {
+  const std::string_view s = lstrip(line);
+  return starts_nocase(s, "ATOM") || starts_nocase(s, "HETATM");
+}
+
+// Records that follow an atom record and describe it further; they never count as stray.
+bool is_atom_annex(std::string_view line) {
+  const std::string_view s = lstrip(line);
+  return starts_nocase(s, "ANISOU") || starts_nocase(s, "SIGATM") || starts_nocase(s, "SIGUIJ");
+}
+
+bool is_end_of_model(std::string_view line) { return starts_nocase(lstrip(line), "ENDMDL"); }
+
+bool digit_1_to_9(std::string_view s) { return std::trunc(base::val(s)) > 0; }
+
+// The element of columns 77-78 when they hold a symbol (deuterium included), else "".
+std::string element_column(std::string_view line) {
+  std::string_view s = columns(line, 77, 78);
+  const size_t a = s.find_first_not_of(' ');
+  if (a == std::string_view::npos) return {};
+  s = s.substr(a, s.find_last_not_of(' ') - a + 1);
+  if (element_number(s) > 0 || core::same_symbol(s, "d")) return std::string(s);
+  return {};
+}
+
+std::string atom_form_element(std::string_view raw) {
+  if (raw.empty()) return {};
+  if (digit_1_to_9(raw.substr(0, 1))) return std::string(columns(raw, 2, 2));
+  return std::string(raw.substr(0, 1));
+}
+
+// The two-letter symbol search: the prefix names an element and the name is that symbol
+// alone or followed by a digit 1 to 9.
+bool two_letter_match(std::string_view prefix, std::string_view head) {
+  if (element_number(prefix) == 0) return false;
+  return prefix == head || (head.size() == 3 && digit_1_to_9(head.substr(2, 1)));
+}
+
+struct BracketRules {
+  bool numbered_h = true;
+  bool hydrogen_names = true;  // HE, HG (and HO where ho_is_h) give H
+  bool ho_is_h = true;
+};
+
+std::string bracket_form_element(std::string_view raw, const BracketRules& rules) {
+  const std::string_view prefix = raw.substr(0, raw.size() < 2 ? raw.size() : 2);
+  const std::string_view head = raw.substr(0, raw.size() < 3 ? raw.size() : 3);
+  std::string candidate(prefix);
+  bool match = two_letter_match(prefix, head);
+  if (rules.numbered_h && digit_1_to_9(candidate) && contains_nocase(candidate, "H")) {
+    candidate = "H";
+    match = true;
+  }
+  if (rules.hydrogen_names && (contains_nocase(head, "HE") || contains_nocase(head, "HG") ||
+                               (rules.ho_is_h && contains_nocase(head, "HO")))) {
+    candidate = "H";
+  } else if (!match) {
+    candidate = candidate.substr(0, candidate.empty() ? 0 : 1);
+  }
+  return candidate;
+}
+
+std::string atom_name_of(std::string_view raw) {
+  if (!raw.empty() && base::val(raw) > 0) return std::string(raw.substr(1));
+  return std::string(raw);
+}
+
+bool is_hydrogen(std::string_view element, bool from_column) {
+  if (from_column) return core::is_h_or_d(element);
+  return !element.empty() && (element[0] == 'H' || element[0] == 'h');
+}
+
+}  // namespace
+
+std::string pdb_capacity_message(int64_t natoms) {
+  return "The dimensions of one or more arrays have been violated (natoms = " +
+         std::to_string(natoms) + ").  Send input file to" + std::string(kMaintainerContact);
+}
+
+PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
+  PdbReadResult r;
+  const std::vector<std::string_view> lines = split_at(text, cr_or_lf(text));
+  r.lines = static_cast<int64_t>(lines.size());
+
+  int64_t mentions = 0;
+  for (std::string_view line : lines) {
+    if (contains_nocase(line, "ATOM") || contains_nocase(line, "HETATM")) {
+      if (++mentions >= 2) break;
+    }
+  }
+  if (mentions < 2) {
+    r.status = PdbStatus::refused;
+    r.message = std::string(r.lines >= 5 ? kPdbNoAtomLines : kPdbNotPdb);
+    return r;
+  }
+
+  const bool with_charges = options.with_charges && !options.drop_hydrogens;
+  int64_t balance = 0;
+  std::string last_name;
+  int64_t last_number = -1;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const std::string line = clean_line(lines[k]);
+    if (!is_atom_record(line)) {
+      if (is_end_of_model(line)) break;
+      if (k + 1 >= 4 && !is_atom_annex(line) && !contains_nocase(line, "CONECT") &&
+          fields_of(compact_line(line, true)).size() >= 7)
+        ++balance;
+      continue;
+    }
+    const std::string compact = compact_line(line, with_charges);
+    const std::vector<std::string_view> f = fields_of(compact);
+    const std::string_view raw = field(f, 2);
+
+    const double resnum_value = std::trunc(base::val(columns(line, 23, 26)));
+    if (!(resnum_value >= 0 && resnum_value <= static_cast<double>(options.max_residues))) {
+      r.status = PdbStatus::capacity;
+      r.message = pdb_capacity_message(static_cast<int64_t>(r.atoms.size()) + 1);
+      return r;
+    }
+    const auto resnum = static_cast<int64_t>(resnum_value);
+    std::string resname(columns(line, 18, 20));
+    if (resnum != last_number || resname != last_name) {
+      r.residue_names.emplace_back(resnum, resname);
+      last_number = resnum;
+      last_name = resname;
+    }
+
+    const bool bracket = contains_nocase(line, "HETATM") ||
+                         (!options.drop_hydrogens && contains_nocase(line, "UNK"));
+    std::string element = element_column(line);
+    const bool from_column = !element.empty();
+    if (!from_column) {
+      BracketRules rules;
+      if (options.drop_hydrogens) {
+        rules.hydrogen_names = false;
+      }
+      element = bracket ? bracket_form_element(raw, rules) : atom_form_element(raw);
+    }
+    const double x = base::val(field(f, 3)), y = base::val(field(f, 4)), z = base::val(field(f, 5));
+    // Every atom record pays back a stray line, a dropped hydrogen too: otherwise a protein
+    // whose header outnumbers its heavy atoms would be refused for its hydrogens.
+    if (x != 0 && y != 0 && z != 0 && balance > 0) --balance;
+    if (options.drop_hydrogens && is_hydrogen(element, from_column)) continue;
+
+    if (static_cast<int64_t>(r.atoms.size()) >= options.max_atoms) {
+      r.status = PdbStatus::capacity;
+      r.message = pdb_capacity_message(static_cast<int64_t>(r.atoms.size()) + 1);
+      return r;
+    }
+    PdbAtom a;
+    a.residue = resnum;
+    a.label = resname + std::to_string(resnum) + "(" + atom_name_of(raw) + (bracket ? "]" : ")");
+    if (bracket && !options.drop_hydrogens && resnum == 0 && core::same_symbol(element, "h")) {
+      a.label = "dangling H";
+      a.residue = 0;
+    }
+    a.element = std::move(element);
+    a.x = x;
+    a.y = y;
+    a.z = z;
+    if (with_charges) a.charge = base::val(field(f, 6));
+    r.atoms.push_back(std::move(a));
+  }
+
+  if (r.atoms.size() < 3) {
+    r.status = PdbStatus::not_accepted;
+    r.reason = std::string(kTooFewAtoms);
+  } else if (balance > 1) {
+    r.status = PdbStatus::not_accepted;
+    r.reason = std::string(kTooManyStrays);
+  } else {
+    r.status = PdbStatus::accepted;
+  }
+  return r;
+}
+
+namespace {
+
+ReadOutcome apply_pdb(core::Globals& g, const PdbReadResult& r, bool charges, bool ribbons) {
+  if (r.status == PdbStatus::refused) g.Qpdb = false;
+  if (!r.ok()) return {false, r.message, r.reason};
+
+  const int64_t last_residue = std::min({g.maxresidues, g.residue_list_name.ubound(),
+                                         g.residue_color.ubound(), g.residue_mode_trms.ubound()});
+  for (int64_t i = 1; i <= last_residue; ++i) {
+    g.residue_list_name[i] = "???";
+    g.residue_mode_trms[i] = 0;
+    g.residue_color[i] = base::Color(0x000000u);
+  }
+  for (const auto& [number, name] : r.residue_names)
+    if (number <= g.residue_list_name.ubound()) g.residue_list_name[number] = name;
+
+  const auto n = static_cast<int64_t>(r.atoms.size());
+  for (int64_t i = 1; i <= n; ++i) {
+    const PdbAtom& a = r.atoms[static_cast<size_t>(i - 1)];
+    g.n4[i] = i;
+    g.atom[i] = a.element;
+    g.x[i] = a.x;
+    g.y[i] = a.y;
+    g.z[i] = a.z;
+    g.oppx[i] = g.oppy[i] = g.oppz[i] = 0;
+    if (charges) g.atomcharge[i] = a.charge;
+    g.residuename[i] = a.label;
+    g.residue_number_pointer[i] = a.residue;
+  }
+  g.natoms = n;
+  g.assign_vanderwalls();
+  g.Qlistresidue = true;
+  if (ribbons && g.services.select_ribbons) g.services.select_ribbons();
+  return {true, {}, {}};
+}
+
+// The largest molecule the arrays can take, whatever maxatoms says.
+int64_t atom_room(const core::Globals& g) {
+  return std::min({g.maxatoms, g.atom.ubound(), g.x.ubound(), g.residuename.ubound(),
+                   g.residue_number_pointer.ubound(), g.atomcharge.ubound(), g.n4.ubound()});
+}
+
+}  // namespace
+
+ReadOutcome Collect_PDB(core::Globals& g, std::string_view text) {
+  g.loadelements();
+  PdbReadOptions o;
+  o.with_charges = g.Qcharges;
+  o.max_atoms = atom_room(g);
+  o.max_residues = g.maxresidues;
+  return apply_pdb(g, read_pdb(text, o), g.Qcharges, g.Qribbon_mode);
+}
+
+ReadOutcome Collect_PDB_NoHs(core::Globals& g, std::string_view text) {
+  g.loadelements();
+  PdbReadOptions o;
+  o.drop_hydrogens = true;
+  o.max_atoms = atom_room(g);
+  o.max_residues = g.maxresidues;
+  return apply_pdb(g, read_pdb(text, o), false, true);
+}
+
+PdbLineAtom analyze_pdb_line(std::string_view line) {
+  PdbLineAtom out;
+  if (!is_atom_record(line)) return out;
+  out.is_record = true;
+  const std::string compact = compact_line(line, false);
+  const std::vector<std::string_view> f = fields_of(compact);
+  const std::string_view raw = field(f, 2);
+  out.atomname = atom_name_of(raw);
+  const double resnum = std::trunc(base::val(columns(line, 23, 26)));
+  const int64_t number =
+      std::isfinite(resnum) && std::fabs(resnum) < 9.0e18 ? static_cast<int64_t>(resnum) : 0;
+  const std::string resname(columns(line, 18, 20));
+
+  std::string element = element_column(line);
+  const bool from_column = !element.empty();
+  if (!contains_nocase(line, "HETATM")) {
+    if (!from_column) element = atom_form_element(raw);
+  } else {
+    if (!from_column) {
+      const std::string_view prefix = raw.substr(0, raw.size() < 2 ? raw.size() : 2);
+      if (base::equals_nocase(prefix, "NA") || base::equals_nocase(prefix, "NB") ||
+          base::equals_nocase(prefix, "NC") || base::equals_nocase(prefix, "ND")) {
+        if (!starts_nocase(resname, "CL")) return out;  // rejected, atom name written
+      }
+      BracketRules rules;
+      rules.ho_is_h = false;
+      element = bracket_form_element(raw, rules);
+      if (base::equals_nocase(prefix, "NA") || base::equals_nocase(prefix, "NB") ||
+          base::equals_nocase(prefix, "NC") || base::equals_nocase(prefix, "ND")) {
+        if (!contains_nocase(raw.substr(0, raw.size() < 3 ? raw.size() : 3), "HE") &&
+            !contains_nocase(raw.substr(0, raw.size() < 3 ? raw.size() : 3), "HG"))
+          element = "N";
+      }
+    }
+    if (number == 0 && core::same_symbol(element, "h")) return out;  // rejected
+  }
+  out.ok = true;
+  out.resnum = number;
+  out.resname = resname;
+  out.element = std::move(element);
+  out.x = base::val(field(f, 3));
+  out.y = base::val(field(f, 4));
+  out.z = base::val(field(f, 5));
+  return out;
+}
+
+bool analyze_single_pdb_line(core::Globals& g, std::string_view pdb_line, std::string& pdb_resname,
+                             int64_t& pdb_resnum, std::string& pdb_element,
+                             std::string& pdb_atomname, double& pdb_x, double& pdb_y,
+                             double& pdb_z) {
+  if (!g.elements_loaded()) g.loadelements();
+  const PdbLineAtom a = analyze_pdb_line(pdb_line);
+  if (a.is_record) pdb_atomname = a.atomname;
+  pdb_resname = a.resname;
+  pdb_resnum = a.resnum;
+  pdb_element = a.element;
+  pdb_x = a.x;
+  pdb_y = a.y;
+  pdb_z = a.z;
+  return a.ok;
+}
+
+}  // namespace vextal::io
