@@ -24,7 +24,7 @@ struct FileKindResult {
 /// Splits the text into lines (a line ends at CR LF, LF or CR; a final line end adds no line),
 /// tests lines 4 on, repairs a double-spaced text of 11 lines or more, and builds the deck with
 /// eol after every line.
-FileKindResult classify_deck_text(std::string_view text, std::string_view eol);
+FileKindResult classify_deck_text(std::string_view text, std::string_view eol = "\n");
 
 /// The lines of a text, each ending at CR LF, LF or CR; a final line end adds no empty line.
 std::vector<std::string_view> text_lines(std::string_view text);

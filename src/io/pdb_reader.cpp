@@ -1,6 +1,7 @@
 #include "io/pdb_reader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
 
@@ -18,51 +19,137 @@ bool starts_nocase(std::string_view s, std::string_view prefix) {
   return s.size() >= prefix.size() && base::equals_nocase(s.substr(0, prefix.size()), prefix);
 }
 
-bool contains_nocase(std::string_view s, std::string_view t) {
-  return base::find_nocase(s, t) != std::string_view::npos;
+bool capitals_at(std::string_view s, size_t i, std::string_view capitals) {
+  if (i + capitals.size() > s.size()) return false;
+  for (size_t k = 0; k < capitals.size(); ++k)
+    if ((s[i + k] & 0xDF) != capitals[k]) return false;
+  return true;
 }
+
+// Case-blind search for a word of capital letters (other bytes never fold onto a capital):
+// the first letter in either case is found with the library's fast search.
+bool contains_nocase(std::string_view s, std::string_view capitals) {
+  if (capitals.empty()) return false;
+  for (const char first : {capitals[0], static_cast<char>(capitals[0] | 0x20)})
+    for (size_t i = s.find(first); i != std::string_view::npos; i = s.find(first, i + 1))
+      if (capitals_at(s, i, capitals)) return true;
+  return false;
+}
+
+// The number a field begins with, as base::val reads it. Plain decimals of up to 15 digits
+// (every coordinate column) are exact integers over an exact power of ten, so one division
+// rounds them correctly, as val does; anything else goes to val.
+double number(std::string_view f) {
+  static constexpr double kTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  size_t i = 0;
+  bool negative = false;
+  if (i < f.size() && (f[i] == '-' || f[i] == '+')) negative = f[i++] == '-';
+  int64_t mantissa = 0;
+  int digits = 0, decimals = 0;
+  bool point = false;
+  for (; i < f.size(); ++i) {
+    const char c = f[i];
+    if (c >= '0' && c <= '9') {
+      mantissa = mantissa * 10 + (c - '0');
+      ++digits;
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return base::val(f);
+    }
+  }
+  if (digits == 0 || digits > 15) return base::val(f);
+  const double v = static_cast<double>(mantissa) / kTen[decimals];
+  return negative ? -v : v;
+}
+
+std::string_view trim_view(std::string_view s) {
+  const size_t a = s.find_first_not_of(' ');
+  if (a == std::string_view::npos) return {};
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// One token: not empty, no blank inside.
+bool single_token(std::string_view s) { return !s.empty() && s.find(' ') == std::string_view::npos; }
 
 std::string_view lstrip(std::string_view s) {
   const size_t a = s.find_first_not_of(' ');
   return a == std::string_view::npos ? std::string_view{} : s.substr(a);
 }
 
+// Buffers one read reuses line after line.
+struct Scratch {
+  std::string clean, joined, compact;
+  std::vector<std::string_view> fields;
+};
+
 // The line without its line feeds, form feeds and carriage returns, wherever they stand.
-std::string clean_line(std::string_view raw) {
-  std::string s;
-  s.reserve(raw.size());
+std::string_view clean_line(std::string_view raw, Scratch& s) {
+  if (raw.find('\n') == std::string_view::npos && raw.find('\r') == std::string_view::npos &&
+      raw.find('\f') == std::string_view::npos)
+    return raw;
+  s.clean.clear();
   for (char c : raw)
-    if (c != '\n' && c != '\r' && c != '\f') s += c;
-  return s;
+    if (c != '\n' && c != '\r' && c != '\f') s.clean += c;
+  return s.clean;
 }
 
-std::string without_blanks(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
+void append_without_blanks(std::string& out, std::string_view s) {
   for (char c : s)
     if (c != ' ') out += c;
-  return out;
 }
 
 // Record name, atom name (blanks removed), x, y, z and, when asked, the charge columns, joined
-// by blanks and normalised.
-std::string compact_line(std::string_view line, bool with_charge_columns) {
-  std::string s;
-  s.reserve(64);
-  s += columns(line, 1, 6);
-  s += ' ';
-  s += without_blanks(columns(line, 13, 16));
-  s += ' ';
-  s += columns(line, 30, 38);
-  s += ' ';
-  s += columns(line, 39, 46);
-  s += ' ';
-  s += columns(line, 47, 54);
+// by blanks, normalised and cut into fields (valid until the next call).
+const std::vector<std::string_view>& compact_fields(std::string_view line, bool with_charge_columns,
+                                                    Scratch& s) {
+  std::string& j = s.joined;
+  j.clear();
+  j += columns(line, 1, 6);
+  j += ' ';
+  append_without_blanks(j, columns(line, 13, 16));
+  j += ' ';
+  j += columns(line, 30, 38);
+  j += ' ';
+  j += columns(line, 39, 46);
+  j += ' ';
+  j += columns(line, 47, 54);
   if (with_charge_columns) {
-    s += ' ';
-    s += columns(line, 56, 87);
+    j += ' ';
+    j += columns(line, 56, 87);
   }
-  return normalise_line(s);
+  normalise_into(j, false, s.compact);
+  fields_into(s.compact, s.fields);
+  return s.fields;
+}
+
+// The fields of an atom record's compact line without building it, for the usual record whose
+// record name, atom name and coordinates are one token each; false for any other.
+bool atom_fields(std::string_view line, bool with_charge_columns, Scratch& s) {
+  const std::string_view record = trim_view(columns(line, 1, 6));
+  const std::string_view name = trim_view(columns(line, 13, 16));
+  const std::string_view x = trim_view(columns(line, 30, 38));
+  const std::string_view y = trim_view(columns(line, 39, 46));
+  const std::string_view z = trim_view(columns(line, 47, 54));
+  if (!single_token(record) || !single_token(name) || !single_token(x) || !single_token(y) ||
+      !single_token(z))
+    return false;
+  s.fields.clear();
+  for (const std::string_view piece : {record, name, x, y, z}) s.fields.push_back(piece);
+  if (with_charge_columns) {
+    const std::string_view raw_z = columns(line, 47, 54), raw_q = columns(line, 56, 87);
+    const std::string_view q = trim_view(raw_q);
+    if (!q.empty()) {
+      // A gap of more than 32 blanks before the charge leaves an empty field between.
+      const size_t gap = (raw_z.size() - raw_z.find_last_not_of(' ') - 1) + 1 +
+                         raw_q.find_first_not_of(' ');
+      if (gap > 32) return false;
+      s.fields.push_back(q.substr(0, q.find(' ')));
+    }
+  }
+  return true;
 }
 
 bool is_atom_record(std::string_view line) {
@@ -78,7 +165,7 @@ bool is_atom_annex(std::string_view line) {
 
 bool is_end_of_model(std::string_view line) { return starts_nocase(lstrip(line), "ENDMDL"); }
 
-bool digit_1_to_9(std::string_view s) { return std::trunc(base::val(s)) > 0; }
+bool digit_1_to_9(std::string_view s) { return std::trunc(number(s)) > 0; }
 
 // The element of columns 77-78 when they hold a symbol (deuterium included), else "".
 std::string element_column(std::string_view line) {
@@ -128,7 +215,7 @@ std::string bracket_form_element(std::string_view raw, const BracketRules& rules
 }
 
 std::string atom_name_of(std::string_view raw) {
-  if (!raw.empty() && base::val(raw) > 0) return std::string(raw.substr(1));
+  if (!raw.empty() && number(raw) > 0) return std::string(raw.substr(1));
   return std::string(raw);
 }
 
@@ -146,7 +233,11 @@ std::string pdb_capacity_message(int64_t natoms) {
 
 PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
   PdbReadResult r;
-  const std::vector<std::string_view> lines = split_at(text, cr_or_lf(text));
+  const std::string_view eol = cr_or_lf(text);
+  const std::vector<std::string_view> lines = split_at(text, eol);
+  // Line breaks other than the one split at are removed from each line, where there are any.
+  const bool stray_breaks = text.find('\f') != std::string_view::npos ||
+                            text.find(eol == "\n" ? '\r' : '\n') != std::string_view::npos;
   r.lines = static_cast<int64_t>(lines.size());
 
   int64_t mentions = 0;
@@ -165,20 +256,23 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
   int64_t balance = 0;
   std::string last_name;
   int64_t last_number = -1;
+  Scratch scratch;
+  r.atoms.reserve(lines.size() < 16384 ? lines.size() : 16384);
   for (size_t k = 0; k < lines.size(); ++k) {
-    const std::string line = clean_line(lines[k]);
+    const std::string_view line = stray_breaks ? clean_line(lines[k], scratch) : lines[k];
     if (!is_atom_record(line)) {
       if (is_end_of_model(line)) break;
       if (k + 1 >= 4 && !is_atom_annex(line) && !contains_nocase(line, "CONECT") &&
-          fields_of(compact_line(line, true)).size() >= 7)
+          compact_fields(line, true, scratch).size() >= 7)
         ++balance;
       continue;
     }
-    const std::string compact = compact_line(line, with_charges);
-    const std::vector<std::string_view> f = fields_of(compact);
+    const std::vector<std::string_view>& f = atom_fields(line, with_charges, scratch)
+                                                  ? scratch.fields
+                                                  : compact_fields(line, with_charges, scratch);
     const std::string_view raw = field(f, 2);
 
-    const double resnum_value = std::trunc(base::val(columns(line, 23, 26)));
+    const double resnum_value = std::trunc(number(trim_view(columns(line, 23, 26))));
     if (!(resnum_value >= 0 && resnum_value <= static_cast<double>(options.max_residues))) {
       r.status = PdbStatus::capacity;
       r.message = pdb_capacity_message(static_cast<int64_t>(r.atoms.size()) + 1);
@@ -192,7 +286,7 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
       last_name = resname;
     }
 
-    const bool bracket = contains_nocase(line, "HETATM") ||
+    const bool bracket = starts_nocase(lstrip(line), "HETATM") || contains_nocase(line, "HETATM") ||
                          (!options.drop_hydrogens && contains_nocase(line, "UNK"));
     std::string element = element_column(line);
     const bool from_column = !element.empty();
@@ -203,7 +297,7 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
       }
       element = bracket ? bracket_form_element(raw, rules) : atom_form_element(raw);
     }
-    const double x = base::val(field(f, 3)), y = base::val(field(f, 4)), z = base::val(field(f, 5));
+    const double x = number(field(f, 3)), y = number(field(f, 4)), z = number(field(f, 5));
     // Every atom record pays back a stray line, a dropped hydrogen too: otherwise a protein
     // whose header outnumbers its heavy atoms would be refused for its hydrogens.
     if (x != 0 && y != 0 && z != 0 && balance > 0) --balance;
@@ -216,7 +310,15 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
     }
     PdbAtom a;
     a.residue = resnum;
-    a.label = resname + std::to_string(resnum) + "(" + atom_name_of(raw) + (bracket ? "]" : ")");
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, resnum).ptr;
+    const std::string_view atom_name = !raw.empty() && number(raw) > 0 ? raw.substr(1) : raw;
+    a.label.reserve(resname.size() + static_cast<size_t>(end - digits) + atom_name.size() + 2);
+    a.label += resname;
+    a.label.append(digits, end);
+    a.label += '(';
+    a.label += atom_name;
+    a.label += bracket ? ']' : ')';
     if (bracket && !options.drop_hydrogens && resnum == 0 && core::same_symbol(element, "h")) {
       a.label = "dangling H";
       a.residue = 0;
@@ -225,7 +327,7 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
     a.x = x;
     a.y = y;
     a.z = z;
-    if (with_charges) a.charge = base::val(field(f, 6));
+    if (with_charges) a.charge = number(field(f, 6));
     r.atoms.push_back(std::move(a));
   }
 
@@ -307,8 +409,8 @@ PdbLineAtom analyze_pdb_line(std::string_view line) {
   PdbLineAtom out;
   if (!is_atom_record(line)) return out;
   out.is_record = true;
-  const std::string compact = compact_line(line, false);
-  const std::vector<std::string_view> f = fields_of(compact);
+  Scratch scratch;
+  const std::vector<std::string_view>& f = compact_fields(line, false, scratch);
   const std::string_view raw = field(f, 2);
   out.atomname = atom_name_of(raw);
   const double resnum = std::trunc(base::val(columns(line, 23, 26)));

@@ -1,11 +1,11 @@
 #include "io/reader_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "base/convert.h"
 #include "core/globals.h"
-#include "core/symbols.h"
 
 namespace vextal::io {
 
@@ -38,22 +38,6 @@ std::string_view trim_space(std::string_view s) {
   return s.substr(a, b - a + 1);
 }
 
-// One pass: every pair of blanks, left to right without overlap, becomes one blank.
-void halve_blank_pairs(std::string& s) {
-  if (s.find("  ") == std::string::npos) return;
-  std::string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == ' ' && i + 1 < s.size() && s[i + 1] == ' ') {
-      out += ' ';
-      ++i;
-    } else {
-      out += s[i];
-    }
-  }
-  s.swap(out);
-}
-
 }  // namespace
 
 std::vector<std::string_view> split_at(std::string_view text, std::string_view sep) {
@@ -75,27 +59,70 @@ std::vector<std::string_view> split_at(std::string_view text, std::string_view s
 }
 
 std::string_view cr_or_lf(std::string_view text) {
-  size_t cr = 0, lf = 0;
-  for (char c : text) {
-    if (c == '\r') ++cr;
-    if (c == '\n') ++lf;
+  const auto count = [text](char c) {
+    size_t n = 0;
+    for (size_t i = text.find(c); i != std::string_view::npos; i = text.find(c, i + 1)) ++n;
+    return n;
+  };
+  return count('\n') > count('\r') ? "\n" : "\r";
+}
+
+void normalise_into(std::string_view line, bool tabs_are_blanks, std::string& out) {
+  out.clear();
+  const std::string_view s = tabs_are_blanks ? trim_space(line) : trim_blanks(line);
+  const auto separator = [&](char c) { return c == ' ' || (tabs_are_blanks && c == '\t'); };
+  for (size_t i = 0; i < s.size();) {
+    if (!separator(s[i])) {
+      out += s[i++];
+      continue;
+    }
+    // Five passes each turn every pair of blanks into one: a run of n blanks ends as
+    // ceil(n / 32). Tabs turn into blanks after the first pass, so there a run ends as
+    // ceil(m / 16), m counting each tab and each blank pair once.
+    size_t weight = 0;
+    while (i < s.size() && separator(s[i])) {
+      if (s[i] == '\t') {
+        ++weight;
+        ++i;
+        continue;
+      }
+      size_t blanks = 0;
+      while (i < s.size() && s[i] == ' ') {
+        ++blanks;
+        ++i;
+      }
+      weight += tabs_are_blanks ? (blanks + 1) / 2 : blanks;
+    }
+    const size_t divisor = tabs_are_blanks ? 16 : 32;
+    out.append((weight + divisor - 1) / divisor, ' ');
   }
-  return lf > cr ? "\n" : "\r";
 }
 
 std::string normalise_line(std::string_view line, bool tabs_are_blanks) {
-  std::string s(tabs_are_blanks ? trim_space(line) : trim_blanks(line));
-  halve_blank_pairs(s);
-  if (tabs_are_blanks)
-    for (char& c : s)
-      if (c == '\t') c = ' ';
-  for (int pass = 0; pass < 4; ++pass) halve_blank_pairs(s);
-  return s;
+  std::string out;
+  normalise_into(line, tabs_are_blanks, out);
+  return out;
+}
+
+void fields_into(std::string_view normalised, std::vector<std::string_view>& out) {
+  out.clear();
+  if (normalised.empty()) return;
+  size_t start = 0;
+  for (;;) {
+    const size_t at = normalised.find(' ', start);
+    if (at == std::string_view::npos) {
+      out.push_back(normalised.substr(start));
+      return;
+    }
+    out.push_back(normalised.substr(start, at - start));
+    start = at + 1;
+  }
 }
 
 std::vector<std::string_view> fields_of(std::string_view normalised) {
-  if (normalised.empty()) return {};
-  return split_at(normalised, " ");
+  std::vector<std::string_view> out;
+  fields_into(normalised, out);
+  return out;
 }
 
 std::string_view columns(std::string_view line, size_t start, size_t end) {
@@ -107,10 +134,25 @@ std::string_view columns(std::string_view line, size_t start, size_t end) {
 int element_number(std::string_view symbol) {
   const std::string_view s = trim_blanks(symbol);
   if (s.empty() || s.size() > 2) return 0;
-  const auto& t = table();
-  for (int z = 1; z <= 95; ++z)
-    if (core::same_symbol(s, trim_blanks(t[static_cast<size_t>(z)]))) return z;
-  return 0;
+  // Atomic numbers by the two letters' lower-case form (second letter 0 for one-letter symbols).
+  static const std::array<unsigned char, 27 * 27> by_letters = [] {
+    std::array<unsigned char, 27 * 27> t{};
+    for (int z = 95; z >= 1; --z) {
+      const std::string_view e = trim_blanks(table()[static_cast<size_t>(z)]);
+      const int a = (e[0] | 0x20) - 'a' + 1;
+      const int b = e.size() > 1 ? (e[1] | 0x20) - 'a' + 1 : 0;
+      t[static_cast<size_t>(a * 27 + b)] = static_cast<unsigned char>(z);
+    }
+    return t;
+  }();
+  const auto letter = [](char c) {
+    const char l = static_cast<char>(c | 0x20);
+    return l >= 'a' && l <= 'z' ? l - 'a' + 1 : -1;
+  };
+  const int a = letter(s[0]);
+  const int b = s.size() > 1 ? letter(s[1]) : 0;
+  if (a < 1 || b < 0) return 0;
+  return by_letters[static_cast<size_t>(a * 27 + b)];
 }
 
 std::string element_table_entry(int64_t z) {

@@ -28,8 +28,13 @@ std::string_view cr_or_lf(std::string_view text);
 /// first pass.
 std::string normalise_line(std::string_view line, bool tabs_are_blanks = false);
 
+/// normalise_line into a buffer the caller keeps (no allocation once it is large enough).
+void normalise_into(std::string_view line, bool tabs_are_blanks, std::string& out);
+
 /// The fields of a normalised line, between single blanks; none for an empty line.
 std::vector<std::string_view> fields_of(std::string_view normalised);
+/// fields_of into a vector the caller keeps.
+void fields_into(std::string_view normalised, std::vector<std::string_view>& out);
 
 /// Field n (1-based) or "" when the line has fewer.
 inline std::string_view field(const std::vector<std::string_view>& f, size_t n) {

@@ -35,7 +35,7 @@ struct GenericXyzResult {
 
 /// The generic reader; lines are split at eol. max_atoms bounds the molecule (more atom lines
 /// give the capacity message).
-GenericXyzResult read_generic_xyz(std::string_view text, std::string_view eol,
+GenericXyzResult read_generic_xyz(std::string_view text, std::string_view eol = "\n",
                                   int64_t max_atoms = 8000);
 
 struct SiestaXyzResult {
@@ -48,7 +48,7 @@ struct SiestaXyzResult {
 /// Siesta coordinates: every line after the first with six fields. Siesta's own listing
 /// (x, y, z, species, atom number, label) takes the label of field 6 when it is an element
 /// symbol and field 5 a whole number; other six-field lines take field 5.
-SiestaXyzResult read_siesta_xyz(std::string_view text, std::string_view eol,
+SiestaXyzResult read_siesta_xyz(std::string_view text, std::string_view eol = "\n",
                                 int64_t max_atoms = 8000);
 
 struct ProteinXyzAtom {
