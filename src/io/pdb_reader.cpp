@@ -413,9 +413,7 @@ PdbLineAtom analyze_pdb_line(std::string_view line) {
   const std::vector<std::string_view>& f = compact_fields(line, false, scratch);
   const std::string_view raw = field(f, 2);
   out.atomname = atom_name_of(raw);
-  const double resnum = std::trunc(base::val(columns(line, 23, 26)));
-  const int64_t number =
-      std::isfinite(resnum) && std::fabs(resnum) < 9.0e18 ? static_cast<int64_t>(resnum) : 0;
+  const int64_t number = truncated(base::val(columns(line, 23, 26)));
   const std::string resname(columns(line, 18, 20));
 
   std::string element = element_column(line);

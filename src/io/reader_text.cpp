@@ -160,6 +160,12 @@ std::string element_table_entry(int64_t z) {
   return table()[static_cast<size_t>(z)];
 }
 
+int64_t truncated(double v) {
+  if (std::isnan(v)) return 0;
+  constexpr double kLimit = 1e15;
+  return static_cast<int64_t>(std::trunc(std::clamp(v, -kLimit, kLimit)));
+}
+
 std::string label_or_element(std::string_view f) {
   const double v = base::val(f);
   if (v > 0) {

@@ -52,6 +52,10 @@ int element_number(std::string_view symbol);
 /// "??" above 102); empty outside 1..256.
 std::string element_table_entry(int64_t z);
 
+/// v truncated toward zero as a whole number; NaN gives 0 and magnitudes are held within 1e15,
+/// so a number from a file never overflows the conversion.
+int64_t truncated(double v);
+
 /// The atom field of a coordinate line: the table's symbol when its leading number is above 0
 /// (only the integer part counts; 256 at most), else the field as written.
 std::string label_or_element(std::string_view field);

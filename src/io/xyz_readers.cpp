@@ -35,6 +35,22 @@ int64_t atom_room(const core::Globals& g) {
   return std::min({g.maxatoms, g.atom.ubound(), g.x.ubound(), g.oppx.ubound(), g.n4.ubound()});
 }
 
+// Atoms 1..n with every coordinate to be optimised, and their force-field data.
+void put_atoms(core::Globals& g, std::vector<XyzAtom>& atoms) {
+  const auto n = static_cast<int64_t>(atoms.size());
+  for (int64_t i = 1; i <= n; ++i) {
+    XyzAtom& a = atoms[size_t(i - 1)];
+    g.n4[i] = i;
+    g.atom[i] = std::move(a.atom);
+    g.x[i] = a.x;
+    g.y[i] = a.y;
+    g.z[i] = a.z;
+    g.oppx[i] = g.oppy[i] = g.oppz[i] = 1;
+  }
+  g.natoms = n;
+  g.assign_vanderwalls();
+}
+
 }  // namespace
 
 GenericXyzResult read_generic_xyz(std::string_view text, std::string_view eol, int64_t max_atoms) {
@@ -222,11 +238,11 @@ ProteinXyzResult read_protein_xyz(std::string_view text, const ProteinXyzInput& 
       ProteinXyzAtom a;
       a.atom = std::string(f[0]);
       a.x = base::val(f[1]);
-      a.oppx = static_cast<int64_t>(std::trunc(base::val(f[2])));
+      a.oppx = truncated(base::val(f[2]));
       a.y = base::val(f[3]);
-      a.oppy = static_cast<int64_t>(std::trunc(base::val(f[4])));
+      a.oppy = truncated(base::val(f[4]));
       a.z = base::val(f[5]);
-      a.oppz = static_cast<int64_t>(std::trunc(base::val(f[6])));
+      a.oppz = truncated(base::val(f[6]));
       if (x > 7) {
         a.charge = base::val(f[7]);
         if (*a.charge != 0) charges_present = true;
@@ -268,18 +284,7 @@ core::ReaderVerdict Collect_GenericXYZ(core::Globals& g, std::string_view text) 
   g.firstline = std::move(r.firstline);
   g.secondline = std::move(r.secondline);
   g.thirdline = std::move(r.thirdline);
-  const auto n = static_cast<int64_t>(r.atoms.size());
-  for (int64_t i = 1; i <= n; ++i) {
-    XyzAtom& a = r.atoms[size_t(i - 1)];
-    g.n4[i] = i;
-    g.atom[i] = std::move(a.atom);
-    g.x[i] = a.x;
-    g.y[i] = a.y;
-    g.z[i] = a.z;
-    g.oppx[i] = g.oppy[i] = g.oppz[i] = 1;
-  }
-  g.natoms = n;
-  g.assign_vanderwalls();
+  put_atoms(g, r.atoms);
   return {true, {}};
 }
 
@@ -287,18 +292,7 @@ ReadOutcome Collect_SiestaXYZ(core::Globals& g, std::string_view text) {
   g.loadelements();
   SiestaXyzResult r = read_siesta_xyz(text, g.rtrn, atom_room(g));
   if (!r.ok) return {false, r.message, r.reason};
-  const auto n = static_cast<int64_t>(r.atoms.size());
-  for (int64_t i = 1; i <= n; ++i) {
-    XyzAtom& a = r.atoms[size_t(i - 1)];
-    g.n4[i] = i;
-    g.atom[i] = std::move(a.atom);
-    g.x[i] = a.x;
-    g.y[i] = a.y;
-    g.z[i] = a.z;
-    g.oppx[i] = g.oppy[i] = g.oppz[i] = 1;
-  }
-  g.natoms = n;
-  g.assign_vanderwalls();
+  put_atoms(g, r.atoms);
   return {true, {}, {}};
 }
 

@@ -487,5 +487,29 @@ TEST(PdbOracle, HeavyAtomCountsOfRealFiles) {
   EXPECT_EQ(read_pdb(text, no_h).atoms.size(), 5948u);
 }
 
+TEST(PdbOracle, LargeSharedProteinsEndWithTheCapacityMessage) {
+  const std::filesystem::path shared = "/work/shared/fixtures/pdb";
+  if (!std::filesystem::is_directory(shared)) GTEST_SKIP() << "shared fixtures absent";
+  test::Molecule m({{"O", 1, 2, 3}});
+  const auto read = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  // gemmi refuses 1hpv (old columns 73-80); it is read whole.
+  ASSERT_TRUE(Collect_PDB(m.g, read(shared / "protein/1hpv_hiv_protease_inhibitor.pdb")).ok);
+  EXPECT_EQ(m.g.natoms, 1631);
+  std::vector<std::filesystem::path> big = {shared / "protein/1r19_8216atoms.pdb",
+                                            shared / "protein/3sn6_b2ar_gs.pdb",
+                                            shared / "synthetic/synth_1u19_8000atoms.pdb"};
+  for (const auto& e : std::filesystem::directory_iterator(shared / "large")) big.push_back(e.path());
+  for (const auto& p : big) {
+    SCOPED_TRACE(p.string());
+    const ReadOutcome out = Collect_PDB(m.g, read(p));
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.message, pdb_capacity_message(8001));
+    EXPECT_EQ(m.g.natoms, 1631);
+  }
+}
+
 }  // namespace
 }  // namespace vextal::io

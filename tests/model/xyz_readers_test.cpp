@@ -296,6 +296,12 @@ TEST(ProteinXyz, FieldsChargesLongLinesAndFlags) {
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.atoms[1].oppx, 1);
   EXPECT_EQ(r.atoms[1].oppy, -1);
+  // Flags beyond any whole number a deck holds are held, not overflowed.
+  flags[2] = "  C 1.5 7.7e47 2.5 -1e300 3.5 1 " + label;
+  r = read_protein_xyz(protein_deck(flags));
+  ASSERT_TRUE(r.ok);
+  EXPECT_GT(r.atoms[2].oppx, 0);
+  EXPECT_LT(r.atoms[2].oppy, 0);
 }
 
 TEST(ProteinXyz, RefusalsChangeNothingButTheArchiveMark) {
