@@ -77,7 +77,8 @@ BENCHMARK(BM_CollectPdb_1u19)->Unit(benchmark::kMillisecond);
 void records(benchmark::State& state, const char* relative) {
   const std::filesystem::path p = kFixtures / relative;
   if (!std::filesystem::exists(p)) {
-    state.SkipWithError(("shared fixtures absent: " + p.filename().string() + " not found").c_str());
+    state.SkipWithError(
+        ("shared fixtures absent: " + p.filename().string() + " not found").c_str());
     return;
   }
   const std::string text = read_file(p);

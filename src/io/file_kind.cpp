@@ -32,20 +32,25 @@ std::string message_of(FileKind kind, int64_t nlines) {
   switch (kind) {
     case FileKind::gaussian_output:
       return "This appears to be a Gaussian output file, please open using the Gaussian Files "
-             "menu options (nlines=" + n + ")";
+             "menu options (nlines=" +
+             n + ")";
     case FileKind::mopac_output:
       return "This appears to be a mopac output file, please open using the VERIVU/MOPAC menu "
-             "options (nlines=" + n + ")";
+             "options (nlines=" +
+             n + ")";
     case FileKind::mndo_ci_output:
       return "This appears to be an verivu output file, please open using the VERIVU/MOPAC menu "
-             "options (nlines=" + n + ")";
+             "options (nlines=" +
+             n + ")";
     case FileKind::line_end_problem:
       return "There is a problem openning this file, perhaps due to end-of-line problems or this "
              "is a Gaussian input file.  Check it using 'Open File Conversion Utility'.  nlines "
-             "=" + n;
+             "=" +
+             n;
     case FileKind::pdb:
       return "This appears to be a PDB file.  Please open using the OPEN PROTEIN PDB FILE menu "
-             "item directly below the one you just selected (nlines=" + n + ")";
+             "item directly below the one you just selected (nlines=" +
+             n + ")";
     case FileKind::none:
       break;
   }

@@ -40,7 +40,7 @@ bool contains_nocase(std::string_view s, std::string_view capitals) {
 // (every coordinate column) are exact integers over an exact power of ten, so one division
 // rounds them correctly, as val does; anything else goes to val.
 double number(std::string_view f) {
-  static constexpr double kTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+  static constexpr double kTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   size_t i = 0;
   bool negative = false;
@@ -72,7 +72,9 @@ std::string_view trim_view(std::string_view s) {
 }
 
 // One token: not empty, no blank inside.
-bool single_token(std::string_view s) { return !s.empty() && s.find(' ') == std::string_view::npos; }
+bool single_token(std::string_view s) {
+  return !s.empty() && s.find(' ') == std::string_view::npos;
+}
 
 std::string_view lstrip(std::string_view s) {
   const size_t a = s.find_first_not_of(' ');
@@ -143,8 +145,8 @@ bool atom_fields(std::string_view line, bool with_charge_columns, Scratch& s) {
     const std::string_view q = trim_view(raw_q);
     if (!q.empty()) {
       // A gap of more than 32 blanks before the charge leaves an empty field between.
-      const size_t gap = (raw_z.size() - raw_z.find_last_not_of(' ') - 1) + 1 +
-                         raw_q.find_first_not_of(' ');
+      const size_t gap =
+          (raw_z.size() - raw_z.find_last_not_of(' ') - 1) + 1 + raw_q.find_first_not_of(' ');
       if (gap > 32) return false;
       s.fields.push_back(q.substr(0, q.find(' ')));
     }
@@ -268,8 +270,8 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
       continue;
     }
     const std::vector<std::string_view>& f = atom_fields(line, with_charges, scratch)
-                                                  ? scratch.fields
-                                                  : compact_fields(line, with_charges, scratch);
+                                                 ? scratch.fields
+                                                 : compact_fields(line, with_charges, scratch);
     const std::string_view raw = field(f, 2);
 
     const double resnum_value = std::trunc(number(trim_view(columns(line, 23, 26))));

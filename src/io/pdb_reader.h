@@ -19,7 +19,7 @@ struct Globals;
 namespace vextal::io {
 
 struct PdbAtom {
-  std::string element;  ///< as in the file ("C", "FE", "Cl")
+  std::string element;         ///< as in the file ("C", "FE", "Cl")
   double x = 0, y = 0, z = 0;  ///< Angstrom
   double charge = 0;           ///< first item from column 56 on (only read when asked)
   std::string label;           ///< ASP85(CA), HOH301(O], "dangling H"
@@ -58,8 +58,8 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options = {}
 
 /// What the one-line parser found.
 struct PdbLineAtom {
-  bool ok = false;          ///< an atom accepted
-  bool is_record = false;   ///< an ATOM or HETATM record (ok may still be false: rejected)
+  bool ok = false;         ///< an atom accepted
+  bool is_record = false;  ///< an ATOM or HETATM record (ok may still be false: rejected)
   std::string resname = "none";
   int64_t resnum = 0;
   std::string element;

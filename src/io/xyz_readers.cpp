@@ -300,8 +300,8 @@ ProteinXyzOutcome collect_protein_XYZ(core::Globals& g, std::string_view text) {
   ProteinXyzInput in;
   in.Qlistresidue = g.Qlistresidue;
   in.Qkeepcharges = g.Qkeepcharges;
-  in.max_atoms = std::min({atom_room(g), g.residuename.ubound(), g.atomcharge.ubound(),
-                           g.Qoppatom.ubound()});
+  in.max_atoms =
+      std::min({atom_room(g), g.residuename.ubound(), g.atomcharge.ubound(), g.Qoppatom.ubound()});
   ProteinXyzResult r = read_protein_xyz(text, in);
   ProteinXyzOutcome out;
   out.charge_display = r.charge_display;

@@ -22,7 +22,7 @@ struct Globals;
 namespace vextal::io {
 
 struct XyzAtom {
-  std::string atom;  ///< the label as written, or the element table's symbol for a number
+  std::string atom;            ///< the label as written, or the element table's symbol for a number
   double x = 0, y = 0, z = 0;  ///< Angstrom
 };
 

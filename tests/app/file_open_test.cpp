@@ -46,9 +46,10 @@ class OpenWindow : public test::TestWindow {
  private:
   std::vector<ui::MenuItem*> items() const {
     MainWindow& w = **this;
-    return {&w.renumber_n1_via_mouse(), &w.force_sequential(), &w.force_planar(),
-            &w.gray_line_plot(),        &w.draw_optimized(),   &w.ribbon_mode(),
-            &w.show_grids(),            &w.number_heavies(),   &w.gaussian_mode()};
+    return {
+        &w.renumber_n1_via_mouse(), &w.force_sequential(), &w.force_planar(), &w.gray_line_plot(),
+        &w.draw_optimized(),        &w.ribbon_mode(),      &w.show_grids(),   &w.number_heavies(),
+        &w.gaussian_mode()};
   }
   std::vector<std::pair<std::string, bool>> m_captions;
 };
@@ -144,8 +145,7 @@ TEST(FileOpen, DoubleSpacedDeckIsRepaired) {
   const std::string original = w->TextField().Text();
   const std::string text = read_data("mopac/benzene_cart.mop");
   std::string spaced;
-  for (std::string_view line : io::text_lines(text))
-    spaced += std::string(line) + "\n\n";
+  for (std::string_view line : io::text_lines(text)) spaced += std::string(line) + "\n\n";
   open_deck(*w, temp_file("spaced.mop", spaced));
   EXPECT_TRUE(messages().empty()) << messages().front();
   EXPECT_EQ(w->TextField().Text(), original);
@@ -182,7 +182,8 @@ TEST(FileOpen, RealDecksOpenWithMopacsAtomCount) {
   std::vector<std::filesystem::path> decks;
   for (const auto& e : std::filesystem::directory_iterator(data_path("mopac")))
     if (e.path().extension() == ".mop") decks.push_back(e.path());
-  for (const char* dir : {"/work/shared/fixtures/mopac/generated", "/work/shared/fixtures/mopac/real"}) {
+  for (const char* dir :
+       {"/work/shared/fixtures/mopac/generated", "/work/shared/fixtures/mopac/real"}) {
     if (!std::filesystem::is_directory(dir)) continue;
     for (const auto& e : std::filesystem::directory_iterator(dir))
       if (e.path().extension() == ".mop" &&

@@ -55,9 +55,10 @@ TEST(FileKind, LastMatchingLineDecides) {
 
 TEST(FileKind, MessagesCarryTheLineCount) {
   const FileKindResult ten = classify_deck_text(numbered(10, {{4, ""}}), "\n");
-  EXPECT_EQ(ten.message,
-            "There is a problem openning this file, perhaps due to end-of-line problems or this "
-            "is a Gaussian input file.  Check it using 'Open File Conversion Utility'.  nlines =10");
+  EXPECT_EQ(
+      ten.message,
+      "There is a problem openning this file, perhaps due to end-of-line problems or this "
+      "is a Gaussian input file.  Check it using 'Open File Conversion Utility'.  nlines =10");
   EXPECT_EQ(classify_deck_text(numbered(12, {{6, "ATOM"}}), "\n").message,
             "This appears to be a PDB file.  Please open using the OPEN PROTEIN PDB FILE menu item "
             "directly below the one you just selected (nlines=12)");
@@ -80,19 +81,21 @@ TEST(FileKind, DoubleSpacedTextsAreRepaired) {
   for (int k = 2; k <= 22; k += 2) odd.emplace_back(k, "");
   const FileKindResult a = classify_deck_text(numbered(22, odd), "\n");
   ASSERT_TRUE(a.repaired);
-  EXPECT_EQ(a.deck, "line 1\nline 3\nline 5\nline 7\nline 9\nline 11\nline 13\nline 15\nline 17\n"
-                    "line 19\nline 21\n");
+  EXPECT_EQ(a.deck,
+            "line 1\nline 3\nline 5\nline 7\nline 9\nline 11\nline 13\nline 15\nline 17\n"
+            "line 19\nline 21\n");
   // 20 lines, empty 3, 5, ..., 19: line 1 and the even lines are kept.
   std::vector<std::pair<int, std::string>> even;
   for (int k = 3; k <= 19; k += 2) even.emplace_back(k, "");
   const FileKindResult b = classify_deck_text(numbered(20, even), "\n");
   ASSERT_TRUE(b.repaired);
-  EXPECT_EQ(b.deck, "line 1\nline 2\nline 4\nline 6\nline 8\nline 10\nline 12\nline 14\nline 16\n"
-                    "line 18\nline 20\n");
+  EXPECT_EQ(b.deck,
+            "line 1\nline 2\nline 4\nline 6\nline 8\nline 10\nline 12\nline 14\nline 16\n"
+            "line 18\nline 20\n");
   // Eleven lines with line 4 empty: six near-empty lines are refused, seven repaired; a line of
   // one blank is near-empty, one of two blanks is not.
-  const FileKindResult six =
-      classify_deck_text(numbered(11, {{4, ""}, {5, " "}, {6, "x"}, {7, ""}, {8, ""}, {9, ""}}), "\n");
+  const FileKindResult six = classify_deck_text(
+      numbered(11, {{4, ""}, {5, " "}, {6, "x"}, {7, ""}, {8, ""}, {9, ""}}), "\n");
   EXPECT_FALSE(six.accepted());
   EXPECT_TRUE(
       classify_deck_text(

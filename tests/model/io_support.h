@@ -15,8 +15,8 @@ inline std::string pdb_record(const std::string& record, const std::string& name
                               double z, const std::string& element = "", double occupancy = 1.0) {
   char buf[128];
   std::snprintf(buf, sizeof buf, "%-6s%5d %-4.4s %3.3s A%4lld    %8.3f%8.3f%8.3f%6.2f%6.2f",
-                record.c_str(), 1, name.c_str(), resname.c_str(), static_cast<long long>(resnum),
-                x, y, z, occupancy, 0.0);
+                record.c_str(), 1, name.c_str(), resname.c_str(), static_cast<long long>(resnum), x,
+                y, z, occupancy, 0.0);
   std::string line = buf;
   if (!element.empty()) {
     char el[8];

@@ -76,8 +76,8 @@ TEST(PdbReader, ElementsAndLabelsFromAtomNamesAndElementColumns) {
   };
   for (const ElementCase& c : cases) {
     SCOPED_TRACE(std::string(c.record) + " '" + c.name + "' " + c.element_column);
-    const PdbReadResult r = read_pdb(with_two_carbons(
-        pdb_record(c.record, c.name, "ALA", c.resnum, 1, 2, 3, c.element_column)));
+    const PdbReadResult r = read_pdb(
+        with_two_carbons(pdb_record(c.record, c.name, "ALA", c.resnum, 1, 2, 3, c.element_column)));
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.atoms[0].element, c.element);
     EXPECT_EQ(r.atoms[0].label, c.label);
@@ -102,11 +102,10 @@ TEST(PdbReader, WithoutHydrogensDropsHAndNumbersTheRestWithoutGaps) {
     bool kept;
   };
   const Case cases[] = {
-      {"ATOM", " CA ", "", true},      {"ATOM", "1HB ", "", false},
-      {"ATOM", "FE  ", "", true},      {"HETATM", " H1 ", "", false},
-      {"HETATM", " HO ", "", false},   {"HETATM", " HG ", "", false},
-      {"HETATM", " HE1", "", false},   {"HETATM", "1HB ", "", false},
-      {"HETATM", " NC ", "", true},    {"HETATM", "HG  ", "HG", true},  // a mercury stays
+      {"ATOM", " CA ", "", true},      {"ATOM", "1HB ", "", false},   {"ATOM", "FE  ", "", true},
+      {"HETATM", " H1 ", "", false},   {"HETATM", " HO ", "", false}, {"HETATM", " HG ", "", false},
+      {"HETATM", " HE1", "", false},   {"HETATM", "1HB ", "", false}, {"HETATM", " NC ", "", true},
+      {"HETATM", "HG  ", "HG", true},  // a mercury stays
       {"HETATM", " D1 ", " D", false}, {"ATOM", " HA ", " H", false},
   };
   PdbReadOptions no_h;
@@ -174,7 +173,8 @@ TEST(PdbReader, RefusalsAndNotAcceptedReadsChangeNothing) {
 
 TEST(PdbReader, ResidueNumbersAndAtomCountBeyondCapacityGiveTheCapacityMessage) {
   test::Molecule m({{"O", 1, 2, 3}});
-  const std::string ok = with_two_carbons(pdb_record("ATOM", " CA ", "ALA", 1000, 1, -123.456, -100));
+  const std::string ok =
+      with_two_carbons(pdb_record("ATOM", " CA ", "ALA", 1000, 1, -123.456, -100));
   ASSERT_TRUE(Collect_PDB(m.g, ok).ok);
   EXPECT_EQ(m.g.residuename[1], "ALA1000(CA)");
   EXPECT_EQ(m.g.residue_number_pointer[1], 1000);
@@ -198,7 +198,8 @@ TEST(PdbReader, ResidueNumbersAndAtomCountBeyondCapacityGiveTheCapacityMessage) 
 }
 
 TEST(PdbReader, StrayLinesAnisouRecordsAndModels) {
-  const std::string crambin = base::replace_line_endings(test::read_data("pdb/1crn_crambin.pdb"), "\n");
+  const std::string crambin =
+      base::replace_line_endings(test::read_data("pdb/1crn_crambin.pdb"), "\n");
   // ANISOU after every record describes it further and is no stray line.
   std::string anisou;
   for (std::string_view line : split_at(crambin, "\n")) {
@@ -210,8 +211,9 @@ TEST(PdbReader, StrayLinesAnisouRecordsAndModels) {
   EXPECT_EQ(read_pdb(anisou).atoms.size(), 327u);
 
   // A molecule flat in a coordinate plane never pays back stray lines.
-  const std::string flat = "HEADER\nTITLE\nREMARK\n" + pdb_record("ATOM", " C1 ", "LIG", 1, 1, 1, 0) +
-                           "\n" + pdb_record("ATOM", " C2 ", "LIG", 1, 2, 1, 0) + "\n" +
+  const std::string flat = "HEADER\nTITLE\nREMARK\n" +
+                           pdb_record("ATOM", " C1 ", "LIG", 1, 1, 1, 0) + "\n" +
+                           pdb_record("ATOM", " C2 ", "LIG", 1, 2, 1, 0) + "\n" +
                            pdb_record("ATOM", " C3 ", "LIG", 1, 1, 2, 0) + "\n";
   std::string stray;
   for (int i = 0; i < 44; ++i) stray += "X ";
@@ -233,10 +235,9 @@ TEST(PdbReader, StrayLinesAnisouRecordsAndModels) {
 
 TEST(PdbReader, ChargesComeFromColumn56OnlyWhenAsked) {
   test::Molecule m;
-  const std::string text =
-      pdb_record("ATOM", " C1 ", "LIG", 1, 1, 1, 1, "", 1.0) + "\n" +
-      pdb_record("ATOM", " C2 ", "LIG", 1, 2, 2, 2, "", -0.25) + "\n" +
-      pdb_record("ATOM", " C3 ", "LIG", 1, 3, 3, 3).substr(0, 55) + "\n";
+  const std::string text = pdb_record("ATOM", " C1 ", "LIG", 1, 1, 1, 1, "", 1.0) + "\n" +
+                           pdb_record("ATOM", " C2 ", "LIG", 1, 2, 2, 2, "", -0.25) + "\n" +
+                           pdb_record("ATOM", " C3 ", "LIG", 1, 3, 3, 3).substr(0, 55) + "\n";
   for (int64_t i = 1; i <= 3; ++i) m.g.atomcharge[i] = 7;
   ASSERT_TRUE(Collect_PDB(m.g, text).ok);
   EXPECT_EQ(m.g.atomcharge[1], 7);  // not asked: left alone
@@ -294,9 +295,8 @@ TEST(PdbLine, ElementRulesAndRejections) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.record) + " '" + c.name + "' " + c.resname);
-    const PdbLineAtom a =
-        analyze_pdb_line(pdb_record(c.record, c.name, c.resname, c.resnum, 1.5, -123.456, -100,
-                                    c.element_column));
+    const PdbLineAtom a = analyze_pdb_line(
+        pdb_record(c.record, c.name, c.resname, c.resnum, 1.5, -123.456, -100, c.element_column));
     EXPECT_EQ(a.ok, c.ok);
     EXPECT_EQ(a.element, c.element);
     EXPECT_EQ(a.atomname, c.atomname);
@@ -308,8 +308,8 @@ TEST(PdbLine, ElementRulesAndRejections) {
   std::string resname, element, atomname = "kept";
   int64_t resnum = 5;
   double x = 1, y = 1, z = 1;
-  EXPECT_FALSE(analyze_single_pdb_line(g, "REMARK nothing", resname, resnum, element, atomname, x,
-                                       y, z));
+  EXPECT_FALSE(
+      analyze_single_pdb_line(g, "REMARK nothing", resname, resnum, element, atomname, x, y, z));
   EXPECT_EQ(resname, "none");
   EXPECT_EQ(atomname, "kept");
   EXPECT_EQ(resnum, 0);
@@ -319,9 +319,10 @@ TEST(PdbLine, ElementRulesAndRejections) {
 }
 
 TEST(PdbTitle, FirstPdbBecomesXyz) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"benzene.pdb", "benzene.xyz"}, {"ALA.PDB", "ALA.xyz"},
-      {"pdb2mol.pdb", "xyz2mol.pdb"}, {"mol.ent", "mol.ent"}};
+  const std::pair<const char*, const char*> cases[] = {{"benzene.pdb", "benzene.xyz"},
+                                                       {"ALA.PDB", "ALA.xyz"},
+                                                       {"pdb2mol.pdb", "xyz2mol.pdb"},
+                                                       {"mol.ent", "mol.ent"}};
   for (const auto& [name, title] : cases) EXPECT_EQ(pdb_open_title(name), title);
 }
 
@@ -452,7 +453,8 @@ TEST(PdbOracle, AtomsCoordinatesAndElementsAgreeWithGemmi) {
     size_t k = 0;
     for (std::string_view line : split_at(text, cr_or_lf(text))) {
       if (line.substr(0, 6) == "ENDMDL") break;
-      const std::string clean = base::ReplaceAll(base::ReplaceAll(std::string(line), "\r", ""), "\n", "");
+      const std::string clean =
+          base::ReplaceAll(base::ReplaceAll(std::string(line), "\r", ""), "\n", "");
       if (clean.substr(0, 4) != "ATOM" && clean.substr(0, 6) != "HETATM") continue;
       const PdbLineAtom a = analyze_pdb_line(clean);
       if (a.ok) {
@@ -470,8 +472,8 @@ TEST(PdbOracle, HeavyAtomCountsOfRealFiles) {
     const char* file;
     size_t heavy;
   };
-  const Case cases[] = {{"pdb/1crn_crambin.pdb", 327}, {"pdb/hem.pdb", 43},
-                        {"pdb/2k39_nmr_3models.pdb", 78}};
+  const Case cases[] = {
+      {"pdb/1crn_crambin.pdb", 327}, {"pdb/hem.pdb", 43}, {"pdb/2k39_nmr_3models.pdb", 78}};
   PdbReadOptions no_h;
   no_h.drop_hydrogens = true;
   for (const Case& c : cases) {
@@ -501,7 +503,8 @@ TEST(PdbOracle, LargeSharedProteinsEndWithTheCapacityMessage) {
   std::vector<std::filesystem::path> big = {shared / "protein/1r19_8216atoms.pdb",
                                             shared / "protein/3sn6_b2ar_gs.pdb",
                                             shared / "synthetic/synth_1u19_8000atoms.pdb"};
-  for (const auto& e : std::filesystem::directory_iterator(shared / "large")) big.push_back(e.path());
+  for (const auto& e : std::filesystem::directory_iterator(shared / "large"))
+    big.push_back(e.path());
   for (const auto& p : big) {
     SCOPED_TRACE(p.string());
     const ReadOutcome out = Collect_PDB(m.g, read(p));

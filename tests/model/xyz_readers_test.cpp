@@ -78,12 +78,15 @@ TEST(GenericXyz, LayoutsAndRefusals) {
       {"numbers without points", "C 0 0 1\nC 0 0 -1\nH 1 0 1\nH 0 1 1\nH -1 0 1\nH 0 -1 1",
        "We have found 0 real columns, where only 3 (x,y,z) are allowed?"},
       {"atomic numbers", "6 0.0 0.0 0.7\n6 0.0 0.0 -0.7\n1 1.0 0.1 1.1\n1 0.1 1.0 1.1", ""},
-      {"atomic numbers with points", "6.0 0.0 0.0 0.7\n6.0 0.0 0.0 -0.7\n1.0 1.0 0.1 1.1\n1.0 0.1 1.0 1.1",
+      {"atomic numbers with points",
+       "6.0 0.0 0.0 0.7\n6.0 0.0 0.0 -0.7\n1.0 1.0 0.1 1.1\n1.0 0.1 1.0 1.1",
        "We have found 4 real columns, where only 3 (x,y,z) are allowed?"},
       {"mostly oxygen", "O 0.1 0.1 0.1\nO 0.2 0.2 0.2\nO 0.3 0.3 0.3\nC 0.4 0.4 0.4",
        std::string(kNoLabelColumn)},
-      {"tabs and blanks", "C\t0.0 \t0.0\t0.7\nC 0.0\t\t0.0 -0.7\nH\t 1.0 0.1 1.1\nH 0.1 1.0 1.1", ""},
-      {"serial column ignored", "1 C 0.0 0.0 0.7\n2 C 0.0 0.0 -0.7\n3 H 1.0 0.1 1.1\n4 H 0.1 1.0 1.1", ""},
+      {"tabs and blanks", "C\t0.0 \t0.0\t0.7\nC 0.0\t\t0.0 -0.7\nH\t 1.0 0.1 1.1\nH 0.1 1.0 1.1",
+       ""},
+      {"serial column ignored",
+       "1 C 0.0 0.0 0.7\n2 C 0.0 0.0 -0.7\n3 H 1.0 0.1 1.1\n4 H 0.1 1.0 1.1", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,8 +155,8 @@ TEST(GenericXyz, RealFilesAndFuzzedOnes) {
 
 TEST(GenericXyzOracle, CountsAndCoordinatesAgreeWithOpenBabel) {
   if (!test::have_obabel()) GTEST_SKIP() << "Open Babel (obabel) is not installed";
-  for (const char* file : {"xyz/chemsmart_dna_hybrid_539atoms.xyz", "xyz/ob_test2d.xyz",
-                           "xyz/ob_test3d.xyz"}) {
+  for (const char* file :
+       {"xyz/chemsmart_dna_hybrid_539atoms.xyz", "xyz/ob_test2d.xyz", "xyz/ob_test3d.xyz"}) {
     SCOPED_TRACE(file);
     const test::CommandOutput ob =
         test::run_command("obabel -ixyz '" + test::data_path(file) + "' -oxyz 2>/dev/null");
@@ -213,8 +216,8 @@ TEST(SiestaXyz, SixFieldLinesAfterTheFirstAreAtoms) {
       "0.0 0.0 0.0 1 C 12\n"
       "\n"
       "1.09\t0.0 0.0 1 H 1\n"
-      "0 0 0 1 H\n"           // five fields
-      "0 0 0 1 H 1 extra\n"   // seven
+      "0 0 0 1 H\n"          // five fields
+      "0 0 0 1 H 1 extra\n"  // seven
       "-0.36  1.03   0.0 1 H 1\n";
   const SiestaXyzResult r = read_siesta_xyz(methane, "\n");
   ASSERT_EQ(r.atoms.size(), 3u);
