@@ -167,7 +167,17 @@ bool is_atom_annex(std::string_view line) {
 
 bool is_end_of_model(std::string_view line) { return starts_nocase(lstrip(line), "ENDMDL"); }
 
-bool digit_1_to_9(std::string_view s) { return std::trunc(number(s)) > 0; }
+// The text begins with a number of 1 or more (atom names mostly begin with a letter: no number).
+bool digit_1_to_9(std::string_view s) {
+  if (s.empty() || ((s[0] | 0x20) >= 'a' && (s[0] | 0x20) <= 'z')) return false;
+  return std::trunc(number(s)) > 0;
+}
+
+// The text begins with a number above 0.
+bool begins_positive(std::string_view s) {
+  if (s.empty() || ((s[0] | 0x20) >= 'a' && (s[0] | 0x20) <= 'z')) return false;
+  return number(s) > 0;
+}
 
 // The element of columns 77-78 when they hold a symbol (deuterium included), else "".
 std::string element_column(std::string_view line) {
@@ -217,7 +227,7 @@ std::string bracket_form_element(std::string_view raw, const BracketRules& rules
 }
 
 std::string atom_name_of(std::string_view raw) {
-  if (!raw.empty() && number(raw) > 0) return std::string(raw.substr(1));
+  if (begins_positive(raw)) return std::string(raw.substr(1));
   return std::string(raw);
 }
 
@@ -314,7 +324,7 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
     a.residue = resnum;
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, resnum).ptr;
-    const std::string_view atom_name = !raw.empty() && number(raw) > 0 ? raw.substr(1) : raw;
+    const std::string_view atom_name = begins_positive(raw) ? raw.substr(1) : raw;
     a.label.reserve(resname.size() + static_cast<size_t>(end - digits) + atom_name.size() + 2);
     a.label += resname;
     a.label.append(digits, end);
