@@ -17,6 +17,7 @@
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "core/sizing.h"
+#include "io/pdb_reader.h"
 #include "render/drawmolfancy_default.h"
 #include "render/frame_picture.h"
 #include "ui/application.h"
@@ -25,25 +26,14 @@ namespace {
 
 using namespace vextal;
 
-struct PdbAtom {
-  std::string symbol;
-  double x, y, z;
-};
-
-// Just the ATOM and HETATM records: the element columns, else the atom name's first letter.
-std::vector<PdbAtom> read_pdb_atoms(const std::filesystem::path& path) {
-  std::ifstream in(path);
+// The PDB file's atoms as the program reads them.
+std::vector<io::PdbAtom> read_pdb_atoms(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("missing " + path.string());
-  std::vector<PdbAtom> atoms;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("ATOM", 0) != 0 && line.rfind("HETATM", 0) != 0) continue;
-    if (line.size() < 54) continue;
-    std::string symbol = line.size() >= 78 ? base::Trim(line.substr(76, 2)) : "";
-    if (symbol.empty()) symbol = base::Trim(line.substr(12, 2)).substr(0, 1);
-    atoms.push_back({symbol, base::val(line.substr(30, 8)), base::val(line.substr(38, 8)),
-                     base::val(line.substr(46, 8))});
-  }
-  return atoms;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  io::PdbReadResult r = io::read_pdb(text);
+  if (!r.ok()) throw std::runtime_error("not read: " + path.string());
+  return std::move(r.atoms);
 }
 
 // Text drawing needs the GUI application; offscreen, so the benchmark runs without a display.
@@ -90,9 +80,9 @@ struct Scene {
                                       "2src_first2000_atoms.pdb");
     // Copies side by side, 60 Angstrom apart, so they do not bond to each other.
     for (int c = 0; c < copies; ++c) {
-      for (const PdbAtom& a : atoms) {
+      for (const io::PdbAtom& a : atoms) {
         const int64_t i = ++g.natoms;
-        g.atom[i] = a.symbol;
+        g.atom[i] = a.element;
         g.x[i] = a.x + 60.0 * (c % 2);
         g.y[i] = a.y + 60.0 * (c / 2);
         g.z[i] = a.z;

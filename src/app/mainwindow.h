@@ -22,6 +22,7 @@
 #include "edit/mainwindow_create.h"
 #include "interact/mainwindow_canvas.h"
 #include "interact/mainwindow_selection.h"
+#include "io/mainwindow_open.h"
 #include "jobs/mainwindow_jobpanel.h"
 #include "jobs/mainwindow_monitor.h"
 #include "render/frame_picture.h"
@@ -49,7 +50,8 @@ class MainWindow : public ui::Window,
                    public render::MainWindowDisplay,
                    public MainWindowLife,
                    // Menu items holding a setting: Help charts, reference atoms, bond threshold.
-                   public MainWindowMenuRoles {
+                   public MainWindowMenuRoles,
+                   public MainWindowOpen {
  public:
   MainWindow();
   ~MainWindow() override;

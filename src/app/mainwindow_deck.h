@@ -64,6 +64,9 @@ class MainWindowDeck {
   /// Puts a deck read or restored as a whole (a reset to the saved deck, a text just read)
   /// into the text area and records it: never refused.
   void load_deck_text(const std::string& text);
+  /// The program replaced the text area on its own (the defaults' directions page): typed
+  /// text that did not read is gone from it, so no later rewrite waits on it.
+  void forget_unread_text() { m_unread.reset(); }
   /// Carries out what a deck command asks of the window, in the order DeckOutcome gives.
   void apply_deck_outcome(const core::DeckOutcome& out);
   /// The Cartesian deck writer's window settings (the Gaussian-mode check mark).

@@ -189,6 +189,7 @@ void MainWindowLife::reset_defaults(SharedState shared) {
   const WindowEdits edits =
       app::reset_defaults(globals(), w.state(), w.TextField().Text(), kPlatformEol, shared);
   apply_window_edits(edits);
+  w.forget_unread_text();
   w.state().TextHasChanged = false;
 }
 

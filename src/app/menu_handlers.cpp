@@ -115,6 +115,11 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"set_rij_test", nullptr, &MainWindow::set_rij_test_Action},
       // job panel: the keyword line builder
       {"UpdateCommands", &MainWindow::UpdateCommands_Action, nullptr},
+      // opening decks, small-molecule PDB, generic and Siesta files; generic xyz conversion
+      {"FileOpen", &MainWindow::FileOpen_Action, nullptr},
+      {"open_molecule_pdb_file", nullptr, &MainWindow::open_molecule_pdb_file_Action},
+      {"open_generic_xyz", nullptr, &MainWindow::open_generic_xyz_Action},
+      {"genericxyz", &MainWindow::genericxyz_Action, nullptr},
   };
   return rows;
 }

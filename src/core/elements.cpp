@@ -106,24 +106,39 @@ void Globals::assign_vanderwalls() {
   std::vector<std::string> symbols(86);
   for (Integer zn = 1; zn <= 85; ++zn) symbols[static_cast<size_t>(zn)] = base::Trim(elemnt[zn]);
 
-  for (Integer i = 1; i <= natoms; ++i) {
-    const std::string& s = atom[i];
-    atom_rstar[i] = 3.0f;
-    atom_eps[i] = 0.2f;
-    atom_vdw[i] = 3.0f;
+  // Molecules hold few distinct symbols: each is looked up once per call.
+  struct Found {
+    std::string symbol;
+    Integer core_charge;
+    Single vdw, rstar, eps;
+  };
+  std::vector<Found> found;
+  const auto lookup = [&](const std::string& s) -> const Found& {
+    for (const Found& f : found)
+      if (f.symbol == s) return f;
     // An atom that names no element must not keep the core charge of whatever stood here.
-    atom_core[i] = 0;
+    Found f{s, 0, 3.0f, 3.0f, 0.2f};
     for (Integer zn = 1; zn <= 85; ++zn)
       if (!symbols[static_cast<size_t>(zn)].empty() &&
           same_symbol(symbols[static_cast<size_t>(zn)], s))
-        atom_core[i] = core[zn];
+        f.core_charge = core[zn];
     for (const auto& [symbol, radius] : radii)
-      if (same_symbol(symbol, s)) atom_vdw[i] = radius;
+      if (same_symbol(symbol, s)) f.vdw = radius;
     for (const auto& e : lj)
       if (same_symbol(e.symbol, s)) {
-        atom_rstar[i] = e.rstar;
-        atom_eps[i] = e.eps;
+        f.rstar = e.rstar;
+        f.eps = e.eps;
       }
+    found.push_back(std::move(f));
+    return found.back();
+  };
+
+  for (Integer i = 1; i <= natoms; ++i) {
+    const Found& f = lookup(atom[i]);
+    atom_rstar[i] = f.rstar;
+    atom_eps[i] = f.eps;
+    atom_vdw[i] = f.vdw;
+    atom_core[i] = f.core_charge;
   }
 }
 

@@ -211,6 +211,11 @@ struct Globals {
 
   GlobalsServices services;
 
+  // PDB residue list, filled by the PDB readers.
+  /// The three-character residue name per residue number 0..maxresidues; "???" for a number
+  /// the last PDB read did not meet.
+  Array<std::string> residue_list_name;
+
   /// Sizes every per-atom array to bound maxatoms and every per-residue array to maxresidues,
   /// keeping contents. Throws std::bad_alloc (the arrays after the failing one keep their old
   /// bounds).

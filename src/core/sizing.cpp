@@ -23,6 +23,7 @@ SizingResult setmemory(int64_t preset, Globals& g, MainWindowState& w,
     g.residue_number_pointer.redim(g.maxatoms);
     g.residue_color.redim(g.maxresidues);
     g.residue_mode_trms.redim(g.maxresidues);
+    g.residue_list_name.redim(g.maxresidues);
   } catch (const std::bad_alloc&) {
     return {false, "There is not enough memory to hold molecules of " + std::to_string(g.maxatoms) +
                        " atoms. The program cannot go on."};

@@ -10,6 +10,7 @@
 
 #include "base/convert.h"
 #include "base/text.h"
+#include "io/pdb_reader.h"
 #include "support/test_data.h"
 #include "tools_fixture.h"
 
@@ -24,18 +25,8 @@ struct ResidueWindow : ToolsMolecule {
     const int64_t i = add({symbol, x, y, 0});
     g.residuename[i] = label;
   }
-  /// ATOM records as the protein reader labels them: name, number, "(", atom name, ")".
-  void load_pdb(const std::string& text) {
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind("ATOM", 0) != 0) continue;
-      const std::string name = base::Trim(line.substr(12, 4));
-      atom(name.substr(0, 1),
-           line.substr(17, 3) + base::Trim(line.substr(22, 4)) + "(" + name + ")",
-           base::val(line.substr(30, 8)), base::val(line.substr(38, 8)));
-      g.z[g.natoms] = base::val(line.substr(46, 8));
-    }
-  }
+  /// The molecule and its residue labels as the PDB reader gives them.
+  void load_pdb(const std::string& text) { ASSERT_TRUE(io::Collect_PDB(g, text).ok); }
   std::vector<int64_t> inset() const {
     std::vector<int64_t> v;
     for (int64_t k = 1; k <= g.nresidueatoms; ++k) v.push_back(g.mgn[k]);

@@ -1,0 +1,251 @@
+#include "io/mainwindow_open.h"
+
+#include <optional>
+
+#include "app/globals_access.h"
+#include "app/mainwindow.h"
+#include "base/platform.h"
+#include "core/deck_cartesian_write.h"
+#include "core/deck_cleanup_convert.h"
+#include "core/globals.h"
+#include "io/file_kind.h"
+#include "io/pdb_reader.h"
+#include "io/xyz_readers.h"
+#include "ui/files.h"
+#include "ui/services.h"
+
+namespace vextal::app {
+
+namespace {
+
+// The window reset stores this end-of-line string for new decks; the readers are run with it
+// before the reset, so a refused file changes nothing.
+constexpr std::string_view kDeckEol = "\n";
+
+// Any type of file.
+const std::string kAnyFile = "????";
+
+// The chosen file's text, or nullopt after telling the user why it cannot be read.
+std::optional<std::string> read_chosen(const ui::FileRef& f) {
+  std::string why;
+  std::optional<std::string> text = ui::read_whole_file(f, &why);
+  if (!text) {
+    base::msgbox("The file \"" + f.Name() + "\" could not be read" +
+                 (why.empty() ? std::string(".") : ": " + why));
+  }
+  return text;
+}
+
+// A reader's refusal: its message, or the reason a silent refusal had.
+void tell_refusal(const std::string& message, const std::string& reason,
+                  const std::string& file_name) {
+  if (!message.empty())
+    base::msgbox(message);
+  else if (!reason.empty())
+    base::msgbox("The file \"" + file_name + "\" was not read: " + reason + ".");
+}
+
+}  // namespace
+
+MainWindow& MainWindowOpen::self() { return static_cast<MainWindow&>(*this); }
+
+void MainWindowOpen::name_after_file(const ui::FileRef& file, const std::string& title) {
+  MainWindow& front = default_mainwindow();
+  front.Document = file;
+  front.setTitle(title);
+  self().state().savewindowname = front.Title();
+}
+
+void MainWindowOpen::plain_option_items() {
+  MainWindow& w = self();
+  core::MainWindowState& s = w.state();
+  w.force_planar().setText("Force n1-n2 to be locally planar");
+  s.Qn1n2planar = false;
+  w.force_sequential().setText("Force n1-n2 to be positioned in sequence");
+  s.Qn1n2sequential = false;
+  w.renumber_n1_via_mouse().setChecked(false);
+  s.Qselectbymouse = false;
+  w.renumber_n1_via_mouse().setText("Renumber atoms starting at n1 via mouse click");
+}
+
+bool MainWindowOpen::FileOpen_Action() {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  core::MainWindowState& s = w.state();
+  const std::optional<ui::FileRef> f = ui::GetOpenFile(kAnyFile);
+  g.Qlistresidue = false;
+  g.Qcompare_structures = false;
+  if (!f) return false;
+  const std::optional<std::string> text = read_chosen(*f);
+  if (!text) return false;
+  if (const io::FileKindResult kind = io::classify_deck_text(*text, kDeckEol); !kind.accepted()) {
+    base::msgbox(kind.message);
+    return false;
+  }
+
+  w.reset_defaults();
+  w.clearoptions();
+  s.Qwarning[1] = false;
+  const io::FileKindResult kind = io::classify_deck_text(*text, g.rtrn);
+  s.Qdata = true;
+  name_after_file(*f, f->Name());
+  // The molecule stays until the cleanup has read the new deck: a deck it refuses keeps it.
+  w.cleargraphics();
+  plain_option_items();
+  g.Qcharges = false;
+  g.Qkeepcharges = false;
+  g.newtext = true;
+  g.originaltext = kind.deck;
+  w.load_deck_text(g.originaltext);
+  w.cleanup_input_file(0);
+  w.scantext();
+  s.Qdrawmolecule = true;
+  s.Qdraw_noHs = false;
+  if (g.natoms >= 101) w.number_heavies().setChecked(false);
+  if (g.natoms >= 501) {
+    w.n1_input().setText("0");
+    w.n2_input().setText("0");
+    s.Qoptd_gray_line = false;
+    s.Qn1n2_gray_line = true;
+    w.gray_line_plot().setText(g.chksym + "Draw n1-n2 normally, others in gray line");
+    w.draw_optimized().setText("Draw optimized normally, others in gray line");
+  }
+  w.drawmolfancy();
+  return false;
+}
+
+bool MainWindowOpen::open_molecule_pdb_file_Action(int64_t index) {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  core::MainWindowState& s = w.state();
+  const std::optional<ui::FileRef> f = ui::GetOpenFile(kAnyFile);
+  if (!f) return false;
+  const std::optional<std::string> text = read_chosen(*f);
+  if (!text) return false;
+  {
+    io::PdbReadOptions probe;
+    probe.with_charges = index != 0;
+    probe.max_atoms = g.maxatoms;
+    probe.max_residues = g.maxresidues;
+    const io::PdbReadResult r = io::read_pdb(*text, probe);
+    if (!r.ok()) {
+      if (r.status == io::PdbStatus::refused) g.Qpdb = false;
+      tell_refusal(r.message, r.reason, f->Name());
+      return false;
+    }
+  }
+
+  w.reset_display_options();
+  s.Qchromophore = false;
+  w.clearoptions();
+  s.Qwarning[1] = false;
+  w.reset_defaults();
+  w.clearoptions();
+  g.Qribbon_mode = false;
+  w.ribbon_mode().setText("Plot Protein Ribbons + Selected Residues");
+  w.ribbon_mode().setChecked(false);
+  w.StaticText13().setText("Gradient norm:");
+  w.StaticText14().setText("Max Time (s):");
+  w.StaticText15().setText("Charge=");
+  w.StaticText16().setText("Other options:");
+  w.EditField1().setText("");
+  w.EditField2().setText("");
+  w.EditField3().setText("");
+  w.EditField4().setText("");
+  w.show_grids().setText(g.chksym + "Show Grids");
+  g.Qshowgrids = true;
+  name_after_file(*f, io::pdb_open_title(f->Name()));
+  g.natoms = 0;
+  w.cleargraphics();
+  plain_option_items();
+  g.Qkeepcharges = false;
+  g.Qcharges = index != 0;
+  const io::ReadOutcome read = io::Collect_PDB(g, *text);
+  g.Qxyz = read.ok;
+  tell_refusal(read.message, read.reason, f->Name());
+  w.write_cartesian_deck();
+  g.Qint = false;
+  return false;
+}
+
+bool MainWindowOpen::open_generic_xyz_Action(int64_t index) {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  core::MainWindowState& s = w.state();
+  const bool generic = index == 1;
+  const std::optional<ui::FileRef> f = ui::GetOpenFile(kAnyFile);
+  if (!f) return false;
+  const std::optional<std::string> text = read_chosen(*f);
+  if (!text) return false;
+  const std::string working = io::unify_line_ends(*text, kDeckEol);
+  if (generic) {
+    const io::GenericXyzResult r = io::read_generic_xyz(working, kDeckEol, g.maxatoms);
+    if (!r.ok) {
+      base::msgbox(r.message);
+      return false;
+    }
+  } else {
+    const io::SiestaXyzResult r = io::read_siesta_xyz(working, kDeckEol, g.maxatoms);
+    if (!r.ok) {
+      tell_refusal(r.message, r.reason, f->Name());
+      return false;
+    }
+  }
+
+  w.reset_display_options();
+  g.Qlistresidue = false;
+  w.reset_defaults();
+  s.Qwarning[1] = false;
+  w.clearoptions();
+  w.reset_defaults();
+  name_after_file(*f, f->Name());
+  g.natoms = 0;
+  w.cleargraphics();
+  plain_option_items();
+  g.Qcharges = false;
+  g.Qkeepcharges = false;
+  g.Qxyz = true;
+  g.Qint = false;
+  w.gaussian_mode().setChecked(false);
+  g.newtext = true;
+  // The reset stored kDeckEol as the deck's line end, so the working text splits the same.
+  g.originaltext = io::unify_line_ends(*text, g.rtrn);
+  bool read = false;
+  if (generic) {
+    const core::ReaderVerdict v = io::Collect_GenericXYZ(g, g.originaltext);
+    read = v.ok;
+    if (!v.ok) base::msgbox(v.message);
+  } else {
+    const io::ReadOutcome r = io::Collect_SiestaXYZ(g, g.originaltext);
+    read = r.ok;
+    tell_refusal(r.message, r.reason, f->Name());
+  }
+  if (read) {
+    const core::CartesianDeck deck = core::XYZ_To_Text(g, w.deck_writer_options());
+    g.originaltext = deck.text;
+    w.load_deck_text(g.originaltext);
+    w.apply_cartesian_deck(deck);
+  } else {
+    w.load_deck_text(g.originaltext);
+  }
+  w.gaussian_mode().setChecked(false);
+  w.cleanup_input_file(0);
+  w.scantext();
+  w.drawmolfancy();
+  s.Qdrawmolecule = true;
+  s.Qdraw_noHs = false;
+  if (g.natoms >= 101) w.number_heavies().setChecked(false);
+  return false;
+}
+
+bool MainWindowOpen::genericxyz_Action() {
+  MainWindow& w = self();
+  const std::string text = w.TextField().Text();
+  // The typed text is this command's own input: it reads it, rather than as a deck.
+  w.forget_unread_text();
+  w.apply_deck_outcome(
+      core::genericxyz(globals(), text, io::Collect_GenericXYZ, w.deck_writer_options()));
+  return false;
+}
+
+}  // namespace vextal::app

@@ -1,0 +1,480 @@
+#include "io/pdb_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <exception>
+
+#include "base/convert.h"
+#include "base/text.h"
+#include "core/globals.h"
+#include "core/symbols.h"
+#include "io/reader_text.h"
+
+namespace vextal::io {
+
+namespace {
+
+bool starts_nocase(std::string_view s, std::string_view prefix) {
+  return s.size() >= prefix.size() && base::equals_nocase(s.substr(0, prefix.size()), prefix);
+}
+
+bool capitals_at(std::string_view s, size_t i, std::string_view capitals) {
+  if (i + capitals.size() > s.size()) return false;
+  for (size_t k = 0; k < capitals.size(); ++k)
+    if ((s[i + k] & 0xDF) != capitals[k]) return false;
+  return true;
+}
+
+// Case-blind search for a word of capital letters (other bytes never fold onto a capital):
+// the first letter in either case is found with the library's fast search.
+bool contains_nocase(std::string_view s, std::string_view capitals) {
+  if (capitals.empty()) return false;
+  for (const char first : {capitals[0], static_cast<char>(capitals[0] | 0x20)})
+    for (size_t i = s.find(first); i != std::string_view::npos; i = s.find(first, i + 1))
+      if (capitals_at(s, i, capitals)) return true;
+  return false;
+}
+
+// The number a field begins with, as base::val reads it. Plain decimals of up to 15 digits
+// (every coordinate column) are exact integers over an exact power of ten, so one division
+// rounds them correctly, as val does; anything else goes to val.
+double number(std::string_view f) {
+  static constexpr double kTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  size_t i = 0;
+  bool negative = false;
+  if (i < f.size() && (f[i] == '-' || f[i] == '+')) negative = f[i++] == '-';
+  int64_t mantissa = 0;
+  int digits = 0, decimals = 0;
+  bool point = false;
+  for (; i < f.size(); ++i) {
+    const char c = f[i];
+    if (c >= '0' && c <= '9') {
+      mantissa = mantissa * 10 + (c - '0');
+      ++digits;
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return base::val(f);
+    }
+  }
+  if (digits == 0 || digits > 15) return base::val(f);
+  const double v = static_cast<double>(mantissa) / kTen[decimals];
+  return negative ? -v : v;
+}
+
+std::string_view trim_view(std::string_view s) {
+  const size_t a = s.find_first_not_of(' ');
+  if (a == std::string_view::npos) return {};
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// One token: not empty, no blank inside.
+bool single_token(std::string_view s) {
+  return !s.empty() && s.find(' ') == std::string_view::npos;
+}
+
+std::string_view lstrip(std::string_view s) {
+  const size_t a = s.find_first_not_of(' ');
+  return a == std::string_view::npos ? std::string_view{} : s.substr(a);
+}
+
+// Buffers one read reuses line after line.
+struct Scratch {
+  std::string clean, joined, compact;
+  std::vector<std::string_view> fields;
+};
+
+// The line without its line feeds, form feeds and carriage returns, wherever they stand.
+std::string_view clean_line(std::string_view raw, Scratch& s) {
+  if (raw.find('\n') == std::string_view::npos && raw.find('\r') == std::string_view::npos &&
+      raw.find('\f') == std::string_view::npos)
+    return raw;
+  s.clean.clear();
+  for (char c : raw)
+    if (c != '\n' && c != '\r' && c != '\f') s.clean += c;
+  return s.clean;
+}
+
+void append_without_blanks(std::string& out, std::string_view s) {
+  for (char c : s)
+    if (c != ' ') out += c;
+}
+
+// Record name, atom name (blanks removed), x, y, z and, when asked, the charge columns, joined
+// by blanks, normalised and cut into fields (valid until the next call).
+const std::vector<std::string_view>& compact_fields(std::string_view line, bool with_charge_columns,
+                                                    Scratch& s) {
+  std::string& j = s.joined;
+  j.clear();
+  j += columns(line, 1, 6);
+  j += ' ';
+  append_without_blanks(j, columns(line, 13, 16));
+  j += ' ';
+  j += columns(line, 30, 38);
+  j += ' ';
+  j += columns(line, 39, 46);
+  j += ' ';
+  j += columns(line, 47, 54);
+  if (with_charge_columns) {
+    j += ' ';
+    j += columns(line, 56, 87);
+  }
+  normalise_into(j, false, s.compact);
+  fields_into(s.compact, s.fields);
+  return s.fields;
+}
+
+// The fields of an atom record's compact line without building it, for the usual record whose
+// record name, atom name and coordinates are one token each; false for any other.
+bool atom_fields(std::string_view line, bool with_charge_columns, Scratch& s) {
+  const std::string_view record = trim_view(columns(line, 1, 6));
+  const std::string_view name = trim_view(columns(line, 13, 16));
+  const std::string_view x = trim_view(columns(line, 30, 38));
+  const std::string_view y = trim_view(columns(line, 39, 46));
+  const std::string_view z = trim_view(columns(line, 47, 54));
+  if (!single_token(record) || !single_token(name) || !single_token(x) || !single_token(y) ||
+      !single_token(z))
+    return false;
+  s.fields.clear();
+  for (const std::string_view piece : {record, name, x, y, z}) s.fields.push_back(piece);
+  if (with_charge_columns) {
+    const std::string_view raw_z = columns(line, 47, 54), raw_q = columns(line, 56, 87);
+    const std::string_view q = trim_view(raw_q);
+    if (!q.empty()) {
+      // A gap of more than 32 blanks before the charge leaves an empty field between.
+      const size_t gap =
+          (raw_z.size() - raw_z.find_last_not_of(' ') - 1) + 1 + raw_q.find_first_not_of(' ');
+      if (gap > 32) return false;
+      s.fields.push_back(q.substr(0, q.find(' ')));
+    }
+  }
+  return true;
+}
+
+bool is_atom_record(std::string_view line) {
+  const std::string_view s = lstrip(line);
+  return starts_nocase(s, "ATOM") || starts_nocase(s, "HETATM");
+}
+
+// Records that follow an atom record and describe it further; they never count as stray.
+bool is_atom_annex(std::string_view line) {
+  const std::string_view s = lstrip(line);
+  return starts_nocase(s, "ANISOU") || starts_nocase(s, "SIGATM") || starts_nocase(s, "SIGUIJ");
+}
+
+bool is_end_of_model(std::string_view line) { return starts_nocase(lstrip(line), "ENDMDL"); }
+
+// The text begins with a number of 1 or more (atom names mostly begin with a letter: no number).
+bool digit_1_to_9(std::string_view s) {
+  if (s.empty() || ((s[0] | 0x20) >= 'a' && (s[0] | 0x20) <= 'z')) return false;
+  return std::trunc(number(s)) > 0;
+}
+
+// The text begins with a number above 0.
+bool begins_positive(std::string_view s) {
+  if (s.empty() || ((s[0] | 0x20) >= 'a' && (s[0] | 0x20) <= 'z')) return false;
+  return number(s) > 0;
+}
+
+// The element of columns 77-78 when they hold a symbol (deuterium included), else "".
+std::string element_column(std::string_view line) {
+  std::string_view s = columns(line, 77, 78);
+  const size_t a = s.find_first_not_of(' ');
+  if (a == std::string_view::npos) return {};
+  s = s.substr(a, s.find_last_not_of(' ') - a + 1);
+  if (element_number(s) > 0 || core::same_symbol(s, "d")) return std::string(s);
+  return {};
+}
+
+std::string atom_form_element(std::string_view raw) {
+  if (raw.empty()) return {};
+  if (digit_1_to_9(raw.substr(0, 1))) return std::string(columns(raw, 2, 2));
+  return std::string(raw.substr(0, 1));
+}
+
+// The two-letter symbol search: the prefix names an element and the name is that symbol
+// alone or followed by a digit 1 to 9.
+bool two_letter_match(std::string_view prefix, std::string_view head) {
+  if (element_number(prefix) == 0) return false;
+  return prefix == head || (head.size() == 3 && digit_1_to_9(head.substr(2, 1)));
+}
+
+struct BracketRules {
+  bool numbered_h = true;
+  bool hydrogen_names = true;  // HE, HG (and HO where ho_is_h) give H
+  bool ho_is_h = true;
+};
+
+std::string bracket_form_element(std::string_view raw, const BracketRules& rules) {
+  const std::string_view prefix = raw.substr(0, raw.size() < 2 ? raw.size() : 2);
+  const std::string_view head = raw.substr(0, raw.size() < 3 ? raw.size() : 3);
+  std::string candidate(prefix);
+  bool match = two_letter_match(prefix, head);
+  if (rules.numbered_h && digit_1_to_9(candidate) && contains_nocase(candidate, "H")) {
+    candidate = "H";
+    match = true;
+  }
+  if (rules.hydrogen_names && (contains_nocase(head, "HE") || contains_nocase(head, "HG") ||
+                               (rules.ho_is_h && contains_nocase(head, "HO")))) {
+    candidate = "H";
+  } else if (!match) {
+    candidate = candidate.substr(0, candidate.empty() ? 0 : 1);
+  }
+  return candidate;
+}
+
+std::string atom_name_of(std::string_view raw) {
+  if (begins_positive(raw)) return std::string(raw.substr(1));
+  return std::string(raw);
+}
+
+bool is_hydrogen(std::string_view element, bool from_column) {
+  if (from_column) return core::is_h_or_d(element);
+  return !element.empty() && (element[0] == 'H' || element[0] == 'h');
+}
+
+}  // namespace
+
+std::string pdb_capacity_message(int64_t natoms) {
+  return "The dimensions of one or more arrays have been violated (natoms = " +
+         std::to_string(natoms) + ").  Send input file to" + std::string(kMaintainerContact);
+}
+
+PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
+  PdbReadResult r;
+  const std::string_view eol = cr_or_lf(text);
+  const std::vector<std::string_view> lines = split_at(text, eol);
+  // Line breaks other than the one split at are removed from each line, where there are any.
+  const bool stray_breaks = text.find('\f') != std::string_view::npos ||
+                            text.find(eol == "\n" ? '\r' : '\n') != std::string_view::npos;
+  r.lines = static_cast<int64_t>(lines.size());
+
+  int64_t mentions = 0;
+  for (std::string_view line : lines) {
+    if (contains_nocase(line, "ATOM") || contains_nocase(line, "HETATM")) {
+      if (++mentions >= 2) break;
+    }
+  }
+  if (mentions < 2) {
+    r.status = PdbStatus::refused;
+    r.message = std::string(r.lines >= 5 ? kPdbNoAtomLines : kPdbNotPdb);
+    return r;
+  }
+
+  const bool with_charges = options.with_charges && !options.drop_hydrogens;
+  int64_t balance = 0;
+  std::string last_name;
+  int64_t last_number = -1;
+  Scratch scratch;
+  r.atoms.reserve(lines.size() < 16384 ? lines.size() : 16384);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const std::string_view line = stray_breaks ? clean_line(lines[k], scratch) : lines[k];
+    if (!is_atom_record(line)) {
+      if (is_end_of_model(line)) break;
+      if (k + 1 >= 4 && !is_atom_annex(line) && !contains_nocase(line, "CONECT") &&
+          compact_fields(line, true, scratch).size() >= 7)
+        ++balance;
+      continue;
+    }
+    const std::vector<std::string_view>& f = atom_fields(line, with_charges, scratch)
+                                                 ? scratch.fields
+                                                 : compact_fields(line, with_charges, scratch);
+    const std::string_view raw = field(f, 2);
+
+    const double resnum_value = std::trunc(number(trim_view(columns(line, 23, 26))));
+    if (!(resnum_value >= 0 && resnum_value <= static_cast<double>(options.max_residues))) {
+      r.status = PdbStatus::capacity;
+      r.message = pdb_capacity_message(static_cast<int64_t>(r.atoms.size()) + 1);
+      return r;
+    }
+    const auto resnum = static_cast<int64_t>(resnum_value);
+    std::string resname(columns(line, 18, 20));
+    if (resnum != last_number || resname != last_name) {
+      r.residue_names.emplace_back(resnum, resname);
+      last_number = resnum;
+      last_name = resname;
+    }
+
+    const bool bracket = starts_nocase(lstrip(line), "HETATM") || contains_nocase(line, "HETATM") ||
+                         (!options.drop_hydrogens && contains_nocase(line, "UNK"));
+    std::string element = element_column(line);
+    const bool from_column = !element.empty();
+    if (!from_column) {
+      BracketRules rules;
+      if (options.drop_hydrogens) {
+        rules.hydrogen_names = false;
+      }
+      element = bracket ? bracket_form_element(raw, rules) : atom_form_element(raw);
+    }
+    const double x = number(field(f, 3)), y = number(field(f, 4)), z = number(field(f, 5));
+    // Every atom record pays back a stray line, a dropped hydrogen too: otherwise a protein
+    // whose header outnumbers its heavy atoms would be refused for its hydrogens.
+    if (x != 0 && y != 0 && z != 0 && balance > 0) --balance;
+    if (options.drop_hydrogens && is_hydrogen(element, from_column)) continue;
+
+    if (static_cast<int64_t>(r.atoms.size()) >= options.max_atoms) {
+      r.status = PdbStatus::capacity;
+      r.message = pdb_capacity_message(static_cast<int64_t>(r.atoms.size()) + 1);
+      return r;
+    }
+    PdbAtom a;
+    a.residue = resnum;
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, resnum).ptr;
+    const std::string_view atom_name = begins_positive(raw) ? raw.substr(1) : raw;
+    a.label.reserve(resname.size() + static_cast<size_t>(end - digits) + atom_name.size() + 2);
+    a.label += resname;
+    a.label.append(digits, end);
+    a.label += '(';
+    a.label += atom_name;
+    a.label += bracket ? ']' : ')';
+    if (bracket && !options.drop_hydrogens && resnum == 0 && core::same_symbol(element, "h")) {
+      a.label = "dangling H";
+      a.residue = 0;
+    }
+    a.element = std::move(element);
+    a.x = x;
+    a.y = y;
+    a.z = z;
+    if (with_charges) a.charge = number(field(f, 6));
+    r.atoms.push_back(std::move(a));
+  }
+
+  if (r.atoms.size() < 3) {
+    r.status = PdbStatus::not_accepted;
+    r.reason = std::string(kTooFewAtoms);
+  } else if (balance > 1) {
+    r.status = PdbStatus::not_accepted;
+    r.reason = std::string(kTooManyStrays);
+  } else {
+    r.status = PdbStatus::accepted;
+  }
+  return r;
+}
+
+namespace {
+
+ReadOutcome apply_pdb(core::Globals& g, const PdbReadResult& r, bool charges, bool ribbons) {
+  if (r.status == PdbStatus::refused) g.Qpdb = false;
+  if (!r.ok()) return {false, r.message, r.reason};
+
+  const int64_t last_residue = std::min({g.maxresidues, g.residue_list_name.ubound(),
+                                         g.residue_color.ubound(), g.residue_mode_trms.ubound()});
+  for (int64_t i = 1; i <= last_residue; ++i) {
+    g.residue_list_name[i] = "???";
+    g.residue_mode_trms[i] = 0;
+    g.residue_color[i] = base::Color(0x000000u);
+  }
+  for (const auto& [number, name] : r.residue_names)
+    if (number <= g.residue_list_name.ubound()) g.residue_list_name[number] = name;
+
+  const auto n = static_cast<int64_t>(r.atoms.size());
+  for (int64_t i = 1; i <= n; ++i) {
+    const PdbAtom& a = r.atoms[static_cast<size_t>(i - 1)];
+    g.n4[i] = i;
+    g.atom[i] = a.element;
+    g.x[i] = a.x;
+    g.y[i] = a.y;
+    g.z[i] = a.z;
+    g.oppx[i] = g.oppy[i] = g.oppz[i] = 0;
+    if (charges) g.atomcharge[i] = a.charge;
+    g.residuename[i] = a.label;
+    g.residue_number_pointer[i] = a.residue;
+  }
+  g.natoms = n;
+  g.assign_vanderwalls();
+  g.Qlistresidue = true;
+  if (ribbons && g.services.select_ribbons) g.services.select_ribbons();
+  return {true, {}, {}};
+}
+
+// The largest molecule the arrays can take, whatever maxatoms says.
+int64_t atom_room(const core::Globals& g) {
+  return std::min({g.maxatoms, g.atom.ubound(), g.x.ubound(), g.residuename.ubound(),
+                   g.residue_number_pointer.ubound(), g.atomcharge.ubound(), g.n4.ubound()});
+}
+
+}  // namespace
+
+ReadOutcome Collect_PDB(core::Globals& g, std::string_view text) {
+  g.loadelements();
+  PdbReadOptions o;
+  o.with_charges = g.Qcharges;
+  o.max_atoms = atom_room(g);
+  o.max_residues = g.maxresidues;
+  return apply_pdb(g, read_pdb(text, o), g.Qcharges, g.Qribbon_mode);
+}
+
+ReadOutcome Collect_PDB_NoHs(core::Globals& g, std::string_view text) {
+  g.loadelements();
+  PdbReadOptions o;
+  o.drop_hydrogens = true;
+  o.max_atoms = atom_room(g);
+  o.max_residues = g.maxresidues;
+  return apply_pdb(g, read_pdb(text, o), false, true);
+}
+
+PdbLineAtom analyze_pdb_line(std::string_view line) {
+  PdbLineAtom out;
+  if (!is_atom_record(line)) return out;
+  out.is_record = true;
+  Scratch scratch;
+  const std::vector<std::string_view>& f = compact_fields(line, false, scratch);
+  const std::string_view raw = field(f, 2);
+  out.atomname = atom_name_of(raw);
+  const int64_t number = truncated(base::val(columns(line, 23, 26)));
+  const std::string resname(columns(line, 18, 20));
+
+  std::string element = element_column(line);
+  const bool from_column = !element.empty();
+  if (!contains_nocase(line, "HETATM")) {
+    if (!from_column) element = atom_form_element(raw);
+  } else {
+    if (!from_column) {
+      const std::string_view prefix = raw.substr(0, raw.size() < 2 ? raw.size() : 2);
+      if (base::equals_nocase(prefix, "NA") || base::equals_nocase(prefix, "NB") ||
+          base::equals_nocase(prefix, "NC") || base::equals_nocase(prefix, "ND")) {
+        if (!starts_nocase(resname, "CL")) return out;  // rejected, atom name written
+      }
+      BracketRules rules;
+      rules.ho_is_h = false;
+      element = bracket_form_element(raw, rules);
+      if (base::equals_nocase(prefix, "NA") || base::equals_nocase(prefix, "NB") ||
+          base::equals_nocase(prefix, "NC") || base::equals_nocase(prefix, "ND")) {
+        if (!contains_nocase(raw.substr(0, raw.size() < 3 ? raw.size() : 3), "HE") &&
+            !contains_nocase(raw.substr(0, raw.size() < 3 ? raw.size() : 3), "HG"))
+          element = "N";
+      }
+    }
+    if (number == 0 && core::same_symbol(element, "h")) return out;  // rejected
+  }
+  out.ok = true;
+  out.resnum = number;
+  out.resname = resname;
+  out.element = std::move(element);
+  out.x = base::val(field(f, 3));
+  out.y = base::val(field(f, 4));
+  out.z = base::val(field(f, 5));
+  return out;
+}
+
+bool analyze_single_pdb_line(core::Globals& g, std::string_view pdb_line, std::string& pdb_resname,
+                             int64_t& pdb_resnum, std::string& pdb_element,
+                             std::string& pdb_atomname, double& pdb_x, double& pdb_y,
+                             double& pdb_z) {
+  if (!g.elements_loaded()) g.loadelements();
+  const PdbLineAtom a = analyze_pdb_line(pdb_line);
+  if (a.is_record) pdb_atomname = a.atomname;
+  pdb_resname = a.resname;
+  pdb_resnum = a.resnum;
+  pdb_element = a.element;
+  pdb_x = a.x;
+  pdb_y = a.y;
+  pdb_z = a.z;
+  return a.ok;
+}
+
+}  // namespace vextal::io

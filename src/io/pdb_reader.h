@@ -1,0 +1,106 @@
+#pragma once
+// PDB text: the whole-file readers (with and without hydrogens) and the one-line parser.
+//
+// Atom records are lines that begin with ATOM or HETATM (blanks before them allowed; columns
+// are counted from the start of the line). Only the first MODEL of a multi-model file is read.
+// Columns 77-78, when they hold an element symbol, give the element; otherwise it is derived
+// from the atom name. The readers are pure: read_pdb gives everything it found, and
+// Collect_PDB / Collect_PDB_NoHs write it into the molecule only when the read is accepted.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vextal::core {
+struct Globals;
+}  // namespace vextal::core
+
+namespace vextal::io {
+
+struct PdbAtom {
+  std::string element;         ///< as in the file ("C", "FE", "Cl")
+  double x = 0, y = 0, z = 0;  ///< Angstrom
+  double charge = 0;           ///< first item from column 56 on (only read when asked)
+  std::string label;           ///< ASP85(CA), HOH301(O], "dangling H"
+  int64_t residue = 0;         ///< residue number (0 for a dangling H)
+};
+
+enum class PdbStatus {
+  accepted,
+  not_accepted,  ///< read, but fewer than 3 atoms or too many stray lines
+  refused,       ///< fewer than 2 lines mention ATOM or HETATM
+  capacity,      ///< too many atoms, or a residue number outside 0..max_residues
+};
+
+struct PdbReadOptions {
+  bool with_charges = false;    ///< read a charge for every atom
+  bool drop_hydrogens = false;  ///< the reader without hydrogens
+  int64_t max_atoms = 8000;
+  int64_t max_residues = 9000;
+};
+
+struct PdbReadResult {
+  PdbStatus status = PdbStatus::refused;
+  std::vector<PdbAtom> atoms;
+  /// (residue number, three-character name) of every atom record in file order, dropped
+  /// hydrogens included; a later entry of the same number overwrites an earlier one.
+  std::vector<std::pair<int64_t, std::string>> residue_names;
+  std::string message;  ///< the text to show (refusal and capacity)
+  std::string reason;   ///< why a read was not accepted (no message of its own)
+  int64_t lines = 0;
+
+  bool ok() const { return status == PdbStatus::accepted; }
+};
+
+/// Reads a whole PDB text. Never throws for any input.
+PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options = {});
+
+/// What the one-line parser found.
+struct PdbLineAtom {
+  bool ok = false;         ///< an atom accepted
+  bool is_record = false;  ///< an ATOM or HETATM record (ok may still be false: rejected)
+  std::string resname = "none";
+  int64_t resnum = 0;
+  std::string element;
+  std::string atomname;
+  double x = 0, y = 0, z = 0;
+};
+
+/// Parses one line (without its line end). HETATM ring nitrogens NA..ND outside a residue
+/// whose name begins with CL, and HETATM hydrogens of residue 0, are rejected.
+PdbLineAtom analyze_pdb_line(std::string_view line);
+
+/// Outcome of a reader applied to the molecule.
+struct ReadOutcome {
+  bool ok = false;
+  std::string message;  ///< to show: a refusal or capacity message
+  std::string reason;   ///< a silent refusal's cause, for the commands to show
+};
+
+/// Reads the text into the molecule (atoms 1..natoms, labels, residue list, force-field data,
+/// Qlistresidue; with Qcharges the charges; in ribbon mode the ribbon model). Anything but an
+/// accepted read changes nothing but Qpdb (false after a pre-count refusal).
+ReadOutcome Collect_PDB(core::Globals& g, std::string_view text);
+/// The same without hydrogens: every H (and D) atom is left out and the rest are numbered
+/// without gaps; no charge is read; the ribbon model is always built on acceptance.
+ReadOutcome Collect_PDB_NoHs(core::Globals& g, std::string_view text);
+
+/// The one-line parser with by-reference outputs. A line that is no atom record leaves
+/// pdb_atomname as it was and gives "none", 0, "" and zero coordinates; a rejected atom the
+/// same with its atom name written. Never shows a message.
+bool analyze_single_pdb_line(core::Globals& g, std::string_view pdb_line, std::string& pdb_resname,
+                             int64_t& pdb_resnum, std::string& pdb_element,
+                             std::string& pdb_atomname, double& pdb_x, double& pdb_y,
+                             double& pdb_z);
+
+/// The capacity message for n atom records begun.
+std::string pdb_capacity_message(int64_t natoms);
+
+inline constexpr std::string_view kPdbNoAtomLines = "This file has neither ATOM or HETATM lines?";
+inline constexpr std::string_view kPdbNotPdb =
+    "This is either not a pdb file, or it has non-standard EOL characters";
+inline constexpr std::string_view kTooFewAtoms = "fewer than 3 atom records";
+inline constexpr std::string_view kTooManyStrays = "too many lines that are not atom records";
+
+}  // namespace vextal::io

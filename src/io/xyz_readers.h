@@ -1,0 +1,105 @@
+#pragma once
+// Coordinate texts of other programs: the generic atom-XYZ table (one label column and three
+// coordinate columns in any layout), Siesta's coordinate listings and protein decks (a MOPAC
+// Cartesian deck with a residue label on every atom line).
+//
+// The read_* functions are pure: text in, everything found out. The Collect_* functions of the
+// molecule write a result only when it is accepted; a refusal leaves the molecule as it was.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/deck_cleanup.h"
+#include "io/pdb_reader.h"
+
+namespace vextal::core {
+struct Globals;
+}  // namespace vextal::core
+
+namespace vextal::io {
+
+struct XyzAtom {
+  std::string atom;            ///< the label as written, or the element table's symbol for a number
+  double x = 0, y = 0, z = 0;  ///< Angstrom
+};
+
+struct GenericXyzResult {
+  bool ok = false;
+  std::string message;  ///< the refusal to show
+  std::string firstline, secondline, thirdline;
+  std::vector<XyzAtom> atoms;
+};
+
+/// The generic reader; lines are split at eol. max_atoms bounds the molecule (more atom lines
+/// give the capacity message).
+GenericXyzResult read_generic_xyz(std::string_view text, std::string_view eol = "\n",
+                                  int64_t max_atoms = 8000);
+
+struct SiestaXyzResult {
+  bool ok = false;      ///< at least one atom line
+  std::string message;  ///< capacity message
+  std::string reason;   ///< no atom line
+  std::vector<XyzAtom> atoms;
+};
+
+/// Siesta coordinates: every line after the first with six fields. Siesta's own listing
+/// (x, y, z, species, atom number, label) takes the label of field 6 when it is an element
+/// symbol and field 5 a whole number; other six-field lines take field 5.
+SiestaXyzResult read_siesta_xyz(std::string_view text, std::string_view eol = "\n",
+                                int64_t max_atoms = 8000);
+
+struct ProteinXyzAtom {
+  std::string atom;
+  double x = 0, y = 0, z = 0;
+  int64_t oppx = 0, oppy = 0, oppz = 0;
+  std::optional<double> charge;  ///< only for lines of more than 7 fields
+  std::string residue;           ///< residue label ("" when the line has none)
+};
+
+struct ProteinXyzInput {
+  bool Qlistresidue = false;  ///< residue labels already known: the residue test passes
+  bool Qkeepcharges = false;  ///< keep charges whatever their sum
+  int64_t max_atoms = 8000;
+};
+
+struct ProteinXyzResult {
+  bool ok = false;
+  std::string message;  ///< to show (residue message, capacity)
+  std::string reason;   ///< a silent refusal's cause
+  std::string rtrn;     ///< the text's line end, "\n" or "\r"
+  std::string firstline, secondline, thirdline;
+  std::vector<ProteinXyzAtom> atoms;
+  bool Qlistresidue = false, Qcharges = false, Qkeepcharges = false, Qmaybearc = false;
+  /// The charge sum for the job panel's heat-of-formation field ("+0.00000"), when shown.
+  std::optional<std::string> charge_display;
+};
+
+ProteinXyzResult read_protein_xyz(std::string_view text, const ProteinXyzInput& in = {});
+
+/// The generic reader on the molecule (lines split at g.rtrn): header lines, atoms with every
+/// flag 1, force-field data. The verdict's message is the refusal.
+core::ReaderVerdict Collect_GenericXYZ(core::Globals& g, std::string_view text);
+/// The Siesta reader on the molecule (lines split at g.rtrn). A text without atom lines is
+/// refused with its reason, changing nothing.
+ReadOutcome Collect_SiestaXYZ(core::Globals& g, std::string_view text);
+
+struct ProteinXyzOutcome : ReadOutcome {
+  std::optional<std::string> charge_display;  ///< for hof, with "charge" above it
+};
+/// The protein deck on the molecule: rtrn, header lines, atoms, charges, labels, ribbon mode
+/// and the ribbon model. A refusal changes nothing but Qmaybearc (set when the text looks like
+/// MOPAC output).
+ProteinXyzOutcome collect_protein_XYZ(core::Globals& g, std::string_view text);
+
+inline constexpr std::string_view kColumnsChange =
+    "This file cannot be converted as a generic file because the columns appears to change";
+inline constexpr std::string_view kArcFile = "This appears to be an arc file, please do conversion";
+inline constexpr std::string_view kNoLabelColumn = "Unable to find a unique atom label column";
+inline constexpr std::string_view kMissingResidues =
+    "This file is missing residue information in the last field. Open with standard vextal "
+    "input option.";
+
+}  // namespace vextal::io
