@@ -1,0 +1,109 @@
+// The deck road on protein-sized molecules: the cleanup of Cartesian decks of 2000 and 8000
+// atoms (every Cartesian deck is also turned into a Z-matrix), of the 8000-atom Z-matrix deck
+// it writes, the Z-matrix builder alone, and one default frame of 8000 coincident atoms beside
+// one of the 8000-atom protein.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/convert.h"
+#include "bench_scene.h"
+#include "core/deck_cleanup.h"
+#include "core/geometry_zmatrix.h"
+#include "core/globals.h"
+#include "core/main_window_state.h"
+#include "core/sizing.h"
+#include "render/drawmolfancy_default.h"
+#include "render/frame_picture.h"
+
+namespace {
+
+using namespace vextal;
+
+struct Molecule {
+  core::Globals g;
+  core::MainWindowState w;
+  Molecule() {
+    core::setmemory(4, g, w, {});
+    g.loadelements();
+    w.load_atomic_radii();
+  }
+};
+
+std::string cartesian_deck(int copies) {
+  std::string deck = " PM7 XYZ\nprotein fragment\n\n";
+  for (const bench::PdbAtom& a : bench::protein_atoms(copies))
+    deck += " " + a.symbol + "  " + base::format(a.x, "-###0.00000") + " 1 " +
+            base::format(a.y, "-###0.00000") + " 1 " + base::format(a.z, "-###0.00000") + " 1\n";
+  return deck;
+}
+
+core::CleanupInput cleanup_input(const std::string& text) {
+  core::CleanupInput in;
+  in.text = text;
+  in.n1_text = "1";
+  in.n2_text = "2";
+  return in;
+}
+
+void run_cleanup(benchmark::State& state, const std::string& text) {
+  auto m = std::make_unique<Molecule>();
+  for (auto _ : state) {
+    const core::DeckOutcome out = core::cleanup_input_file(m->g, m->w, cleanup_input(text));
+    benchmark::DoNotOptimize(out.text);
+  }
+  state.counters["atoms"] = static_cast<double>(m->g.natoms);
+}
+
+void BM_CleanupCartesianDeck(benchmark::State& state) {
+  run_cleanup(state, cartesian_deck(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_CleanupCartesianDeck)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_CleanupZmatrixDeck(benchmark::State& state) {
+  static const std::string zmatrix = [] {
+    auto m = std::make_unique<Molecule>();
+    core::cleanup_input_file(m->g, m->w, cleanup_input(cartesian_deck(4)));
+    return m->g.originalint;
+  }();
+  run_cleanup(state, zmatrix);
+}
+BENCHMARK(BM_CleanupZmatrixDeck)->Unit(benchmark::kMillisecond);
+
+void BM_xyzint(benchmark::State& state) {
+  auto m = std::make_unique<Molecule>();
+  core::cleanup_input_file(m->g, m->w, cleanup_input(cartesian_deck(4)));
+  core::ZmatOptions options;
+  options.n1_text = "1";
+  options.n2_text = "2";
+  for (auto _ : state) {
+    m->g.xyzint(options);
+    benchmark::ClobberMemory();
+  }
+  state.counters["atoms"] = static_cast<double>(m->g.natoms);
+}
+BENCHMARK(BM_xyzint)->Unit(benchmark::kMillisecond);
+
+void run_frame(benchmark::State& state, const std::vector<bench::PdbAtom>& atoms) {
+  bench::ensure_application();
+  auto scene = std::make_unique<bench::Scene>(atoms);
+  render::FramePicture frame;
+  for (auto _ : state) {
+    render::drawmolfancy_default(scene->g, scene->w, scene->s, frame);
+    benchmark::ClobberMemory();
+  }
+  state.counters["atoms"] = static_cast<double>(scene->g.natoms);
+}
+
+void BM_DrawProtein8000(benchmark::State& state) { run_frame(state, bench::protein_atoms(4)); }
+BENCHMARK(BM_DrawProtein8000)->Unit(benchmark::kMillisecond);
+
+void BM_DrawCoincident8000(benchmark::State& state) {
+  run_frame(state, std::vector<bench::PdbAtom>(8000, bench::PdbAtom{"C", 1.5, -2.0, 0.5}));
+}
+BENCHMARK(BM_DrawCoincident8000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
