@@ -43,14 +43,14 @@ CellGrid::CellGrid(std::vector<GridPoint> points, double cell) {
     scale = std::max({scale, std::fabs(m_low[k]), std::fabs(high[k])});
   }
   // A few cells per point at most: a wide spread gets wider cells instead of a huge grid.
-  const double max_cells = std::max<double>(64, 8.0 * static_cast<double>(points.size()));
+  const double max_cells = std::max<double>(64, 16.0 * static_cast<double>(points.size()));
   auto cells_for = [&](double edge) {
     double n = 1;
     for (int k = 0; k < 3; ++k) n *= std::floor(extent[k] / edge) + 1;
     return n;
   };
   if (spread_ok) {
-    while (cells_for(m_cell) > max_cells) m_cell *= 2;
+    while (cells_for(m_cell) > max_cells) m_cell *= 1.25;
     for (int k = 0; k < 3; ++k) m_dims[k] = static_cast<int64_t>(std::floor(extent[k] / m_cell)) + 1;
   } else {
     // Spread beyond the range of doubles: one cell, which is the plain test of every point.
@@ -78,7 +78,7 @@ CellGrid::CellGrid(std::vector<GridPoint> points, double cell) {
     const bool same_site = n > 0 && placed[n - 1].first == placed[n].first &&
                            site_key(placed[n - 1].second) == site_key(p);
     if (!same_site) {
-      m_sites.push_back({p.x, p.y, p.z, p.kind, static_cast<int32_t>(m_members.size()), 0});
+      m_sites.push_back({p.x, p.y, p.z, p.id, static_cast<int32_t>(m_members.size()), 0, p.kind});
       ++m_cell_start[static_cast<size_t>(placed[n].first) + 1];
     }
     m_members.push_back(p.id);
@@ -96,6 +96,20 @@ bool CellGrid::cell_of(double x, double y, double z, int64_t c[3]) const {
     c[k] = t >= 0 ? static_cast<int64_t>(std::min(t, static_cast<double>(m_dims[k] - 1))) : 0;
   }
   return true;
+}
+
+double CellGrid::inner_margin(double x, double y, double z, const int64_t c[3]) const {
+  if (!std::isfinite(m_cell)) return 0;
+  const double v[3] = {x, y, z};
+  double margin = m_cell;
+  for (int k = 0; k < 3; ++k) {
+    const double lo = m_low[k] + static_cast<double>(c[k]) * m_cell;
+    // Only faces with cells beyond them count; a point outside its cell (beyond the grid's
+    // edge) counts as on the face.
+    if (c[k] > 0) margin = std::min(margin, std::max(0.0, v[k] - lo));
+    if (c[k] < m_dims[k] - 1) margin = std::min(margin, std::max(0.0, lo + m_cell - v[k]));
+  }
+  return margin;
 }
 
 }  // namespace vextal::core

@@ -22,8 +22,9 @@ class CellGrid {
  public:
   struct Site {
     double x, y, z;
-    uint8_t kind;
+    int64_t lowest;        ///< the site's lowest id
     int32_t first, count;  ///< the site's ids in members()
+    uint8_t kind;
   };
 
   /// Cells with an edge of `cell` Angstrom (1 when not positive), widened as needed so that a
@@ -48,9 +49,13 @@ class CellGrid {
     if (!cell_of(x, y, z, c)) return;
     int64_t reach = 0;
     for (int k = 0; k < 3; ++k) reach = std::max({reach, c[k], m_dims[k] - 1 - c[k]});
+    // Ring r lies at least r - 1 cells and the point's way to the nearest face of its own cell
+    // away.
+    const double margin = inner_margin(x, y, z, c);
     for (int64_t r = 0; r <= reach; ++r) {
-      if (r >= 2) {
-        const double gap = static_cast<double>(r - 1) * m_cell * (1 - 1e-9) - m_slack;
+      if (r >= 1) {
+        const double gap =
+            (static_cast<double>(r - 1) * m_cell + margin) * (1 - 1e-9) - m_slack;
         if (gap > 0 && stop(gap * gap)) return;
       }
       ring(c, r, visit);
@@ -73,6 +78,7 @@ class CellGrid {
 
  private:
   bool cell_of(double x, double y, double z, int64_t c[3]) const;
+  double inner_margin(double x, double y, double z, const int64_t c[3]) const;
   int64_t index(int64_t ix, int64_t iy, int64_t iz) const {
     return (ix * m_dims[1] + iy) * m_dims[2] + iz;
   }

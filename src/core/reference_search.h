@@ -46,7 +46,7 @@ class ReferenceGrid {
 
   /// Atoms 1..natoms of g as they are now; marks (1..natoms) sets kMarked where given.
   explicit ReferenceGrid(const Globals& g, const base::Array<bool>* marks = nullptr)
-      : m_g(g), m_grid(points(g, marks, m_first), 3.0) {}
+      : m_g(g), m_grid(points(g, marks, m_first), 2.5) {}
 
   /// The earlier atom (1..i-1) nearest `from`, skipping skip1 and skip2, with the penalties
   /// for atom i; extra(site) adds the caller's own penalty (0 or more) for a candidate at the
@@ -83,6 +83,7 @@ class ReferenceGrid {
   /// The lowest-numbered atom of the site below i that is neither skip1 nor skip2; 0 for none.
   /// Every atom of a site has the same position and kind, so it stands for them all.
   int64_t first_member(const CellGrid::Site& s, int64_t i, int64_t skip1, int64_t skip2) const {
+    if (s.lowest >= i) return 0;
     for (int64_t m : m_grid.members(s)) {
       if (m >= i) return 0;
       if (m != skip1 && m != skip2) return m;
