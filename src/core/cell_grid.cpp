@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <tuple>
+#include <utility>
+
+#include "core/globals.h"
 
 namespace vextal::core {
 
@@ -20,8 +24,19 @@ auto site_key(const GridPoint& p) {
 
 }  // namespace
 
+std::vector<GridPoint> atom_points(const Globals& g) {
+  const int64_t n = g.natoms;
+  const auto x = g.x.upto(n), y = g.y.upto(n), z = g.z.upto(n);
+  std::vector<GridPoint> out;
+  out.reserve(static_cast<size_t>(std::max<int64_t>(n, 0)));
+  for (int64_t i = 1; i <= n; ++i) out.push_back({i, x[i], y[i], z[i], 0});
+  return out;
+}
+
 CellGrid::CellGrid(std::vector<GridPoint> points, double cell) {
   std::erase_if(points, [](const GridPoint& p) { return !finite(p); });
+  // An endless cell edge asks for one cell holding every point.
+  const bool one_cell = cell == HUGE_VAL;
   m_cell = cell > 0 && std::isfinite(cell) ? cell : 1;
   double high[3] = {0, 0, 0};
   if (!points.empty()) {
@@ -49,7 +64,7 @@ CellGrid::CellGrid(std::vector<GridPoint> points, double cell) {
     for (int k = 0; k < 3; ++k) n *= std::floor(extent[k] / edge) + 1;
     return n;
   };
-  if (spread_ok) {
+  if (spread_ok && !one_cell) {
     while (cells_for(m_cell) > max_cells) m_cell *= 1.25;
     for (int k = 0; k < 3; ++k) m_dims[k] = static_cast<int64_t>(std::floor(extent[k] / m_cell)) + 1;
   } else {

@@ -12,11 +12,16 @@
 
 namespace vextal::core {
 
+struct Globals;
+
 struct GridPoint {
   int64_t id = 0;         ///< the caller's number for the point (atom or place)
   double x = 0, y = 0, z = 0;  ///< Angstrom
   uint8_t kind = 0;       ///< the caller's class; only points of one kind share a site
 };
+
+/// Atoms 1..natoms of g as points of kind 0, each numbered by its atom number.
+std::vector<GridPoint> atom_points(const Globals& g);
 
 class CellGrid {
  public:
@@ -27,8 +32,9 @@ class CellGrid {
     uint8_t kind;
   };
 
-  /// Cells with an edge of `cell` Angstrom (1 when not positive), widened as needed so that a
-  /// wide spread of points needs no more than a few cells per point. Points whose coordinates
+  /// Cells with an edge of `cell` Angstrom (1 when not positive, one cell for all when
+  /// infinite), widened as needed so that a wide spread of points needs no more than a few
+  /// cells per point. Points whose coordinates
   /// are not all finite are left out and never visited.
   CellGrid(std::vector<GridPoint> points, double cell);
 

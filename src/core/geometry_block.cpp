@@ -42,9 +42,7 @@ void mark_fragment(Globals& g, const MainWindowState& w, int64_t near_end, int64
     }
   }
   // Bonds reach less than 4 Angstrom, so the cells around an atom hold every atom it bonds to.
-  std::vector<GridPoint> points;
-  for (int64_t l = 1; l <= g.natoms; ++l) points.push_back({l, g.x[l], g.y[l], g.z[l], 0});
-  const CellGrid grid(std::move(points), 4.0);
+  const CellGrid grid(atom_points(g), 4.0);
   while (!todo.empty()) {
     const int64_t from = todo.back();
     todo.pop_back();

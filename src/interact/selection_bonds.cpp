@@ -4,7 +4,7 @@
 
 #include "core/globals.h"
 #include "core/main_window_state.h"
-#include "interact/bond_graph.h"
+#include "core/bond_graph.h"
 #include "interact/selection_flags.h"
 
 namespace vextal::interact {
@@ -108,7 +108,7 @@ void select_bond_side(core::Globals& g, const core::MainWindowState& w, int64_t 
     update_Qselected(g);
     return;
   }
-  BondGraph bonds(g, w);
+  core::BondGraph bonds(g, w);
   g.selected[anchor] = true;
   std::vector<int64_t> queue{anchor};
   for (size_t q = 0; q < queue.size(); ++q)

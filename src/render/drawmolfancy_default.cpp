@@ -234,7 +234,7 @@ FrameResult drawmolfancy_default(core::Globals& g, core::MainWindowState& w, con
   const AtomSizes sizes =
       atom_sizes(g.atomsize, s.foggy_atoms, w.foglevel, w.scale_multiplier, w.Qsmallatoms);
   const BondPens pens = bond_pens(p.single_bond_base, p.double_bond_base, w.scale_multiplier);
-  ClosePairs pairs(g, order, flags, w.rij2test);
+  ClosePairs pairs(g, w, order, flags, w.rij2test);
   Walk walk{g, w, s, hooks, pic, view, order, flags, sizes, pens, pairs};
   walk_atoms(walk);
 

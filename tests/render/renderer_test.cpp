@@ -71,6 +71,35 @@ TEST(DefaultRenderer, PaintsBenzeneWithAtomColoursAtTheirCentres) {
   EXPECT_EQ(at(frame, 10, 10), kWhite);
 }
 
+TEST(DefaultRenderer, CoincidentHeapsDrawAsEveryPairWould) {
+  // Benzene with a heap of hydrogens on each ring carbon (a hydrogen there draws no line to
+  // the next carbon, the carbon does), and a heap of carbons between atoms 1 and 2. A forced
+  // no-bond between two far atoms changes no line but makes the walk list every pair.
+  auto scene = [] {
+    Scene sc = benzene();
+    for (int i = 0; i < 60; ++i) {
+      const int64_t on = 1 + i % 6;
+      sc.add({"H", sc.g.x[on], sc.g.y[on], 0.0});
+    }
+    for (int i = 0; i < 20; ++i)
+      sc.add({"C", (sc.g.x[1] + sc.g.x[2]) / 2, (sc.g.y[1] + sc.g.y[2]) / 2, 0.0});
+    return sc;
+  };
+  Scene alike = scene(), listed = scene();
+  listed.w.forced_nobond.set(7, 10, true);
+  FramePicture a, b;
+  drawmolfancy_default(alike.g, alike.w, alike.s, a);
+  drawmolfancy_default(listed.g, listed.w, listed.s, b);
+  int64_t differ = 0, dark = 0;
+  for (int64_t y = 0; y < 400; ++y)
+    for (int64_t x = 0; x < 600; ++x) {
+      differ += at(a, x, y) != at(b, x, y);
+      dark += at(a, x, y) == kBlack;
+    }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(dark, 100);  // bonds were drawn
+}
+
 TEST(DefaultRenderer, ColouredBackgroundAndGrid) {
   Scene sc = benzene();
   sc.s.use_colored_background = true;
