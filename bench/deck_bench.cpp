@@ -106,4 +106,14 @@ void BM_DrawCoincident8000(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawCoincident8000)->Unit(benchmark::kMillisecond);
 
+// The same count in eight heaps at the corners of the protein's box, so the frame is scaled as
+// the protein's and its discs are as small: what is left beside it is the bond decisions.
+void BM_DrawCoincidentHeaps8000(benchmark::State& state) {
+  std::vector<bench::PdbAtom> atoms;
+  for (int i = 0; i < 8000; ++i)
+    atoms.push_back({i % 5 ? "C" : "H", 120.0 * (i % 2), 120.0 * (i / 2 % 2), 40.0 * (i / 4 % 2)});
+  run_frame(state, atoms);
+}
+BENCHMARK(BM_DrawCoincidentHeaps8000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

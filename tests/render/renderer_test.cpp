@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/color.h"
+#include "render/atom_style.h"
 #include "render/drawmolfancy_default.h"
 #include "render/fit.h"
 #include "render/frame_picture.h"
@@ -98,6 +99,27 @@ TEST(DefaultRenderer, CoincidentHeapsDrawAsEveryPairWould) {
     }
   EXPECT_EQ(differ, 0);
   EXPECT_GT(dark, 100);  // bonds were drawn
+}
+
+TEST(DefaultRenderer, HeapOfCarbonsAndHydrogensShowsTheCarbonsWiderDisc) {
+  // Alternating carbons and hydrogens at one point, away from a benzene: whichever is drawn
+  // last, the carbon's wider disc shows around the hydrogen's.
+  for (bool hydrogen_first : {false, true}) {
+    Scene sc = benzene();
+    for (int i = 0; i < 30; ++i) sc.add({(i % 2 == 0) == hydrogen_first ? "H" : "C", 6, 0, 0});
+    FramePicture frame;
+    drawmolfancy_default(sc.g, sc.w, sc.s, frame);
+    const int64_t heap = sc.g.natoms;
+    const AtomSizes sizes = atom_sizes(sc.g.atomsize, sc.s.foggy_atoms, sc.w.foglevel,
+                                       sc.w.scale_multiplier, sc.w.Qsmallatoms);
+    // Between the hydrogen's halo and the carbon's, on both sides of the heap.
+    const int64_t r = (sizes.hydrogen_disc + sizes.heavy_disc) / 4 + 8;
+    ASSERT_LT(sizes.hydrogen_disc / 2 + 9, r);
+    ASSERT_LT(r + 1, sizes.heavy_disc / 2 + 8);
+    for (int64_t dx : {-r, r})
+      EXPECT_NE(at(frame, sc.g.igx[heap] + dx, sc.g.igy[heap]), kWhite)
+          << "hydrogen first " << hydrogen_first << " dx " << dx;
+  }
 }
 
 TEST(DefaultRenderer, ColouredBackgroundAndGrid) {
