@@ -38,6 +38,26 @@ bool real_bond(const Globals& g, const MainWindowState& w, int64_t i, int64_t j)
   return w.bond_analysis(g.atom[i], g.atom[j], std::sqrt(d2), 0) > 0;
 }
 
+int64_t nearest_other_atom(const CellGrid& grid, const Globals& g, int64_t k, double below2) {
+  const double x = g.x[k], y = g.y[k], z = g.z[k];
+  double best = below2;
+  int64_t chosen = 0;
+  grid.rings(
+      x, y, z, [&](double bound2) { return bound2 > best; },
+      [&](const CellGrid::Site& s) {
+        const auto members = grid.members(s);
+        const int64_t j = members[0] != k ? members[0] : members.size() > 1 ? members[1] : 0;
+        if (j == 0) return;
+        const double dx = x - s.x, dy = y - s.y, dz = z - s.z;
+        const double d2 = dx * dx + dy * dy + dz * dz;
+        if (d2 < best || (d2 == best && chosen != 0 && j < chosen)) {
+          best = d2;
+          chosen = j;
+        }
+      });
+  return chosen;
+}
+
 BondGraph::BondGraph(const Globals& g, const MainWindowState& w)
     : m_g(g), m_w(w), m_cells(atom_points(g), kReach) {
   m_has_forced_bonds = w.forced_singles.count() + w.forced_doubles.count() > 0;

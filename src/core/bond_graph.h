@@ -21,6 +21,10 @@ struct MainWindowState;
 /// Atoms i and j (1..natoms) are bonded, decided on its own (for one or two questions).
 bool real_bond(const Globals& g, const MainWindowState& w, int64_t i, int64_t j);
 
+/// The atom nearest atom k (1..natoms) other than k itself, the lower number of equals, among
+/// those closer than sqrt(below2) Angstrom; 0 when there is none. grid holds atom_points(g).
+int64_t nearest_other_atom(const CellGrid& grid, const Globals& g, int64_t k, double below2);
+
 class BondGraph {
  public:
   /// Reads the molecule and the window's forced bonds as they are now; both must outlive it and

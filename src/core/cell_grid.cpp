@@ -66,7 +66,8 @@ CellGrid::CellGrid(std::vector<GridPoint> points, double cell) {
   };
   if (spread_ok && !one_cell) {
     while (cells_for(m_cell) > max_cells) m_cell *= 1.25;
-    for (int k = 0; k < 3; ++k) m_dims[k] = static_cast<int64_t>(std::floor(extent[k] / m_cell)) + 1;
+    for (int k = 0; k < 3; ++k)
+      m_dims[k] = static_cast<int64_t>(std::floor(extent[k] / m_cell)) + 1;
   } else {
     // Spread beyond the range of doubles: one cell, which is the plain test of every point.
     m_cell = HUGE_VAL;

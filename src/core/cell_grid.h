@@ -15,9 +15,9 @@ namespace vextal::core {
 struct Globals;
 
 struct GridPoint {
-  int64_t id = 0;         ///< the caller's number for the point (atom or place)
+  int64_t id = 0;              ///< the caller's number for the point (atom or place)
   double x = 0, y = 0, z = 0;  ///< Angstrom
-  uint8_t kind = 0;       ///< the caller's class; only points of one kind share a site
+  uint8_t kind = 0;            ///< the caller's class; only points of one kind share a site
 };
 
 /// Atoms 1..natoms of g as points of kind 0, each numbered by its atom number.
@@ -60,8 +60,7 @@ class CellGrid {
     const double margin = inner_margin(x, y, z, c);
     for (int64_t r = 0; r <= reach; ++r) {
       if (r >= 1) {
-        const double gap =
-            (static_cast<double>(r - 1) * m_cell + margin) * (1 - 1e-9) - m_slack;
+        const double gap = (static_cast<double>(r - 1) * m_cell + margin) * (1 - 1e-9) - m_slack;
         if (gap > 0 && stop(gap * gap)) return;
       }
       ring(c, r, visit);
@@ -77,8 +76,8 @@ class CellGrid {
     for (int64_t ix = std::max<int64_t>(c[0] - 1, 0); ix <= std::min(c[0] + 1, m_dims[0] - 1); ++ix)
       for (int64_t iy = std::max<int64_t>(c[1] - 1, 0); iy <= std::min(c[1] + 1, m_dims[1] - 1);
            ++iy)
-        for (int64_t iz = std::max<int64_t>(c[2] - 1, 0);
-             iz <= std::min(c[2] + 1, m_dims[2] - 1); ++iz)
+        for (int64_t iz = std::max<int64_t>(c[2] - 1, 0); iz <= std::min(c[2] + 1, m_dims[2] - 1);
+             ++iz)
           cell_sites(ix, iy, iz, visit);
   }
 

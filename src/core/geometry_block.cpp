@@ -104,7 +104,7 @@ BlockDihedralResult xyzint_block_dihedral(Globals& g, int64_t bond_atom1, int64_
     if (i < 2) continue;
     const auto across = [&](const CellGrid::Site& s) {
       return ((s.kind & detail::ReferenceGrid::kMarked) != 0) != g.selected[i] ? kFragmentPenalty
-                                                                                : 0.0;
+                                                                               : 0.0;
     };
     const int64_t b = options.creation_mode && i == n && g.iatom3 >= 1 && g.iatom3 < i
                           ? g.iatom3

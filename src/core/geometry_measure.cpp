@@ -38,7 +38,8 @@ double distance(const Globals& g, int64_t i, int64_t j) { return g.rij(i, j); }
 
 double Globals::bangle(Integer i, Integer j, Integer k) const {
   using detail::point_of;
-  return std::acos(detail::angle_cosine(point_of(*this, i), point_of(*this, j), point_of(*this, k)));
+  return std::acos(
+      detail::angle_cosine(point_of(*this, i), point_of(*this, j), point_of(*this, k)));
 }
 
 double Globals::bond_angle(Integer i, Integer j, Integer k) const {

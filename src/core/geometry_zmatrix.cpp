@@ -73,7 +73,8 @@ void Globals::xyzint(const ZmatOptions& options) {
   }
 
   const std::optional<detail::ReferenceGrid> grid =
-      options.first_three ? std::nullopt : std::optional<detail::ReferenceGrid>(std::in_place, *this);
+      options.first_three ? std::nullopt
+                          : std::optional<detail::ReferenceGrid>(std::in_place, *this);
   for (Integer i = 1; i <= natoms; ++i) {
     n4[i] = i;
     if (options.first_three) {

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "base/text.h"
+#include "core/bond_graph.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
-#include "core/bond_graph.h"
 #include "interact/selection_bonds.h"
 #include "interact/selection_flags.h"
 

@@ -87,9 +87,8 @@ ClosePairs::ClosePairs(const core::Globals& g, const core::MainWindowState& w,
       m_alike(no_forced_bonds(w)),
       // Cells as wide as the cut-off, so a partner lies in the same or a neighbouring cell. A
       // huge threshold gives one cell, which is the plain all-pairs test.
-      m_grid(g.natoms >= 2 && rij2test > 0
-                 ? drawn_places(g, order, flags, m_alike, m_atom)
-                 : std::vector<core::GridPoint>{},
+      m_grid(g.natoms >= 2 && rij2test > 0 ? drawn_places(g, order, flags, m_alike, m_atom)
+                                           : std::vector<core::GridPoint>{},
              rij2test > 0 ? std::sqrt(rij2test) : 1) {
   m_atom.resize(static_cast<size_t>(std::max<int64_t>(g.natoms, 0) + 1), 0);
 }

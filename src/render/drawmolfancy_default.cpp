@@ -156,8 +156,8 @@ AtomDraw plan_atom(Walk& k, int64_t n) {
   }
   std::sort(d.lines.begin(), d.lines.end());
   d.lines.erase(std::unique(d.lines.begin(), d.lines.end()), d.lines.end());
-  d.label = atom_label(a, g.atom[a], k.sizes, k.w.Qshowfunnies, k.s.number_heavies,
-                       k.s.number_h_atoms);
+  d.label =
+      atom_label(a, g.atom[a], k.sizes, k.w.Qshowfunnies, k.s.number_heavies, k.s.number_h_atoms);
   d.plain = !d.label.set_black && !d.label.size && !d.label.text &&
             !(k.w.Qshowvibrations && k.hooks.showmode);
   return d;
@@ -170,8 +170,7 @@ void draw_label(Walk& k, const AtomDraw& p) {
   if (label.size) gr.setTextSize(*label.size);
   if (label.text) {
     const AtomText& t = *label.text;
-    const int64_t x =
-        t.centred ? p.x - base::itrunc(gr.StringWidth(t.text) * 0.5) : p.x + t.dx;
+    const int64_t x = t.centred ? p.x - base::itrunc(gr.StringWidth(t.text) * 0.5) : p.x + t.dx;
     gr.DrawString(t.text, d(x), d(p.y + t.dy));
   }
   if (k.w.Qshowvibrations && k.hooks.showmode) k.hooks.showmode(k.pic, p.atom);

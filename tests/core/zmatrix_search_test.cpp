@@ -76,8 +76,9 @@ struct Plain {
     const int64_t a = i >= 3 ? nearest(i, b, b, 0, across) : 0;
     int64_t d = 0;
     if (i >= 4)
-      d = nearest(i, a, b, a,
-                  [&](int64_t j) { return across(j) + (straight(bangle(b, a, j)) ? 1000.0 : 0.0); });
+      d = nearest(i, a, b, a, [&](int64_t j) {
+        return across(j) + (straight(bangle(b, a, j)) ? 1000.0 : 0.0);
+      });
     g.n3[i] = b;
     g.n2[i] = a;
     g.n1[i] = d;
@@ -218,9 +219,9 @@ Molecule seeded(Shape shape, int64_t n, uint32_t seed) {
 }
 
 TEST(ZmatrixGridSearch, RealDecksGiveThePlainSearchsDeck) {
-  for (const char* file : {"mopac/acetate_charge.mop", "mopac/mopac2016_dvb_gopt.mop",
-                           "mopac/benzene_cart.mop", "mopac/benzene_zmat.mop",
-                           "mopac/hcn_dummy_zmat.mop", "mopac/formaldehyde_zmat.mop"}) {
+  for (const char* file :
+       {"mopac/acetate_charge.mop", "mopac/mopac2016_dvb_gopt.mop", "mopac/benzene_cart.mop",
+        "mopac/benzene_zmat.mop", "mopac/hcn_dummy_zmat.mop", "mopac/formaldehyde_zmat.mop"}) {
     SCOPED_TRACE(file);
     test::Deck d;
     const std::string text = test::read_data(file);
@@ -234,9 +235,8 @@ TEST(ZmatrixGridSearch, SeededMoleculesGiveThePlainSearchsDeck) {
     Shape shape;
     int64_t n;
   };
-  const Case cases[] = {{Shape::cluster, 400},   {Shape::lattice, 300}, {Shape::chain, 600},
-                        {Shape::line, 120},      {Shape::flat_rings, 600},
-                        {Shape::coincident, 500}};
+  const Case cases[] = {{Shape::cluster, 400}, {Shape::lattice, 300},    {Shape::chain, 600},
+                        {Shape::line, 120},    {Shape::flat_rings, 600}, {Shape::coincident, 500}};
   for (const Case& c : cases)
     for (uint32_t seed : {1u, 2u, 3u}) {
       SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(c.shape) << " seed " << seed);
@@ -274,9 +274,8 @@ TEST(ZmatrixGridSearch, BlockedDihedralChoosesAsThePlainSearch) {
     const Plain p(plain.g);
     for (int64_t i = 2; i <= plain.g.natoms; ++i) {
       if (i == 200) continue;
-      p.refs(plain.g, i, [&](int64_t j) {
-        return plain.g.selected[j] != plain.g.selected[i] ? 4000.0 : 0.0;
-      });
+      p.refs(plain.g, i,
+             [&](int64_t j) { return plain.g.selected[j] != plain.g.selected[i] ? 4000.0 : 0.0; });
       swap_if_straight(plain.g, p, i);
     }
     for (int64_t i = 4; i <= plain.g.natoms; ++i) {
