@@ -44,8 +44,9 @@ std::string cartesian_deck(int copies) {
 core::CleanupInput cleanup_input(const std::string& text) {
   core::CleanupInput in;
   in.text = text;
-  in.n1_text = "1";
-  in.n2_text = "2";
+  // assign(1, c) rather than = "1": GCC 12 warns falsely (-Wrestrict) on the literal here.
+  in.n1_text.assign(1, '1');
+  in.n2_text.assign(1, '2');
   return in;
 }
 
@@ -77,8 +78,8 @@ void BM_xyzint(benchmark::State& state) {
   auto m = std::make_unique<Molecule>();
   core::cleanup_input_file(m->g, m->w, cleanup_input(cartesian_deck(4)));
   core::ZmatOptions options;
-  options.n1_text = "1";
-  options.n2_text = "2";
+  options.n1_text.assign(1, '1');
+  options.n2_text.assign(1, '2');
   for (auto _ : state) {
     m->g.xyzint(options);
     benchmark::ClobberMemory();
