@@ -101,6 +101,9 @@ CellGrid::CellGrid(std::vector<GridPoint> points, double cell) {
     ++m_sites.back().count;
   }
   for (size_t k = 0; k < ncells; ++k) m_cell_start[k + 1] += m_cell_start[k];
+  for (size_t k = 0; k < ncells; ++k)
+    std::sort(m_sites.begin() + m_cell_start[k], m_sites.begin() + m_cell_start[k + 1],
+              [](const Site& a, const Site& b) { return a.lowest < b.lowest; });
 }
 
 bool CellGrid::cell_of(double x, double y, double z, int64_t c[3]) const {

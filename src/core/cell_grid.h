@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace vextal::core {
@@ -49,6 +50,8 @@ class CellGrid {
   /// further out, and so on. Before each ring, stop(d2) is asked with a squared distance (square
   /// Angstrom) that no site of that ring or beyond is nearer than; true ends the search.
   /// visit(site) may tighten what stop answers. Nothing is visited for a point not finite.
+  /// The sites of a cell come by ascending lowest id; a visit that returns false ends the
+  /// visits of that cell.
   template <typename Stop, typename Visit>
   void rings(double x, double y, double z, Stop stop, Visit visit) const {
     int64_t c[3];
@@ -94,8 +97,13 @@ class CellGrid {
     const Site* s = m_sites.data();
     for (int32_t n = m_cell_start[static_cast<size_t>(k)],
                  end = m_cell_start[static_cast<size_t>(k) + 1];
-         n < end; ++n)
-      visit(s[n]);
+         n < end; ++n) {
+      if constexpr (std::is_same_v<decltype(visit(s[n])), bool>) {
+        if (!visit(s[n])) return;
+      } else {
+        visit(s[n]);
+      }
+    }
   }
 
   // The column of cells (ix, iy, z) for z in lo..hi, clipped to the grid.

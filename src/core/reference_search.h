@@ -64,15 +64,17 @@ class ReferenceGrid {
     m_grid.rings(
         f.x, f.y, f.z, [&](double bound2) { return bound2 + least > best; },
         [&](const CellGrid::Site& s) {
+          if (s.lowest >= i) return false;  // so are the rest of the cell
           const int64_t j = first_member(s, i, skip1, skip2);
-          if (j == 0) return;
+          if (j == 0) return true;
           const double base = d2(f, Point{s.x, s.y, s.z}) + penalty(s.kind, moving);
-          if (base > best) return;
+          if (base > best) return true;
           const double score = base + extra(s);
           if (score < best || (score == best && j < chosen)) {
             best = score;
             chosen = j;
           }
+          return true;
         });
     return chosen;
   }
@@ -103,16 +105,18 @@ class ReferenceGrid {
     m_grid.rings(
         pa.x, pa.y, pa.z, [&](double bound2) { return bound2 > best; },
         [&](const CellGrid::Site& site) {
+          if (site.lowest >= i) return false;  // so are the rest of the cell
           const int64_t j = first_member(site, i, a, b);
-          if (j == 0) return;
+          if (j == 0) return true;
           const Point pj{site.x, site.y, site.z};
           const double s = d2(pa, pj);
-          if (!(s < best || (s == best && j < chosen))) return;
+          if (!(s < best || (s == best && j < chosen))) return true;
           const double c = angle_cosine(pb, pa, pj);
           if (acos_above(c, margin, cos_lower) && acos_below(c, upper, cos_upper)) {
             chosen = j;
             best = s;
           }
+          return true;
         });
     return chosen;
   }
