@@ -15,23 +15,16 @@
 #include "core/geometry_zmatrix.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
-#include "core/sizing.h"
 #include "render/drawmolfancy_default.h"
 #include "render/frame_picture.h"
+#include "support/molecule.h"
 
 namespace {
 
 using namespace vextal;
 
-struct Molecule {
-  core::Globals g;
-  core::MainWindowState w;
-  Molecule() {
-    core::setmemory(4, g, w, {});
-    g.loadelements();
-    w.load_atomic_radii();
-  }
-};
+// The molecule as an opened window sizes it, with the element and radius tables loaded.
+using Molecule = test::Molecule;
 
 std::string cartesian_deck(int copies) {
   std::string deck = " PM7 XYZ\nprotein fragment\n\n";
