@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,30 @@ void BM_xyzint(benchmark::State& state) {
   state.counters["atoms"] = static_cast<double>(m->g.natoms);
 }
 BENCHMARK(BM_xyzint)->Unit(benchmark::kMillisecond);
+
+// The builder where the searches reach furthest: 8000 atoms in one heap (every candidate ties),
+// on one straight line (every dihedral reference must be repaired), and fixed atoms whose
+// earlier neighbours all move (every near candidate carries the 2000 penalty).
+void BM_xyzintShapes(benchmark::State& state) {
+  auto m = std::make_unique<Molecule>();
+  for (int64_t i = 1; i <= 8000; ++i) {
+    m->g.atom[i].assign(1, i % 3 ? 'C' : 'H');
+    const double t = static_cast<double>(i);
+    m->g.x[i] = state.range(0) == 1 ? 1.4 * t : state.range(0) == 2 ? std::cos(t) * 40 : 0;
+    m->g.y[i] = state.range(0) == 2 ? std::sin(t) * 40 : 0;
+    m->g.z[i] = state.range(0) == 2 ? 0.01 * t : 0;
+    m->g.Qoppatom[i] = state.range(0) == 2 ? i % 50 != 0 : true;
+  }
+  m->g.natoms = 8000;
+  core::ZmatOptions options;
+  options.n1_text.assign(1, '1');
+  options.n2_text.assign(1, '2');
+  for (auto _ : state) {
+    m->g.xyzint(options);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_xyzintShapes)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void run_frame(benchmark::State& state, const std::vector<bench::PdbAtom>& atoms) {
   bench::ensure_application();
