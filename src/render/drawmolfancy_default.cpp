@@ -110,7 +110,7 @@ struct BondLine {
 // are kept once each, in any order: drawing a line twice changes nothing, which keeps a heap
 // of coincident atoms from costing a line per pair.
 struct AtomDraw {
-  int64_t place = 0, atom = 0;
+  int64_t atom = 0;
   double zrat = 0;
   int64_t x = 0, y = 0;
   AtomLook look;
@@ -130,7 +130,6 @@ struct AtomDraw {
 AtomDraw plan_atom(Walk& k, int64_t n) {
   const core::Globals& g = k.g;
   AtomDraw d;
-  d.place = n;
   d.atom = k.order[n];
   const int64_t a = d.atom;
   d.zrat = depth_factor(g.z[a], k.depth.zmin, k.depth.zmax, k.w.foglevel);
