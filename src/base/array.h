@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -66,6 +67,17 @@ class Array {
 
   /// Sets every element back to the zero value, keeping the bound.
   void clear_values() { std::fill(m_data.begin(), m_data.end(), Stored{}); }
+
+  /// Elements 0..last as a plain span, the bound checked once here, for hot loops that then
+  /// index without a check per element (span[i] is element i). Throws OutOfBounds when last is
+  /// beyond ubound(); a negative last gives an empty span. Bool arrays give cells that convert
+  /// to bool.
+  std::span<detail::Stored<T>> upto(int64_t last) {
+    return {m_data.data(), last < 0 ? 0 : check(last) + 1};
+  }
+  std::span<const detail::Stored<T>> upto(int64_t last) const {
+    return {m_data.data(), last < 0 ? 0 : check(last) + 1};
+  }
 
   auto begin() { return m_data.begin(); }
   auto end() { return m_data.end(); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/platform.h"
+#include "core/cell_grid.h"
 #include "core/geometry_zmatrix.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
@@ -40,16 +41,20 @@ void mark_fragment(Globals& g, const MainWindowState& w, int64_t near_end, int64
       todo.push_back(seed);
     }
   }
+  // Bonds reach less than 4 Angstrom, so the cells around an atom hold every atom it bonds to.
+  const CellGrid grid(atom_points(g), 4.0);
   while (!todo.empty()) {
     const int64_t from = todo.back();
     todo.pop_back();
-    for (int64_t l = 1; l <= g.natoms; ++l) {
-      if (g.selected[l] || l == bond_atom1 || l == bond_atom2) continue;
-      if (bonded(g, w, from, l)) {
-        g.selected[l] = true;
-        todo.push_back(l);
+    grid.around(g.x[from], g.y[from], g.z[from], [&](const CellGrid::Site& site) {
+      for (int64_t l : grid.members(site)) {
+        if (g.selected[l] || l == bond_atom1 || l == bond_atom2) continue;
+        if (bonded(g, w, from, l)) {
+          g.selected[l] = true;
+          todo.push_back(l);
+        }
       }
-    }
+    });
     base::platform().yield_point();
   }
 }
@@ -91,23 +96,25 @@ BlockDihedralResult xyzint_block_dihedral(Globals& g, int64_t bond_atom1, int64_
                        ", n3=" + std::to_string(scan_atom)};
   }
   mark_fragment(g, w, near_end, scan_atom, bond_atom1, bond_atom2);
+  const detail::ReferenceGrid refs(g, &g.selected);
 
   for (int64_t i = 1; i <= n; ++i) {
     if (i == flagged) continue;
     g.n4[i] = i;
     if (i < 2) continue;
-    const detail::ReferenceSearch search{g, i};
-    const auto across = [&](int64_t c) {
-      return g.selected[c] != g.selected[i] ? kFragmentPenalty : 0.0;
+    const auto across = [&](const CellGrid::Site& s) {
+      return ((s.kind & detail::ReferenceGrid::kMarked) != 0) != g.selected[i] ? kFragmentPenalty
+                                                                               : 0.0;
     };
     const int64_t b = options.creation_mode && i == n && g.iatom3 >= 1 && g.iatom3 < i
                           ? g.iatom3
-                          : search.nearest(i, 0, 0, across);
-    const int64_t a = i >= 3 ? search.nearest(b, b, 0, across) : 0;
+                          : refs.nearest(i, i, 0, 0, across);
+    const int64_t a = i >= 3 ? refs.nearest(i, b, b, 0, across) : 0;
     int64_t d = 0;
     if (i >= 4) {
-      d = search.nearest(a, b, a, [&](int64_t j) {
-        return across(j) + (detail::near_straight(g.bangle(b, a, j)) ? 1000.0 : 0.0);
+      const detail::Point pb = detail::point_of(g, b), pa = detail::point_of(g, a);
+      d = refs.nearest(i, a, b, a, [&](const CellGrid::Site& s) {
+        return across(s) + (detail::straight_at(pb, pa, {s.x, s.y, s.z}) ? 1000.0 : 0.0);
       });
     }
     g.n3[i] = b;

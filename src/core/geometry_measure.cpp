@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/geometry.h"
+#include "core/geometry_points.h"
 #include "core/globals.h"
 
 namespace vextal::core {
@@ -36,13 +37,9 @@ double Globals::rij(Integer i, Integer j) const {
 double distance(const Globals& g, int64_t i, int64_t j) { return g.rij(i, j); }
 
 double Globals::bangle(Integer i, Integer j, Integer k) const {
-  auto d2 = [this](Integer a, Integer b) {
-    const double dx = x[a] - x[b], dy = y[a] - y[b], dz = z[a] - z[b];
-    return dx * dx + dy * dy + dz * dz;
-  };
-  const double dij = d2(i, j), djk = d2(j, k), dik = d2(i, k);
-  const double c = 0.5 * (dij + djk - dik) / std::sqrt(dij * djk);
-  return std::acos(clamp_unit(c));
+  using detail::point_of;
+  return std::acos(
+      detail::angle_cosine(point_of(*this, i), point_of(*this, j), point_of(*this, k)));
 }
 
 double Globals::bond_angle(Integer i, Integer j, Integer k) const {

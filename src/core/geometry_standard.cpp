@@ -3,6 +3,7 @@
 #include "core/geometry_standard.h"
 
 #include <cmath>
+#include <optional>
 
 #include "base/platform.h"
 #include "core/globals.h"
@@ -46,22 +47,15 @@ double standard_dihedral(double measured) {
 // A dihedral reference that lies almost in line with the bond and angle references defines
 // nothing: take the earlier atom nearest the angle reference (within 10 Angstrom) that is well
 // off that line, first at 15 degrees from it, failing that at 5.
-void repair_dihedral_reference(Globals& g, int64_t i) {
+void repair_dihedral_reference(Globals& g, int64_t i, std::optional<detail::ReferenceGrid>& grid) {
   const int64_t b = g.n3[i], a = g.n2[i];
   const double angle = g.bangle(b, a, g.n1[i]);
   if (!(angle > 2.8797932 || angle < 0.2617994)) return;
+  if (!grid) grid.emplace(g);
   double margin = 0.2617994;
   for (;;) {
-    double best = 100;
-    for (int64_t j = 1; j < i; ++j) {
-      if (j == a || j == b) continue;
-      const double s = detail::d2(g, j, a);
-      const double t = g.bangle(b, a, j);
-      if (s < best && margin < t && t < 3.1415926 - margin) {
-        g.n1[i] = j;
-        best = s;
-      }
-    }
+    double best;
+    if (const int64_t j = grid->off_line(i, a, b, margin, best); j != 0) g.n1[i] = j;
     if (!(best > 99 && margin > 0.1)) return;
     margin = 0.087266;
   }
@@ -74,18 +68,19 @@ void XYZ_to_standard_internal(Globals& g, bool creation_mode) { xyzint_standard(
 void xyzint_standard(Globals& g, bool creation_mode) {
   const int64_t n = g.natoms;
   for (int64_t i = 1; i <= n; ++i) g.oppr43[i] = g.oppa432[i] = g.oppt4321[i] = 1;
+  const detail::ReferenceGrid search(g);
   for (int64_t i = 1; i <= n; ++i) {
     g.n4[i] = i;
     if (i < 2) continue;
-    const detail::ReferenceSearch search{g, i};
     const int64_t b = creation_mode && i == n && g.iatom3 >= 1 && g.iatom3 < i
                           ? g.iatom3
-                          : search.nearest(i, 0, 0);
-    const int64_t a = i >= 3 ? search.nearest(b, b, 0) : 0;
+                          : search.nearest(i, i, 0, 0);
+    const int64_t a = i >= 3 ? search.nearest(i, b, b, 0) : 0;
     int64_t d = 0;
     if (i >= 4) {
-      d = search.nearest(a, b, a, [&](int64_t j) {
-        return detail::near_straight(g.bangle(b, a, j)) ? 1000.0 : 0.0;
+      const detail::Point pb = detail::point_of(g, b), pa = detail::point_of(g, a);
+      d = search.nearest(i, a, b, a, [&](const CellGrid::Site& s) {
+        return detail::straight_at(pb, pa, {s.x, s.y, s.z}) ? 1000.0 : 0.0;
       });
     }
     g.n3[i] = b;
@@ -104,6 +99,8 @@ void xyzint_standard(Globals& g, bool creation_mode) {
 
 void xyzgeo_standard(Globals& g) {
   const int64_t n = g.natoms;
+  // Built on the first straight dihedral reference, which few molecules have.
+  std::optional<detail::ReferenceGrid> grid;
   for (int64_t i = 2; i <= n; ++i) {
     const int64_t b = g.n3[i];
     if (i >= 3) {
@@ -111,7 +108,7 @@ void xyzgeo_standard(Globals& g) {
       g.a432[i] = std::isnan(a) ? 0.0 : a;
     }
     if (i >= 4) {
-      repair_dihedral_reference(g, i);
+      repair_dihedral_reference(g, i, grid);
       g.a432[i] = standard_angle(g.a432[i]);
       const double t = g.dihed(i, b, g.n2[i], g.n1[i]) / kDegree;
       g.t4321[i] = std::isnan(t) ? 0.0 : standard_dihedral(t);

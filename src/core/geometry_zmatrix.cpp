@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/convert.h"
 #include "base/numeric.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
+#include "core/reference_search.h"
 #include "core/symbols.h"
 
 namespace vextal::core {
@@ -56,10 +58,6 @@ void Globals::XYZ_To_Internal(Integer mode, const ZmatOptions& options) {
 
 void Globals::xyzint(const ZmatOptions& options) {
   const Integer first = options.range_first(), last = options.range_last();
-  auto d2 = [this](Integer a, Integer b) {
-    const double dx = x[a] - x[b], dy = y[a] - y[b], dz = z[a] - z[b];
-    return dx * dx + dy * dy + dz * dz;
-  };
 
   bool reaction = false;
   Integer scan_atom = 0;
@@ -74,6 +72,9 @@ void Globals::xyzint(const ZmatOptions& options) {
     }
   }
 
+  const std::optional<detail::ReferenceGrid> grid =
+      options.first_three ? std::nullopt
+                          : std::optional<detail::ReferenceGrid>(std::in_place, *this);
   for (Integer i = 1; i <= natoms; ++i) {
     n4[i] = i;
     if (options.first_three) {
@@ -88,28 +89,7 @@ void Globals::xyzint(const ZmatOptions& options) {
       continue;
     }
     if (i < 2) continue;
-
-    const bool moving = Qoppatom[i];
-    auto penalty = [&](Integer j) {
-      double p = 0;
-      if (same_symbol(atom[j], "H")) p += 100;
-      if (!moving && Qoppatom[j]) p += 2000;
-      return p;
-    };
-    // The lowest score among earlier atoms, first found winning ties; 0 when none qualifies.
-    auto search = [&](auto score, Integer skip1, Integer skip2) {
-      double best = 1e30;
-      Integer chosen = 0;
-      for (Integer j = 1; j < i; ++j) {
-        if (j == skip1 || j == skip2) continue;
-        const double s = score(j);
-        if (s < best) {
-          best = s;
-          chosen = j;
-        }
-      }
-      return chosen;
-    };
+    const detail::ReferenceGrid& search = *grid;
 
     Integer b;
     // The creation tools name the atom the newest atom was attached to; a number that names no
@@ -117,17 +97,16 @@ void Globals::xyzint(const ZmatOptions& options) {
     if (options.creation_mode && i == natoms && iatom3 >= 1 && iatom3 < i)
       b = iatom3;
     else
-      b = search([&](Integer j) { return d2(i, j) + penalty(j); }, 0, 0);
+      b = search.nearest(i, i, 0, 0);
     n3[i] = b;
     if (i >= 3) {
-      const Integer a = search([&](Integer j) { return d2(b, j) + penalty(j); }, b, 0);
+      const Integer a = search.nearest(i, b, b, 0);
       n2[i] = a;
       if (i >= 4) {
-        const Integer d = search(
-            [&](Integer j) {
-              return d2(a, j) + penalty(j) + (near_straight(bangle(b, a, j)) ? 1000 : 0);
-            },
-            b, a);
+        const detail::Point pb = detail::point_of(*this, b), pa = detail::point_of(*this, a);
+        const Integer d = search.nearest(i, a, b, a, [&](const CellGrid::Site& s) {
+          return detail::straight_at(pb, pa, {s.x, s.y, s.z}) ? 1000.0 : 0.0;
+        });
         n1[i] = d;
         if (near_straight(bangle(b, a, d))) {
           n2[i] = d;
@@ -156,6 +135,8 @@ void Globals::xyzint(const ZmatOptions& options) {
 
 void Globals::xyzgeo(const ZmatOptions& options) {
   const Integer first = options.range_first(), last = options.range_last();
+  // Built on the first straight dihedral reference, which few molecules have.
+  std::optional<detail::ReferenceGrid> grid;
   auto d2 = [this](Integer a, Integer b) {
     const double dx = x[a] - x[b], dy = y[a] - y[b], dz = z[a] - z[b];
     return dx * dx + dy * dy + dz * dz;
@@ -171,21 +152,11 @@ void Globals::xyzgeo(const ZmatOptions& options) {
       if (theta > 2.8797932 || theta < 0.2617994) {
         // A dihedral reference in line with the other two defines nothing: take the atom
         // nearest the angle reference (within 10 Angstrom) that is well off that line.
+        if (!grid) grid.emplace(*this);
         double lower = 0.2617994;
-        double best = 100;
         for (int pass = 0; pass < 2; ++pass) {
-          const double upper = 3.1415926 - lower;
-          best = 100;
-          for (Integer j = 1; j < i; ++j) {
-            if (j == a || j == b) continue;
-            const double s = d2(a, j);
-            const double angle = bangle(b, a, j);
-            if (s < best && lower < angle && angle < upper) {
-              n1[i] = j;
-              d = j;
-              best = s;
-            }
-          }
+          double best;
+          if (const Integer j = grid->off_line(i, a, b, lower, best); j != 0) n1[i] = d = j;
           if (!(best > 99 && lower > 0.1)) break;
           lower = 0.087266;
         }

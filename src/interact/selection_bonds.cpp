@@ -1,10 +1,12 @@
 #include "interact/selection_bonds.h"
 
+#include <cmath>
 #include <vector>
 
+#include "core/bond_graph.h"
+#include "core/cell_grid.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
-#include "interact/bond_graph.h"
 #include "interact/selection_flags.h"
 
 namespace vextal::interact {
@@ -17,15 +19,29 @@ constexpr double kHeavyPair = 3.6;
 
 // Grows the selection from the atoms in `queue` to its closure under `joins(k, l)`; each newly
 // selected atom is a centre in turn.
+// The atoms within sqrt(kHeavyPair) of atom k, the farthest any join or shell reaches, from a
+// cell grid, so growing through a large molecule costs in proportion to its contacts.
+template <typename Visit>
+void near_atoms(const core::CellGrid& grid, const core::Globals& g, int64_t k, Visit visit) {
+  grid.around(g.x[k], g.y[k], g.z[k], [&](const core::CellGrid::Site& s) {
+    for (int64_t l : grid.members(s)) visit(l);
+  });
+}
+
+core::CellGrid contact_grid(const core::Globals& g) {
+  return core::CellGrid(core::atom_points(g), std::sqrt(kHeavyPair));
+}
+
 template <typename Joins>
 void grow(core::Globals& g, std::vector<int64_t> queue, const Joins& joins) {
+  const core::CellGrid grid = contact_grid(g);
   for (size_t q = 0; q < queue.size(); ++q) {
     const int64_t k = queue[q];
-    for (int64_t l = 1; l <= g.natoms; ++l) {
-      if (g.selected[l] || !joins(k, l)) continue;
+    near_atoms(grid, g, k, [&](int64_t l) {
+      if (g.selected[l] || !joins(k, l)) return;
       g.selected[l] = true;
       queue.push_back(l);
-    }
+    });
   }
 }
 
@@ -55,13 +71,14 @@ SelectionOutcome select_nearest_bonded(core::Globals& g) {
   }
   const std::vector<bool> h = hydrogens(g);
   std::vector<bool> pending(h.size(), false);
+  const core::CellGrid grid = contact_grid(g);
   for (int64_t k : centres)
-    for (int64_t l = 1; l <= g.natoms; ++l) {
-      if (g.selected[l]) continue;
+    near_atoms(grid, g, k, [&](int64_t l) {
+      if (g.selected[l]) return;
       const double limit =
           h[static_cast<size_t>(k)] || h[static_cast<size_t>(l)] ? kShellWithH : kHeavyPair;
       if (distance2(g, k, l) < limit) pending[static_cast<size_t>(l)] = true;
-    }
+    });
   for (int64_t l = 1; l <= g.natoms; ++l)
     if (pending[static_cast<size_t>(l)]) g.selected[l] = true;
   update_Qselected(g);
@@ -108,7 +125,7 @@ void select_bond_side(core::Globals& g, const core::MainWindowState& w, int64_t 
     update_Qselected(g);
     return;
   }
-  BondGraph bonds(g, w);
+  core::BondGraph bonds(g, w);
   g.selected[anchor] = true;
   std::vector<int64_t> queue{anchor};
   for (size_t q = 0; q < queue.size(); ++q)

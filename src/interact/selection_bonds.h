@@ -46,7 +46,7 @@ void select_contig_pi_system(core::Globals& g, int64_t atom, bool clear_first,
                              const PiTyping& pi_typing);
 
 /// Replaces the selection by `anchor` (1..natoms; another number leaves nothing selected) and
-/// everything bonded to it through chains of real bonds (interact/bond_graph.h) that never
+/// everything bonded to it through chains of real bonds (core/bond_graph.h) that never
 /// enter `blocked`.
 void select_bond_side(core::Globals& g, const core::MainWindowState& w, int64_t anchor,
                       int64_t blocked);

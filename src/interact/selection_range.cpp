@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "base/text.h"
+#include "core/bond_graph.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
-#include "interact/bond_graph.h"
 #include "interact/selection_bonds.h"
 #include "interact/selection_flags.h"
 
@@ -63,7 +63,7 @@ SelectionOutcome select_n1_n2_n3(core::Globals& g, const core::MainWindowState& 
   if (std::string r = first_refusal(g, {{"n1", n1}, {"n2", n2}, {"n3", n3}}); !r.empty())
     return refused(g, std::move(r), true);
 
-  const bool to_n1 = real_bond(g, w, n3, n1), to_n2 = real_bond(g, w, n3, n2);
+  const bool to_n1 = core::real_bond(g, w, n3, n1), to_n2 = core::real_bond(g, w, n3, n2);
   int64_t anchor = 0, other = 0;
   if (to_n1 && to_n2) {
     const double d1 = distance2(g, n3, n1), d2 = distance2(g, n3, n2);

@@ -13,13 +13,6 @@ namespace vextal::render {
 
 namespace {
 
-constexpr int64_t kMaxCell = int64_t{1} << 20;
-
-uint64_t cell_key(int64_t cx, int64_t cy, int64_t cz) {
-  return (static_cast<uint64_t>(cx) << 42) | (static_cast<uint64_t>(cy) << 21) |
-         static_cast<uint64_t>(cz);
-}
-
 bool flag_of(const core::BitMatrix& m, int64_t a, int64_t b) {
   if (a < 0 || b < 0 || a > m.ubound(1) || b > m.ubound(2)) return false;
   return m.get(a, b);
@@ -60,40 +53,44 @@ bool forced_nobond(const core::MainWindowState& w, int64_t a, int64_t b) {
   return flag_of(w.forced_nobond, a, b);
 }
 
-ClosePairs::ClosePairs(const core::Globals& g, const base::Array<int64_t>& order,
-                       const base::Array<bool>& flags, double rij2test)
-    : m_g(g), m_rij2test(rij2test) {
+namespace {
+
+// The drawn atoms with finite coordinates, by place; kind 1 for hydrogen-like atoms.
+std::vector<core::GridPoint> drawn_places(const core::Globals& g, const base::Array<int64_t>& order,
+                                          const base::Array<bool>& flags, bool split_kinds,
+                                          std::vector<int64_t>& atom_at) {
   const int64_t n = g.natoms;
-  m_place.assign(static_cast<size_t>(std::max<int64_t>(n, 0) + 1), 0);
-  m_atom.assign(m_place.size(), 0);
-  if (n < 2 || !(rij2test > 0)) return;
-  // Cells as wide as the cut-off, so a partner lies in the same or a neighbouring cell. A huge
-  // threshold gives one cell, which is the plain all-pairs test.
-  m_cell = std::sqrt(rij2test);
-  if (!std::isfinite(m_cell)) m_cell = 1e300;
-  auto finite = [&g](int64_t i) {
-    return std::isfinite(g.x[i]) && std::isfinite(g.y[i]) && std::isfinite(g.z[i]);
-  };
-  for (double& v : m_low) v = 1e300;
+  atom_at.assign(static_cast<size_t>(std::max<int64_t>(n, 0) + 1), 0);
+  std::vector<core::GridPoint> out;
   for (int64_t p = 1; p <= n; ++p) {
     const int64_t i = order[p];
-    m_place[static_cast<size_t>(i)] = p;
-    if (!flags[i] || !finite(i)) continue;
-    m_atom[static_cast<size_t>(p)] = i;
-    m_low[0] = std::min(m_low[0], g.x[i]);
-    m_low[1] = std::min(m_low[1], g.y[i]);
-    m_low[2] = std::min(m_low[2], g.z[i]);
+    if (!flags[i] || !std::isfinite(g.x[i]) || !std::isfinite(g.y[i]) || !std::isfinite(g.z[i]))
+      continue;
+    atom_at[static_cast<size_t>(p)] = i;
+    const uint8_t kind = split_kinds && hydrogen_like(g.atom[i]) ? 1 : 0;
+    out.push_back({p, g.x[i], g.y[i], g.z[i], kind});
   }
-  for (int64_t p = 1; p <= n; ++p) {
-    const int64_t i = m_atom[static_cast<size_t>(p)];
-    if (i != 0) m_cells[cell_key(cell_of(i, 0), cell_of(i, 1), cell_of(i, 2))].push_back(i);
-  }
+  return out;
 }
 
-int64_t ClosePairs::cell_of(int64_t atom, int axis) const {
-  const double v = axis == 0 ? m_g.x[atom] : axis == 1 ? m_g.y[atom] : m_g.z[atom];
-  // Far-apart atoms may share a clamped cell; the distance test still tells them apart.
-  return std::clamp<int64_t>(base::itrunc((v - m_low[axis]) / m_cell), 0, kMaxCell);
+bool no_forced_bonds(const core::MainWindowState& w) {
+  return w.forced_singles.count() + w.forced_doubles.count() + w.forced_nobond.count() == 0;
+}
+
+}  // namespace
+
+ClosePairs::ClosePairs(const core::Globals& g, const core::MainWindowState& w,
+                       const base::Array<int64_t>& order, const base::Array<bool>& flags,
+                       double rij2test)
+    : m_g(g),
+      m_rij2test(rij2test),
+      m_alike(no_forced_bonds(w)),
+      // Cells as wide as the cut-off, so a partner lies in the same or a neighbouring cell. A
+      // huge threshold gives one cell, which is the plain all-pairs test.
+      m_grid(g.natoms >= 2 && rij2test > 0 ? drawn_places(g, order, flags, m_alike, m_atom)
+                                           : std::vector<core::GridPoint>{},
+             rij2test > 0 ? std::sqrt(rij2test) : 1) {
+  m_atom.resize(static_cast<size_t>(std::max<int64_t>(g.natoms, 0) + 1), 0);
 }
 
 const std::vector<int64_t>& ClosePairs::later(int64_t place) {
@@ -102,17 +99,19 @@ const std::vector<int64_t>& ClosePairs::later(int64_t place) {
                         ? m_atom[static_cast<size_t>(place)]
                         : 0;
   if (a == 0) return m_later;
-  const int64_t cx = cell_of(a, 0), cy = cell_of(a, 1), cz = cell_of(a, 2);
-  for (int64_t ix = std::max<int64_t>(cx - 1, 0); ix <= cx + 1; ++ix)
-    for (int64_t iy = std::max<int64_t>(cy - 1, 0); iy <= cy + 1; ++iy)
-      for (int64_t iz = std::max<int64_t>(cz - 1, 0); iz <= cz + 1; ++iz) {
-        const auto it = m_cells.find(cell_key(ix, iy, iz));
-        if (it == m_cells.end()) continue;
-        for (int64_t b : it->second) {
-          const int64_t pb = m_place[static_cast<size_t>(b)];
-          if (pb > place && distance2(m_g, a, b) < m_rij2test) m_later.push_back(pb);
-        }
-      }
+  const double ax = m_g.x[a], ay = m_g.y[a], az = m_g.z[a];
+  m_grid.around(ax, ay, az, [&](const core::CellGrid::Site& s) {
+    const auto places = m_grid.members(s);
+    if (places.back() <= place) return;
+    const double dx = ax - s.x, dy = ay - s.y, dz = az - s.z;
+    if (!(dx * dx + dy * dy + dz * dz < m_rij2test)) return;
+    if (m_alike) {
+      m_later.push_back(places.back());
+      return;
+    }
+    for (auto p = std::upper_bound(places.begin(), places.end(), place); p != places.end(); ++p)
+      m_later.push_back(*p);
+  });
   std::sort(m_later.begin(), m_later.end());
   return m_later;
 }

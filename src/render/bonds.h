@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/array.h"
+#include "core/cell_grid.h"
 
 namespace vextal::core {
 struct Globals;
@@ -38,26 +38,27 @@ BondLines bond_lines(double d2, std::string_view a, std::string_view b, bool for
 
 /// The drawn atoms close to each other: for a place n of the drawing order, the later places m
 /// (ascending) whose atoms are drawn and lie closer than sqrt(rij2test) to the atom at n. Found
-/// through a grid of cells as wide as the threshold, so a frame costs in proportion to the
-/// pairs, not to natoms squared, and only one atom's partners are held at a time. A threshold of
-/// 0 or below gives no pairs; coordinates that are not finite pair with nothing.
+/// through a cell grid with cells as wide as the threshold, so a frame costs in proportion to
+/// the pairs, not to natoms squared, and only one atom's partners are held at a time. A
+/// threshold of 0 or below gives no pairs; coordinates that are not finite pair with nothing.
+///
+/// Partners at exactly one position that the window draws alike (no forced bonds anywhere,
+/// both hydrogen-like or both not) get the same line from the atom at n, so only the last of
+/// them is given: a heap of coincident atoms costs a line per heap, not one per pair.
 class ClosePairs {
  public:
-  ClosePairs(const core::Globals& g, const base::Array<int64_t>& order,
-             const base::Array<bool>& flags, double rij2test);
+  ClosePairs(const core::Globals& g, const core::MainWindowState& w,
+             const base::Array<int64_t>& order, const base::Array<bool>& flags, double rij2test);
   /// Valid until the next call.
   const std::vector<int64_t>& later(int64_t place);
 
  private:
   const core::Globals& m_g;
   double m_rij2test;
-  double m_cell = 1;
-  double m_low[3] = {0, 0, 0};
-  std::vector<int64_t> m_place;  // by atom
-  std::vector<int64_t> m_atom;   // by place; 0 for atoms that pair with nothing
-  std::unordered_map<uint64_t, std::vector<int64_t>> m_cells;
+  bool m_alike = false;         // partners at one site draw the same line
+  std::vector<int64_t> m_atom;  // by place; 0 for atoms that pair with nothing
+  core::CellGrid m_grid;        // by place
   std::vector<int64_t> m_later;
-  int64_t cell_of(int64_t atom, int axis) const;
 };
 
 /// The squared distance of atoms a and b, square Angstrom.

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "base/numeric.h"
 #include "base/platform.h"
@@ -100,93 +101,113 @@ base::Color atom_color(const Walk& k, base::Color c) {
   return k.s.foggy_atoms ? fogup(c, k.w.zrat, k.s.high_resolution) : c;
 }
 
-// Lines already drawn from the walked atom with one pen, by end pixel. All bonds of one atom
-// share its colour, so drawing the same line twice changes nothing; skipping repeats keeps a
-// heap of coincident junk atoms from costing a line per pair. Only used for crowded atoms.
-class DrawnEnds {
- public:
-  explicit DrawnEnds(bool used) : m_used(used) {}
-  bool first(int64_t x, int64_t y) {
-    if (!m_used) return true;
-    // Pixels lie within +-1e9, so each fits 32 bits.
-    const uint64_t key =
-        (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
-    return m_seen.insert(key).second;
-  }
-
- private:
-  bool m_used;
-  std::unordered_set<uint64_t> m_seen;
+struct BondLine {
+  int64_t pen, xb, yb;
+  auto operator<=>(const BondLine&) const = default;
 };
 
-void draw_bonds(Walk& k, int64_t n, int64_t a) {
-  ui::Graphics& gr = k.pic.graphics();
+// Everything one atom puts on the frame. All bonds of one atom share its colour, so its lines
+// are kept once each, in any order: drawing a line twice changes nothing, which keeps a heap
+// of coincident atoms from costing a line per pair.
+struct AtomDraw {
+  int64_t atom = 0;
+  double zrat = 0;
+  int64_t x = 0, y = 0;
+  AtomLook look;
+  base::Color color, bond_color;
+  std::vector<BondLine> lines;  // sorted
+  AtomLabel label;
+  bool plain = false;  // no label and no mode arrows
+
+  // Every fill, line and pen of the two is the same. Fills and lines cover what lies under
+  // them, so drawing such an atom again right after the first changes no pixel.
+  bool paints_as(const AtomDraw& o) const {
+    return plain && o.plain && x == o.x && y == o.y && look.disc == o.look.disc &&
+           color == o.color && bond_color == o.bond_color && lines == o.lines;
+  }
+};
+
+AtomDraw plan_atom(Walk& k, int64_t n) {
   const core::Globals& g = k.g;
-  const int gray = fog_gray(k.w.zrat);
-  const base::Color color = k.s.foggy_atoms       ? rgb(gray, gray, gray)
-                            : k.w.Qshowvibrations ? rgb(100, 100, 100)
-                                                  : rgb(0, 0, 0);
-  const int64_t xa = g.igx[a], ya = g.igy[a];
-  const std::vector<int64_t>& partners = k.partners.later(n);
-  DrawnEnds thin(partners.size() > 16), thick(partners.size() > 16);
-  auto line = [&](DrawnEnds& drawn, int64_t pen, int64_t xb, int64_t yb) {
-    if (drawn.first(xb, yb)) draw_line(gr, pen, xa, ya, xb, yb);
-  };
-  for (int64_t m : partners) {
+  AtomDraw d;
+  d.atom = k.order[n];
+  const int64_t a = d.atom;
+  d.zrat = depth_factor(g.z[a], k.depth.zmin, k.depth.zmax, k.w.foglevel);
+  k.w.zrat = d.zrat;
+  d.x = g.igx[a];
+  d.y = g.igy[a];
+  d.look = atom_look(g, a, k.sizes);
+  d.color = atom_color(k, d.look.color);
+  const int gray = fog_gray(d.zrat);
+  d.bond_color = k.s.foggy_atoms       ? rgb(gray, gray, gray)
+                 : k.w.Qshowvibrations ? rgb(100, 100, 100)
+                                       : rgb(0, 0, 0);
+  for (int64_t m : k.partners.later(n)) {
     const int64_t b = k.order[m];
-    gr.setForeColor(color);
     const BondLines lines =
         bond_lines(distance2(g, a, b), g.atom[a], g.atom[b], forced_single(k.w, a, b),
                    forced_double(k.w, a, b), forced_nobond(k.w, a, b));
     const int64_t xb = g.igx[b], yb = g.igy[b];
-    switch (lines) {
-      case BondLines::None:
-        break;
-      case BondLines::Thin:
-        line(thin, k.pens.single_pen, xb, yb);
-        break;
-      case BondLines::ThinThenThick:
-        line(thin, k.pens.single_pen, xb, yb);
-        line(thick, k.pens.double_pen, xb, yb);
-        break;
-      case BondLines::Thick:
-        line(thick, k.pens.double_pen, xb, yb);
-        break;
-    }
+    if (lines == BondLines::Thin || lines == BondLines::ThinThenThick)
+      d.lines.push_back({k.pens.single_pen, xb, yb});
+    if (lines == BondLines::Thick || lines == BondLines::ThinThenThick)
+      d.lines.push_back({k.pens.double_pen, xb, yb});
   }
+  std::sort(d.lines.begin(), d.lines.end());
+  d.lines.erase(std::unique(d.lines.begin(), d.lines.end()), d.lines.end());
+  d.label =
+      atom_label(a, g.atom[a], k.sizes, k.w.Qshowfunnies, k.s.number_heavies, k.s.number_h_atoms);
+  d.plain = !d.label.set_black && !d.label.size && !d.label.text &&
+            !(k.w.Qshowvibrations && k.hooks.showmode);
+  return d;
 }
 
-void draw_label(Walk& k, int64_t a) {
+void draw_label(Walk& k, const AtomDraw& p) {
   ui::Graphics& gr = k.pic.graphics();
-  const AtomLabel label =
-      atom_label(a, k.g.atom[a], k.sizes, k.w.Qshowfunnies, k.s.number_heavies, k.s.number_h_atoms);
+  const AtomLabel& label = p.label;
   if (label.set_black) gr.setForeColor(rgb(0, 0, 0));
   if (label.size) gr.setTextSize(*label.size);
   if (label.text) {
     const AtomText& t = *label.text;
-    const int64_t x =
-        t.centred ? k.g.igx[a] - base::itrunc(gr.StringWidth(t.text) * 0.5) : k.g.igx[a] + t.dx;
-    gr.DrawString(t.text, d(x), d(k.g.igy[a] + t.dy));
+    const int64_t x = t.centred ? p.x - base::itrunc(gr.StringWidth(t.text) * 0.5) : p.x + t.dx;
+    gr.DrawString(t.text, d(x), d(p.y + t.dy));
   }
-  if (k.w.Qshowvibrations && k.hooks.showmode) k.hooks.showmode(k.pic, a);
+  if (k.w.Qshowvibrations && k.hooks.showmode) k.hooks.showmode(k.pic, p.atom);
 }
 
-void walk_atoms(Walk& k) {
+void draw_atom(Walk& k, const AtomDraw& d) {
   ui::Graphics& gr = k.pic.graphics();
-  const core::Globals& g = k.g;
-  for (int64_t n = 1; n <= g.natoms; ++n) {
-    const int64_t a = k.order[n];
-    if (!k.flags[a]) continue;
-    const int64_t x = g.igx[a], y = g.igy[a];
-    k.w.zrat = depth_factor(g.z[a], k.depth.zmin, k.depth.zmax, k.w.foglevel);
-    const AtomLook look = atom_look(g, a, k.sizes);
-    set_pen(gr, 0);
-    draw_disc(gr, halo_rings(look.disc), x, y, atom_color(k, look.color), k.sizes, k.w.hilighter);
-    draw_bonds(k, n, a);
-    set_pen(gr, 2);
-    draw_disc(gr, body_rings(look.disc), x, y, atom_color(k, look.color), k.sizes, k.w.hilighter);
-    draw_label(k, a);
+  k.w.zrat = d.zrat;
+  set_pen(gr, 0);
+  draw_disc(gr, halo_rings(d.look.disc), d.x, d.y, d.color, k.sizes, k.w.hilighter);
+  gr.setForeColor(d.bond_color);
+  for (const BondLine& l : d.lines) draw_line(gr, l.pen, d.x, d.y, l.xb, l.yb);
+  set_pen(gr, 2);
+  draw_disc(gr, body_rings(d.look.disc), d.x, d.y, d.color, k.sizes, k.w.hilighter);
+  draw_label(k, d);
+}
+
+// The drawn atoms in drawing order. An atom drawn exactly as the next one is left out: the
+// next paints every one of its pixels again, so a heap of coincident atoms costs one disc.
+void walk_atoms(Walk& k) {
+  const int64_t n_atoms = k.g.natoms;
+  auto next_drawn = [&](int64_t from) {
+    for (int64_t n = from; n <= n_atoms; ++n)
+      if (k.flags[k.order[n]]) return n;
+    return int64_t{0};
+  };
+  int64_t n = next_drawn(1);
+  if (n == 0) return;
+  AtomDraw current = plan_atom(k, n);
+  while (true) {
+    const int64_t next = next_drawn(n + 1);
+    AtomDraw following;
+    if (next != 0) following = plan_atom(k, next);
+    if (next == 0 || !current.paints_as(following)) draw_atom(k, current);
     base::platform().yield_point();
+    if (next == 0) break;
+    current = std::move(following);
+    n = next;
   }
 }
 
@@ -234,7 +255,7 @@ FrameResult drawmolfancy_default(core::Globals& g, core::MainWindowState& w, con
   const AtomSizes sizes =
       atom_sizes(g.atomsize, s.foggy_atoms, w.foglevel, w.scale_multiplier, w.Qsmallatoms);
   const BondPens pens = bond_pens(p.single_bond_base, p.double_bond_base, w.scale_multiplier);
-  ClosePairs pairs(g, order, flags, w.rij2test);
+  ClosePairs pairs(g, w, order, flags, w.rij2test);
   Walk walk{g, w, s, hooks, pic, view, order, flags, sizes, pens, pairs};
   walk_atoms(walk);
 

@@ -5,6 +5,8 @@
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
 #include "base/convert.h"
+#include "core/bond_graph.h"
+#include "core/cell_grid.h"
 #include "interact/selection_hide.h"
 #include "render/mainwindow_display.h"
 
@@ -132,20 +134,12 @@ bool MainWindowDisplay::hide_nonpolar_hydrogens_Action() {
     core::MainWindowState& s = w.state();
     const core::Globals& g = app::globals();
     s.Qhidden = true;
+    const core::CellGrid grid(core::atom_points(g), 3.0);
     for (int64_t h = 1; h <= g.natoms; ++h) {
       if (!is_hydrogen(g.atom[h])) continue;
       // Hidden unless the nearest atom (the first of equals) is neither carbon nor hydrogen.
-      s.Qhide[h] = true;
-      double best = 123456;
-      for (int64_t j = 1; j <= g.natoms; ++j) {
-        if (j == h) continue;
-        const double dx = g.x[h] - g.x[j], dy = g.y[h] - g.y[j], dz = g.z[h] - g.z[j];
-        const double d2 = dx * dx + dy * dy + dz * dz;
-        if (d2 < best) {
-          s.Qhide[h] = is_carbon(g.atom[j]) || is_hydrogen(g.atom[j]);
-          best = d2;
-        }
-      }
+      const int64_t j = core::nearest_other_atom(grid, g, h, 123456);
+      s.Qhide[h] = j == 0 || is_carbon(g.atom[j]) || is_hydrogen(g.atom[j]);
     }
   }
   interact::hide_dangling_hydrogens(app::globals(), w.state());

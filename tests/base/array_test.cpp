@@ -35,6 +35,25 @@ TEST(Array, EveryIndexIsChecked) {
   }
 }
 
+// upto checks its bound once and hands out the elements 0..last at their own indices.
+TEST(Array, UptoChecksItsBoundOnce) {
+  Array<double> a(4);
+  a[3] = 2.5;
+  const auto s = a.upto(3);
+  EXPECT_EQ(s.size(), 4u);
+  EXPECT_EQ(s[3], 2.5);
+  a.upto(4)[4] = 7;
+  EXPECT_EQ(a[4], 7);
+  EXPECT_TRUE(a.upto(-1).empty());
+  EXPECT_THROW(a.upto(5), OutOfBounds);
+  EXPECT_THROW(Array<int>().upto(0), OutOfBounds);
+  Array<bool> flags(2);
+  flags[1] = true;
+  const Array<bool>& f = flags;
+  EXPECT_TRUE(f.upto(2)[1]);
+  EXPECT_FALSE(f.upto(2)[2]);
+}
+
 TEST(Array, RedimKeepsSurvivorsAndZeroFillsNewElements) {
   Array<int64_t> a(3);
   for (int64_t i = 0; i <= 3; ++i) a[i] = 10 + i;

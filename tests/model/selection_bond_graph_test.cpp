@@ -4,12 +4,14 @@
 #include <random>
 #include <vector>
 
-#include "interact/bond_graph.h"
+#include "core/bond_graph.h"
 #include "model/selection_fixture.h"
 
 namespace vextal::interact {
 namespace {
 
+using core::BondGraph;
+using core::real_bond;
 using test::SelectionMolecule;
 
 // The remembered decisions must give what bond_analysis gives pair by pair, in whatever order

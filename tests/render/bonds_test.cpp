@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -86,17 +87,51 @@ std::vector<std::vector<int64_t>> brute_pairs(const Scene& sc, const base::Array
 TEST(ClosePairs, SameAsTheAllPairsTest) {
   std::mt19937 rng(5);
   std::uniform_real_distribution<double> coord(-6, 6);
-  for (double rij2 : {8.0, 2.0, 0.5, 400.0, 1e12}) {
-    Scene sc;
-    for (int i = 0; i < 300; ++i)
-      sc.add({i % 17 == 0 ? "X" : "C", coord(rng), coord(rng), coord(rng)});
-    sc.w.Qhide[7] = true;
-    const base::Array<bool> flags = drawing_flags(sc.g, sc.w);
-    const base::Array<int64_t> order = drawing_order(sc.g.z, sc.g.natoms);
-    ClosePairs pairs(sc.g, order, flags, rij2);
-    const auto expected = brute_pairs(sc, order, flags, rij2);
-    for (int64_t n = 1; n <= sc.g.natoms; ++n)
-      ASSERT_EQ(pairs.later(n), expected[static_cast<size_t>(n)]) << rij2 << " place " << n;
+  for (double rij2 : {8.0, 2.0, 0.5, 400.0, 1e12, HUGE_VAL}) {
+    for (bool forced : {false, true}) {
+      Scene sc;
+      for (int i = 0; i < 300; ++i)
+        sc.add({i % 17 == 0 ? "X" : "C", coord(rng), coord(rng), coord(rng)});
+      sc.w.Qhide[7] = true;
+      // With forced bonds in the window every coincident partner is listed, each its own pair.
+      if (forced) {
+        for (int i = 0; i < 20; ++i) sc.add({i % 2 ? "H" : "C", 1, 2, 3});
+        sc.w.forced_nobond.set(1, 2, true);
+      }
+      const base::Array<bool> flags = drawing_flags(sc.g, sc.w);
+      const base::Array<int64_t> order = drawing_order(sc.g.z, sc.g.natoms);
+      ClosePairs pairs(sc.g, sc.w, order, flags, rij2);
+      const auto expected = brute_pairs(sc, order, flags, rij2);
+      for (int64_t n = 1; n <= sc.g.natoms; ++n)
+        ASSERT_EQ(pairs.later(n), expected[static_cast<size_t>(n)]) << rij2 << " place " << n;
+    }
+  }
+}
+
+TEST(ClosePairs, CoincidentPartnersDrawnAlikeComeOnce) {
+  // Heaps of carbons and hydrogens at two points 1 Angstrom apart, and one lone carbon.
+  Scene sc;
+  for (int i = 0; i < 40; ++i) sc.add({i % 3 ? "C" : "h", 0, 0, i < 20 ? 0.0 : 1.0});
+  sc.add({"C", 0, 1.5, 0.5});
+  const base::Array<bool> flags = drawing_flags(sc.g, sc.w);
+  const base::Array<int64_t> order = drawing_order(sc.g.z, sc.g.natoms);
+  ClosePairs pairs(sc.g, sc.w, order, flags, 8);
+  const auto all = brute_pairs(sc, order, flags, 8);
+  for (int64_t n = 1; n <= sc.g.natoms; ++n) {
+    // What is left of the partners: one of each kind at each position, the last of them.
+    std::vector<int64_t> kept;
+    for (int64_t m : all[static_cast<size_t>(n)]) {
+      const int64_t b = order[m];
+      const auto same = [&](int64_t other) {
+        const int64_t c = order[other];
+        return sc.g.x[b] == sc.g.x[c] && sc.g.y[b] == sc.g.y[c] && sc.g.z[b] == sc.g.z[c] &&
+               (sc.g.atom[b] == "h") == (sc.g.atom[c] == "h");
+      };
+      std::erase_if(kept, same);
+      kept.push_back(m);
+    }
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(pairs.later(n), kept) << "place " << n;
   }
 }
 
@@ -105,7 +140,7 @@ TEST(ClosePairs, NoThresholdAndBadCoordinatesPairNothing) {
   const base::Array<bool> flags = drawing_flags(sc.g, sc.w);
   const base::Array<int64_t> order = drawing_order(sc.g.z, sc.g.natoms);
   auto count = [&](double rij2) {
-    ClosePairs pairs(sc.g, order, flags, rij2);
+    ClosePairs pairs(sc.g, sc.w, order, flags, rij2);
     size_t sum = 0;
     for (int64_t n = 1; n <= sc.g.natoms; ++n) sum += pairs.later(n).size();
     return sum;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/color.h"
+#include "render/atom_style.h"
 #include "render/drawmolfancy_default.h"
 #include "render/fit.h"
 #include "render/frame_picture.h"
@@ -69,6 +70,56 @@ TEST(DefaultRenderer, PaintsBenzeneWithAtomColoursAtTheirCentres) {
   EXPECT_EQ(at(frame, cx, cy), kWhite);
   EXPECT_EQ(at(frame, 590, 10), kWhite);
   EXPECT_EQ(at(frame, 10, 10), kWhite);
+}
+
+TEST(DefaultRenderer, CoincidentHeapsDrawAsEveryPairWould) {
+  // Benzene with a heap of hydrogens on each ring carbon (a hydrogen there draws no line to
+  // the next carbon, the carbon does), and a heap of carbons between atoms 1 and 2. A forced
+  // no-bond between two far atoms changes no line but makes the walk list every pair.
+  auto scene = [] {
+    Scene sc = benzene();
+    for (int i = 0; i < 60; ++i) {
+      const int64_t on = 1 + i % 6;
+      sc.add({"H", sc.g.x[on], sc.g.y[on], 0.0});
+    }
+    for (int i = 0; i < 20; ++i)
+      sc.add({"C", (sc.g.x[1] + sc.g.x[2]) / 2, (sc.g.y[1] + sc.g.y[2]) / 2, 0.0});
+    return sc;
+  };
+  Scene alike = scene(), listed = scene();
+  listed.w.forced_nobond.set(7, 10, true);
+  FramePicture a, b;
+  drawmolfancy_default(alike.g, alike.w, alike.s, a);
+  drawmolfancy_default(listed.g, listed.w, listed.s, b);
+  int64_t differ = 0, dark = 0;
+  for (int64_t y = 0; y < 400; ++y)
+    for (int64_t x = 0; x < 600; ++x) {
+      differ += at(a, x, y) != at(b, x, y);
+      dark += at(a, x, y) == kBlack;
+    }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(dark, 100);  // bonds were drawn
+}
+
+TEST(DefaultRenderer, HeapOfCarbonsAndHydrogensShowsTheCarbonsWiderDisc) {
+  // Alternating carbons and hydrogens at one point, away from a benzene: whichever is drawn
+  // last, the carbon's wider disc shows around the hydrogen's.
+  for (bool hydrogen_first : {false, true}) {
+    Scene sc = benzene();
+    for (int i = 0; i < 30; ++i) sc.add({(i % 2 == 0) == hydrogen_first ? "H" : "C", 6, 0, 0});
+    FramePicture frame;
+    drawmolfancy_default(sc.g, sc.w, sc.s, frame);
+    const int64_t heap = sc.g.natoms;
+    const AtomSizes sizes = atom_sizes(sc.g.atomsize, sc.s.foggy_atoms, sc.w.foglevel,
+                                       sc.w.scale_multiplier, sc.w.Qsmallatoms);
+    // Between the hydrogen's halo and the carbon's, on both sides of the heap.
+    const int64_t r = (sizes.hydrogen_disc + sizes.heavy_disc) / 4 + 8;
+    ASSERT_LT(sizes.hydrogen_disc / 2 + 9, r);
+    ASSERT_LT(r + 1, sizes.heavy_disc / 2 + 8);
+    for (int64_t dx : {-r, r})
+      EXPECT_NE(at(frame, sc.g.igx[heap] + dx, sc.g.igy[heap]), kWhite)
+          << "hydrogen first " << hydrogen_first << " dx " << dx;
+  }
 }
 
 TEST(DefaultRenderer, ColouredBackgroundAndGrid) {

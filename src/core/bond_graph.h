@@ -2,8 +2,8 @@
 // The real bonds of the molecule as its window draws them: a forced single or double bond of
 // the window joins two atoms, a forced no-bond parts them, and otherwise the bond decision
 // MainWindowState::bond_analysis (mode 0) decides from the two symbols and the distance. Made
-// for walking along bonds through large molecules: candidates come from a grid of cells as
-// wide as the farthest distance bond_analysis bonds at, and the decision is remembered per
+// for walking along bonds through large molecules: candidates come from a cell grid with cells
+// as wide as the farthest distance bond_analysis bonds at, and the decision is remembered per
 // pair of symbols.
 
 #include <cstdint>
@@ -11,21 +11,25 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/cell_grid.h"
+
 namespace vextal::core {
+
 struct Globals;
 struct MainWindowState;
-}  // namespace vextal::core
-
-namespace vextal::interact {
 
 /// Atoms i and j (1..natoms) are bonded, decided on its own (for one or two questions).
-bool real_bond(const core::Globals& g, const core::MainWindowState& w, int64_t i, int64_t j);
+bool real_bond(const Globals& g, const MainWindowState& w, int64_t i, int64_t j);
+
+/// The atom nearest atom k (1..natoms) other than k itself, the lower number of equals, among
+/// those closer than sqrt(below2) Angstrom; 0 when there is none. grid holds atom_points(g).
+int64_t nearest_other_atom(const CellGrid& grid, const Globals& g, int64_t k, double below2);
 
 class BondGraph {
  public:
   /// Reads the molecule and the window's forced bonds as they are now; both must outlive it and
   /// stay unchanged while it is used.
-  BondGraph(const core::Globals& g, const core::MainWindowState& w);
+  BondGraph(const Globals& g, const MainWindowState& w);
 
   /// Atoms i and j (1..natoms) are bonded; the same answer as real_bond.
   bool bonded(int64_t i, int64_t j);
@@ -39,14 +43,12 @@ class BondGraph {
     double parted_from = 1e9;  ///< the shortest distance found not bonded so far
   };
   bool decided_by_distance(int64_t i, int64_t j, double r);
-  static int64_t cell_key(int64_t ix, int64_t iy, int64_t iz);
-  bool cell_of(int64_t i, int64_t& ix, int64_t& iy, int64_t& iz) const;
 
-  const core::Globals& m_g;
-  const core::MainWindowState& m_w;
+  const Globals& m_g;
+  const MainWindowState& m_w;
   bool m_has_forced_bonds = false;
-  std::unordered_map<int64_t, std::vector<int64_t>> m_cells;
+  CellGrid m_cells;
   std::unordered_map<std::string, Known> m_known;
 };
 
-}  // namespace vextal::interact
+}  // namespace vextal::core
