@@ -23,6 +23,7 @@
 #include "interact/mainwindow_selection.h"
 #include "jobs/mainwindow_jobpanel.h"
 #include "jobs/mainwindow_monitor.h"
+#include "jobs/mainwindow_mopac.h"
 #include "render/frame_picture.h"
 #include "render/mainwindow_display.h"
 #include "ui/files.h"
@@ -46,7 +47,9 @@ class MainWindow : public ui::Window,
                    public MainWindowMonitor,
                    public MainWindowCreate,
                    public render::MainWindowDisplay,
-                   public MainWindowLife {
+                   public MainWindowLife,
+                   // MOPAC results read back
+                   public MainWindowMopac {
  public:
   MainWindow();
   ~MainWindow() override;

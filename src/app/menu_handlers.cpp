@@ -107,6 +107,13 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"optimized_to_bottom", &MainWindow::optimized_to_bottom_Action, nullptr},
       {"selected_to_lallaland", nullptr, &MainWindow::selected_to_lallaland_Action},
       {"add_remove_dummy_atoms", nullptr, &MainWindow::add_remove_dummy_atoms_Action},
+      // MOPAC results back into the molecule, and the MOPAC 2005 deck form
+      {"grab_last_geom", &MainWindow::grab_last_geom_Action, nullptr},
+      {"grab_gradients", &MainWindow::grab_gradients_Action, nullptr},
+      {"grab_arc_geom", nullptr, &MainWindow::grab_arc_geom_Action},
+      {"grab_cache_geom", &MainWindow::grab_cache_geom_Action, nullptr},
+      {"Convertarcin", &MainWindow::Convertarcin_Action, nullptr},
+      {"update_for_mopac_2005", &MainWindow::update_for_mopac_2005_Action, nullptr},
   };
   return rows;
 }
