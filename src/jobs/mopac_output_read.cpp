@@ -228,10 +228,26 @@ class OutputReader {
 
 int64_t keyword_score(std::string_view line) {
   static constexpr std::array<std::array<std::string_view, 3>, 20> kTests{{
-      {"AM1", "PM3", "PM5"}, {"SINGLET", "TRIPLET", "DOUBLET"},
-      {"NOINTER"}, {"1SCF"}, {"T="}, {"GEO-OK"}, {"PRECISE"}, {"TOM"}, {"H2O"}, {"MOZ"},
-      {"EXCITED"}, {"CHARGE"}, {"GNORM"}, {"CISD"}, {"C.I.="}, {"EPS.="}, {"RSOLV="},
-      {"NODIIS"}, {"XYZ"}, {"NOMM"},
+      {"AM1", "PM3", "PM5"},
+      {"SINGLET", "TRIPLET", "DOUBLET"},
+      {"NOINTER"},
+      {"1SCF"},
+      {"T="},
+      {"GEO-OK"},
+      {"PRECISE"},
+      {"TOM"},
+      {"H2O"},
+      {"MOZ"},
+      {"EXCITED"},
+      {"CHARGE"},
+      {"GNORM"},
+      {"CISD"},
+      {"C.I.="},
+      {"EPS.="},
+      {"RSOLV="},
+      {"NODIIS"},
+      {"XYZ"},
+      {"NOMM"},
   }};
   const std::vector<std::string> words = blank_fields(collapse_blanks(line));
   int64_t score = 0;

@@ -1,6 +1,8 @@
 // MOPAC outputs read back: real outputs of MOPAC 2012, 2016 and 22 checked against their own
 // archives (and against cclib where it reads them), and small texts for the table rules.
 
+#include "jobs/mopac_output_read.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,7 +18,6 @@
 #include "core/deck_cartesian_read.h"
 #include "core/deck_zmatrix_read.h"
 #include "core/geometry_internal.h"
-#include "jobs/mopac_output_read.h"
 #include "jobs/mopac_text.h"
 #include "support/molecule.h"
 #include "support/test_data.h"
@@ -157,7 +158,8 @@ TEST(MopacOutputRead, AgreesWithCclib) {
   const struct {
     const char* name;
     double tolerance;
-  } cases[] = {{"mopac2012_co-", 1e-4}, {"mopac2016_dvb_gopt", 1e-6}, {"mopac2016_benzene-stop", 1e-4}};
+  } cases[] = {
+      {"mopac2012_co-", 1e-4}, {"mopac2016_dvb_gopt", 1e-6}, {"mopac2016_benzene-stop", 1e-4}};
   for (const auto& [name, tolerance] : cases) {
     SCOPED_TRACE(name);
     const std::string path = test::data_path(std::string("mopac/") + name + ".out");
@@ -199,7 +201,7 @@ TEST(MopacOutputRead, KeywordScoreCountsWholeWords) {
     const char* line;
     int64_t score;
   } cases[] = {
-      {"  ATOM    CHEMICAL", 0},       // TOM inside ATOM is no keyword
+      {"  ATOM    CHEMICAL", 0},  // TOM inside ATOM is no keyword
       {"H2O CHARGE=1", 2},
       {"AM1 PM3 SINGLET T=600 1SCF", 4},
       {"PM7 XYZ GNORM=0.1 PRECISE", 3},
