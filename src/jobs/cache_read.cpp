@@ -2,6 +2,7 @@
 
 #include "base/convert.h"
 #include "base/text.h"
+#include "core/deck_text.h"
 #include "core/globals.h"
 #include "jobs/mopac_text.h"
 
@@ -34,7 +35,7 @@ const char* refusal(int kind) {
 
 CacheRead read_cache_csh(std::string_view text) {
   CacheRead r;
-  const std::vector<std::string_view> lines = split_any_lines(text);
+  const std::vector<std::string_view> lines = core::deck::split_lines(text);
   for (size_t i = 3; i < lines.size(); ++i) {
     r.kind = kind_of(lines[i]);
     if (r.kind != 0) {
@@ -53,7 +54,7 @@ CacheRead read_cache_csh(std::string_view text) {
     if (mark <= -10) continue;
     mark = leading_number(line);
     if (mark < 1 || mark > 7999) continue;
-    const std::vector<std::string> f = blank_fields(collapse_blanks(line));
+    const std::vector<std::string> f = collapsed_fields(line);
     if (f.size() < 10) {
       mark = -999999;
       continue;

@@ -4,6 +4,7 @@
 
 #include "base/convert.h"
 #include "base/text.h"
+#include "core/deck_text.h"
 #include "jobs/mopac_text.h"
 
 namespace vextal::jobs {
@@ -74,7 +75,7 @@ int64_t choose_target(ArchiveRead& r, int64_t index, std::string_view n1_text) {
 ArchiveRead read_mopac_archive(std::string_view text, int64_t index, std::string_view n1_text,
                                std::string_view eol) {
   ArchiveRead r;
-  const std::vector<std::string_view> lines = split_any_lines(text);
+  const std::vector<std::string_view> lines = core::deck::split_lines(text);
   for (size_t j = 3; j < lines.size() && r.kind == 0; ++j) {
     if (opens_entry(lines[j])) ++r.geometries;
     r.kind = kind_of(lines[j]);

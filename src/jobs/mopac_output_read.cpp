@@ -4,6 +4,7 @@
 
 #include "base/convert.h"
 #include "base/text.h"
+#include "core/deck_text.h"
 #include "core/globals.h"
 #include "jobs/mopac_text.h"
 
@@ -38,10 +39,7 @@ struct ChargeTable {
 
 class OutputReader {
  public:
-  OutputReader(bool every_line_cartesian) : m_every(every_line_cartesian) {
-    m_rows.resize(kMaxRow + 1);
-    m_charges.assign(kMaxChargeRow + 1, 0.0);
-  }
+  explicit OutputReader(bool every_line_cartesian) : m_every(every_line_cartesian) {}
 
   void line(std::string_view s, int64_t number) {
     keyword(s, number);
@@ -73,10 +71,12 @@ class OutputReader {
 
     const int64_t n = m_natoms;
     m_out.natoms = n;
+    row(n);
     m_out.atoms.assign(m_rows.begin(), m_rows.begin() + n + 1);
     if (m_out.charges_read) {
       std::vector<double> q(static_cast<size_t>(n) + 1, 0.0);
-      for (int64_t i = 1; i <= n && i <= kMaxChargeRow; ++i) q[i] = m_charges[i];
+      for (int64_t i = 1; i <= n && i < static_cast<int64_t>(m_charges.size()); ++i)
+        q[i] = m_charges[i];
       shift_past_dummies(q);
       m_out.charges = std::move(q);
     }
@@ -103,13 +103,13 @@ class OutputReader {
 
   void dipole(std::string_view s) {
     if (InStr(s, "SUM") == 0) return;
-    const std::vector<std::string> f = blank_fields(collapse_blanks(s));
+    const std::vector<std::string> f = collapsed_fields(s);
     if (f.size() == 5) m_out.secondline += ", dipole moment = " + base::str(base::val(f[4])) + " D";
   }
 
   void gradient(std::string_view s) {
     if (InStr(s, "GRAD.:") == 0 || InStr(s, "HEAT") == 0) return;
-    const std::vector<std::string> f = blank_fields(collapse_blanks(s));
+    const std::vector<std::string> f = collapsed_fields(s);
     if (f.size() == 11) {
       m_out.gradient = base::val(f[8]);
     } else {
@@ -130,8 +130,10 @@ class OutputReader {
       if (m_table.count > 5) m_table.open = false;
       return;
     }
-    const std::vector<std::string> f = blank_fields(collapse_blanks(s));
-    if (f.size() >= 3) m_charges[n] = base::val(f[2]);
+    const std::vector<std::string> f = collapsed_fields(s);
+    if (f.size() < 3) return;
+    if (n >= static_cast<int64_t>(m_charges.size())) m_charges.resize(static_cast<size_t>(n) + 1);
+    m_charges[n] = base::val(f[2]);
   }
 
   // A table marker starts a new table; rows are stored by their own numbers. A table closes at
@@ -159,9 +161,9 @@ class OutputReader {
     }
     m_state = n;
     if (n > m_natoms) m_natoms = n;
-    const std::vector<std::string> f = blank_fields(collapse_blanks(s));
+    const std::vector<std::string> f = collapsed_fields(s);
     if (f.size() != 5) return;
-    OutputAtom& a = m_rows[n];
+    OutputAtom& a = row(n);
     a.written = true;
     a.atom = symbol_of(f[1]);
     a.x = base::val(f[2]);
@@ -185,7 +187,7 @@ class OutputReader {
     const size_t dot = s.find('.');
     const bool wide = dot != std::string_view::npos && dot + 1 >= 26;
     auto col = [&](int64_t start, int64_t length) { return base::Mid(s, start, length); };
-    OutputAtom& a = m_rows[n];
+    OutputAtom& a = row(n);
     a.written = true;
     a.atom = symbol_of(base::Trim(col(11, 5)));
     a.r43 = base::val(col(wide ? 25 : 21, 10));
@@ -196,6 +198,12 @@ class OutputReader {
     a.n1 = leading_number(col(wide ? 81 : 75, 4));
     const int64_t flag = s.find('*') != std::string_view::npos ? 1 : 0;
     a.oppr43 = a.oppa432 = a.oppt4321 = flag;
+  }
+
+  // Rows grow with the highest atom number met, so a small output costs little.
+  OutputAtom& row(int64_t n) {
+    if (n >= static_cast<int64_t>(m_rows.size())) m_rows.resize(static_cast<size_t>(n) + 1);
+    return m_rows[static_cast<size_t>(n)];
   }
 
   // "C(1)" is the symbol C with its label.
@@ -249,7 +257,7 @@ int64_t keyword_score(std::string_view line) {
       {"XYZ"},
       {"NOMM"},
   }};
-  const std::vector<std::string> words = blank_fields(collapse_blanks(line));
+  const std::vector<std::string> words = collapsed_fields(line);
   int64_t score = 0;
   for (const auto& test : kTests) {
     bool pass = false;
@@ -264,7 +272,7 @@ int64_t keyword_score(std::string_view line) {
 }
 
 MopacOutput read_mopac_output(std::string_view text, bool every_line_cartesian) {
-  const std::vector<std::string_view> lines = split_any_lines(text);
+  const std::vector<std::string_view> lines = core::deck::split_lines(text);
   OutputReader reader(every_line_cartesian);
   for (size_t i = 0; i < lines.size(); ++i) reader.line(lines[i], static_cast<int64_t>(i) + 1);
   return reader.finish(lines);

@@ -5,24 +5,9 @@
 
 #include "base/convert.h"
 #include "base/text.h"
+#include "core/deck_text.h"
 
 namespace vextal::jobs {
-
-std::vector<std::string_view> split_any_lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-  }
-  return lines;
-}
 
 int64_t leading_number(std::string_view line) {
   const double v = std::trunc(base::val(line));
@@ -33,36 +18,10 @@ int64_t leading_number(std::string_view line) {
   return static_cast<int64_t>(v);
 }
 
-std::string collapse_blanks(std::string_view line) {
-  const size_t first = line.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const size_t last = line.find_last_not_of(' ');
-  std::string s(line.substr(first, last - first + 1));
-  for (int pass = 0; pass < 5; ++pass) {
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-      out += s[i];
-      if (s[i] == ' ' && i + 1 < s.size() && s[i + 1] == ' ') ++i;
-    }
-    s = std::move(out);
-  }
-  return s;
-}
-
-std::vector<std::string> blank_fields(std::string_view collapsed) {
+std::vector<std::string> collapsed_fields(std::string_view line) {
+  const std::string cleaned = core::deck::clean_line(line);
   std::vector<std::string> fields;
-  if (collapsed.empty()) return fields;
-  size_t start = 0;
-  while (true) {
-    const size_t end = collapsed.find(' ', start);
-    if (end == std::string_view::npos) {
-      fields.emplace_back(collapsed.substr(start));
-      break;
-    }
-    fields.emplace_back(collapsed.substr(start, end - start));
-    start = end + 1;
-  }
+  for (std::string_view f : core::deck::split_fields(cleaned)) fields.emplace_back(f);
   return fields;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Line rules shared by the readers of MOPAC output, archive and Cache files: lines split at any
-// line end, the leading number of a line, blank-collapsed fields, the start of a geometry block
+// Line rules shared by the readers of MOPAC output, archive and Cache files: the leading number
+// of a line, blank-collapsed fields, the start of a geometry block
 // voted from three marker lines, and a window title made from a file's name.
 
 #include <cstdint>
@@ -10,18 +10,13 @@
 
 namespace vextal::jobs {
 
-/// The lines of a text, split at CR LF, CR or LF; a final line end opens no further line.
-std::vector<std::string_view> split_any_lines(std::string_view text);
-
 /// The text's leading number cut toward zero (0 when it begins with no number); values beyond
 /// the 64-bit range are clamped.
 int64_t leading_number(std::string_view line);
 
-/// The line with the blanks at both ends cut and every pair of blanks made one, five times
-/// over: runs of up to 32 blanks become one, longer runs leave empty fields.
-std::string collapse_blanks(std::string_view line);
-/// The fields of a collapsed line, split at single blanks (an empty line has none).
-std::vector<std::string> blank_fields(std::string_view collapsed);
+/// The line's blank-separated fields as the deck readers count them (core::deck::clean_line):
+/// runs of up to 32 blanks separate two fields, longer runs leave empty fields.
+std::vector<std::string> collapsed_fields(std::string_view line);
 
 /// The text between a line's first and second '=' (to its end without a second one, "" with
 /// none), blanks at both ends cut.

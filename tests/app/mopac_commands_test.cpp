@@ -16,6 +16,7 @@
 #include "app/menu_bar.h"
 #include "base/convert.h"
 #include "base/text.h"
+#include "core/deck_text.h"
 #include "core/globals.h"
 #include "jobs/mopac_output_read.h"
 #include "jobs/mopac_text.h"
@@ -262,7 +263,7 @@ TEST(MopacCommands, CacheFileGivesAChargedCartesianDeck) {
 // The atom lines of a deck (after its three header lines, up to the first blank one).
 std::vector<std::string> atom_lines(const std::string& deck) {
   std::vector<std::string> out;
-  const std::vector<std::string_view> ls = jobs::split_any_lines(deck);
+  const std::vector<std::string_view> ls = core::deck::split_lines(deck);
   for (size_t i = 3; i < ls.size() && !base::Trim(ls[i]).empty(); ++i) out.emplace_back(ls[i]);
   return out;
 }
@@ -279,15 +280,14 @@ TEST(MopacCommands, Mopac2005FormDropsColumnsOnceAndNamesBlankTitles) {
   EXPECT_FALSE(g.Qmopac2005);
   EXPECT_EQ(g.secondline, "[No Title]");
   for (const std::string& line : atom_lines(once)) {
-    EXPECT_EQ(jobs::blank_fields(jobs::collapse_blanks(line)).size(), 7u) << line;
+    EXPECT_EQ(jobs::collapsed_fields(line).size(), 7u) << line;
   }
   choose("update_for_mopac_2005");
   EXPECT_EQ(w->TextField().Text(), once);
 
   // The next ordinary deck has its charge column again.
   w->write_deck_by_mode();
-  EXPECT_GT(jobs::blank_fields(jobs::collapse_blanks(atom_lines(w->TextField().Text())[0])).size(),
-            7u);
+  EXPECT_GT(jobs::collapsed_fields((atom_lines(w->TextField().Text())[0])).size(), 7u);
   // Typed edits are read before the deck is written anew.
   std::string typed = once;
   typed.replace(typed.find(" C "), 3, " N ");

@@ -9,15 +9,18 @@
 #include <vector>
 
 #include "base/text.h"
+#include "core/deck_text.h"
 #include "jobs/mopac_text.h"
 #include "support/test_data.h"
 
 namespace vextal::jobs {
 namespace {
 
+// The lines of a text; a final line end opens no further line.
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> out;
-  for (std::string_view l : split_any_lines(text)) out.emplace_back(l);
+  for (std::string_view l : core::deck::split_lines(text)) out.emplace_back(l);
+  if (!text.empty() && (text.back() == '\n' || text.back() == '\r')) out.pop_back();
   return out;
 }
 

@@ -16,6 +16,7 @@
 #include "base/convert.h"
 #include "base/text.h"
 #include "core/deck_cartesian_read.h"
+#include "core/deck_text.h"
 #include "core/deck_zmatrix_read.h"
 #include "core/geometry_internal.h"
 #include "jobs/mopac_text.h"
@@ -32,7 +33,7 @@ std::string lines(std::initializer_list<std::string_view> ls) {
 }
 
 std::string first_line(const std::string& text) {
-  return std::string(split_any_lines(text).front());
+  return std::string(core::deck::split_lines(text).front());
 }
 
 double distance(double ax, double ay, double az, double bx, double by, double bz) {
@@ -44,8 +45,8 @@ bool read_archive_geometry(const std::string& arc, test::Molecule& m) {
   const size_t at = arc.find("FINAL GEOMETRY OBTAINED");
   if (at == std::string::npos) return false;
   const std::string deck = arc.substr(arc.find('\n', at) + 1);
-  const std::vector<std::string_view> ls = split_any_lines(deck);
-  const bool zmatrix = ls.size() > 3 && blank_fields(collapse_blanks(ls[3])).size() >= 10;
+  const std::vector<std::string_view> ls = core::deck::split_lines(deck);
+  const bool zmatrix = ls.size() > 3 && collapsed_fields(ls[3]).size() >= 10;
   if (!zmatrix) return core::Collect_Cartesian(m.g, deck).ok;
   if (!core::Collect_Internals(m.g, deck).ok) return false;
   (void)core::internal_to_xyz(m.g);
