@@ -116,12 +116,21 @@ bool MainWindowMopac::grab_output(bool every_line_cartesian) {
   core::MainWindowState& s = w.state();
   const std::string before = w.TextField().Text();
   const bool changed_before = s.TextHasChanged;
+  const std::string title_before = default_mainwindow().Title();
+  // What the copying changed (its log, the title) is taken back when nothing is read.
+  const auto restore = [&] {
+    if (w.TextField().Text() != before) w.TextField().setText(before);
+    s.TextHasChanged = changed_before;
+    default_mainwindow().setTitle(title_before);
+  };
   const std::optional<std::string> name = open_and_convert();
-  if (!name) return false;
+  if (!name) {
+    restore();
+    return false;
+  }
 
   const auto refuse = [&](const std::string& message) {
-    w.TextField().setText(before);
-    s.TextHasChanged = changed_before;
+    restore();
     base::msgbox(message);
     return false;
   };

@@ -133,8 +133,7 @@ TEST(MopacCommands, OutputsWithoutGeometryAndCancelsChangeNothing) {
     vextal::test::clear_messages();
     ui::script_open_file(vextal::test::data_path(name));
     choose("grab_last_geom");
-    EXPECT_EQ(w->TextField().Text(), before.text);  // the copying log is taken back
-    EXPECT_EQ(globals().natoms, before.natoms);
+    expect_unchanged(*w, before);  // the copying log and title are taken back
     EXPECT_EQ(messages(),
               std::vector<std::string>{"No geometry was found in this MOPAC output file"});
   }
@@ -258,6 +257,25 @@ TEST(MopacCommands, CacheFileGivesAChargedCartesianDeck) {
   EXPECT_EQ(g.oppx[2] + g.oppy[2] + g.oppz[2], 0);
   EXPECT_EQ(default_mainwindow().Title(), "water");
   EXPECT_GT(base::InStr(w->TextField().Text(), "-0.6494"), 0);
+
+  // A large molecule: no heavy-atom numbers, and the gray-line display.
+  const fs::path big =
+      fs::temp_directory_path() / ("vextal_big_" + std::to_string(::getpid()) + ".csh");
+  {
+    std::ofstream out(big);
+    out << "a\nb\nc\nID dflag anum sym chrg xyz_coordinates partial_charge rflag\n";
+    for (int i = 1; i <= 801; ++i) out << i << " 0x7 6 C 0 " << i << " 0 0 0.0 1\n";
+  }
+  w->number_heavies().setChecked(true);
+  w->state().Qoptd_gray_line = false;
+  vextal::test::clear_messages();
+  ui::script_open_file(big.string());
+  choose("grab_cache_geom");
+  fs::remove(big);
+  EXPECT_EQ(messages(), std::vector<std::string>{"natoms = 801"});
+  EXPECT_FALSE(w->number_heavies().Checked());
+  EXPECT_TRUE(w->state().Qoptd_gray_line);
+  w->state().Qoptd_gray_line = false;
 }
 
 // The atom lines of a deck (after its three header lines, up to the first blank one).
