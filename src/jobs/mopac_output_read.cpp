@@ -144,6 +144,20 @@ class OutputReader {
     m_state = -1;
   }
 
+  // The atom number of a row of the open table, 0 for any other line. A line that is no row
+  // closes the table once it holds close_at atoms; before that it is passed over.
+  int64_t row_number(std::string_view s, int64_t close_at) {
+    if (m_state <= -10) return 0;
+    const int64_t n = leading_number(s);
+    if (n < 1 || n > kMaxRow) {
+      m_state = m_natoms >= close_at ? kClosed : n;
+      return 0;
+    }
+    m_state = n;
+    if (n > m_natoms) m_natoms = n;
+    return n;
+  }
+
   void cartesian_row(std::string_view s) {
     if (InStr(s, "cartesian") > 0) {
       if (InStr(s, "DERIVATIVES") == 0) {
@@ -153,14 +167,8 @@ class OutputReader {
       }
       return;
     }
-    if (m_state <= -10) return;
-    const int64_t n = leading_number(s);
-    if (n < 1 || n > kMaxRow) {
-      m_state = m_natoms >= 1 ? kClosed : n;
-      return;
-    }
-    m_state = n;
-    if (n > m_natoms) m_natoms = n;
+    const int64_t n = row_number(s, 1);
+    if (n == 0) return;
     const std::vector<std::string> f = collapsed_fields(s);
     if (f.size() != 5) return;
     OutputAtom& a = row(n);
@@ -176,14 +184,8 @@ class OutputReader {
       open_table();
       return;
     }
-    if (m_state <= -10) return;
-    const int64_t n = leading_number(s);
-    if (n < 1 || n > kMaxRow) {
-      m_state = m_natoms >= 2 ? kClosed : n;
-      return;
-    }
-    m_state = n;
-    if (n > m_natoms) m_natoms = n;
+    const int64_t n = row_number(s, 2);
+    if (n == 0) return;
     const size_t dot = s.find('.');
     const bool wide = dot != std::string_view::npos && dot + 1 >= 26;
     auto col = [&](int64_t start, int64_t length) { return base::Mid(s, start, length); };
