@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +156,55 @@ TEST(MopacCommands, GradientsVariantIsCartesianAndRetitles) {
   EXPECT_TRUE(globals().Qxyz);
   EXPECT_EQ(default_mainwindow().Title(), "water.xyz.out");
   EXPECT_EQ(w->state().savewindowname, "water.xyz.out");
+}
+
+// A row of a Z-matrix listing in its narrow columns: symbol 11, bond 21, angle 38, dihedral
+// 51, reference atoms 65, 70 and 75; "*" after the bond marks it optimised.
+std::string zmatrix_row(int n, const char* symbol, double r, double a, int n3, int n2) {
+  std::string line(80, ' ');
+  const auto put = [&](size_t column, const std::string& text) {
+    line.replace(column - 1, text.size(), text);
+  };
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%6d", n);
+  put(1, buf);
+  put(11, symbol);
+  if (n == 1) return base::RTrim(line);
+  std::snprintf(buf, sizeof buf, "%10.5f", r);
+  put(21, buf);
+  put(32, "*");
+  std::snprintf(buf, sizeof buf, "%11.5f", a);
+  put(38, buf);
+  put(51, "    0.00000");
+  std::snprintf(buf, sizeof buf, "%4d %4d %4d", n3, n2, 0);
+  put(65, buf);
+  return line;
+}
+
+TEST(MopacCommands, OutputWithOnlyAZmatrixListingGivesAZmatrixDeck) {
+  TestWindow w;
+  const fs::path file =
+      fs::temp_directory_path() / ("vextal_zmat_" + std::to_string(::getpid()) + ".out");
+  std::ofstream(file) << "AM1 1SCF\n water\n\n   (I)   NA:I   NB:NA:I   NC:NB:NA:I\n"
+                      << zmatrix_row(1, "O", 0, 0, 0, 0) << "\n"
+                      << zmatrix_row(2, "H", 0.96, 0, 1, 0) << "\n"
+                      << zmatrix_row(3, "H", 0.96, 104.5, 1, 2) << "\n"
+                      << "\n FINAL HEAT OF FORMATION = -50.0 KCAL\n";
+  ui::script_open_file(file.string());
+  choose("grab_last_geom");
+  fs::remove(file);
+  EXPECT_TRUE(messages().empty());
+  const core::Globals& g = globals();
+  ASSERT_EQ(g.natoms, 3);
+  EXPECT_TRUE(g.Qint);
+  EXPECT_FALSE(g.Qxyz);
+  EXPECT_EQ(g.firstline, "AM1 1SCF");
+  EXPECT_EQ(g.secondline, "hof = -50 kcal/mol");
+  EXPECT_NEAR(g.a432[3], 104.5, 1e-9);
+  EXPECT_EQ(g.n3[3], 1);
+  EXPECT_EQ(g.n2[3], 2);
+  EXPECT_EQ(g.oppa432[3], 1);
+  EXPECT_NEAR(std::hypot(g.x[3] - g.x[1], g.y[3] - g.y[1], g.z[3] - g.z[1]), 0.96, 1e-6);
 }
 
 TEST(MopacCommands, EveryArchiveLoadsFromTheFileAndAsPastedText) {
