@@ -25,6 +25,7 @@
 #include "io/mainwindow_open.h"
 #include "jobs/mainwindow_jobpanel.h"
 #include "jobs/mainwindow_monitor.h"
+#include "jobs/mainwindow_mopac.h"
 #include "render/frame_picture.h"
 #include "render/mainwindow_display.h"
 #include "ui/files.h"
@@ -51,7 +52,9 @@ class MainWindow : public ui::Window,
                    public MainWindowLife,
                    // Menu items holding a setting: Help charts, reference atoms, bond threshold.
                    public MainWindowMenuRoles,
-                   public MainWindowOpen {
+                   public MainWindowOpen,
+                   // MOPAC results read back
+                   public MainWindowMopac {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -120,6 +120,13 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"open_molecule_pdb_file", nullptr, &MainWindow::open_molecule_pdb_file_Action},
       {"open_generic_xyz", nullptr, &MainWindow::open_generic_xyz_Action},
       {"genericxyz", &MainWindow::genericxyz_Action, nullptr},
+      // MOPAC results back into the molecule, and the MOPAC 2005 deck form
+      {"grab_last_geom", &MainWindow::grab_last_geom_Action, nullptr},
+      {"grab_gradients", &MainWindow::grab_gradients_Action, nullptr},
+      {"grab_arc_geom", nullptr, &MainWindow::grab_arc_geom_Action},
+      {"grab_cache_geom", &MainWindow::grab_cache_geom_Action, nullptr},
+      {"Convertarcin", &MainWindow::Convertarcin_Action, nullptr},
+      {"update_for_mopac_2005", &MainWindow::update_for_mopac_2005_Action, nullptr},
   };
   return rows;
 }
