@@ -29,6 +29,8 @@
 #include "ui/files.h"
 #include "ui/picture.h"
 #include "ui/window.h"
+// MNDO-CI set-up
+#include "verivu/mainwindow_verivu.h"
 
 namespace vextal::app {
 
@@ -49,7 +51,9 @@ class MainWindow : public ui::Window,
                    public render::MainWindowDisplay,
                    public MainWindowLife,
                    // Menu items holding a setting: Help charts, reference atoms, bond threshold.
-                   public MainWindowMenuRoles {
+                   public MainWindowMenuRoles,
+                   // MNDO-CI set-up command.
+                   public MainWindowVerivu {
  public:
   MainWindow();
   ~MainWindow() override;
