@@ -31,6 +31,7 @@
 #include "ui/files.h"
 #include "ui/picture.h"
 #include "ui/window.h"
+#include "verivu/mainwindow_verivu.h"
 
 namespace vextal::app {
 
@@ -54,7 +55,9 @@ class MainWindow : public ui::Window,
                    public MainWindowMenuRoles,
                    public MainWindowOpen,
                    // MOPAC results read back
-                   public MainWindowMopac {
+                   public MainWindowMopac,
+                   // MNDO-CI set-up command.
+                   public MainWindowVerivu {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -144,9 +144,7 @@ render::RefreshServices MainWindowDraw::refresh_services() {
   s.update_command_line = [&w] {
     if (!w.deck_record().typed_since(w.TextField().Text())) w.update_command_line();
   };
-  // The MNDO-CI keyword lines come with the MNDO-CI set-up window; the builder keeps the
-  // options until then.
-  s.verivu_setcomlines = [] {};
+  s.verivu_setcomlines = [] { app::verivu_setcomlines(); };
   return s;
 }
 

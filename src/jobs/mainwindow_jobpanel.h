@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "jobs/option_fields.h"
 
@@ -53,7 +54,7 @@ class MainWindowJobPanel {
   /// Shows or hides the panel's job controls as one group (the program popup stays).
   void showfields(bool visible);
 
-  /// The keyword line builder: the MOPAC keyword line, the MNDO-CI options or the Gaussian
+  /// The keyword line builder: the MOPAC keyword line, the MNDO-CI lines or the Gaussian
   /// route from the panel, then the deck regenerated.
   void update_command_line();
   /// "Update Command Line".
@@ -79,6 +80,9 @@ class MainWindowJobPanel {
   void creation_start();
   void build_mopac_line();
   void build_gaussian_route();
+  /// The MNDO-CI options from the panel, the two lines built, line 1 as the keyword line; the
+  /// lines also take the deck's first two places in `lines`.
+  void build_verivu_lines(std::vector<std::string>& lines);
 
   bool m_panel_writing = false;  ///< the panel writes its own field texts
 };

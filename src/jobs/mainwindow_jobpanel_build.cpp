@@ -1,6 +1,7 @@
 // The keyword line builder: the panel read into the MOPAC keyword line, the MNDO-CI options or
 // the Gaussian route, and the charge and multiplicity of the Create menu.
 
+#include <algorithm>
 #include <vector>
 
 #include "app/globals_access.h"
@@ -12,6 +13,8 @@
 #include "jobs/keyword_line.h"
 #include "jobs/mainwindow_jobpanel.h"
 #include "ui/services.h"
+#include "verivu/keyword_lines.h"
+#include "verivu/mainwindow_verivu.h"
 
 namespace vextal::app {
 
@@ -100,20 +103,31 @@ void MainWindowJobPanel::build_gaussian_route() {
   g.firstline = jobs::collapse_blanks(jobs::with_orbital_window(r.route, s.fcwindow));
 }
 
+void MainWindowJobPanel::build_verivu_lines(std::vector<std::string>& lines) {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  jobs::store_verivu_options(g, w.HamiltonianMenu().Text(), w.OptionMenu1().ListIndex(),
+                             w.OptionMenu2().ListIndex(), w.EditField1().Text(),
+                             w.EditField2().Text(), w.EditField3().Text(), w.EditField4().Text());
+  verivu_setcomlines();
+  // The two MNDO-CI lines stand in the deck's first two lines for the list-window notice.
+  lines.resize(std::max<size_t>(lines.size(), 2));
+  lines[0] = g.verivu_firstline;
+  lines[1] = g.verivu_secondline;
+  g.firstline = verivu::collapse_after_hamiltonian(
+      base::Trim(jobs::with_orbital_window(g.verivu_firstline, w.state().fcwindow)), 3);
+}
+
 void MainWindowJobPanel::update_command_line() {
   MainWindow& w = self();
   core::Globals& g = globals();
   core::MainWindowState& s = w.state();
-  const std::vector<std::string> lines = deck_lines(w.TextField().Text());
+  std::vector<std::string> lines = deck_lines(w.TextField().Text());
   g.epsilon_solvent = 0;
   if (w.gaussian_mode().Checked()) {
     build_gaussian_route();
   } else if (base::equals_nocase(w.MethodMenu().Text(), "verivu")) {
-    // The MNDO-CI keyword lines come with the MNDO-CI set-up; until then the options are kept
-    // and the deck keeps its keyword line.
-    jobs::store_verivu_options(g, w.HamiltonianMenu().Text(), w.OptionMenu1().ListIndex(),
-                               w.OptionMenu2().ListIndex(), w.EditField1().Text(),
-                               w.EditField2().Text(), w.EditField3().Text(), w.EditField4().Text());
+    build_verivu_lines(lines);
   } else {
     build_mopac_line();
   }

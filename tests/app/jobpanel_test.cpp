@@ -103,6 +103,30 @@ TEST_F(JobPanel, VerivuPanel) {
   EXPECT_EQ(globals().verivu_pi_mobility, 0.6);
   EXPECT_EQ(globals().verivu_charge, -1);
   EXPECT_EQ(globals().verivu_solvent_option, 2);
+  // Line 1 of the MNDO-CI lines is the deck's keyword line.
+  EXPECT_EQ(globals().firstline.rfind("verivu={ AM1,0.600,0.000,2,2,0.000,0.000,", 0), 0u)
+      << globals().firstline;
+  EXPECT_EQ(globals().firstline, base::Trim(globals().verivu_firstline));
+
+  // No Hamiltonian row: the field stays four columns wide in the keyword line as well.
+  w->HamiltonianMenu().setListIndex(-1);
+  w->update_command_line();
+  EXPECT_EQ(globals().firstline.rfind("verivu={    ,0.600,", 0), 0u) << globals().firstline;
+}
+
+// The full refresh builds the MNDO-CI lines itself, also while typed text keeps the keyword
+// line builder from running.
+TEST_F(JobPanel, RefreshBuildsTheVerivuLines) {
+  w->MethodMenu().setListIndex(1);
+  w->EditField2().setText("1.25");
+  w->state().Qmouse_inside = false;
+  globals().Q_in_verivu_window = false;
+  globals().verivu_firstline.clear();
+  w->TextField().setText("typed by the user");
+  w->redraw_everything();
+  EXPECT_EQ(globals().verivu_firstline.rfind("verivu={ AM1,0.000,1.250,", 0), 0u)
+      << globals().verivu_firstline;
+  EXPECT_EQ(w->TextField().Text(), "typed by the user");
 }
 
 TEST_F(JobPanel, GaussianPanelOnlyInGaussianMode) {
