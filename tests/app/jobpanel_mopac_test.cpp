@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/mopac_run.h"
 #include "base/text.h"
 #include "core/globals.h"
 #include "mainwindow_support.h"
@@ -20,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool mopac_installed() { return std::system("command -v mopac >/dev/null 2>&1") == 0; }
 
 constexpr const char* kWater =
     "PM7\n"
@@ -34,9 +34,8 @@ constexpr const char* kWater =
 class JobPanelMopac : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!mopac_installed()) GTEST_SKIP() << "mopac is not installed (Debian package mopac)";
-    dir_ = fs::temp_directory_path() / ("vextal_jobpanel_mopac_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    if (!vextal::test::mopac_installed()) GTEST_SKIP() << vextal::test::kMopacMissing;
+    mopac_.emplace("jobpanel_mopac");
     test::set_drawing_defaults(*w);
     globals().loadelements();
     globals().rtrn = "\n";
@@ -46,7 +45,6 @@ class JobPanelMopac : public ::testing::Test {
     globals().Qmopac2005 = true;
   }
   void TearDown() override {
-    if (!dir_.empty() && !std::getenv("KEEP")) fs::remove_all(dir_);
     w->state().TextHasChanged = false;
     globals().Qmopac2005 = false;
   }
@@ -58,14 +56,7 @@ class JobPanelMopac : public ::testing::Test {
 
   // MOPAC's output for the deck the text area holds.
   std::string run_text_area(const std::string& name) {
-    std::ofstream(dir_ / (name + ".mop"), std::ios::binary) << w->TextField().Text();
-    const std::string cmd =
-        "cd '" + dir_.string() + "' && OMP_NUM_THREADS=1 mopac '" + name + ".mop' >/dev/null 2>&1";
-    (void)std::system(cmd.c_str());
-    std::ifstream in(dir_ / (name + ".out"), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return mopac_->run(name, w->TextField().Text());
   }
 
   void expect_accepted(const std::string& name, bool finished = true) {
@@ -78,7 +69,7 @@ class JobPanelMopac : public ::testing::Test {
   }
 
   test::TestWindow w;
-  fs::path dir_;
+  std::optional<vextal::test::MopacRun> mopac_;
 };
 
 TEST_F(JobPanelMopac, EveryDefaultLineOfThePanelRuns) {

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/mopac_run.h"
 #include "app/menu_bar.h"
 #include "base/text.h"
 #include "core/globals.h"
@@ -122,22 +124,14 @@ TEST_F(ReferenceAtoms, RealDeckGetsAZMatrixOnAtomsOneTwoThreeThatMopacReadsBack)
     EXPECT_EQ(g.n1[i], 3) << i;
   }
 
-  if (std::system("command -v mopac >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "mopac is not installed (Debian package mopac)";
+  if (!vextal::test::mopac_installed()) GTEST_SKIP() << vextal::test::kMopacMissing;
   std::string deck = w->TextField().Text();
   deck = "PM7 1SCF" + deck.substr(deck.find_first_of("\r\n"));
-  const fs::path dir =
-      fs::temp_directory_path() / ("vextal_ref_atoms_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  std::ofstream(dir / "zmat.mop", std::ios::binary) << deck;
-  const std::string cmd = "cd '" + dir.string() + "' && mopac zmat.mop >/dev/null 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
-  std::ifstream in(dir / "zmat.out", std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  fs::remove_all(dir);
-  const std::vector<Point> back = mopac_cartesians(out.str());
-  ASSERT_EQ(back.size(), 12u) << deck << out.str();
+  vextal::test::MopacRun mopac("ref_atoms");
+  const std::string out = mopac.run("zmat", deck);
+  EXPECT_TRUE(mopac.exited_cleanly());
+  const std::vector<Point> back = mopac_cartesians(out);
+  ASSERT_EQ(back.size(), 12u) << deck << out;
   int pairs = 0;
   for (size_t i = 0; i < 12; ++i) {
     for (size_t j = i + 1; j < 12; ++j, ++pairs)

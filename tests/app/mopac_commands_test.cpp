@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "jobs/mopac_output_read.h"
 #include "jobs/mopac_text.h"
 #include "mainwindow_support.h"
+#include "support/mopac_run.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
 #include "ui/files.h"
@@ -365,27 +367,19 @@ TEST(MopacCommands, Mopac2005FormDropsColumnsOnceAndNamesBlankTitles) {
   EXPECT_TRUE(messages().empty());
 }
 
-bool mopac_installed() { return std::system("command -v mopac >/dev/null 2>&1") == 0; }
-
 class MopacRoundTrip : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!mopac_installed()) GTEST_SKIP() << "mopac is not installed (Debian package mopac)";
-    m_dir = fs::temp_directory_path() / ("vextal_mopac_trip_" + std::to_string(::getpid()));
-    fs::create_directories(m_dir);
-  }
-  void TearDown() override {
-    if (!m_dir.empty()) fs::remove_all(m_dir);
+    if (!vextal::test::mopac_installed()) GTEST_SKIP() << vextal::test::kMopacMissing;
+    m_mopac.emplace("mopac_trip");
   }
   // Writes the deck, runs MOPAC on it and answers the output's text.
   std::string run(const std::string& name, const std::string& deck) {
-    std::ofstream(m_dir / (name + ".mop"), std::ios::binary) << deck;
-    const std::string cmd =
-        "cd '" + m_dir.string() + "' && mopac '" + name + ".mop' >/dev/null 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0);
-    return slurp(m_dir / (name + ".out"));
+    const std::string out = m_mopac->run(name, deck);
+    EXPECT_TRUE(m_mopac->exited_cleanly()) << name;
+    return out;
   }
-  fs::path m_dir;
+  std::optional<vextal::test::MopacRun> m_mopac;
 };
 
 double final_heat(const std::string& out) {
@@ -404,7 +398,7 @@ TEST_F(MopacRoundTrip, DecksRunAndTheirResultsComeBackAndRunAgain) {
     ASSERT_NE(out.find("JOB ENDED NORMALLY"), std::string::npos) << out;
     const jobs::MopacOutput mopac = jobs::read_mopac_output(out);
 
-    ui::script_open_file((m_dir / (std::string(name) + ".out")).string());
+    ui::script_open_file((m_mopac->dir() / (std::string(name) + ".out")).string());
     choose("grab_last_geom");
     EXPECT_TRUE(messages().empty());
     const core::Globals& g = globals();
@@ -416,14 +410,14 @@ TEST_F(MopacRoundTrip, DecksRunAndTheirResultsComeBackAndRunAgain) {
     std::vector<double> d;
     for (int64_t i = 2; i <= g.natoms; ++i) d.push_back(distance(g, 1, i));
 
-    ui::script_open_file((m_dir / (std::string(name) + ".arc")).string());
+    ui::script_open_file((m_mopac->dir() / (std::string(name) + ".arc")).string());
     choose("grab_arc_geom", 0);
     EXPECT_TRUE(messages().empty());
     ASSERT_EQ(g.natoms, static_cast<int64_t>(d.size()) + 1);
     for (int64_t i = 2; i <= g.natoms; ++i) EXPECT_NEAR(distance(g, 1, i), d[i - 2], 2e-6);
 
     // The molecule read back runs again, to the same heat.
-    ui::script_open_file((m_dir / (std::string(name) + ".out")).string());
+    ui::script_open_file((m_mopac->dir() / (std::string(name) + ".out")).string());
     choose("grab_last_geom");
     choose("update_for_mopac_2005");
     const std::string again = run(std::string(name) + "_again", w->TextField().Text());

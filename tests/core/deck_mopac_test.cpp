@@ -2,13 +2,9 @@
 // Skipped, saying why, when the mopac program is not installed.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "core/deck_cartesian_read.h"
@@ -16,43 +12,28 @@
 #include "core/deck_zmatrix_read.h"
 #include "core/deck_zmatrix_write.h"
 #include "deck_support.h"
+#include "support/mopac_run.h"
 #include "support/test_data.h"
 
 namespace vextal::core {
 namespace {
 
-namespace fs = std::filesystem;
 using test::Deck;
-
-bool mopac_installed() { return std::system("command -v mopac >/dev/null 2>&1") == 0; }
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class DeckMopac : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!mopac_installed()) GTEST_SKIP() << "mopac is not installed (Debian package mopac)";
-    dir_ = fs::temp_directory_path() / ("vextal_deck_mopac_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
+    if (!test::mopac_installed()) GTEST_SKIP() << test::kMopacMissing;
+    mopac_.emplace("deck_mopac");
   }
 
   // Runs MOPAC on the deck; returns its output. The archive, when MOPAC wrote one, is left in
   // archive_.
   std::string run(const std::string& name, const std::string& deck) {
-    std::ofstream(dir_ / (name + ".mop"), std::ios::binary) << deck;
-    const std::string cmd =
-        "cd '" + dir_.string() + "' && mopac '" + name + ".mop' >/dev/null 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << name;
-    archive_ = slurp(dir_ / (name + ".arc"));
-    return slurp(dir_ / (name + ".out"));
+    const std::string out = mopac_->run(name, deck);
+    EXPECT_TRUE(mopac_->exited_cleanly()) << name;
+    archive_ = mopac_->file(name + ".arc");
+    return out;
   }
 
   // The deck MOPAC put after "FINAL GEOMETRY OBTAINED" in its archive.
@@ -62,7 +43,7 @@ class DeckMopac : public ::testing::Test {
     return archive_.substr(archive_.find('\n', at) + 1);
   }
 
-  fs::path dir_;
+  std::optional<test::MopacRun> mopac_;
   std::string archive_;
 };
 
