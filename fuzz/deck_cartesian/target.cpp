@@ -1,0 +1,35 @@
+// The Cartesian deck reader, once plain and once with valence codes and residue names read.
+// A refused text leaves the molecule as it was (only the archive hint may change) and says
+// why; a taken one holds finite coordinates.
+
+#include <cmath>
+#include <string_view>
+
+#include "core/deck_cartesian_read.h"
+#include "support/molecule_check.h"
+
+namespace vextal::fuzz {
+
+void one_input(std::string_view data) {
+  for (bool annotated : {false, true}) {
+    test::Molecule m = earlier_molecule();
+    m.g.Qshow_valence = annotated;
+    m.g.Qlistresidue = annotated;
+    const MoleculeImage before(m.g);
+    const core::DeckReadResult r = core::Collect_Cartesian(m.g, data);
+    if (!r.ok) {
+      check(MoleculeImage(m.g) == before, "refused Cartesian deck changed the molecule");
+      check(!r.message.empty() || r.refusal == core::DeckRefusal::archive ||
+                r.refusal == core::DeckRefusal::zmatrix_deck,
+            "Cartesian deck refused without a message");
+      continue;
+    }
+    check_read_molecule(m.g);
+    check(r.atom_lines == m.g.natoms, "atom count differs from the atom lines read");
+    for (int64_t i = 1; i <= m.g.natoms; ++i)
+      check(std::isfinite(m.g.x[i]) && std::isfinite(m.g.y[i]) && std::isfinite(m.g.z[i]),
+            "accepted Cartesian deck gives a coordinate that is no number");
+  }
+}
+
+}  // namespace vextal::fuzz
