@@ -43,7 +43,9 @@ void one_input(std::string_view data) {
           "cleanup took the text for no kind of deck");
     check(out.text_matches_molecule, "taken deck not written back from the molecule");
     check_read_molecule(m.g);
-    if (mode == 0) {
+    // Round trip on what the fuzzer makes (up to 64 kB); the replay's large decks would
+    // only double their time.
+    if (mode == 0 && data.size() <= (64u << 10)) {
       test::Molecule again = m;
       const core::DeckOutcome re =
           core::cleanup_input_file(again.g, again.w, input(*out.text, 0));

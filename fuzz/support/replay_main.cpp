@@ -1,13 +1,13 @@
 // Replays a target's corpus: every file under <target folder>/seeds and <target folder>/regress
 // goes through the target once, in name order. The folders are read at run time, so a new file
 // needs no rebuild. Fails when a folder is missing or empty, when an input throws, or when one
-// takes longer than the limit; a broken promise or a sanitizer report ends the process, after
+// takes more processor time in user space than the limit (so a busy machine fails no input); a broken promise or a sanitizer report ends the process, after
 // the input's name was printed.
 //
 // usage: replay_<target> <target folder> [--limit-ms N]
 
 #include <algorithm>
-#include <chrono>
+#include <sys/resource.h>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -37,6 +37,15 @@ constexpr bool kSanitized = false;
 
 // A sanitized build runs several times slower; the limit is for the plain build.
 constexpr long kDefaultLimitMs = kSanitized ? 10000 : 1000;
+
+// Processor time this thread spent in its own code, in milliseconds. Time in the kernel
+// (page faults of large inputs, slow when other processes crowd the memory) is left out.
+double cpu_ms() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return static_cast<double>(u.ru_utime.tv_sec) * 1e3 +
+         static_cast<double>(u.ru_utime.tv_usec) / 1e3;
+}
 
 std::vector<fs::path> files_in(const fs::path& dir) {
   std::vector<fs::path> out;
@@ -78,7 +87,7 @@ int main(int argc, char** argv) {
       const std::string data = read_all(p);
       std::printf("%s/%s (%zu bytes) ... ", folder, p.filename().c_str(), data.size());
       std::fflush(stdout);
-      const auto start = std::chrono::steady_clock::now();
+      const double start = cpu_ms();
       try {
         vextal::fuzz::one_input(data);
       } catch (const std::exception& e) {
@@ -90,15 +99,13 @@ int main(int argc, char** argv) {
         ++failures;
         continue;
       }
-      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::steady_clock::now() - start)
-                          .count();
+      const auto ms = static_cast<long long>(cpu_ms() - start);
       ++count;
       if (ms > limit_ms) {
-        std::printf("FAIL: %lld ms (limit %ld ms)\n", static_cast<long long>(ms), limit_ms);
+        std::printf("FAIL: %lld ms (limit %ld ms)\n", ms, limit_ms);
         ++failures;
       } else {
-        std::printf("%lld ms\n", static_cast<long long>(ms));
+        std::printf("%lld ms\n", ms);
       }
     }
   }

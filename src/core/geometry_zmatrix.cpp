@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/convert.h"
 #include "base/numeric.h"
@@ -56,8 +57,18 @@ void Globals::XYZ_To_Internal(Integer mode, const ZmatOptions& options) {
 
 void Globals::xyzint(const ZmatOptions& options) {
   const Integer first = options.range_first(), last = options.range_last();
-  auto d2 = [this](Integer a, Integer b) {
-    const double dx = x[a] - x[b], dy = y[a] - y[b], dz = z[a] - z[b];
+  // The reference searches look at every earlier atom of every atom: they read plain copies
+  // of the coordinates and of what the penalties ask.
+  struct Site {
+    double x, y, z;
+    bool hydrogen, moving;
+  };
+  std::vector<Site> site(static_cast<size_t>(std::max<Integer>(natoms, 0)) + 1);
+  for (Integer i = 1; i <= natoms; ++i)
+    site[static_cast<size_t>(i)] = {x[i], y[i], z[i], same_symbol(atom[i], "H"), Qoppatom[i]};
+  auto d2 = [&site](Integer a, Integer b) {
+    const Site &p = site[static_cast<size_t>(a)], &q = site[static_cast<size_t>(b)];
+    const double dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
     return dx * dx + dy * dy + dz * dz;
   };
 
@@ -91,18 +102,24 @@ void Globals::xyzint(const ZmatOptions& options) {
 
     const bool moving = Qoppatom[i];
     auto penalty = [&](Integer j) {
+      const Site& s = site[static_cast<size_t>(j)];
       double p = 0;
-      if (same_symbol(atom[j], "H")) p += 100;
-      if (!moving && Qoppatom[j]) p += 2000;
+      if (s.hydrogen) p += 100;
+      if (!moving && s.moving) p += 2000;
       return p;
     };
     // The lowest score among earlier atoms, first found winning ties; 0 when none qualifies.
-    auto search = [&](auto score, Integer skip1, Integer skip2) {
+    // A score is score(j) + extra(j) with extra never negative, so extra (costly) is only
+    // worked out for an atom whose score alone still beats the best.
+    auto no_extra = [](Integer) { return 0.0; };
+    auto search = [&](auto score, Integer skip1, Integer skip2, auto extra) {
       double best = 1e30;
       Integer chosen = 0;
       for (Integer j = 1; j < i; ++j) {
         if (j == skip1 || j == skip2) continue;
-        const double s = score(j);
+        double s = score(j);
+        if (!(s < best)) continue;
+        s += extra(j);
         if (s < best) {
           best = s;
           chosen = j;
@@ -117,17 +134,15 @@ void Globals::xyzint(const ZmatOptions& options) {
     if (options.creation_mode && i == natoms && iatom3 >= 1 && iatom3 < i)
       b = iatom3;
     else
-      b = search([&](Integer j) { return d2(i, j) + penalty(j); }, 0, 0);
+      b = search([&](Integer j) { return d2(i, j) + penalty(j); }, 0, 0, no_extra);
     n3[i] = b;
     if (i >= 3) {
-      const Integer a = search([&](Integer j) { return d2(b, j) + penalty(j); }, b, 0);
+      const Integer a = search([&](Integer j) { return d2(b, j) + penalty(j); }, b, 0, no_extra);
       n2[i] = a;
       if (i >= 4) {
-        const Integer d = search(
-            [&](Integer j) {
-              return d2(a, j) + penalty(j) + (near_straight(bangle(b, a, j)) ? 1000 : 0);
-            },
-            b, a);
+        const Integer d =
+            search([&](Integer j) { return d2(a, j) + penalty(j); }, b, a,
+                   [&](Integer j) { return near_straight(bangle(b, a, j)) ? 1000.0 : 0.0; });
         n1[i] = d;
         if (near_straight(bangle(b, a, d))) {
           n2[i] = d;
