@@ -1,9 +1,11 @@
 // The whole deck cleanup as the text area runs it: a fresh load (mode 0), then a re-parse
 // (mode 1) of the same text on what the load left (for texts up to 1 MB: a re-parse reads
-// through the same readers, and on megabytes of text only doubles the time of one input). A refused text leaves the molecule as it
-// was, keeps the text in the text area (as the line-end repair left it) and gives a message;
-// a taken one is written back as a deck the cleanup takes again.
+// through the same readers, and on megabytes of text only doubles the time of one input). A
+// refused text leaves the molecule as it was, keeps the text in the text area (as the
+// line-end repair left it) and gives a message; a taken one is written back as a deck that a
+// fresh load takes again as the same kind (unless lines kept after its atoms come along).
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,10 +30,11 @@ core::CleanupInput input(std::string_view text, int64_t mode) {
 void one_input(std::string_view data) {
   test::Molecule m = earlier_molecule();
   const std::string repaired = core::repair_line_ends(data).text;
+  std::optional<core::DeckOutcome> loaded;
   for (int64_t mode : {0, 1}) {
     if (mode == 1 && data.size() > (1u << 20)) break;
     const MoleculeImage before(m.g);
-    const core::DeckOutcome out = core::cleanup_input_file(m.g, m.w, input(data, mode));
+    core::DeckOutcome out = core::cleanup_input_file(m.g, m.w, input(data, mode));
     check(out.text.has_value(), "cleanup left the text area without a text");
     if (out.cleanup == core::CleanupKind::refused) {
       check(MoleculeImage(m.g) == before, "refused deck changed the molecule");
@@ -43,14 +46,15 @@ void one_input(std::string_view data) {
           "cleanup took the text for no kind of deck");
     check(out.text_matches_molecule, "taken deck not written back from the molecule");
     check_read_molecule(m.g);
-    // Round trip on what the fuzzer makes (up to 64 kB); the replay's large decks would
-    // only double their time.
-    if (mode == 0 && data.size() <= (64u << 10)) {
-      test::Molecule again = m;
-      const core::DeckOutcome re =
-          core::cleanup_input_file(again.g, again.w, input(*out.text, 0));
-      check(re.cleanup == out.cleanup, "the deck written back is not taken again as its kind");
-    }
+    if (mode == 0) loaded = std::move(out);
+  }
+  // The round trip, on what the fuzzer makes (up to 64 kB): the replay's large decks would
+  // only double their time. Lines kept after a Z-matrix's atoms are written back as they
+  // were, and junk kept there may pass for Cartesian atoms: only a deck written from the
+  // molecule alone must be taken again.
+  if (loaded && m.g.trailer.empty() && data.size() <= (64u << 10)) {
+    const core::DeckOutcome again = core::cleanup_input_file(m.g, m.w, input(*loaded->text, 0));
+    check(again.cleanup == loaded->cleanup, "the deck written back is not taken again as its kind");
   }
 }
 

@@ -12,22 +12,22 @@ namespace vextal::fuzz {
 
 void one_input(std::string_view data) {
   for (bool annotated : {false, true}) {
-    test::Molecule m = earlier_molecule();
-    m.g.Qshow_valence = annotated;
-    m.g.Qlistresidue = annotated;
-    const MoleculeImage before(m.g);
-    const core::DeckReadResult r = core::Collect_Cartesian(m.g, data);
+    core::Globals g = earlier_molecule().g;
+    g.Qshow_valence = annotated;
+    g.Qlistresidue = annotated;
+    const MoleculeImage before(g);
+    const core::DeckReadResult r = core::Collect_Cartesian(g, data);
     if (!r.ok) {
-      check(MoleculeImage(m.g) == before, "refused Cartesian deck changed the molecule");
+      check(MoleculeImage(g) == before, "refused Cartesian deck changed the molecule");
       check(!r.message.empty() || r.refusal == core::DeckRefusal::archive ||
                 r.refusal == core::DeckRefusal::zmatrix_deck,
             "Cartesian deck refused without a message");
       continue;
     }
-    check_read_molecule(m.g);
-    check(r.atom_lines == m.g.natoms, "atom count differs from the atom lines read");
-    for (int64_t i = 1; i <= m.g.natoms; ++i)
-      check(std::isfinite(m.g.x[i]) && std::isfinite(m.g.y[i]) && std::isfinite(m.g.z[i]),
+    check_read_molecule(g);
+    check(r.atom_lines == g.natoms, "atom count differs from the atom lines read");
+    for (int64_t i = 1; i <= g.natoms; ++i)
+      check(std::isfinite(g.x[i]) && std::isfinite(g.y[i]) && std::isfinite(g.z[i]),
             "accepted Cartesian deck gives a coordinate that is no number");
   }
 }

@@ -13,23 +13,23 @@ namespace vextal::fuzz {
 
 void one_input(std::string_view data) {
   for (bool residues : {false, true}) {
-    test::Molecule m = earlier_molecule();
-    m.g.Qlistresidue = residues;
-    const MoleculeImage before(m.g);
-    const core::DeckReadResult r = core::Collect_Internals(m.g, data);
+    core::Globals g = earlier_molecule().g;
+    g.Qlistresidue = residues;
+    const MoleculeImage before(g);
+    const core::DeckReadResult r = core::Collect_Internals(g, data);
     if (!r.ok) {
-      check(MoleculeImage(m.g) == before, "refused Z-matrix deck changed the molecule");
+      check(MoleculeImage(g) == before, "refused Z-matrix deck changed the molecule");
       check(!r.message.empty(), "Z-matrix deck refused without a message");
       continue;
     }
-    check_read_molecule(m.g);
-    check(core::zmatrix_reference_error(m.g).empty(),
+    check_read_molecule(g);
+    check(core::zmatrix_reference_error(g).empty(),
           "accepted Z-matrix deck holds a reference the conversion cannot follow");
-    for (int64_t i = 1; i <= m.g.natoms; ++i)
-      check(std::isfinite(m.g.r43[i]) && std::isfinite(m.g.a432[i]) &&
-                std::isfinite(m.g.t4321[i]),
+    for (int64_t i = 1; i <= g.natoms; ++i)
+      check(std::isfinite(g.r43[i]) && std::isfinite(g.a432[i]) &&
+                std::isfinite(g.t4321[i]),
             "accepted Z-matrix deck gives an internal coordinate that is no number");
-    check(m.g.ntscan >= 0 && m.g.ntscan <= m.g.natoms, "scan atom out of range");
+    check(g.ntscan >= 0 && g.ntscan <= g.natoms, "scan atom out of range");
   }
 }
 

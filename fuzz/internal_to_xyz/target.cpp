@@ -12,21 +12,21 @@
 namespace vextal::fuzz {
 
 void one_input(std::string_view data) {
-  test::Molecule read = earlier_molecule();
-  if (!core::Collect_Internals(read.g, data).ok) return;
+  core::Globals read = earlier_molecule().g;
+  if (!core::Collect_Internals(read, data).ok) return;
 
   // Far below the range of double even when every bond adds up along one line.
   bool sane = true;
-  for (int64_t i = 1; i <= read.g.natoms; ++i) sane = sane && std::fabs(read.g.r43[i]) <= 1e6;
+  for (int64_t i = 1; i <= read.natoms; ++i) sane = sane && std::fabs(read.r43[i]) <= 1e6;
 
   for (int variant = 0; variant < 3; ++variant) {
-    test::Molecule m = read;
-    m.g.Qlock_first_three = variant == 2;
-    const core::InternalToXyzResult r = core::internal_to_xyz(m.g, variant == 1);
+    core::Globals g = read;
+    g.Qlock_first_three = variant == 2;
+    const core::InternalToXyzResult r = core::internal_to_xyz(g, variant == 1);
     check(r.ok, "internal_to_xyz refused a Z-matrix the deck reader took");
     if (!sane) continue;
-    for (int64_t i = 1; i <= m.g.natoms; ++i)
-      check(std::isfinite(m.g.x[i]) && std::isfinite(m.g.y[i]) && std::isfinite(m.g.z[i]),
+    for (int64_t i = 1; i <= g.natoms; ++i)
+      check(std::isfinite(g.x[i]) && std::isfinite(g.y[i]) && std::isfinite(g.z[i]),
             "internal_to_xyz gives a coordinate that is no number");
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bit_matrix.h"
 #include "core/globals.h"
 #include "support/entry.h"
 #include "support/molecule.h"
@@ -26,6 +27,11 @@ inline const test::Molecule& earlier_molecule() {
     d.g.rtrn = "\n";
     d.g.Qxyz = true;
     d.g.Qclean = true;
+    // The deck code never reads the forced-bond tables; without their 8000 x 8000 bits a copy
+    // for each input costs little.
+    for (core::BitMatrix* t :
+         {&d.w.forced_singles, &d.w.forced_doubles, &d.w.forced_nobond, &d.w.forced_H_bond})
+      t->redim(0, 0);
     return d;
   }();
   return m;
