@@ -10,22 +10,10 @@
 #include <string_view>
 
 #include "core/deck_cleanup.h"
+#include "core/deck_cleanup_support.h"
 #include "support/molecule_check.h"
 
 namespace vextal::fuzz {
-
-namespace {
-
-core::CleanupInput input(std::string_view text, int64_t mode) {
-  core::CleanupInput in;
-  in.mode = mode;
-  in.text = text;
-  in.n1_text = "1";
-  in.n2_text = "2";
-  return in;
-}
-
-}  // namespace
 
 void one_input(std::string_view data) {
   test::Molecule m = earlier_molecule();
@@ -34,7 +22,7 @@ void one_input(std::string_view data) {
   for (int64_t mode : {0, 1}) {
     if (mode == 1 && data.size() > (1u << 20)) break;
     const MoleculeImage before(m.g);
-    core::DeckOutcome out = core::cleanup_input_file(m.g, m.w, input(data, mode));
+    core::DeckOutcome out = core::cleanup_input_file(m.g, m.w, test::cleanup_input(data, mode));
     check(out.text.has_value(), "cleanup left the text area without a text");
     if (out.cleanup == core::CleanupKind::refused) {
       check(MoleculeImage(m.g) == before, "refused deck changed the molecule");
@@ -53,7 +41,8 @@ void one_input(std::string_view data) {
   // were, and junk kept there may pass for Cartesian atoms: only a deck written from the
   // molecule alone must be taken again.
   if (loaded && m.g.trailer.empty() && data.size() <= (64u << 10)) {
-    const core::DeckOutcome again = core::cleanup_input_file(m.g, m.w, input(*loaded->text, 0));
+    const core::DeckOutcome again =
+        core::cleanup_input_file(m.g, m.w, test::cleanup_input(*loaded->text, 0));
     check(again.cleanup == loaded->cleanup, "the deck written back is not taken again as its kind");
   }
 }

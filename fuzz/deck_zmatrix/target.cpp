@@ -26,8 +26,7 @@ void one_input(std::string_view data) {
     check(core::zmatrix_reference_error(g).empty(),
           "accepted Z-matrix deck holds a reference the conversion cannot follow");
     for (int64_t i = 1; i <= g.natoms; ++i)
-      check(std::isfinite(g.r43[i]) && std::isfinite(g.a432[i]) &&
-                std::isfinite(g.t4321[i]),
+      check(std::isfinite(g.r43[i]) && std::isfinite(g.a432[i]) && std::isfinite(g.t4321[i]),
             "accepted Z-matrix deck gives an internal coordinate that is no number");
     check(g.ntscan >= 0 && g.ntscan <= g.natoms, "scan atom out of range");
   }

@@ -9,24 +9,18 @@
 #include <vector>
 
 #include "core/bit_matrix.h"
+#include "core/deck_cleanup_support.h"
 #include "core/globals.h"
 #include "support/entry.h"
 #include "support/molecule.h"
 
 namespace vextal::fuzz {
 
-/// The molecule of an opened window holding four atoms off the axes, with a Cartesian deck's
-/// header; built once, copied for each input.
+/// The deck tests' molecule of an opened window, four atoms off the axes with a Cartesian
+/// deck's header; built once, copied for each input.
 inline const test::Molecule& earlier_molecule() {
   static const test::Molecule m = [] {
-    test::Molecule d{{"N", 0.1, 0.2, 0.3}, {"C", 1.4, 0.2, 0.3}, {"O", 1.9, 1.3, 0.3},
-                     {"H", 2.5, 1.1, 1.0}};
-    d.g.firstline = "PM7 XYZ";
-    d.g.secondline = "title";
-    d.g.thirdline = " ";
-    d.g.rtrn = "\n";
-    d.g.Qxyz = true;
-    d.g.Qclean = true;
+    test::Molecule d = test::earlier_molecule();
     // The deck code never reads the forced-bond tables; without their 8000 x 8000 bits a copy
     // for each input costs little.
     for (core::BitMatrix* t :
@@ -60,14 +54,23 @@ struct MoleculeImage {
       atom.push_back(g.atom[i]);
       residuename.push_back(g.residuename[i]);
       atom_valence.push_back(g.atom_valence[i]);
-      for (auto [to, from] : {std::pair{&x, &g.x}, {&y, &g.y}, {&z, &g.z}, {&r43, &g.r43},
-                              {&a432, &g.a432}, {&t4321, &g.t4321},
+      for (auto [to, from] : {std::pair{&x, &g.x},
+                              {&y, &g.y},
+                              {&z, &g.z},
+                              {&r43, &g.r43},
+                              {&a432, &g.a432},
+                              {&t4321, &g.t4321},
                               {&atomcharge, &g.atomcharge}})
         to->push_back((*from)[i]);
-      for (auto [to, from] :
-           {std::pair{&oppx, &g.oppx}, {&oppy, &g.oppy}, {&oppz, &g.oppz}, {&n1, &g.n1},
-            {&n2, &g.n2}, {&n3, &g.n3}, {&oppr43, &g.oppr43}, {&oppa432, &g.oppa432},
-            {&oppt4321, &g.oppt4321}})
+      for (auto [to, from] : {std::pair{&oppx, &g.oppx},
+                              {&oppy, &g.oppy},
+                              {&oppz, &g.oppz},
+                              {&n1, &g.n1},
+                              {&n2, &g.n2},
+                              {&n3, &g.n3},
+                              {&oppr43, &g.oppr43},
+                              {&oppa432, &g.oppa432},
+                              {&oppt4321, &g.oppt4321}})
         to->push_back((*from)[i]);
     }
   }

@@ -1,13 +1,14 @@
 // Replays a target's corpus: every file under <target folder>/seeds and <target folder>/regress
 // goes through the target once, in name order. The folders are read at run time, so a new file
 // needs no rebuild. Fails when a folder is missing or empty, when an input throws, or when one
-// takes more processor time in user space than the limit (so a busy machine fails no input); a broken promise or a sanitizer report ends the process, after
-// the input's name was printed.
+// takes more processor time in user space than the limit (so a busy machine fails no input); a
+// broken promise or a sanitizer report ends the process, after the input's name was printed.
 //
 // usage: replay_<target> <target folder> [--limit-ms N]
 
-#include <algorithm>
 #include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -51,8 +52,7 @@ std::vector<fs::path> files_in(const fs::path& dir) {
   std::vector<fs::path> out;
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(dir, ec))
-    if (e.is_regular_file() && e.path().filename().string().front() != '.')
-      out.push_back(e.path());
+    if (e.is_regular_file() && e.path().filename().string().front() != '.') out.push_back(e.path());
   std::sort(out.begin(), out.end());
   return out;
 }
