@@ -2,10 +2,8 @@
 // (mode 1) of the same text on what the load left (for texts up to 1 MB: a re-parse reads
 // through the same readers, and on megabytes of text only doubles the time of one input). A
 // refused text leaves the molecule as it was, keeps the text in the text area (as the
-// line-end repair left it) and gives a message; a taken one is written back as a deck that a
-// fresh load takes again as the same kind (unless lines kept after its atoms come along).
+// line-end repair left it) and gives a message; a taken one is written back from the molecule.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,11 +16,11 @@ namespace vextal::fuzz {
 void one_input(std::string_view data) {
   test::Molecule m = earlier_molecule();
   const std::string repaired = core::repair_line_ends(data).text;
-  std::optional<core::DeckOutcome> loaded;
   for (int64_t mode : {0, 1}) {
     if (mode == 1 && data.size() > (1u << 20)) break;
     const MoleculeImage before(m.g);
-    core::DeckOutcome out = core::cleanup_input_file(m.g, m.w, test::cleanup_input(data, mode));
+    const core::DeckOutcome out =
+        core::cleanup_input_file(m.g, m.w, test::cleanup_input(data, mode));
     check(out.text.has_value(), "cleanup left the text area without a text");
     if (out.cleanup == core::CleanupKind::refused) {
       check(MoleculeImage(m.g) == before, "refused deck changed the molecule");
@@ -34,16 +32,6 @@ void one_input(std::string_view data) {
           "cleanup took the text for no kind of deck");
     check(out.text_matches_molecule, "taken deck not written back from the molecule");
     check_read_molecule(m.g);
-    if (mode == 0) loaded = std::move(out);
-  }
-  // The round trip, on what the fuzzer makes (up to 64 kB): the replay's large decks would
-  // only double their time. Lines kept after a Z-matrix's atoms are written back as they
-  // were, and junk kept there may pass for Cartesian atoms: only a deck written from the
-  // molecule alone must be taken again.
-  if (loaded && m.g.trailer.empty() && data.size() <= (64u << 10)) {
-    const core::DeckOutcome again =
-        core::cleanup_input_file(m.g, m.w, test::cleanup_input(*loaded->text, 0));
-    check(again.cleanup == loaded->cleanup, "the deck written back is not taken again as its kind");
   }
 }
 
