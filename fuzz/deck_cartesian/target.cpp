@@ -19,9 +19,7 @@ void one_input(std::string_view data) {
     const core::DeckReadResult r = core::Collect_Cartesian(g, data);
     if (!r.ok) {
       check(MoleculeImage(g) == before, "refused Cartesian deck changed the molecule");
-      check(!r.message.empty() || r.refusal == core::DeckRefusal::archive ||
-                r.refusal == core::DeckRefusal::zmatrix_deck,
-            "Cartesian deck refused without a message");
+      check(!r.message.empty(), "Cartesian deck refused without a message");
       continue;
     }
     check_read_molecule(g);
