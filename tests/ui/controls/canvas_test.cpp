@@ -1,8 +1,5 @@
 // Canvas: the pointer grab, drawing into the backing picture and showing it, Refresh and Paint.
 
-#include <chrono>
-#include <thread>
-
 #include <QImage>
 #include <QKeyEvent>
 
@@ -74,10 +71,7 @@ TEST_F(ControlsTest, DrawingLandsInTheBackingPictureAndShowsAtOnce) {
   ui::Canvas& c = *win->canvas;
   PaintCounter counter;
   c.widget()->installEventFilter(&counter);
-  run_events_for(30);  // the first expose is over
-  // ... and the repaint interval too, even when a busy machine delivered the expose late: no
-  // paint can happen while the loop does not run.
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  run_events_for(30);  // the first expose is over, and the repaint interval too
   counter.paints = 0;
 
   ui::Graphics& g = c.graphics();
