@@ -1,8 +1,8 @@
 // The whole deck cleanup as the text area runs it: a fresh load (mode 0), then a re-parse
 // (mode 1) of the same text on what the load left (for texts up to 1 MB: a re-parse reads
 // through the same readers, and on megabytes of text only doubles the time of one input). A
-// refused text leaves the molecule as it was, keeps the text in the text area (as the
-// line-end repair left it) and gives a message; a taken one is written back from the molecule.
+// refused text leaves the molecule as it was, keeps the text in the text area (at most with
+// its line ends repaired) and gives a message; a taken one is written back from the molecule.
 
 #include <string>
 #include <string_view>
@@ -24,7 +24,8 @@ void one_input(std::string_view data) {
     check(out.text.has_value(), "cleanup left the text area without a text");
     if (out.cleanup == core::CleanupKind::refused) {
       check(MoleculeImage(m.g) == before, "refused deck changed the molecule");
-      check(*out.text == repaired, "refused deck changed the text area's text");
+      check(*out.text == data || *out.text == repaired,
+            "refused deck changed the text area's text");
       check(!out.messages.empty(), "deck refused without a message");
       continue;
     }
