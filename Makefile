@@ -5,7 +5,7 @@ GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Uni
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 WERROR ?= OFF
 
-.PHONY: all setup configure build run test bench format clean
+.PHONY: all setup configure build run test bench format clean test-asan fuzz
 
 all: build
 
@@ -32,5 +32,28 @@ bench: setup
 format:
 	@find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
 
+# Sanitizers and fuzzing (fuzz/README.md): both build with clang in folders of their own.
+ASAN_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+# Optimised, with debug information and assertions.
+SAN_BUILD := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+  -DCMAKE_CXX_COMPILER=clang++
+
+test-asan: setup
+	@cmake -S . -B $(ASAN_DIR) -G "$(GENERATOR)" $(SAN_BUILD) -DCMAKE_CXX_FLAGS="$(SANITIZE)" >/dev/null
+	@cmake --build $(ASAN_DIR) -j $(JOBS)
+	@cd $(ASAN_DIR) && ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	  ctest --output-on-failure -j $(JOBS)
+
+fuzz: setup
+	@cmake -S . -B $(FUZZ_DIR) -G "$(GENERATOR)" $(SAN_BUILD) -DVEXTAL_TESTS=OFF -DVEXTAL_FUZZ=ON \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $(SANITIZE)" >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target vextal_fuzzers
+	@bash fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 clean:
-	@rm -rf $(BUILD_DIR) $(BENCH_DIR)
+	@rm -rf $(BUILD_DIR) $(BENCH_DIR) $(ASAN_DIR) $(FUZZ_DIR)

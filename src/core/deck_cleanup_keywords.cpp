@@ -1,5 +1,6 @@
 #include "core/deck_cleanup_keywords.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/convert.h"
@@ -157,9 +158,10 @@ std::vector<PanelChange> load_mopac_keywords(Globals& g, std::string_view line) 
   // itself only for a gradient norm below 1 (the S1 and T1 defaults are not).
   const double effective_gnorm = gnorm && *gnorm > 0 ? *gnorm : state == 0 ? 0.1 : 1.0;
   std::string others = "NOINTER";
-  const int64_t n = base::CountFields(line, " ");
-  for (int64_t k = 1; k <= n; ++k) {
-    const std::string token = base::Trim(base::NthField(line, " ", k));
+  // One pass over the fields: a pasted keyword line can hold tens of thousands.
+  for (size_t start = 0, end = 0; !line.empty() && start <= line.size(); start = end + 1) {
+    end = std::min(line.find(' ', start), line.size());
+    const std::string token = base::Trim(line.substr(start, end - start));
     if (token.empty()) continue;
     const std::string word = keyword_of(token);
     const bool placed =

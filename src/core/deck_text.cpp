@@ -63,7 +63,9 @@ std::string clean_line(std::string_view line) {
   out.reserve(t.size());
   for (size_t i = 0; i < t.size();) {
     if (!is_blank(t[i])) {
-      out.push_back(t[i++]);
+      const size_t end = std::min(t.find(' ', i), t.size());
+      out.append(t.substr(i, end - i));
+      i = end;
       continue;
     }
     size_t run = 0;
@@ -78,6 +80,8 @@ std::string clean_line(std::string_view line) {
 std::vector<std::string_view> split_fields(std::string_view cleaned) {
   std::vector<std::string_view> f;
   if (cleaned.empty()) return f;
+  // One allocation, also for a pasted line of millions of fields.
+  f.reserve(static_cast<size_t>(std::count(cleaned.begin(), cleaned.end(), ' ')) + 1);
   size_t start = 0;
   for (size_t i = 0; i <= cleaned.size(); ++i) {
     if (i == cleaned.size() || cleaned[i] == ' ') {

@@ -45,6 +45,9 @@ std::string Internal_To_Text(Globals& g) {
     if (i <= 3) g.oppt4321[i] = 0;
     text += zmatrix_atom_line(g, i) + e;
   }
+  // The reader ends the atoms at the first short line from line 6 on: after a lone atom a
+  // second blank line keeps the trailer from being read as atoms.
+  if (g.natoms == 1 && !g.trailer.empty()) text += "  " + e;
   return text + "  " + e + " " + g.trailer + e;
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/deck_zmatrix_read.h"
+
 #include "deck_support.h"
 
 namespace vextal::core {
@@ -111,6 +113,20 @@ TEST(DeckZmatrixWrite, FrameTrailerAndTitle) {
   d.g.charge = 3;  // the Z-matrix writer adds no CHARGE keyword
   EXPECT_EQ(Internal_To_Text(d.g), "PM7 XYZ\r[No Title]\r \r  \r \r");
   EXPECT_EQ(d.g.secondline, "[No Title]");
+}
+
+TEST(DeckZmatrixWrite, LoneAtomWithTrailerReadsBackAsWritten) {
+  // The reader ends the atoms at the first short line from line 6 on: after one atom the
+  // trailer must not land on line 6.
+  Deck d{{"C", 0, 0, 0}};
+  d.g.trailer = " 3 1 4 5 6 7 8 9\n ";  // a symmetry line naming many atoms
+  const std::string text = Internal_To_Text(d.g);
+  Deck back = example();
+  const DeckReadResult r = Collect_Internals(back.g, text);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(back.g.natoms, 1);
+  EXPECT_EQ(back.g.trailer, d.g.trailer);
+  EXPECT_EQ(Internal_To_Text(back.g), text);
 }
 
 TEST(DeckZmatrixWrite, WritesEveryAtomTheMoleculeHolds) {

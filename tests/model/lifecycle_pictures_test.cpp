@@ -166,8 +166,10 @@ TEST(ProjectPictures, LabelledCellsDoNotOverlap) {
       {"nums2", [](const Shape& s) { return s.kind == Shape::Kind::Text; }},
   };
   for (const Case& c : cases) {
+    // The picture outlives the loop: the cells point into it.
+    const auto picture = stand_in_picture(c.name);
     std::vector<const Shape*> cells;
-    for (const Shape& s : stand_in_picture(c.name).shapes) {
+    for (const Shape& s : picture.shapes) {
       if (c.counts(s)) cells.push_back(&s);
     }
     EXPECT_GT(cells.size(), 10u) << c.name;
