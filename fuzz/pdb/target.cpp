@@ -1,0 +1,34 @@
+// The PDB reader, with and without hydrogens and charges, and the one-line parser on every line:
+// an accepted read stays within the capacity, and the molecule reader changes nothing on a
+// refusal but the PDB flag.
+
+#include <string_view>
+
+#include "io/file_kind.h"
+#include "io/pdb_reader.h"
+#include "support/molecule_check.h"
+
+namespace vextal::fuzz {
+
+void one_input(std::string_view data) {
+  for (bool drop : {false, true}) {
+    io::PdbReadOptions options;
+    options.drop_hydrogens = drop;
+    options.with_charges = !drop;
+    const io::PdbReadResult r = io::read_pdb(data, options);
+    if (r.ok())
+      check(static_cast<int64_t>(r.atoms.size()) <= options.max_atoms, "PDB over capacity");
+    if (r.status == io::PdbStatus::capacity)
+      check(!r.message.empty(), "capacity without a message");
+  }
+  for (std::string_view line : io::text_lines(data)) (void)io::analyze_pdb_line(line);
+
+  core::Globals g = earlier_molecule().g;
+  const MoleculeImage before(g);
+  if (!io::Collect_PDB(g, data).ok) {
+    g.Qpdb = earlier_molecule().g.Qpdb;
+    check(MoleculeImage(g) == before, "refused PDB text changed the molecule");
+  }
+}
+
+}  // namespace vextal::fuzz
