@@ -24,6 +24,7 @@
 #include "interact/mainwindow_selection.h"
 #include "jobs/mainwindow_jobpanel.h"
 #include "jobs/mainwindow_monitor.h"
+#include "jobs/mainwindow_gaussian.h"
 #include "render/frame_picture.h"
 #include "render/mainwindow_display.h"
 #include "ui/files.h"
@@ -49,7 +50,9 @@ class MainWindow : public ui::Window,
                    public render::MainWindowDisplay,
                    public MainWindowLife,
                    // Menu items holding a setting: Help charts, reference atoms, bond threshold.
-                   public MainWindowMenuRoles {
+                   public MainWindowMenuRoles,
+                   // Gaussian input decks: reader and writer hooks, mode, conversions, open.
+                   public MainWindowGaussian {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -115,6 +115,11 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"set_rij_test", nullptr, &MainWindow::set_rij_test_Action},
       // job panel: the keyword line builder
       {"UpdateCommands", &MainWindow::UpdateCommands_Action, nullptr},
+      // Gaussian input decks: mode, conversions, open
+      {"gaussian_mode", &MainWindow::gaussian_mode_Action, nullptr},
+      {"convert_to_Gaussian", &MainWindow::convert_to_Gaussian_Action, nullptr},
+      {"convert_from_Gaussian", &MainWindow::convert_from_Gaussian_Action, nullptr},
+      {"open_gaussian_xyz_file", &MainWindow::open_gaussian_xyz_file_Action, nullptr},
   };
   return rows;
 }
