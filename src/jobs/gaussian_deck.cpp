@@ -112,7 +112,10 @@ Header header_by_layout(const Lines& L) {
   Header h;
   size_t k = 0;
   while (k < L.raw.size() && L.blank(k)) ++k;
-  while (k < L.raw.size() && !L.blank(k) && cleaned(L.at(k)).front() == '%') ++k;
+  // Link0 lines, and comment lines ("!"), which Gaussian passes over.
+  while (k < L.raw.size() && !L.blank(k) &&
+         (cleaned(L.at(k)).front() == '%' || cleaned(L.at(k)).front() == '!'))
+    ++k;
   if (k >= L.raw.size() || cleaned(L.at(k)).front() != '#') return h;
   for (; k < L.raw.size() && !L.blank(k); ++k)
     h.route += (h.route.empty() ? "" : " ") + cleaned(L.at(k));

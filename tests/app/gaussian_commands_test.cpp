@@ -1,0 +1,268 @@
+// Gaussian input decks through the window: opening real inputs, the mode switch and the
+// conversions, freeze and release, scan entries, the ONIOM set-up and the MOPAC scan list.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "core/deck_cleanup.h"
+#include "core/globals.h"
+#include "jobs/gaussian_deck.h"
+#include "mainwindow_support.h"
+#include "support/test_data.h"
+#include "support/ui_scripts.h"
+#include "ui/services.h"
+
+namespace vextal::app {
+namespace {
+
+using test::TestWindow;
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t at = text.find('\n', start);
+    if (at == std::string::npos) at = text.size();
+    out.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+  return out;
+}
+
+std::string file_text(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+bool has_line(const std::string& text, const std::string& line) {
+  for (const std::string& l : lines(text))
+    if (l == line) return true;
+  return false;
+}
+
+class GaussianCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::set_drawing_defaults(*w);
+    globals().loadelements();
+    globals().rtrn = "\n";
+    for (int64_t i = 1; i <= 5; ++i) w->set_charge(i).setChecked(false);
+    for (int64_t i = 1; i <= 3; ++i) w->set_multiplicity(i).setChecked(false);
+    w->gaussian_mode().setChecked(false);
+    vextal::test::clear_messages();
+  }
+  void TearDown() override {
+    w->gaussian_mode().setChecked(false);
+    globals().Qaddredundant = false;
+    globals().Qoniom = false;
+    w->state().TextHasChanged = false;
+  }
+  void open(const std::string& file) {
+    ui::script_open_file(vextal::test::data_path("gaussian/" + file));
+    w->open_gaussian_xyz_file_Action();
+  }
+  TestWindow w;
+};
+
+TEST_F(GaussianCommands, OpenRealInputsWritesTheirDeckAndKeepsItsRoute) {
+  struct Case {
+    const char* file;
+    const char* route;
+    const char* charge_line;
+    int64_t natoms;
+    std::vector<std::string> redundants;
+  };
+  const Case cases[] = {
+      {"cclib_dvb_scan_relaxed.gjf", "#p b3lyp/sto-3g opt=modredundant", "   0   1", 20,
+       {"10 9 4 3 S 12 30.0"}},
+      {"cclib_water_hf_pcm.com",
+       "#p SP HF/STO-3G SCF=(DIIS) Symmetry=(Tight) SCRF=(PCM, Solvent=Toluene)", "   0   1", 3,
+       {}},
+      {"cclib_Mo4OCl4_sp.com", "#p gfinput iop(6/7=3) iop(3/33=1) #B3LYP/Gen pseudo=read #SP",
+       "   -2   1", 6, {}},
+      {"chemsmart_link_opt.com",
+       "# um062x def2svp scrf=(smd,solvent=dichloroethane) stable=opt guess=mix", "   0   1", 14,
+       {}},
+      {"chemsmart_scan_input.com", "# opt=modred m062x def2svp", "   0   1", 14,
+       {"B 2 12 S 10 0.05", "B 9 2 S 10 0.05"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    open(c.file);
+    EXPECT_TRUE(w->gaussian_mode().Checked());
+    const std::string deck = w->TextField().Text();
+    const std::vector<std::string> l = lines(deck);
+    ASSERT_GT(l.size(), 6u);
+    EXPECT_EQ(l[0], c.route);
+    EXPECT_EQ(l[4], c.charge_line);
+    EXPECT_EQ(globals().natoms, c.natoms);
+    for (const std::string& r : c.redundants) EXPECT_TRUE(has_line(deck, r)) << r;
+    // The panel's next rebuild keeps the route read, and the deck reads back to itself.
+    w->update_command_line();
+    EXPECT_EQ(lines(w->TextField().Text())[0], c.route);
+    w->Cleanup_Action();
+    EXPECT_EQ(w->TextField().Text(), deck);
+  }
+  EXPECT_TRUE(vextal::test::messages().empty());
+}
+
+TEST_F(GaussianCommands, RefusedOrCancelledOpenChangesNothing) {
+  open("cclib_water_hf_pcm.com");
+  const std::string deck = w->TextField().Text();
+  for (const char* f : {"cclib_dvb_gopt.gjf", "cclib_dvb_un_sp.gjf"}) {
+    vextal::test::clear_messages();
+    open(f);
+    EXPECT_EQ(w->TextField().Text(), deck) << f;
+    EXPECT_EQ(globals().natoms, 3) << f;
+    ASSERT_FALSE(vextal::test::messages().empty()) << f;
+    EXPECT_EQ(vextal::test::messages().back(), core::kGaussianRefused);
+  }
+  ui::script_open_file(std::nullopt);
+  w->open_gaussian_xyz_file_Action();
+  EXPECT_EQ(w->TextField().Text(), deck);
+  EXPECT_EQ(globals().natoms, 3);
+}
+
+TEST_F(GaussianCommands, ModeSwitchAndConversionsOfACartesianDeck) {
+  w->TextField().setText(vextal::test::read_data("mopac/dvb_cart.mop"));
+  w->cleanup_input_file(0);
+  const int64_t n = globals().natoms;
+  ASSERT_GT(n, 3);
+  const double x5 = globals().x[5];
+  w->gaussian_mode_Action();
+  EXPECT_TRUE(w->gaussian_mode().Checked());
+  EXPECT_EQ(w->MethodMenu().Text(), "Gaussian");
+  std::vector<std::string> l = lines(w->TextField().Text());
+  EXPECT_EQ(l[4], "   0   1");
+  EXPECT_EQ(static_cast<int64_t>(l.size()), 5 + n + 3);
+  w->gaussian_mode_Action();
+  EXPECT_FALSE(w->gaussian_mode().Checked());
+  EXPECT_EQ(w->MethodMenu().Text(), "MOPAC");
+  EXPECT_TRUE(globals().Qxyz);
+
+  globals().gaussian_comment = "";
+  w->convert_to_Gaussian_Action();
+  EXPECT_EQ(w->HamiltonianMenu().Text(), "B3LYP");
+  EXPECT_EQ(w->SystemMenu().Text(), "6-31G(d)");
+  EXPECT_EQ(w->OptionMenu1().Text(), "Opt");
+  l = lines(w->TextField().Text());
+  EXPECT_EQ(l[2], "Gaussian calculation on " + default_mainwindow().Title());
+  // Typed edits of the Gaussian deck are read before the conversion back.
+  std::string typed = w->TextField().Text();
+  const std::string atom5 = l[4 + 5];
+  std::string moved = atom5;
+  moved.replace(moved.find_first_of("-0123456789"), 0, "1");
+  typed.replace(typed.find(atom5), atom5.size(), moved);
+  w->TextField().setText(typed);
+  w->convert_from_Gaussian_Action();
+  EXPECT_FALSE(w->gaussian_mode().Checked());
+  EXPECT_NE(globals().x[5], x5);
+  EXPECT_EQ(globals().natoms, n);
+}
+
+TEST_F(GaussianCommands, FreezeReleaseAndScanEntriesAsGaussianEchoesThem) {
+  open("cclib_dvb_scan_relaxed.gjf");
+  core::Globals& g = globals();
+  // A scan of the dihedral 3-4-9-10, 12 steps of 30 degrees.
+  for (int64_t i : {3, 4, 9, 10}) g.selected[i] = true;
+  w->n1_input().setText("12");
+  w->n2_input().setText("30");
+  EXPECT_TRUE(w->scan_Action(2));
+  std::string deck = w->TextField().Text();
+  EXPECT_TRUE(has_line(deck, "D 3 4 9 10 S 12 30.00000")) << deck;
+  EXPECT_TRUE(has_line(deck, "10 9 4 3 S 12 30.0"));
+  EXPECT_EQ(lines(deck)[2].rfind("scan phi(3,4,9,10) starting at ", 0), 0u);
+
+  // Atoms 1 and 2 frozen, atom 2 twice: one line each.
+  w->n1_input().setText("1");
+  w->n2_input().setText("2");
+  EXPECT_TRUE(w->freeze_atoms_Action(3));
+  w->n1_input().setText("2");
+  w->n2_input().setText("2");
+  EXPECT_TRUE(w->freeze_atoms_Action(3));
+  deck = w->TextField().Text();
+  EXPECT_TRUE(has_line(deck, "X 1 F"));
+  size_t twice = 0;
+  for (const std::string& l : lines(deck)) twice += l == "X 2 F";
+  EXPECT_EQ(twice, 1u);
+
+  w->release_mod_redundants_Action();
+  EXPECT_FALSE(g.Qaddredundant);
+  EXPECT_FALSE(has_line(w->TextField().Text(), "X 1 F"));
+
+  vextal::test::clear_messages();
+  w->n1_input().setText("5");
+  w->n2_input().setText("4");
+  w->gaussian_mode().setChecked(false);
+  EXPECT_FALSE(w->freeze_atoms_Action(3));
+  ASSERT_EQ(vextal::test::messages().size(), 1u);
+  EXPECT_EQ(vextal::test::messages()[0].rfind("n1 must be less", 0), 0u);
+}
+
+TEST_F(GaussianCommands, OniomSetUpWritesLayersFromTheSelection) {
+  open("cclib_dvb_scan_relaxed.gjf");
+  core::Globals& g = globals();
+  for (int64_t i = 1; i <= g.natoms; ++i) g.selected[i] = i <= 3;
+  w->setup_onium_Action(1);
+  const std::vector<std::string> l = lines(w->TextField().Text());
+  EXPECT_EQ(l[0], "# Opt Oniom(B3LYP/6-31G(d):uff=qeq)=embedcharge");
+  int64_t low = 0, high = 0;
+  for (int64_t i = 0; i < g.natoms; ++i) {
+    const std::string& a = l[static_cast<size_t>(5 + i)];
+    const bool is_low = a.find("   L") != std::string::npos;
+    (is_low ? low : high) += 1;
+    EXPECT_EQ(is_low, i < 3) << a;
+  }
+  EXPECT_EQ(low, 3);
+  EXPECT_EQ(high, g.natoms - 3);
+
+  for (int64_t i = 1; i <= g.natoms; ++i) g.selected[i] = true;
+  vextal::test::clear_messages();
+  w->setup_onium_Action(0);
+  ASSERT_EQ(vextal::test::messages().size(), 1u);
+  EXPECT_EQ(vextal::test::messages()[0],
+            "all the atoms were selected, so this operation is cancelled.");
+}
+
+// A deck Open Babel writes from an XYZ file opens with the XYZ file's atoms.
+TEST_F(GaussianCommands, OpensTheDeckOpenBabelWrites) {
+  if (std::system("command -v obabel >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "Open Babel (obabel) is not installed";
+  const std::string xyz_path = vextal::test::data_path("gaussian/ob_test3d.xyz");
+  const std::string gjf = ::testing::TempDir() + "/vextal_obabel_deck.gjf";
+  ASSERT_EQ(std::system(("obabel -ixyz " + xyz_path + " -ogjf -O " + gjf + " >/dev/null 2>&1")
+                            .c_str()),
+            0);
+  ui::script_open_file(gjf);
+  w->open_gaussian_xyz_file_Action();
+  const core::Globals& g = globals();
+  std::istringstream xyz(file_text(xyz_path));
+  int64_t n = 0;
+  xyz >> n;
+  std::string comment;
+  std::getline(xyz, comment);
+  std::getline(xyz, comment);
+  ASSERT_EQ(g.natoms, n);
+  for (int64_t i = 1; i <= n; ++i) {
+    std::string sym;
+    double x = 0, y = 0, z = 0;
+    xyz >> sym >> x >> y >> z;
+    EXPECT_EQ(g.atom[i], sym);
+    EXPECT_NEAR(g.x[i], x, 1e-5);
+    EXPECT_NEAR(g.y[i], y, 1e-5);
+    EXPECT_NEAR(g.z[i], z, 1e-5);
+  }
+  EXPECT_EQ(lines(w->TextField().Text())[2], " test3d.gpr");
+  std::remove(gjf.c_str());
+}
+
+}  // namespace
+}  // namespace vextal::app
