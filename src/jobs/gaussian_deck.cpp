@@ -325,9 +325,9 @@ core::ReaderVerdict Collect_Gaussian_XYZ(core::Globals& g, std::string_view text
   g.Qcharges = false;
 
   // Atom lines up to the first empty line (or a single field, as a Z-matrix's first atom).
-  const int64_t capacity = std::min({g.atom.ubound(), g.x.ubound(), g.y.ubound(), g.z.ubound(),
-                                     g.oppx.ubound(), g.oppy.ubound(), g.oppz.ubound(),
-                                     g.n4.ubound(), g.Qoppatom.ubound()});
+  const int64_t capacity =
+      std::min({g.atom.ubound(), g.x.ubound(), g.y.ubound(), g.z.ubound(), g.oppx.ubound(),
+                g.oppy.ubound(), g.oppz.ubound(), g.n4.ubound(), g.Qoppatom.ubound()});
   std::vector<char> layers;
   int64_t i = 0;
   std::optional<size_t> section;
@@ -343,8 +343,8 @@ core::ReaderVerdict Collect_Gaussian_XYZ(core::Globals& g, std::string_view text
     if (i >= capacity) {
       g.natoms = 0;
       verdict.ok = false;
-      verdict.message = "The deck holds more atoms than the " + base::str(capacity) +
-                        " this program can hold.";
+      verdict.message =
+          "The deck holds more atoms than the " + base::str(capacity) + " this program can hold.";
       return verdict;
     }
     ++i;
@@ -358,7 +358,8 @@ core::ReaderVerdict Collect_Gaussian_XYZ(core::Globals& g, std::string_view text
   }
 
   if (g.Qaddredundant) {
-    if (g.gaussian_redundants.ubound() < kRedundantSlots) g.gaussian_redundants.redim(kRedundantSlots);
+    if (g.gaussian_redundants.ubound() < kRedundantSlots)
+      g.gaussian_redundants.redim(kRedundantSlots);
     for (int64_t s = 1; s <= kRedundantSlots; ++s) g.gaussian_redundants[s].clear();
     int64_t slot = 0;
     for (size_t n = section.value_or(L.raw.size()); n < L.raw.size(); ++n) {

@@ -136,10 +136,10 @@ ScanEntry scan_entry(const core::Globals& g, bool freeze, double n1, double n2) 
     out.entry = kLetter[kind] + blanks + " F";
     out.title = kName[kind] + commas + ") locked at " + base::str(value) + unit;
   } else {
-    out.entry = kLetter[kind] + blanks + " S " + base::str(n1) + " " +
-                base::format(n2, "-###0.00000");
-    out.title = std::string("scan ") + kName[kind] + commas + ") starting at " +
-                base::str(value) + unit;
+    out.entry =
+        kLetter[kind] + blanks + " S " + base::str(n1) + " " + base::format(n2, "-###0.00000");
+    out.title =
+        std::string("scan ") + kName[kind] + commas + ") starting at " + base::str(value) + unit;
   }
   return out;
 }
@@ -248,11 +248,11 @@ double heat_of_formation(core::Globals& g, double E) {
     double energy;
   };
   static constexpr Reference kTable[] = {
-      {"h", -0.5921362992},     {"c", -38.1223527759},    {"n", -54.7688453327},
-      {"o", -75.1559474456},    {"f", -99.7506424227},    {"s", -398.2029003740},
-      {"p", -341.3588045516},   {"br", -2571.7125573026}, {"cl", -460.1786963442},
-      {"li", -7.5506144602},    {"na", -162.3150392476},  {"k", -599.9040486088},
-      {"ca", -677.5788250414},  {"zn", -1779.1642344645}, {"fe", -1263.5635364015},
+      {"h", -0.5921362992},    {"c", -38.1223527759},    {"n", -54.7688453327},
+      {"o", -75.1559474456},   {"f", -99.7506424227},    {"s", -398.2029003740},
+      {"p", -341.3588045516},  {"br", -2571.7125573026}, {"cl", -460.1786963442},
+      {"li", -7.5506144602},   {"na", -162.3150392476},  {"k", -599.9040486088},
+      {"ca", -677.5788250414}, {"zn", -1779.1642344645}, {"fe", -1263.5635364015},
       {"mg", -200.1273673092}};
   double sum = 0;
   for (int64_t i = 1; i <= g.natoms; ++i) {

@@ -81,17 +81,30 @@ TEST_F(GaussianCommands, OpenRealInputsWritesTheirDeckAndKeepsItsRoute) {
     std::vector<std::string> redundants;
   };
   const Case cases[] = {
-      {"cclib_dvb_scan_relaxed.gjf", "#p b3lyp/sto-3g opt=modredundant", "   0   1", 20,
+      {"cclib_dvb_scan_relaxed.gjf",
+       "#p b3lyp/sto-3g opt=modredundant",
+       "   0   1",
+       20,
        {"10 9 4 3 S 12 30.0"}},
       {"cclib_water_hf_pcm.com",
-       "#p SP HF/STO-3G SCF=(DIIS) Symmetry=(Tight) SCRF=(PCM, Solvent=Toluene)", "   0   1", 3,
+       "#p SP HF/STO-3G SCF=(DIIS) Symmetry=(Tight) SCRF=(PCM, Solvent=Toluene)",
+       "   0   1",
+       3,
        {}},
-      {"cclib_Mo4OCl4_sp.com", "#p gfinput iop(6/7=3) iop(3/33=1) #B3LYP/Gen pseudo=read #SP",
-       "   -2   1", 6, {}},
+      {"cclib_Mo4OCl4_sp.com",
+       "#p gfinput iop(6/7=3) iop(3/33=1) #B3LYP/Gen pseudo=read #SP",
+       "   -2   1",
+       6,
+       {}},
       {"chemsmart_link_opt.com",
-       "# um062x def2svp scrf=(smd,solvent=dichloroethane) stable=opt guess=mix", "   0   1", 14,
+       "# um062x def2svp scrf=(smd,solvent=dichloroethane) stable=opt guess=mix",
+       "   0   1",
+       14,
        {}},
-      {"chemsmart_scan_input.com", "# opt=modred m062x def2svp", "   0   1", 14,
+      {"chemsmart_scan_input.com",
+       "# opt=modred m062x def2svp",
+       "   0   1",
+       14,
        {"B 2 12 S 10 0.05", "B 9 2 S 10 0.05"}},
   };
   for (const Case& c : cases) {
@@ -238,9 +251,9 @@ TEST_F(GaussianCommands, OpensTheDeckOpenBabelWrites) {
     GTEST_SKIP() << "Open Babel (obabel) is not installed";
   const std::string xyz_path = vextal::test::data_path("gaussian/ob_test3d.xyz");
   const std::string gjf = ::testing::TempDir() + "/vextal_obabel_deck.gjf";
-  ASSERT_EQ(std::system(("obabel -ixyz " + xyz_path + " -ogjf -O " + gjf + " >/dev/null 2>&1")
-                            .c_str()),
-            0);
+  ASSERT_EQ(
+      std::system(("obabel -ixyz " + xyz_path + " -ogjf -O " + gjf + " >/dev/null 2>&1").c_str()),
+      0);
   ui::script_open_file(gjf);
   w->open_gaussian_xyz_file_Action();
   const core::Globals& g = globals();
@@ -262,6 +275,38 @@ TEST_F(GaussianCommands, OpensTheDeckOpenBabelWrites) {
   }
   EXPECT_EQ(lines(w->TextField().Text())[2], " test3d.gpr");
   std::remove(gjf.c_str());
+}
+
+// MOPAC runs the scan the value list asks for, on the angle flagged as reaction coordinate.
+TEST_F(GaussianCommands, MopacRunsTheScanList) {
+  if (std::system("command -v mopac >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "mopac is not installed (Debian package mopac)";
+  globals().Qmopac2005 = true;
+  std::string deck = vextal::test::read_data("mopac/water_zmat.mop");
+  deck.replace(deck.find("104.500000  1"), 13, "104.500000 -1");
+  w->TextField().setText(deck);
+  w->Cleanup_Action();
+  ASSERT_TRUE(globals().Qint);
+  w->n1_input().setText("100");
+  w->n2_input().setText("110");
+  w->n3_input().setText("5");
+  w->scan_Action(0);
+  globals().Qmopac2005 = false;
+  const std::string text = w->TextField().Text();
+  EXPECT_NE(text.find("\n\n 100 105 110 \n"), std::string::npos) << text;
+  const std::string dir = ::testing::TempDir();
+  const std::string mop = dir + "/vextal_scan_list.mop", out = dir + "/vextal_scan_list.out";
+  std::ofstream(mop, std::ios::binary) << text;
+  (void)std::system(
+      ("cd '" + dir + "' && OMP_NUM_THREADS=1 mopac vextal_scan_list.mop >/dev/null 2>&1").c_str());
+  const std::string result = file_text(out);
+  const size_t at = result.find("POINTS ON REACTION COORDINATE");
+  ASSERT_NE(at, std::string::npos) << result.substr(0, 2000);
+  const std::string points = result.substr(at, 200);
+  for (const char* v : {"100.00", "105.00", "110.00"}) EXPECT_NE(points.find(v), std::string::npos);
+  EXPECT_NE(result.find("JOB ENDED NORMALLY"), std::string::npos);
+  for (const char* ext : {".mop", ".out", ".arc", ".aux"})
+    std::remove((dir + "/vextal_scan_list" + ext).c_str());
 }
 
 }  // namespace

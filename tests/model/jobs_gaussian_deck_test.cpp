@@ -1,7 +1,5 @@
 // The Gaussian input deck: the writer's layout, the reader on real inputs, and the round trip.
 
-#include "jobs/gaussian_deck.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 
 #include "base/text.h"
 #include "core/globals.h"
+#include "jobs/gaussian_deck.h"
 #include "support/test_data.h"
 
 namespace vextal::jobs {
@@ -99,8 +98,8 @@ TEST(GaussianDeckOniom, LayersLinkMarkAndChargeLine) {
   m.g.charge = 1;
   m.g.oniom_high_charge = 1;
   m.add("C", 0, 0, 0);
-  m.add("C", std::sqrt(2.6), 0, 0);         // exactly 2.6 square Angstrom: no link mark
-  m.add("Cl", 0, std::sqrt(2.59), 0);       // just inside: link mark
+  m.add("C", std::sqrt(2.6), 0, 0);    // exactly 2.6 square Angstrom: no link mark
+  m.add("Cl", 0, std::sqrt(2.59), 0);  // just inside: link mark
   m.add("H", 5, 5, 5);
   m.g.Qoniom_high.redim(1 + 10);
   m.g.Qoniom_high[1] = true;  // atom 4 lies past nothing; atoms 2-4 are low
@@ -139,20 +138,60 @@ struct Fixture {
 
 TEST(GaussianDeckRead, RealInputsReadAndRoundTrip) {
   const Fixture cases[] = {
-      {"cclib_dvb_scan_relaxed.gjf", "#p b3lyp/sto-3g opt=modredundant", "DVB scan dihedral", 0,
-       1, 20, 0.26948, 0, {"10 9 4 3 S 12 30.0"}},
+      {"cclib_dvb_scan_relaxed.gjf",
+       "#p b3lyp/sto-3g opt=modredundant",
+       "DVB scan dihedral",
+       0,
+       1,
+       20,
+       0.26948,
+       0,
+       {"10 9 4 3 S 12 30.0"}},
       {"cclib_water_hf_pcm.com",
        "#p SP HF/STO-3G SCF=(DIIS) Symmetry=(Tight) SCRF=(PCM, Solvent=Toluene)",
-       "water_Single_Point_HF_Solvent_Pople_Basis_Sets_STO_3G", 0, 1, 3, -0.0, -0.0, {}},
-      {"cclib_Mo4OCl4_sp.com", "#p gfinput iop(6/7=3) iop(3/33=1) #B3LYP/Gen pseudo=read #SP",
-       "Mo4OCl4 restricted single point", -2, 1, 6, 0.000325, -0.660079, {}},
+       "water_Single_Point_HF_Solvent_Pople_Basis_Sets_STO_3G",
+       0,
+       1,
+       3,
+       -0.0,
+       -0.0,
+       {}},
+      {"cclib_Mo4OCl4_sp.com",
+       "#p gfinput iop(6/7=3) iop(3/33=1) #B3LYP/Gen pseudo=read #SP",
+       "Mo4OCl4 restricted single point",
+       -2,
+       1,
+       6,
+       0.000325,
+       -0.660079,
+       {}},
       {"chemsmart_link_opt.com",
        "# um062x def2svp scrf=(smd,solvent=dichloroethane) stable=opt guess=mix",
-       "Gaussian job with default settings", 0, 1, 14, -0.544821, -0.00014, {}},
-      {"chemsmart_oniom_input.com", "# ONIOM(B3LYP/6-31G(d,p):UFF) Opt",
-       "2-layer ONIOM optimization", 0, 1, 7, -1.041506214819, -0.65, {}},
-      {"chemsmart_scan_input.com", "# opt=modred m062x def2svp", "From inputfile normal_ts.log",
-       0, 1, 14, 2.758795, 1.276318, {"B 2 12 S 10 0.05", "B 9 2 S 10 0.05"}},
+       "Gaussian job with default settings",
+       0,
+       1,
+       14,
+       -0.544821,
+       -0.00014,
+       {}},
+      {"chemsmart_oniom_input.com",
+       "# ONIOM(B3LYP/6-31G(d,p):UFF) Opt",
+       "2-layer ONIOM optimization",
+       0,
+       1,
+       7,
+       -1.041506214819,
+       -0.65,
+       {}},
+      {"chemsmart_scan_input.com",
+       "# opt=modred m062x def2svp",
+       "From inputfile normal_ts.log",
+       0,
+       1,
+       14,
+       2.758795,
+       1.276318,
+       {"B 2 12 S 10 0.05", "B 9 2 S 10 0.05"}},
   };
   for (const Fixture& c : cases) {
     SCOPED_TRACE(c.file);
@@ -184,8 +223,7 @@ TEST(GaussianDeckRead, RealInputsReadAndRoundTrip) {
 
 TEST(GaussianDeckRead, OniomLayersAndChargesFromRealInput) {
   Mol m;
-  ASSERT_TRUE(
-      Collect_Gaussian_XYZ(m.g, test::read_data("gaussian/chemsmart_oniom_input.com")).ok);
+  ASSERT_TRUE(Collect_Gaussian_XYZ(m.g, test::read_data("gaussian/chemsmart_oniom_input.com")).ok);
   EXPECT_TRUE(m.g.Qoniom);
   const bool high[] = {false, false, false, false, true, true, true};
   for (int64_t i = 1; i <= 7; ++i) EXPECT_EQ(m.g.Qoniom_high[i], high[i - 1]) << i;
@@ -196,15 +234,15 @@ TEST(GaussianDeckRead, OniomLayersAndChargesFromRealInput) {
 TEST(GaussianDeckRead, ZMatrixInputsAreRefused) {
   for (const char* f : {"cclib_dvb_gopt.gjf", "cclib_dvb_un_sp.gjf"}) {
     Mol m;
-    EXPECT_FALSE(Collect_Gaussian_XYZ(m.g, test::read_data(std::string("gaussian/") + f)).ok)
-        << f;
+    EXPECT_FALSE(Collect_Gaussian_XYZ(m.g, test::read_data(std::string("gaussian/") + f)).ok) << f;
     EXPECT_EQ(m.g.natoms, 0);
   }
 }
 
 TEST(GaussianDeckRead, LineEndsLabelsAndEdgeCases) {
-  const std::string lf = "%chk=a\n%mem=1GB\n# HF/STO-3G\n\ntitle here\n\n0 1\n"
-                         "C(pdbname=CA,ResName=ALA,resnum=12) 0 0 0\nO 0 1.2 0 0\nH 1 0 0\n\n";
+  const std::string lf =
+      "%chk=a\n%mem=1GB\n# HF/STO-3G\n\ntitle here\n\n0 1\n"
+      "C(pdbname=CA,ResName=ALA,resnum=12) 0 0 0\nO 0 1.2 0 0\nH 1 0 0\n\n";
   Mol a, b, c;
   ASSERT_TRUE(Collect_Gaussian_XYZ(a.g, lf).ok);
   ASSERT_TRUE(Collect_Gaussian_XYZ(b.g, base::ReplaceAll(lf, "\n", "\r")).ok);

@@ -179,12 +179,9 @@ TEST(GaussianFormula, OrderAndHeatOfFormation) {
     std::vector<const char*> atoms;
     const char* formula;
   } cases[] = {
-      {{"H", "H", "O"}, "H2O1"},
-      {{"C", "O", "H", "H", "H", "H"}, "C1H4O1"},
-      {{"Na", "CL"}, "Cl1Na1"},
-      {{"P", "O", "O", "O", "O", "H", "H", "H"}, "H3O4P1"},
-      {{"X", "C"}, "C1"},
-      {{}, ""},
+      {{"H", "H", "O"}, "H2O1"}, {{"C", "O", "H", "H", "H", "H"}, "C1H4O1"},
+      {{"Na", "CL"}, "Cl1Na1"},  {{"P", "O", "O", "O", "O", "H", "H", "H"}, "H3O4P1"},
+      {{"X", "C"}, "C1"},        {{}, ""},
   };
   for (const auto& c : cases) {
     Mol m;
@@ -195,8 +192,7 @@ TEST(GaussianFormula, OrderAndHeatOfFormation) {
   for (const char* a : {"o", "H", "h"}) w.add(a);
   const double E = -76.0;
   const double hof = heat_of_formation(w.g, E);
-  EXPECT_NEAR(hof, (E - 0.008254854564992711 - (-75.1559474456 - 2 * 0.5921362992)) * 2625.5,
-              1e-9);
+  EXPECT_NEAR(hof, (E - 0.008254854564992711 - (-75.1559474456 - 2 * 0.5921362992)) * 2625.5, 1e-9);
   EXPECT_DOUBLE_EQ(w.g.energy_hof, hof);
   w.add("X");
   EXPECT_EQ(heat_of_formation(w.g, E), 0);
