@@ -253,6 +253,21 @@ bool high_layer(const core::Globals& g, int64_t i) {
 
 }  // namespace
 
+std::vector<std::string> split_at(std::string_view text, std::string_view eol) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (true) {
+    const size_t at = eol.empty() ? std::string_view::npos : text.find(eol, start);
+    if (at == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, at - start));
+    start = at + eol.size();
+  }
+  return lines;
+}
+
 bool route_has_modredundant(std::string_view route) {
   return contains(route, "modred") || contains(route, "addred");
 }

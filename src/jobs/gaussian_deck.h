@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/deck_cleanup.h"
 
@@ -50,6 +51,10 @@ core::ReaderVerdict Collect_Gaussian_XYZ(core::Globals& g, std::string_view text
 
 /// The reader on a fresh molecule: true when it takes the text. For fuzzing.
 bool read_gaussian_input(std::string_view text);
+
+/// The lines of `text` split at `eol`: a text without one is one line, and a final `eol` gives
+/// an empty last line.
+std::vector<std::string> split_at(std::string_view text, std::string_view eol);
 
 /// The route names a ModRedundant job ("ModRed", "AddRed", any case; Gaussian takes the
 /// abbreviations).

@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "base/text.h"
 #include "core/globals.h"
+#include "jobs/gaussian_deck.h"
 #include "protein/clean_list.h"
 
 namespace vextal::jobs {
@@ -75,17 +76,7 @@ std::string window_analysis_failure(int64_t nesocc, int64_t nesvir, bool Qlevels
 
 std::string add_listwindow(const core::Globals& g, std::string_view text, std::string_view eol) {
   if (!g.Qlistwindow) return std::string(text);
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (true) {
-    const size_t at = eol.empty() ? std::string_view::npos : text.find(eol, start);
-    if (at == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
-      break;
-    }
-    lines.emplace_back(text.substr(start, at - start));
-    start = at + eol.size();
-  }
+  std::vector<std::string> lines = split_at(text, eol);
   for (std::string& L : lines) {
     const std::string T = base::Trim(L);
     if (T.empty() || T.front() != '#') continue;

@@ -76,17 +76,7 @@ void release_mod_redundants(core::Globals& g) {
 
 std::string add_modredundant(const core::Globals& g, std::string_view text, std::string_view eol) {
   if (!g.Qaddredundant) return std::string(text);
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (true) {
-    const size_t at = eol.empty() ? std::string_view::npos : text.find(eol, start);
-    if (at == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
-      break;
-    }
-    lines.emplace_back(text.substr(start, at - start));
-    start = at + eol.size();
-  }
+  std::vector<std::string> lines = split_at(text, eol);
   for (std::string& line : lines) {
     const std::string trimmed = base::Trim(line);
     if (trimmed.empty() || trimmed.front() != '#') continue;

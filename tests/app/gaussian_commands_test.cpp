@@ -16,6 +16,7 @@
 #include "core/globals.h"
 #include "jobs/gaussian_deck.h"
 #include "mainwindow_support.h"
+#include "model/gaussian_fixture.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
 #include "ui/services.h"
@@ -25,17 +26,7 @@ namespace {
 
 using test::TestWindow;
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t at = text.find('\n', start);
-    if (at == std::string::npos) at = text.size();
-    out.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  return out;
-}
+std::vector<std::string> lines(const std::string& text) { return vextal::test::text_lines(text); }
 
 std::string file_text(const std::string& path) {
   std::ifstream f(path, std::ios::binary);

@@ -9,41 +9,15 @@
 #include "base/text.h"
 #include "core/globals.h"
 #include "jobs/gaussian_deck.h"
+#include "model/gaussian_fixture.h"
 #include "support/test_data.h"
 
 namespace vextal::jobs {
 namespace {
 
-struct Mol {
-  core::Globals g;
-  Mol() {
-    g.maxatoms = core::kMaxAtoms;
-    g.maxresidues = core::kMaxResidues;
-    g.size_to_capacity();
-    g.residue_number_pointer.redim(g.maxatoms);
-    g.loadelements();
-    g.rtrn = "\n";
-  }
-  void add(const std::string& s, double x, double y, double z) {
-    const int64_t i = ++g.natoms;
-    g.atom[i] = s;
-    g.x[i] = x;
-    g.y[i] = y;
-    g.z[i] = z;
-  }
-};
+using Mol = test::GaussianMol;
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t at = text.find('\n', start);
-    if (at == std::string::npos) at = text.size();
-    out.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  return out;
-}
+std::vector<std::string> lines(const std::string& text) { return test::text_lines(text); }
 
 TEST(GaussianDeckWrite, LayoutChargeLineAndCoordinateColumns) {
   Mol m;

@@ -12,32 +12,13 @@
 #include "jobs/gaussian_listwindow.h"
 #include "jobs/gaussian_modredundant.h"
 #include "jobs/solvents.h"
+#include "model/gaussian_fixture.h"
 #include "protein/clean_list.h"
 
 namespace vextal::jobs {
 namespace {
 
-struct Mol {
-  core::Globals g;
-  Mol() {
-    g.maxatoms = core::kMaxAtoms;
-    g.maxresidues = core::kMaxResidues;
-    g.size_to_capacity();
-    g.loadelements();
-    g.rtrn = "\n";
-  }
-  void add(const std::string& s, double x = 0, double y = 0, double z = 0) {
-    const int64_t i = ++g.natoms;
-    g.atom[i] = s;
-    g.x[i] = x;
-    g.y[i] = y;
-    g.z[i] = z;
-  }
-  void select(std::initializer_list<int64_t> atoms) {
-    for (int64_t i = 1; i <= g.natoms; ++i) g.selected[i] = false;
-    for (int64_t i : atoms) g.selected[i] = true;
-  }
-};
+using Mol = test::GaussianMol;
 
 TEST(GaussianSolvents, RealRoutes) {
   const struct {
