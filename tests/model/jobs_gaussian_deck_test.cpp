@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -261,6 +263,80 @@ TEST(GaussianDeckRead, FuzzEntryTakesRealDecksAndJunk) {
   EXPECT_TRUE(read_gaussian_input(test::read_data("gaussian/chemsmart_scan_input.com")));
   EXPECT_FALSE(read_gaussian_input(std::string("\0\r\n#\n\n\n9999999999999 1\n", 24)));
   EXPECT_TRUE(read_gaussian_input("# x\n\nt\n\n0 1\nC(resnum=99999999999) 0 0 0\n"));
+}
+
+// What Gaussian read from the same input, as its log echoes it.
+struct Echo {
+  std::string route, title;
+  std::vector<std::array<int64_t, 2>> charges;
+  std::vector<std::vector<std::string>> atoms;  // symbol, x, y, z, then layer and link fields
+};
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream s(line);
+  std::vector<std::string> out;
+  for (std::string w; s >> w;) out.push_back(w);
+  return out;
+}
+
+bool dashes(const std::string& l) {
+  return l.size() > 3 && base::Trim(l).find_first_not_of('-') == std::string::npos;
+}
+
+Echo echo_of(const std::string& log) {
+  Echo e;
+  const std::vector<std::string> l = lines(log);
+  size_t k = 0;
+  for (; k + 1 < l.size(); ++k)
+    if (dashes(l[k]) && base::Trim(l[k + 1]).rfind("#", 0) == 0) break;
+  for (++k; k < l.size() && !dashes(l[k]); ++k) e.route += l[k].substr(1);
+  for (; k < l.size() && l[k] != " Symbolic Z-matrix:"; ++k)
+    if (dashes(l[k]) && k + 2 < l.size() && dashes(l[k + 2])) e.title = l[k + 1].substr(1);
+  for (++k; k < l.size() && l[k].rfind(" Charge =", 0) == 0; ++k) {
+    const std::vector<std::string> w = words(l[k]);
+    e.charges.push_back({std::stoll(w[2]), std::stoll(w[5])});
+  }
+  for (; k < l.size() && !base::Trim(l[k]).empty(); ++k) e.atoms.push_back(words(l[k]));
+  return e;
+}
+
+TEST(GaussianDeckRead, WrittenDeckAgreesWithGaussiansEcho) {
+  const struct {
+    const char* input;
+    const char* log;
+    bool oniom;
+  } cases[] = {
+      {"cclib_dvb_scan_relaxed.gjf", "g09_dvb_scan_relaxed_head.log", false},
+      {"cclib_water_hf_pcm.com", "g16_water_hf_pcm_head.log", false},
+      {"cclib_Mo4OCl4_sp.com", "g09_Mo4OCl4_sp_head.log", false},
+      {"chemsmart_oniom_input.com", "g16_oniom_b3lyp_uff_opt_head.log", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    const Echo e = echo_of(test::read_data(std::string("gaussian/") + c.log));
+    Mol m;
+    ASSERT_TRUE(Collect_Gaussian_XYZ(m.g, test::read_data(std::string("gaussian/") + c.input)).ok);
+    const std::vector<std::string> deck = lines(XYZ_To_Gaussian(m.g));
+    EXPECT_EQ(deck[0], e.route);
+    EXPECT_EQ(deck[2], e.title);
+    const std::vector<std::string> charge = words(deck[4]);
+    ASSERT_EQ(charge.size(), 2 * e.charges.size());
+    for (size_t p = 0; p < e.charges.size(); ++p) {
+      EXPECT_EQ(std::stoll(charge[2 * p]), e.charges[p][0]);
+      EXPECT_EQ(std::stoll(charge[2 * p + 1]), e.charges[p][1]);
+    }
+    ASSERT_GE(deck.size(), 5 + e.atoms.size());
+    for (size_t i = 0; i < e.atoms.size(); ++i) {
+      std::vector<std::string> w = words(deck[5 + i]);
+      const std::vector<std::string>& g = e.atoms[i];
+      if (c.oniom && w[0].size() < 2) w.erase(w.begin() + 1);  // the freeze code 0
+      EXPECT_EQ(w[0], g[0]);
+      for (int j = 1; j <= 3; ++j) EXPECT_NEAR(std::stod(w[j]), std::stod(g[j]), 1e-5);
+      if (!c.oniom) continue;
+      EXPECT_EQ(w[4], g[4] == "H" ? "H" : "L") << i;
+      EXPECT_EQ(w.size() > 5, i == 3) << "link mark on atom 4 only";
+    }
+  }
 }
 
 }  // namespace
