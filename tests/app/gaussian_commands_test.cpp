@@ -236,6 +236,63 @@ TEST_F(GaussianCommands, OniomSetUpWritesLayersFromTheSelection) {
             "all the atoms were selected, so this operation is cancelled.");
 }
 
+TEST_F(GaussianCommands, PanelStateOfAJobReadBack) {
+  globals().method = "B3LYP/6-31G(d)";
+  globals().Gaussian_job_line = "#P B3LYP/6-31G(d) Opt";
+  w->show_gaussian_state();
+  EXPECT_EQ(w->MethodMenu().Text(), "Gaussian");  // shown also outside Gaussian mode
+  ASSERT_EQ(w->HamiltonianMenu().RowCount(), 1);
+  EXPECT_EQ(w->HamiltonianMenu().Text(), "B3LYP");
+  EXPECT_EQ(w->SystemMenu().Text(), "6-31G(d)");
+  EXPECT_EQ(w->OptionMenu1().Text(), "P  Opt");
+  EXPECT_FALSE(w->state().Qbelay);
+  EXPECT_EQ(globals().Gaussian_job_line, "#P B3LYP/6-31G(d) Opt");
+}
+
+TEST_F(GaussianCommands, FrozenCoreWindowsFromTheOrbitalLabels) {
+  core::MainWindowState& s = w->state();
+  core::Globals& g = globals();
+  s.nesocc = 0;
+  w->select_fc_windows_Action(2);
+  ASSERT_EQ(vextal::test::messages().size(), 1u);
+  EXPECT_EQ(vextal::test::messages()[0].rfind("Failure in Window Analysis", 0), 0u);
+  for (int64_t i = 0; i <= 9; ++i) EXPECT_FALSE(w->select_fc_windows(i).Checked());
+
+  s.nesocc = 4;
+  s.nesvir = 3;
+  s.Qlevels = true;
+  s.symocc.redim(4);
+  s.symvir.redim(3);
+  const char* occ[] = {"AG", "BU", "AG", "AU"};
+  const char* vir[] = {"BG", "AG", "BU"};
+  for (int i = 1; i <= 4; ++i) s.symocc[i] = occ[i - 1];
+  for (int i = 1; i <= 3; ++i) s.symvir[i] = vir[i - 1];
+  // Without a level diagram the levels cannot be shown, and the list stays.
+  vextal::test::clear_messages();
+  w->select_fc_windows_Action(2);
+  EXPECT_FALSE(g.Qlistwindow);
+  EXPECT_FALSE(s.Qshow_levels);
+  ASSERT_EQ(vextal::test::messages().size(), 1u);
+
+  int drawn = 0;
+  w->drawlevels = [&drawn] { return ++drawn > 0; };
+  g.method = "MP2/6-31G(d)";
+  w->select_fc_windows_Action(2);
+  EXPECT_EQ(g.listwindow, "1-3,6,7");
+  EXPECT_TRUE(g.Qlistwindow);
+  EXPECT_EQ(g.listwindow_basis_set, "6-31G(d)");
+  EXPECT_TRUE(s.Qshow_levels);
+  EXPECT_TRUE(w->select_fc_windows(2).Checked());
+  EXPECT_EQ(drawn, 2);
+  w->select_fc_windows_Action(0);
+  EXPECT_FALSE(s.Qshow_levels);
+  EXPECT_FALSE(w->select_fc_windows(2).Checked());
+  EXPECT_EQ(g.listwindow, "1-3,6,7");
+  w->drawlevels = nullptr;
+  g.Qlistwindow = false;
+  g.listwindow.clear();
+}
+
 // A deck Open Babel writes from an XYZ file opens with the XYZ file's atoms.
 TEST_F(GaussianCommands, OpensTheDeckOpenBabelWrites) {
   if (std::system("command -v obabel >/dev/null 2>&1") != 0)
