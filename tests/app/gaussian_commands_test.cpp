@@ -236,6 +236,24 @@ TEST_F(GaussianCommands, OniomSetUpWritesLayersFromTheSelection) {
             "all the atoms were selected, so this operation is cancelled.");
 }
 
+TEST_F(GaussianCommands, TypedGaussianTextIsReadFirstOrKept) {
+  open("cclib_water_hf_pcm.com");
+  std::string typed = w->TextField().Text();
+  typed.replace(typed.find("-0.79065000"), 11, "-0.89065000");
+  w->TextField().setText(typed);
+  w->TextField().raiseMouseEnter();
+  EXPECT_NEAR(globals().x[2], -0.89065, 1e-12);
+  EXPECT_EQ(w->TextField().Text(), typed);
+  // A text that does not read stays as typed, and stops the mode switch.
+  w->TextField().setText("# HF\n\nbroken\n\n0 1\nC\n");
+  w->TextField().raiseMouseEnter();
+  EXPECT_EQ(globals().natoms, 3);
+  w->gaussian_mode_Action();
+  EXPECT_TRUE(w->gaussian_mode().Checked());
+  EXPECT_EQ(w->TextField().Text(), "# HF\n\nbroken\n\n0 1\nC\n");
+  ASSERT_FALSE(vextal::test::messages().empty());
+}
+
 TEST_F(GaussianCommands, PanelStateOfAJobReadBack) {
   globals().method = "B3LYP/6-31G(d)";
   globals().Gaussian_job_line = "#P B3LYP/6-31G(d) Opt";
