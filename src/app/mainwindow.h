@@ -25,6 +25,7 @@
 #include "io/mainwindow_open.h"
 #include "jobs/mainwindow_jobpanel.h"
 #include "jobs/mainwindow_monitor.h"
+#include "jobs/mainwindow_gaussian.h"
 #include "jobs/mainwindow_mopac.h"
 #include "render/frame_picture.h"
 #include "render/mainwindow_display.h"
@@ -57,7 +58,9 @@ class MainWindow : public ui::Window,
                    // MOPAC results read back
                    public MainWindowMopac,
                    // MNDO-CI set-up command.
-                   public MainWindowVerivu {
+                   public MainWindowVerivu,
+                   // Gaussian input decks: reader and writer hooks, mode, conversions, open.
+                   public MainWindowGaussian {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -8,20 +8,14 @@
 #include "core/deck_cleanup_textarea.h"
 #include "core/deck_read.h"
 #include "core/deck_sync.h"
+#include "base/convert.h"
+#include "base/text.h"
 #include "core/globals.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
 #include "ui/services.h"
 
 namespace vextal::app {
-
-namespace {
-
-constexpr const char* kTypedTextKept =
-    "The text area holds changes that do not read as a deck, so the command was not carried "
-    "out and the text is kept as typed. Mend it, or choose Convert > Update & CleanUp.";
-
-}  // namespace
 
 MainWindow& MainWindowDeck::self() { return static_cast<MainWindow&>(*this); }
 const MainWindow& MainWindowDeck::self() const { return static_cast<const MainWindow&>(*this); }
@@ -59,6 +53,15 @@ core::CartesianWriteOptions MainWindowDeck::deck_writer_options() const {
   core::CartesianWriteOptions o;
   o.gaussian_mode = self().gaussian_mode().Checked();
   o.assign_charge_and_multiplicity = [](core::Globals&) { assign_charge_and_multiplicity(); };
+  const core::GaussianDeckHooks hooks = self().gaussian_deck_hooks();
+  o.gaussian_writer = hooks.XYZ_To_Gaussian;
+  o.gaussian_reader = [read = hooks.Collect_Gaussian_XYZ](core::Globals& g, std::string_view text,
+                                                          std::string& message) {
+    const core::ReaderVerdict v = read(g, text);
+    message = v.message;
+    if (!v.ok) message += (message.empty() ? "" : "\n") + std::string(core::kGaussianRefused);
+    return v.ok;
+  };
   return o;
 }
 
@@ -74,6 +77,7 @@ core::CleanupInput MainWindowDeck::cleanup_input(int64_t mode, const std::string
   in.n1_text = w.n1_input().Text();
   in.n2_text = w.n2_input().Text();
   in.cartesian = deck_writer_options();
+  in.gaussian = w.gaussian_deck_hooks();
   return in;
 }
 
@@ -119,7 +123,8 @@ void MainWindowDeck::before_command() {
   if (m_unread && m_unread->text == current) return;
   core::Globals& g = globals();
   const core::UpdateTextResult r =
-      core::read_typed_text(g, core::deck_kind_for(g, w.gaussian_mode().Checked()), current);
+      core::read_typed_text(g, core::deck_kind_for(g, w.gaussian_mode().Checked()), current,
+                            deck_writer_options().gaussian_reader);
   if (r.read_typed_text) {
     if (r.typed_read.show_charge_total) {
       w.statictexthof().setText(core::kChargeCaption);
@@ -178,16 +183,16 @@ void MainWindowDeck::apply_deck_outcome(const core::DeckOutcome& out) {
   }
 
   if (out.n_fields) {
-    w.n1_input().setText((*out.n_fields)[0]);
-    w.n2_input().setText((*out.n_fields)[1]);
+    const core::Globals& g = globals();
+    // While the ONIOM form is on, n1 and n2 hold the layer charges the route is built from.
+    const bool oniom = g.Qoniom && w.gaussian_mode().Checked() &&
+                       base::find_nocase(g.Gaussian_job_line, "oniom") != std::string::npos;
+    w.n1_input().setText(oniom ? base::str(g.oniom_high_charge) : (*out.n_fields)[0]);
+    w.n2_input().setText(oniom ? base::str(g.oniom_low_charge) : (*out.n_fields)[1]);
     w.n3_input().setText((*out.n_fields)[2]);
   }
 
-  // The Gaussian deck writer is not there yet: an empty Gaussian deck is no deck, and must not
-  // take the place of the text.
-  const bool no_gaussian_deck =
-      out.text && out.text->empty() && out.text_matches_molecule && w.gaussian_mode().Checked();
-  if (out.text && !no_gaussian_deck) {
+  if (out.text) {
     // A deck the cleanup has just read from a whole text (Update & CleanUp, Revert) replaces
     // the text area's; any other deck is a rewrite, which typed text that did not read stops.
     const bool read_whole = out.cleanup == core::CleanupKind::zmatrix ||
@@ -235,6 +240,8 @@ void MainWindowDeck::apply_deck_outcome(const core::DeckOutcome& out) {
     w.protein_display_mode().setText(*out.protein_display_mode_caption);
 
   if (out.run_enabling_pass) Menu().runEnablingPass();
+  // The route just read stays until the job panel is changed.
+  if (out.cleanup == core::CleanupKind::gaussian) w.keep_deck_route(true);
   if (out.update_command_line) w.update_command_line();
   if (out.redraw_everything) w.redraw_everything();
   if (out.redraw) w.drawmolfancy();

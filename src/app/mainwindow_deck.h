@@ -55,6 +55,15 @@ class MainWindowDeck {
   /// written or read, that deck is pushed on the undo store first.
   void take_text_as_read(const std::string& text);
 
+  /// The text area holds typed text that before_command could not read, and why.
+  bool typed_text_unread() const { return m_unread != nullptr; }
+  std::string typed_text_reason() const {
+    return m_unread ? std::string(kTypedTextKept) + "\n\n" + m_unread->reason : std::string();
+  }
+  static constexpr const char* kTypedTextKept =
+      "The text area holds changes that do not read as a deck, so the command was not carried "
+      "out and the text is kept as typed. Mend it, or choose Convert > Update & CleanUp.";
+
   /// The text last written into the text area from the molecule, or read from it.
   core::DeckTextRecord& deck_record() { return m_record; }
   /// Puts a deck of the molecule into the text area and records it as written. While the text

@@ -127,6 +127,16 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"grab_cache_geom", &MainWindow::grab_cache_geom_Action, nullptr},
       {"Convertarcin", &MainWindow::Convertarcin_Action, nullptr},
       {"update_for_mopac_2005", &MainWindow::update_for_mopac_2005_Action, nullptr},
+      // Gaussian input decks: mode, conversions, open
+      {"gaussian_mode", &MainWindow::gaussian_mode_Action, nullptr},
+      {"convert_to_Gaussian", &MainWindow::convert_to_Gaussian_Action, nullptr},
+      {"convert_from_Gaussian", &MainWindow::convert_from_Gaussian_Action, nullptr},
+      {"open_gaussian_xyz_file", &MainWindow::open_gaussian_xyz_file_Action, nullptr},
+      {"freeze_atoms", nullptr, &MainWindow::freeze_atoms_Action},
+      {"release_mod_redundants", &MainWindow::release_mod_redundants_Action, nullptr},
+      {"scan", nullptr, &MainWindow::scan_Action},
+      {"setup_onium", nullptr, &MainWindow::setup_onium_Action},
+      {"select_fc_windows", nullptr, &MainWindow::select_fc_windows_Action},
   };
   return rows;
 }

@@ -22,6 +22,9 @@ struct CartesianWriteOptions {
   bool gaussian_mode = false;
   /// The Gaussian deck writer (XYZ_To_Gaussian), used in Gaussian mode.
   std::function<std::string(Globals&)> gaussian_writer;
+  /// The Gaussian deck reader (Collect_Gaussian_XYZ), for text typed in Gaussian mode: true
+  /// when it took the text; `message` says why not, or what it noted.
+  std::function<bool(Globals&, std::string_view, std::string& message)> gaussian_reader;
 };
 
 /// The deck and what the window must do besides showing it.

@@ -14,10 +14,18 @@ constexpr const char* kRunCleanup = "Please run cleanup on this file";
 
 // Reads typed text with the reader of the deck kind in force. Returns false, changing nothing,
 // when the text is no such deck.
-bool read_typed(Globals& g, DeckKind kind, std::string_view text, UpdateTextResult& out) {
+bool read_typed(Globals& g, DeckKind kind, std::string_view text, UpdateTextResult& out,
+                const std::function<bool(Globals&, std::string_view, std::string&)>& gaussian) {
   if (kind == DeckKind::gaussian) {
-    out.message = "The text was edited in Gaussian mode; it is kept as typed.";
-    return false;
+    if (!gaussian) {
+      out.message = "The text was edited in Gaussian mode; it is kept as typed.";
+      return false;
+    }
+    Globals probe = g;
+    if (!gaussian(probe, text, out.message)) return false;
+    g = std::move(probe);
+    out.read_typed_text = true;
+    return true;
   }
   out.typed_read =
       kind == DeckKind::cartesian ? Collect_Cartesian(g, text) : Collect_Internals(g, text);
@@ -35,10 +43,12 @@ bool read_typed(Globals& g, DeckKind kind, std::string_view text, UpdateTextResu
 
 }  // namespace
 
-UpdateTextResult read_typed_text(Globals& g, DeckKind kind, std::string_view text) {
+UpdateTextResult read_typed_text(
+    Globals& g, DeckKind kind, std::string_view text,
+    const std::function<bool(Globals&, std::string_view, std::string&)>& gaussian_reader) {
   UpdateTextResult out;
   out.kind = kind;
-  read_typed(g, kind, text, out);
+  read_typed(g, kind, text, out, gaussian_reader);
   return out;
 }
 
@@ -51,7 +61,7 @@ UpdateTextResult update_text(Globals& g, const UpdateTextInput& in) {
   UpdateTextResult out;
   out.kind = deck_kind_for(g, in.cartesian.gaussian_mode);
   if (in.last_synced_text && *in.last_synced_text != in.current_text &&
-      !read_typed(g, out.kind, in.current_text, out))
+      !read_typed(g, out.kind, in.current_text, out, in.cartesian.gaussian_reader))
     return out;
 
   switch (out.kind) {

@@ -2,6 +2,7 @@
 // Keeping the deck text and the molecule in step: writing the deck the current mode asks for,
 // and reading an edited Z-matrix deck back.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,8 +50,11 @@ struct UpdateTextResult {
 
 /// Reads text typed into the text area with the reader of the deck kind in force (a Z-matrix
 /// then also rebuilds the Cartesian coordinates). A text that is no such deck, or any text in
-/// Gaussian mode, changes nothing: read_typed_text stays false and message says why.
-UpdateTextResult read_typed_text(Globals& g, DeckKind kind, std::string_view text);
+/// Gaussian mode without `gaussian_reader`, changes nothing: read_typed_text stays false and
+/// message says why. The Gaussian reader reads on a copy, so a refused text changes nothing.
+UpdateTextResult read_typed_text(
+    Globals& g, DeckKind kind, std::string_view text,
+    const std::function<bool(Globals&, std::string_view, std::string&)>& gaussian_reader = {});
 
 /// update_text: the deck of the current mode, to replace the text area's text. Text typed into
 /// the text area since it was last written or read is never overwritten unread: it is read

@@ -3,6 +3,7 @@
 #include "base/convert.h"
 #include "base/numeric.h"
 #include "base/text.h"
+#include "jobs/gaussian_deck.h"
 #include "jobs/keyword_line.h"
 #include "jobs/solvents.h"
 
@@ -185,7 +186,8 @@ GaussianRoute gaussian_route(core::Globals& g, const GaussianPanel& p) {
   out.route = collapse_blanks(out.route);
   for (std::string_view gone : {"/predefined", "/ predefined", "predefined", "geom=connectivity"})
     out.route = base::ReplaceAll(out.route, gone, "");
-  if (p.add_redundant && !has(out.route, "modredundant"))
+  // Gaussian takes the abbreviations (ModRed, AddRed) as the same option.
+  if (p.add_redundant && !route_has_modredundant(out.route))
     out.route = base::Replace(out.route, "opt ", "Opt=ModRedundant ");
   return out;
 }

@@ -56,6 +56,7 @@ void MainWindowJobPanel::select_extra_hamiltonian(const std::string& name) {
 void MainWindowJobPanel::HamiltonianMenu_Change() {
   MainWindow& w = self();
   if (w.state().Qbelay) return;
+  m_route_from_deck = false;  // the user changed the job
   const std::string hamiltonian = w.HamiltonianMenu().Text();
   if (method_is(w, "verivu")) {
     if (jobs::is_verivu_hamiltonian(hamiltonian)) show_captions(jobs::OptionMode::MndoCi);
@@ -72,6 +73,7 @@ void MainWindowJobPanel::SystemMenu_Change() {
   MainWindow& w = self();
   w.state().irefresh = 1;
   if (w.state().Qbelay) return;
+  m_route_from_deck = false;  // the user changed the job
   if (method_is(w, "verivu")) {
     w.OptionMenu2().setListIndex(0);
     return;
@@ -93,6 +95,7 @@ void MainWindowJobPanel::OptionMenu1_Change() {
   core::MainWindowState& s = w.state();
   s.irefresh = 1;
   if (s.Qbelay) return;
+  m_route_from_deck = false;  // the user changed the job
   if (base::equals_nocase(base::Left(base::Trim(w.OptionMenu1().Text()), 3), "NMR")) {
     w.HamiltonianMenu().setListIndex(jobs::kMethodB3LYPRow);
     w.SystemMenu().setListIndex(jobs::kBasisNmrRow);
@@ -107,6 +110,7 @@ void MainWindowJobPanel::OptionMenu1_Change() {
 void MainWindowJobPanel::OptionMenu2_Change() {
   MainWindow& w = self();
   if (w.state().Qbelay) return;
+  m_route_from_deck = false;  // the user changed the job
   w.state().irefresh = 1;
   if (globals().Qupdate_text) w.update_text();
 }

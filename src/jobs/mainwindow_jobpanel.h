@@ -59,6 +59,9 @@ class MainWindowJobPanel {
   void update_command_line();
   /// "Update Command Line".
   bool UpdateCommands_Action();
+  /// While set, the route builder keeps Globals.Gaussian_job_line as the deck gave it; a
+  /// change of the job panel by the user clears it.
+  void keep_deck_route(bool keep) { m_route_from_deck = keep; }
   /// A Hamiltonian of the deck that the MOPAC rows lack (PM7, RM1 ...) becomes the row after
   /// them, selected; the next program switch brings the four rows back.
   void select_extra_hamiltonian(const std::string& name);
@@ -84,7 +87,8 @@ class MainWindowJobPanel {
   /// lines also take the deck's first two places in `lines`.
   void build_verivu_lines(std::vector<std::string>& lines);
 
-  bool m_panel_writing = false;  ///< the panel writes its own field texts
+  bool m_panel_writing = false;
+  bool m_route_from_deck = false;  ///< the panel writes its own field texts
 };
 
 }  // namespace vextal::app

@@ -99,6 +99,7 @@ void MainWindowJobPanel::build_gaussian_route() {
   }
   // The deck carries Gaussian_job_line: the orbital window chosen on the level diagram must
   // reach it, not only the copy in firstline.
+  if (m_route_from_deck) return;
   g.Gaussian_job_line = jobs::with_orbital_window(r.route, s.fcwindow);
   g.firstline = jobs::collapse_blanks(jobs::with_orbital_window(r.route, s.fcwindow));
 }

@@ -286,11 +286,11 @@ TEST(WindowTextArea, MouseEnterReadsTypedTextAndNeverDropsIt) {
   EXPECT_TRUE(table);
   EXPECT_FALSE(basis);
   EXPECT_EQ(w->TextField().Text(), deck);
-  // Gaussian mode has no deck writer yet: an empty deck must not take the text's place.
+  // In Gaussian mode the same molecule comes as a Gaussian deck, and back.
   w->gaussian_mode().setChecked(true);
   w->TextField().raiseMouseEnter();
+  EXPECT_NE(w->TextField().Text().find("\n   0   1\n O       0.00000000"), std::string::npos);
   w->gaussian_mode().setChecked(false);
-  EXPECT_EQ(w->TextField().Text(), deck);
   w->TextField().raiseMouseEnter();
   EXPECT_NE(line_starting(w->TextField().Text(), "H").find("2.25000000"), std::string::npos);
 }

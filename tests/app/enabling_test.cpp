@@ -50,12 +50,12 @@ class EnablingPass : public ::testing::Test {
 TEST_F(EnablingPass, HandledCommandsAreReachable) {
   ui::MenuBar& bar = Menu();
   ui::MenuItem* cleanup = bar.find("Cleanup");
-  ui::MenuItem* unbuilt = bar.find("open_gaussian_xyz_file");
+  ui::MenuItem* unbuilt = bar.find("contour_renormalize");
   ASSERT_NE(cleanup, nullptr);
   ASSERT_NE(unbuilt, nullptr);
   ASSERT_FALSE(cleanup->AutoEnable());
   ASSERT_FALSE(unbuilt->AutoEnable());
-  ASSERT_FALSE(w->menuHandlers().has("open_gaussian_xyz_file"));
+  ASSERT_FALSE(w->menuHandlers().has("contour_renormalize"));
 
   bar.runEnablingPass();
   EXPECT_TRUE(cleanup->Enabled());

@@ -70,6 +70,11 @@ TEST(GaussianRoute, HeadAndCompletion) {
   EXPECT_EQ(r.charge, -1);
   EXPECT_EQ(r.multiplicity, 2);
   EXPECT_EQ(r.route, "# B3LYP/6-31G(d) Opt=ModRedundant  Test");
+  // An abbreviated ModRedundant option already asks for the lines.
+  GaussianPanel q = panel("B3LYP", "6-31G(d)", "Opt Freq", "Geom=AddRed");
+  q.add_redundant = true;
+  EXPECT_EQ(gaussian_route(g, q).route.find("Opt=ModRedundant"), std::string::npos)
+      << gaussian_route(g, q).route;
 }
 
 TEST(GaussianRoute, OniomLayerChargesAndSolventOfTheHead) {
