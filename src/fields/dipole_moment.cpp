@@ -18,10 +18,10 @@ namespace {
 
 using app::ControlProperty;
 
-constexpr const char* kItemCaptions[4] = {
-    "Draw dipole moment vector", "Draw dipole moment vector for n1 - n2",
-    "Draw dipole moment vector for selected atoms",
-    "Draw dipole moment vector for unselected atoms"};
+constexpr const char* kItemCaptions[4] = {"Draw dipole moment vector",
+                                          "Draw dipole moment vector for n1 - n2",
+                                          "Draw dipole moment vector for selected atoms",
+                                          "Draw dipole moment vector for unselected atoms"};
 constexpr const char* kVibrationsMessage =
     "The slider no longer selects vibrations, but now controls the sie of the dipole moment "
     "vector.";
@@ -94,8 +94,8 @@ DipoleSums point_charge_dipole(const core::Globals& g, core::MainWindowState& w,
   DipoleSums s;
   double cx = 0, cy = 0, cz = 0;
   for (int64_t k = first; k <= last; ++k) {
-    const bool in = every_atom || (selected_only && g.selected[k]) ||
-                    (unselected_only && !g.selected[k]);
+    const bool in =
+        every_atom || (selected_only && g.selected[k]) || (unselected_only && !g.selected[k]);
     w.Qdipole_include[k] = in;
     if (!in) continue;
     ++s.included;
@@ -163,8 +163,8 @@ DipoleCommand draw_dipole(core::Globals& g, core::MainWindowState& w, const Dipo
   first.message = "There are " + base::str(s.included) + " atoms out of a total of " +
                   base::str(g.natoms) + " included in the dipole moment calculation." +
                   "  You can adjust the size of the arrow using the slider at upper left.";
-  const std::string status = ", Dipole moment = " + base::str(s.moment) + " D (angle = " +
-                             base::str(s.angle) + " degrees)";
+  const std::string status = ", Dipole moment = " + base::str(s.moment) +
+                             " D (angle = " + base::str(s.angle) + " degrees)";
   w.gtext[3] = status;
   w.gtext[6] = status;
   c.steps.push_back(std::move(first));

@@ -1,14 +1,13 @@
 // The point-charge dipole about the centroid of the atoms taken, and the draw_dipole command's
 // stages in normal and in protein gradient mode.
 
-#include "fields/dipole_moment.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "fields/contour_switches.h"
+#include "fields/dipole_moment.h"
 #include "support/molecule.h"
 
 namespace vextal::fields {
@@ -114,8 +113,8 @@ TEST(PointChargeDipole, RulesChooseTheAtoms) {
     Molecule m;
     put(m, {{0, 0, 0, 0.1}, {1, 0, 0, 0.2}, {0, 1, 0, -0.1}, {0, 0, 1, -0.2}});
     m.g.selected[2] = m.g.selected[4] = true;
-    const DipoleSums s = point_charge_dipole(m.g, m.w, c.first, c.last, c.selected_only,
-                                             c.unselected_only);
+    const DipoleSums s =
+        point_charge_dipole(m.g, m.w, c.first, c.last, c.selected_only, c.unselected_only);
     EXPECT_EQ(s.included, static_cast<int64_t>(c.taken.size()));
     for (int64_t k : c.taken) EXPECT_TRUE(m.w.Qdipole_include[k]) << k;
     EXPECT_EQ(m.w.n1_dipole, c.first);
