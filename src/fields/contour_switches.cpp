@@ -2,6 +2,9 @@
 
 #include "fields/contour_switches.h"
 
+#include <cmath>
+
+#include "base/convert.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "interact/tools_slider.h"
@@ -20,6 +23,11 @@ std::string marked(const core::Globals& g, bool on, const char* caption) {
 }
 
 }  // namespace
+
+double eps_box_constant(std::string_view text) {
+  const double eps = base::val(text);
+  return std::isfinite(eps) && eps >= 1 ? eps : 1.0;
+}
 
 ContourToggle Show_Contours(core::Globals& g, core::MainWindowState& w, bool checked) {
   ContourToggle t;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/lifecycle_edits.h"
 
@@ -22,6 +23,11 @@ inline constexpr const char* kDipoleOnContoursMessage =
     "When you are drawing dipole moment vectors on top of electrostatic contours, "
     "the size of the dipole moment vector is selected with the slider at top left and "
     "the dielectric constant of the medium is set using the small (eps) box at lower left.";
+
+/// The dielectric constant the eps box (the Cycle field) holds, as every drawing of a charge
+/// field reads it: the leading number of the text, at least 1 (empty text, letters and values
+/// below 1 give 1; so does a number too large to hold).
+double eps_box_constant(std::string_view text);
 
 /// What a toggle asks of the window after it changed the state records: the control and menu
 /// edits in order, then a message (empty: none), then a redraw.

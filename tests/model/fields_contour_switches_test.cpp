@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fields/contour_switches.h"
@@ -42,6 +43,12 @@ TEST(ContourAtoms, FirstCheckedRuleDecides) {
       if (contour_atom_included(m.g, c.subset, n1, n2, i)) in.push_back(i);
     EXPECT_EQ(in, c.in);
   }
+}
+
+TEST(EpsBox, ReadsAtLeastOne) {
+  const std::pair<const char*, double> cases[] = {
+      {"0.5", 1}, {"", 1}, {"eps", 1}, {"-3", 1}, {"80", 80}, {" 2.5x", 2.5}, {"1e999", 1}};
+  for (const auto& [text, eps] : cases) EXPECT_EQ(eps_box_constant(text), eps) << text;
 }
 
 TEST(ShowContours, SwitchingOnWithoutTheArrowMakesTheSliderTheEpsilonControl) {
