@@ -28,6 +28,7 @@ enum class ControlProperty {
   Height,
   TimerMode,    ///< `number` 0 off, 1 single, 2 multiple
   TimerPeriod,  ///< `number` milliseconds
+  Maximum,      ///< slider maximum (`number`); a value pushed out of range moves with it
 };
 
 struct ControlEdit {

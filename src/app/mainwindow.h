@@ -20,6 +20,7 @@
 #include "app/menu_accessors.h"
 #include "core/main_window_state.h"
 #include "edit/mainwindow_create.h"
+#include "fields/mainwindow_fields.h"
 #include "interact/mainwindow_canvas.h"
 #include "interact/mainwindow_selection.h"
 #include "io/mainwindow_open.h"
@@ -60,7 +61,9 @@ class MainWindow : public ui::Window,
                    // MNDO-CI set-up command.
                    public MainWindowVerivu,
                    // Gaussian input decks: reader and writer hooks, mode, conversions, open.
-                   public MainWindowGaussian {
+                   public MainWindowGaussian,
+                   // Contour switches and subsets, contour-level listing, dipole moment.
+                   public MainWindowFields {
  public:
   MainWindow();
   ~MainWindow() override;

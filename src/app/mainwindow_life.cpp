@@ -135,6 +135,9 @@ void apply_control(MainWindow& w, const ControlEdit& e) {
     case ControlProperty::TimerPeriod:
       as<ui::Timer>(*c).setPeriod(e.number);
       break;
+    case ControlProperty::Maximum:
+      as<ui::Slider>(*c).setMaximum(e.number);
+      break;
   }
 }
 

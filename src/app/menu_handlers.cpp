@@ -137,6 +137,14 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"scan", nullptr, &MainWindow::scan_Action},
       {"setup_onium", nullptr, &MainWindow::setup_onium_Action},
       {"select_fc_windows", nullptr, &MainWindow::select_fc_windows_Action},
+      // contour switches and atom subsets, contour-level listing, dipole moment
+      {"Show_Contours", &MainWindow::Show_Contours_Action, nullptr},
+      {"contour_shading", &MainWindow::contour_shading_Action, nullptr},
+      {"contour_in_plane_n1", &MainWindow::contour_in_plane_n1_Action, nullptr},
+      {"contour_n1_n2", &MainWindow::contour_n1_n2_Action, nullptr},
+      {"contour_selected", nullptr, &MainWindow::contour_selected_Action},
+      {"save_contour_levels", &MainWindow::save_contour_levels_Action, nullptr},
+      {"draw_dipole", nullptr, &MainWindow::draw_dipole_Action},
   };
   return rows;
 }
