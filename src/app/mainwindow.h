@@ -28,6 +28,7 @@
 #include "jobs/mainwindow_mopac.h"
 #include "render/frame_picture.h"
 #include "render/mainwindow_display.h"
+#include "render/mainwindow_fast_compare.h"
 #include "ui/files.h"
 #include "ui/picture.h"
 #include "ui/window.h"
@@ -57,7 +58,9 @@ class MainWindow : public ui::Window,
                    // MOPAC results read back
                    public MainWindowMopac,
                    // MNDO-CI set-up command.
-                   public MainWindowVerivu {
+                   public MainWindowVerivu,
+                   // The line renderer and the compare renderer.
+                   public render::MainWindowFastCompare {
  public:
   MainWindow();
   ~MainWindow() override;

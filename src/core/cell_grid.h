@@ -45,6 +45,8 @@ class CellGrid {
   }
   /// The cell edge in use, Angstrom.
   double cell() const { return m_cell; }
+  /// Every site, cell by cell.
+  std::span<const Site> sites() const { return m_sites; }
 
   /// Visits the sites ring by ring around (x, y, z): the cell holding it, then those one cell
   /// further out, and so on. Before each ring, stop(d2) is asked with a squared distance (square
