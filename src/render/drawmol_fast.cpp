@@ -47,15 +47,17 @@ void set_up(ui::Picture& pic, bool reused, const core::Globals& g, const DrawSet
 // A line's pixels, its ends in a fixed order: a line and its reverse are one segment.
 using Segment = std::array<int64_t, 4>;
 
+// The lines of one atom come together, so a line on the same pixels as the one before (atoms
+// closer than a pixel) is left out at once; a heap at one spot is already one line.
 std::vector<Segment> segments(const core::Globals& g) {
   std::vector<Segment> out;
-  for (const auto& [a, b] : fast_line_pairs(g)) {
+  const auto pairs = fast_line_pairs(g, false);
+  out.reserve(pairs.size());
+  for (const auto& [a, b] : pairs) {
     Segment s{g.igx[a], g.igy[a], g.igx[b], g.igy[b]};
     if (std::pair(s[2], s[3]) < std::pair(s[0], s[1])) s = {s[2], s[3], s[0], s[1]};
-    out.push_back(s);
+    if (out.empty() || out.back() != s) out.push_back(s);
   }
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }
 

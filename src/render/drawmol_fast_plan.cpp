@@ -23,28 +23,26 @@ bool fast_line_joins(double d2, bool a_hydrogen, bool b_hydrogen) {
   return a_hydrogen || b_hydrogen ? r < 1.4 : r < 1.9;
 }
 
-std::vector<std::pair<int64_t, int64_t>> fast_line_pairs(const core::Globals& g) {
+std::vector<std::pair<int64_t, int64_t>> fast_line_pairs(const core::Globals& g, bool sorted) {
   std::vector<std::pair<int64_t, int64_t>> out;
   const int64_t n = std::min({g.natoms, g.x.ubound(), g.y.ubound(), g.z.ubound(),
                               g.atom.ubound()});
   if (n < 2) return out;
+  out.reserve(static_cast<size_t>(n) * 2);
   std::vector<core::GridPoint> points;
   points.reserve(static_cast<size_t>(n));
   for (int64_t i = 1; i <= n; ++i)
     points.push_back({i, g.x[i], g.y[i], g.z[i], static_cast<uint8_t>(hydrogen_like(g.atom[i]) ? 1 : 0)});
   const core::CellGrid grid(std::move(points), 1.9);
-  // Each site once, as the lowest atom of the pair of sites.
-  for (const core::CellGrid::Site& s : grid.sites()) {
-    const bool sh = s.kind == 1;
+  for (const core::CellGrid::Site& s : grid.sites())
     if (s.count >= 2) out.emplace_back(s.lowest, grid.members(s)[1]);
-    grid.around(s.x, s.y, s.z, [&](const core::CellGrid::Site& t) {
-      if (t.lowest <= s.lowest) return;
-      const double dx = s.x - t.x, dy = s.y - t.y, dz = s.z - t.z;
-      if (fast_line_joins(dx * dx + dy * dy + dz * dz, sh, t.kind == 1))
-        out.emplace_back(s.lowest, t.lowest);
-    });
-  }
-  std::sort(out.begin(), out.end());
+  // Each pair of sites once, as the lowest atoms of the two.
+  grid.neighbour_pairs([&](const core::CellGrid::Site& s, const core::CellGrid::Site& t) {
+    const double dx = s.x - t.x, dy = s.y - t.y, dz = s.z - t.z;
+    if (fast_line_joins(dx * dx + dy * dy + dz * dz, s.kind == 1, t.kind == 1))
+      out.emplace_back(std::min(s.lowest, t.lowest), std::max(s.lowest, t.lowest));
+  });
+  if (sorted) std::sort(out.begin(), out.end());
   return out;
 }
 

@@ -26,8 +26,10 @@ FastHandoff fast_handoff(const core::Globals& g, const DrawSettings& s);
 /// the atoms. Atoms at exactly one position and of one kind share every line, so such a heap
 /// gives its lowest atom's lines once, and one pair of its own (the heap's point) when it
 /// holds two or more; with no two atoms at one spot that is every qualifying pair. Coordinates
-/// that are not finite pair with nothing. Sorted.
-std::vector<std::pair<int64_t, int64_t>> fast_line_pairs(const core::Globals& g);
+/// that are not finite pair with nothing. Sorted, unless the caller only draws them: the
+/// lines of one atom then come together.
+std::vector<std::pair<int64_t, int64_t>> fast_line_pairs(const core::Globals& g,
+                                                         bool sorted = true);
 
 /// The rule itself for one pair, squared distance in square Angstrom.
 bool fast_line_joins(double d2, bool a_hydrogen, bool b_hydrogen);
