@@ -64,7 +64,7 @@ std::vector<Segment> segments(const core::Globals& g) {
 }  // namespace
 
 FastHandoff drawmol_fast_frame(core::Globals& g, core::MainWindowState& w, const DrawSettings& s,
-                         FramePicture& frame) {
+                               FramePicture& frame) {
   const FastHandoff handoff = fast_handoff(g, s);
   if (handoff != FastHandoff::Lines) return handoff;
   if (s.canvas_width < 1 || s.canvas_height < 1) return handoff;

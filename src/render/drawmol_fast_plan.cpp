@@ -25,14 +25,14 @@ bool fast_line_joins(double d2, bool a_hydrogen, bool b_hydrogen) {
 
 std::vector<std::pair<int64_t, int64_t>> fast_line_pairs(const core::Globals& g, bool sorted) {
   std::vector<std::pair<int64_t, int64_t>> out;
-  const int64_t n = std::min({g.natoms, g.x.ubound(), g.y.ubound(), g.z.ubound(),
-                              g.atom.ubound()});
+  const int64_t n = std::min({g.natoms, g.x.ubound(), g.y.ubound(), g.z.ubound(), g.atom.ubound()});
   if (n < 2) return out;
   out.reserve(static_cast<size_t>(n) * 2);
   std::vector<core::GridPoint> points;
   points.reserve(static_cast<size_t>(n));
   for (int64_t i = 1; i <= n; ++i)
-    points.push_back({i, g.x[i], g.y[i], g.z[i], static_cast<uint8_t>(hydrogen_like(g.atom[i]) ? 1 : 0)});
+    points.push_back(
+        {i, g.x[i], g.y[i], g.z[i], static_cast<uint8_t>(hydrogen_like(g.atom[i]) ? 1 : 0)});
   const core::CellGrid grid(std::move(points), 1.9);
   for (const core::CellGrid::Site& s : grid.sites())
     if (s.count >= 2) out.emplace_back(s.lowest, grid.members(s)[1]);

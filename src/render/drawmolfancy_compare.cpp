@@ -57,9 +57,8 @@ void draw_bond(ui::Graphics& gr, int64_t pen, const CompareLine& l) {
   gr.DrawLine(d(l.x1 - h), d(l.y1 - h), d(l.x2 - h), d(l.y2 - h));
 }
 
-void draw_atom(ui::Graphics& gr, core::Globals& g, core::MainWindowState& w,
-               const DrawSettings& s, const FrameHooks& hooks, const Extents& depth,
-               int64_t a, ui::Picture& pic) {
+void draw_atom(ui::Graphics& gr, core::Globals& g, core::MainWindowState& w, const DrawSettings& s,
+               const FrameHooks& hooks, const Extents& depth, int64_t a, ui::Picture& pic) {
   const int64_t x = g.igx[a], y = g.igy[a];
   set_pen(gr, 2);
   for (const DiscCircle& c : compare_disc(g, a, x, y, w.Qsmallatoms)) {
@@ -82,9 +81,8 @@ void draw_atom(ui::Graphics& gr, core::Globals& g, core::MainWindowState& w,
 
 }  // namespace
 
-FrameResult drawmol_compare_frame(core::Globals& g, core::MainWindowState& w,
-                                  const DrawSettings& s, const CompareInput& in,
-                                  FramePicture& big, FramePicture& frame,
+FrameResult drawmol_compare_frame(core::Globals& g, core::MainWindowState& w, const DrawSettings& s,
+                                  const CompareInput& in, FramePicture& big, FramePicture& frame,
                                   const FrameHooks& hooks) {
   FrameResult result;
   if (s.canvas_width < 1 || s.canvas_height < 1) return result;
@@ -125,8 +123,7 @@ FrameResult drawmol_compare_frame(core::Globals& g, core::MainWindowState& w,
     if (w.Qdrawarea) {
       // The drag corners are canvas pixels: scaled, the rectangle shows under the pointer and
       // encloses what the area selection takes from these positions.
-      const double x0 = d(w.xdown * 4), y0 = d(w.ydown * 4), x1 = d(w.xup * 4),
-                   y1 = d(w.yup * 4);
+      const double x0 = d(w.xdown * 4), y0 = d(w.ydown * 4), x1 = d(w.xup * 4), y1 = d(w.yup * 4);
       gr.setForeColor(rgb(200, 0, 0));
       gr.DrawLine(x0, y0, x1, y0);
       gr.DrawLine(x1, y0, x1, y1);

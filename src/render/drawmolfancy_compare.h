@@ -23,9 +23,8 @@ struct CompareInput {
 /// frame (W x H, the canvas size of s). Leaves igx/igy in pixels of the big picture (and igz,
 /// mgx/mgy as the projection writes them), zrat and the next contour step. A canvas of no size
 /// draws nothing. A failure inside a hook passes to the caller, the frame then left as it was.
-FrameResult drawmol_compare_frame(core::Globals& g, core::MainWindowState& w,
-                                  const DrawSettings& s, const CompareInput& in,
-                                  FramePicture& big, FramePicture& frame,
+FrameResult drawmol_compare_frame(core::Globals& g, core::MainWindowState& w, const DrawSettings& s,
+                                  const CompareInput& in, FramePicture& big, FramePicture& frame,
                                   const FrameHooks& hooks = {});
 
 }  // namespace vextal::render

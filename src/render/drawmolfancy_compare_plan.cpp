@@ -76,8 +76,8 @@ base::Array<bool> compare_highlights(const core::Globals& g, const core::MainWin
   return out;
 }
 
-std::vector<CompareLine> compare_bond(double d2, std::string_view a, std::string_view b,
-                                      int64_t xa, int64_t ya, int64_t xb, int64_t yb,
+std::vector<CompareLine> compare_bond(double d2, std::string_view a, std::string_view b, int64_t xa,
+                                      int64_t ya, int64_t xb, int64_t yb,
                                       const StructureColors& c) {
   const double d = std::sqrt(d2);
   const Kind ka = kind_of(a), kb = kind_of(b);
@@ -138,9 +138,9 @@ const std::vector<CompareLine>& ComparePairs::lines(int64_t place) {
   for (int64_t p : m_later) {
     const int64_t b = m_order[p];
     const double dx = ax - m_g.x[b], dy = ay - m_g.y[b], dz = az - m_g.z[b];
-    for (const CompareLine& l : compare_bond(dx * dx + dy * dy + dz * dz, m_g.atom[a],
-                                             m_g.atom[b], m_g.igx[a], m_g.igy[a], m_g.igx[b],
-                                             m_g.igy[b], colors))
+    for (const CompareLine& l :
+         compare_bond(dx * dx + dy * dy + dz * dz, m_g.atom[a], m_g.atom[b], m_g.igx[a], m_g.igy[a],
+                      m_g.igx[b], m_g.igy[b], colors))
       m_lines.push_back(l);
   }
   return m_lines;
@@ -198,9 +198,9 @@ std::optional<CompareCaptions> compare_captions(const core::Globals& g, core::Ma
   w.s1 = "Mode Sym = " + label + ", ";
   w.s2 = "  Frequency (mode= " + number + ")= " + fformat(w.showmode_freq, 7, 2) +
          " cm^-1 (scaled = " + fformat(g.scale_factor * w.showmode_freq, 8, 2) + " cm^-1)";
-  return CompareCaptions{70, w.s1 + w.s2,
-                         "  IR intensity (mode " + number + ")=" + fformat(w.showmode_fosc, 8, 2) +
-                             " KM/Mole"};
+  return CompareCaptions{
+      70, w.s1 + w.s2,
+      "  IR intensity (mode " + number + ")=" + fformat(w.showmode_fosc, 8, 2) + " KM/Mole"};
 }
 
 bool refine_contour_step(core::MainWindowState& w) {

@@ -46,9 +46,8 @@ struct CompareLine {
 /// with an oxygen or nitrogen is drawn in two halves, each in its own atom's colour (oxygen,
 /// nitrogen, hydrogen or plain): the whole bond in a's colour, then midpoint to b in b's;
 /// below 1.75 Angstrom, and below 1.2 when one atom is hydrogen-like ("H" or "D", any case).
-std::vector<CompareLine> compare_bond(double d2, std::string_view a, std::string_view b,
-                                      int64_t xa, int64_t ya, int64_t xb, int64_t yb,
-                                      const StructureColors& c);
+std::vector<CompareLine> compare_bond(double d2, std::string_view a, std::string_view b, int64_t xa,
+                                      int64_t ya, int64_t xb, int64_t yb, const StructureColors& c);
 
 /// The bond lines of each place of a drawing order: to the atoms of the same structure at
 /// later places closer than sqrt(rij2test), by ascending place. Found through cells, so a draw

@@ -13,6 +13,7 @@
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
 #include "ui/picture.h"
+#include "ui/services.h"
 
 namespace vextal::app {
 namespace {
@@ -49,6 +50,8 @@ TEST(LineRendererWindow, AKinaseOpensInLinesAndADragKeepsThem) {
   ui::script_open_file(data_path("pdb/2src_kinase_atp_analog.pdb"));
   w->open_molecule_pdb_file_Action(0);
   ASSERT_EQ(globals().natoms, 3915);
+  EXPECT_FALSE(w->state().Qprotein_mode);
+  w->state().Qdata = w->state().Qdrawmolecule = true;
   w->drawmolfancy();
   save_canvas(*w, "2src_lines.png");
   EXPECT_EQ(w->frame_scale(), 1);
@@ -61,13 +64,13 @@ TEST(LineRendererWindow, AKinaseOpensInLinesAndADragKeepsThem) {
   w->rotate_button().setValue(true);
   ASSERT_TRUE(w->Canvas1_MouseDown(200, 200));
   const int64_t igx1 = globals().igx[1];
-  w->Canvas1_MouseDrag(230, 215);
+  for (int k = 1; k <= 4; ++k) w->Canvas1_MouseDrag(200 + 10 * k, 200 + 5 * k);
   save_canvas(*w, "2src_drag.png");
   EXPECT_NE(globals().igx[1], igx1) << "the drag step drew the turned molecule";
   const Ink dragged = ink(*w);
   EXPECT_GT(dragged.black, 1000);
   EXPECT_EQ(dragged.black, dragged.any);
-  w->Canvas1_MouseUp(230, 215);
+  w->Canvas1_MouseUp(240, 220);
   w->state().TextHasChanged = false;
 }
 
@@ -78,7 +81,8 @@ std::string dvb_comparison() {
   for (int k = 0; k < 3; ++k) std::getline(start, line);
   while (std::getline(start, line) && line.find_first_not_of(" \r") != std::string::npos)
     atoms += line + "\n";
-  while (std::getline(arc, line) && line.find("FINAL GEOMETRY OBTAINED") == std::string::npos) {}
+  while (std::getline(arc, line) && line.find("FINAL GEOMETRY OBTAINED") == std::string::npos) {
+  }
   for (int k = 0; k < 3; ++k) std::getline(arc, line);
   while (std::getline(arc, line) && line.find_first_not_of(" \r") != std::string::npos)
     atoms += line + "\n";

@@ -62,15 +62,15 @@ TEST(CompareRenderer, BondLinesByElementAndDistance) {
     std::vector<Color> colors;  // the whole bond, then the partner's half
   };
   const Case cases[] = {
-      {"C", "C", 1.54, {P}},       {"C", "C", 1.34, {P}},      {"C", "C", 1.9, {}},
-      {"C", "H", 1.09, {P}},       {"C", "H", 1.4, {}},        {"H", "H", 0.74, {P}},
-      {"H", "H", 1.5, {}},         {"S", "S", 2.05, {}},       {"Cl", "C", 1.77, {P}},
-      {"O", "H", 0.96, {O, H}},    {"H", "O", 0.96, {H, O}},   {"N", "h", 1.01, {N, H}},
-      {"O", "D", 0.96, {O, H}},    {"O", "H", 1.5, {}},        {"O", "H", 1.8, {}},
-      {"C", "O", 1.43, {P, O}},    {"o", "c", 1.43, {O, P}},   {"C", "N", 1.47, {P, N}},
-      {"O", "O", 1.48, {O, O}},    {"N", "O", 1.22, {N, O}},   {"O", "N", 1.22, {O, N}},
-      {"C", "N", 1.16, {P, N}},    {"C", "O", 1.13, {P, O}},   {"N", "N", 1.10, {N, N}},
-      {"O", "Si", 1.6, {O, P}},    {"C", "O", 1.2, {P, O}},    {"C", "O", 1.75, {}},
+      {"C", "C", 1.54, {P}},    {"C", "C", 1.34, {P}},    {"C", "C", 1.9, {}},
+      {"C", "H", 1.09, {P}},    {"C", "H", 1.4, {}},      {"H", "H", 0.74, {P}},
+      {"H", "H", 1.5, {}},      {"S", "S", 2.05, {}},     {"Cl", "C", 1.77, {P}},
+      {"O", "H", 0.96, {O, H}}, {"H", "O", 0.96, {H, O}}, {"N", "h", 1.01, {N, H}},
+      {"O", "D", 0.96, {O, H}}, {"O", "H", 1.5, {}},      {"O", "H", 1.8, {}},
+      {"C", "O", 1.43, {P, O}}, {"o", "c", 1.43, {O, P}}, {"C", "N", 1.47, {P, N}},
+      {"O", "O", 1.48, {O, O}}, {"N", "O", 1.22, {N, O}}, {"O", "N", 1.22, {O, N}},
+      {"C", "N", 1.16, {P, N}}, {"C", "O", 1.13, {P, O}}, {"N", "N", 1.10, {N, N}},
+      {"O", "Si", 1.6, {O, P}}, {"C", "O", 1.2, {P, O}},  {"C", "O", 1.75, {}},
   };
   for (const Case& c : cases) {
     const Lines lines = compare_bond(c.r * c.r, c.a, c.b, 10, 20, 31, 41, kOne);
@@ -171,7 +171,8 @@ TEST(CompareRenderer, CaptionsAndRefinement) {
     int64_t before, after;
     bool stop;
   };
-  for (const Step s : {Step{6, 4, false}, Step{5, 4, true}, Step{24, 22, false}, Step{4, 4, true}}) {
+  for (const Step s :
+       {Step{6, 4, false}, Step{5, 4, true}, Step{24, 22, false}, Step{4, 4, true}}) {
     sc.w.nresolution = s.before;
     EXPECT_EQ(refine_contour_step(sc.w), s.stop) << s.before;
     EXPECT_EQ(sc.w.nresolution, s.after) << s.before;
@@ -185,11 +186,14 @@ std::string comparison_deck(const std::string& name) {
   std::istringstream arc(test::read_data("mopac/" + name + ".arc"));
   std::string line, deck;
   std::vector<std::string> first, second;
-  for (int k = 0; k < 3 && std::getline(start, line); ++k) {}
+  for (int k = 0; k < 3 && std::getline(start, line); ++k) {
+  }
   while (std::getline(start, line) && line.find_first_not_of(" \r") != std::string::npos)
     first.push_back(line);
-  while (std::getline(arc, line) && line.find("FINAL GEOMETRY OBTAINED") == std::string::npos) {}
-  for (int k = 0; k < 3 && std::getline(arc, line); ++k) {}
+  while (std::getline(arc, line) && line.find("FINAL GEOMETRY OBTAINED") == std::string::npos) {
+  }
+  for (int k = 0; k < 3 && std::getline(arc, line); ++k) {
+  }
   while (std::getline(arc, line) && line.find_first_not_of(" \r") != std::string::npos)
     second.push_back(line);
   deck = "PM7 XYZ\ncomparison\nnatoms_first_structure = " + std::to_string(first.size()) + "\n";
