@@ -65,6 +65,7 @@ void MainWindowDraw::draw_frame(bool hover) {
     fg.setForeColor(background(w));
     fg.FillRect(0, 0, static_cast<double>(frame.Width()), static_cast<double>(frame.Height()));
     canvas.graphics().DrawPicture(frame, 0, 0);
+    w.set_frame_scale(1);
     const ProgressiveStep step = end_progressive_pass(w.state().nresolution);
     w.state().nresolution = step.nresolution;
     if (step.stop_timer1) w.Timer1().setMode(0);

@@ -12,6 +12,7 @@
 #include "render/fit.h"
 #include "render/fog.h"
 #include "render/frame_picture.h"
+#include "render/frame_setup.h"
 #include "render/projection.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
@@ -23,32 +24,6 @@ namespace {
 using base::rgb;
 
 double d(int64_t v) { return static_cast<double>(v); }
-
-void set_pen(ui::Graphics& gr, int64_t size) {
-  gr.setPenWidth(size);
-  gr.setPenHeight(size);
-}
-
-// Background and the grid of 20 picture pixels, which leaves a band of 20 free at the right
-// and at the bottom.
-void set_up(ui::Picture& pic, bool reused, const core::Globals& g, const DrawSettings& s) {
-  ui::Graphics& gr = pic.graphics();
-  const int64_t W = pic.Width(), H = pic.Height();
-  gr.setUseOldRenderer(s.use_old_renderer);
-  gr.setTextFont("Helvetica");
-  gr.setBold(true);
-  set_pen(gr, 3);
-  if (s.use_colored_background) {
-    gr.setForeColor(g.background_color);
-    gr.FillRect(0, 0, d(W), d(H));
-  } else if (reused) {
-    gr.ClearRect(0, 0, d(W), d(H));
-  }
-  if (!g.Qshowgrids) return;
-  gr.setForeColor(rgb(178, 178, 254));
-  for (int64_t x = 0; x <= W - 20; x += 20) gr.DrawLine(d(x), 0, d(x), d(H - 20));
-  for (int64_t y = 0; y <= H - 20; y += 20) gr.DrawLine(0, d(y), d(W - 20), d(y));
-}
 
 // The pen hangs right of and below the line: centre it on the atoms.
 void draw_bond(ui::Graphics& gr, int64_t pen, const CompareLine& l) {
@@ -98,7 +73,9 @@ FrameResult drawmol_compare_frame(core::Globals& g, core::MainWindowState& w, co
   const base::Array<int64_t> order = drawing_order(g.z, g.natoms);
 
   ui::Picture& pic = big.prepare(W, H);
-  set_up(pic, big.reused(), g, s);
+  begin_frame(pic, big.reused(), g, s, 3);
+  // Every 20 pixels, leaving a band of 20 free at the right and at the bottom.
+  draw_grid(pic, g, 20, W - 20, H - 20);
   ui::Graphics& gr = pic.graphics();
   project_atoms(g, w, view, W, H, reference.n1);
 
@@ -123,12 +100,7 @@ FrameResult drawmol_compare_frame(core::Globals& g, core::MainWindowState& w, co
     if (w.Qdrawarea) {
       // The drag corners are canvas pixels: scaled, the rectangle shows under the pointer and
       // encloses what the area selection takes from these positions.
-      const double x0 = d(w.xdown * 4), y0 = d(w.ydown * 4), x1 = d(w.xup * 4), y1 = d(w.yup * 4);
-      gr.setForeColor(rgb(200, 0, 0));
-      gr.DrawLine(x0, y0, x1, y0);
-      gr.DrawLine(x1, y0, x1, y1);
-      gr.DrawLine(x1, y1, x0, y1);
-      gr.DrawLine(x0, y1, x0, y0);
+      draw_rectangle(gr, w.xdown * 4, w.ydown * 4, w.xup * 4, w.yup * 4);
     }
     if (const auto captions = compare_captions(g, w)) {
       gr.setTextSize(static_cast<float>(captions->size));
