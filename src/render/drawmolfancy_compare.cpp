@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/convert.h"
 #include "base/numeric.h"
@@ -63,7 +64,10 @@ FrameResult drawmol_compare_frame(core::Globals& g, core::MainWindowState& w, co
   if (s.canvas_width < 1 || s.canvas_height < 1) return result;
   const int64_t W = s.canvas_width * 4, H = s.canvas_height * 4;
 
+  // The plane of atom n1 is checked on every comparison, fast drawing or not.
+  const bool faster = std::exchange(w.Q_draw_faster, false);
   const ContourReference reference = contour_reference_atom(g, w, s);
+  w.Q_draw_faster = faster;
   result.contour_option_cleared = reference.cleared;
   const base::Array<bool> flags =
       compare_highlights(g, w, base::val(s.n1_text), base::val(in.n2_text));

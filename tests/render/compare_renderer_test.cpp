@@ -16,6 +16,7 @@
 #include "render/frame_picture.h"
 #include "render/render_fixture.h"
 #include "support/test_data.h"
+#include "support/ui_scripts.h"
 #include "ui/picture.h"
 
 namespace vextal::render {
@@ -309,6 +310,38 @@ TEST(CompareRenderer, FrameShowsBondsDiscsRectangleAndCopiesAQuarter) {
   drawmol_compare_frame(sc.g, sc.w, sc.s, in, big, frame);
   EXPECT_EQ(sc.w.nresolution, 22);
   EXPECT_EQ(mid(1, 2), rgb(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace vextal::render
+
+namespace vextal::render {
+namespace {
+
+TEST(CompareRenderer, ContourPlaneAtomIsCheckedEvenWhileDrawingFast) {
+  for (const auto& [text, n1] : {std::pair{"3.9", 3}, {"0", 0}, {"-0.5", 0}}) {
+    test::clear_messages();
+    Scene sc{{"C", 0, 0, 0}, {"C", 1.5, 0, 0.5}, {"C", 3, 0, 1.0}, {"C", 4.5, 0, 1.3}};
+    sc.g.natoms_first_structure = 2;
+    sc.w.Qcontour_n1_plane = true;
+    sc.w.Q_draw_faster = true;
+    sc.s.Show_Contours = true;
+    sc.s.n1_text = text;
+    sc.w.nresolution = 24;
+    sc.g.igz[3] = -9;
+    FramePicture big, frame;
+    const FrameResult r = drawmol_compare_frame(sc.g, sc.w, sc.s, {}, big, frame);
+    EXPECT_EQ(r.contour_option_cleared, n1 == 0) << text;
+    EXPECT_EQ(test::messages().size(), n1 == 0 ? 1u : 0u) << text;
+    EXPECT_EQ(sc.g.igz[3], n1 == 3 ? 0 : -9) << text;
+    EXPECT_TRUE(sc.w.Q_draw_faster);
+    // Contours are drawn at the finest step at once, and the refinement is over.
+    EXPECT_EQ(sc.w.nresolution, 4);
+    EXPECT_TRUE(r.stop_timer1);
+    test::clear_messages();
+    drawmol_compare_frame(sc.g, sc.w, sc.s, {}, big, frame);
+    EXPECT_TRUE(test::messages().empty()) << "asked once: " << text;
+  }
 }
 
 }  // namespace
