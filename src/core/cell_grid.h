@@ -78,10 +78,9 @@ class CellGrid {
   /// when every pair is wanted.
   template <typename Visit>
   void neighbour_pairs(Visit visit) const {
-    static constexpr int kForward[13][3] = {{0, 0, 1},  {0, 1, -1}, {0, 1, 0},  {0, 1, 1},
-                                            {1, -1, -1}, {1, -1, 0}, {1, -1, 1}, {1, 0, -1},
-                                            {1, 0, 0},  {1, 0, 1},  {1, 1, -1}, {1, 1, 0},
-                                            {1, 1, 1}};
+    static constexpr int kForward[13][3] = {
+        {0, 0, 1},  {0, 1, -1}, {0, 1, 0}, {0, 1, 1},  {1, -1, -1}, {1, -1, 0}, {1, -1, 1},
+        {1, 0, -1}, {1, 0, 0},  {1, 0, 1}, {1, 1, -1}, {1, 1, 0},   {1, 1, 1}};
     for (int64_t ix = 0; ix < m_dims[0]; ++ix)
       for (int64_t iy = 0; iy < m_dims[1]; ++iy)
         for (int64_t iz = 0; iz < m_dims[2]; ++iz) {
@@ -92,8 +91,7 @@ class CellGrid {
             for (int32_t b = a + 1; b < hi; ++b) visit(m_sites[a], m_sites[b]);
           for (const auto& f : kForward) {
             const int64_t jx = ix + f[0], jy = iy + f[1], jz = iz + f[2];
-            if (jx < 0 || jy < 0 || jz < 0 || jx >= m_dims[0] || jy >= m_dims[1] ||
-                jz >= m_dims[2])
+            if (jx < 0 || jy < 0 || jz < 0 || jx >= m_dims[0] || jy >= m_dims[1] || jz >= m_dims[2])
               continue;
             const size_t j = static_cast<size_t>(index(jx, jy, jz));
             for (int32_t a = lo; a < hi; ++a)
