@@ -97,6 +97,14 @@ struct Scene {
     s.window_width = 771;
     s.window_height = 577;
     s.foggy_atoms = true;
+    // A file beyond the program's capacity gets arrays of its own size.
+    const auto n = static_cast<int64_t>(atoms.size());
+    if (n > g.x.ubound()) {
+      for (auto* v : {&g.x, &g.y, &g.z}) v->redim(n);
+      for (auto* v : {&g.igx, &g.igy, &g.igz}) v->redim(n);
+      g.atom.redim(n);
+      g.selected.redim(n);
+    }
     for (const PdbAtom& a : atoms) {
       const int64_t i = ++g.natoms;
       g.atom[i] = a.symbol;

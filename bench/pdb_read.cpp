@@ -21,7 +21,7 @@ namespace {
 
 using namespace vextal;
 
-const std::filesystem::path kFixtures = "/work/shared/fixtures/pdb";
+const std::filesystem::path kFixtures = std::filesystem::path(VEXTAL_SHARED_FIXTURES) / "pdb";
 
 std::string read_file(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);

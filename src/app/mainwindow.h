@@ -30,6 +30,7 @@
 #include "jobs/mainwindow_mopac.h"
 #include "render/frame_picture.h"
 #include "render/mainwindow_display.h"
+#include "render/mainwindow_fast_compare.h"
 #include "ui/files.h"
 #include "ui/picture.h"
 #include "ui/window.h"
@@ -63,7 +64,9 @@ class MainWindow : public ui::Window,
                    // Gaussian input decks: reader and writer hooks, mode, conversions, open.
                    public MainWindowGaussian,
                    // Contour switches and subsets, contour-level listing, dipole moment.
-                   public MainWindowFields {
+                   public MainWindowFields,
+                   // The line renderer and the compare renderer.
+                   public render::MainWindowFastCompare {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -65,6 +65,7 @@ void MainWindowDraw::draw_frame(bool hover) {
     fg.setForeColor(background(w));
     fg.FillRect(0, 0, static_cast<double>(frame.Width()), static_cast<double>(frame.Height()));
     canvas.graphics().DrawPicture(frame, 0, 0);
+    w.set_frame_scale(1);
     const ProgressiveStep step = end_progressive_pass(w.state().nresolution);
     w.state().nresolution = step.nresolution;
     if (step.stop_timer1) w.Timer1().setMode(0);
@@ -72,9 +73,14 @@ void MainWindowDraw::draw_frame(bool hover) {
   }
   render::DrawSettings s = draw_settings();
   s.hover_frame = hover;
-  // No other renderer is built yet: every choice but a skipped frame draws ball-and-stick.
-  const render::Renderer r = render::choose_renderer(g, w.state(), s);
+  // Renderers not built yet draw ball-and-stick.
+  render::BuiltRenderers built;
+  built.fast = built.compare = true;  // the line and compare renderers
+  const render::Renderer r = render::choose_renderer(g, w.state(), s, built);
   if (r == render::Renderer::None || r == render::Renderer::Unchanged) return;
+  if (r == render::Renderer::Fast) return w.drawmol_fast();
+  if (r == render::Renderer::Compare) return w.drawmol_compare();
+  w.set_frame_scale(1);
   const render::FrameResult result = render::drawmolfancy_default(g, w.state(), s, w.g0);
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
   if (result.drawn && w.g0.picture() != nullptr)

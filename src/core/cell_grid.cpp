@@ -74,19 +74,32 @@ CellGrid::CellGrid(std::vector<GridPoint> points, double cell) {
   }
   m_slack = 8 * scale * std::numeric_limits<double>::epsilon();
 
-  std::vector<std::pair<int64_t, GridPoint>> placed;
-  placed.reserve(points.size());
-  for (const GridPoint& p : points) {
+  // By cell through a counting sort (the cells are bounded by the points above), then each
+  // cell's few points by site and id.
+  const size_t ncells = static_cast<size_t>(m_dims[0] * m_dims[1] * m_dims[2]);
+  std::vector<int64_t> cell_of_point(points.size());
+  std::vector<size_t> fill(ncells + 1, 0);
+  for (size_t n = 0; n < points.size(); ++n) {
+    const GridPoint& p = points[n];
     int64_t c[3];
     cell_of(p.x, p.y, p.z, c);
-    placed.emplace_back(index(c[0], c[1], c[2]), p);
+    cell_of_point[n] = index(c[0], c[1], c[2]);
+    ++fill[static_cast<size_t>(cell_of_point[n]) + 1];
   }
-  std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
-    return std::tuple(a.first, site_key(a.second), a.second.id) <
-           std::tuple(b.first, site_key(b.second), b.second.id);
-  });
+  for (size_t k = 0; k < ncells; ++k) fill[k + 1] += fill[k];
+  std::vector<std::pair<int64_t, GridPoint>> placed(points.size());
+  for (size_t n = 0; n < points.size(); ++n)
+    placed[fill[static_cast<size_t>(cell_of_point[n])]++] = {cell_of_point[n], points[n]};
+  for (size_t lo = 0, hi = 0; lo < placed.size(); lo = hi) {
+    for (hi = lo + 1; hi < placed.size() && placed[hi].first == placed[lo].first;) ++hi;
+    if (hi - lo > 1)
+      std::sort(placed.begin() + static_cast<std::ptrdiff_t>(lo),
+                placed.begin() + static_cast<std::ptrdiff_t>(hi), [](const auto& a, const auto& b) {
+                  return std::tuple(site_key(a.second), a.second.id) <
+                         std::tuple(site_key(b.second), b.second.id);
+                });
+  }
 
-  const size_t ncells = static_cast<size_t>(m_dims[0] * m_dims[1] * m_dims[2]);
   m_cell_start.assign(ncells + 1, 0);
   m_members.reserve(placed.size());
   for (size_t n = 0; n < placed.size(); ++n) {

@@ -45,6 +45,8 @@ class CellGrid {
   }
   /// The cell edge in use, Angstrom.
   double cell() const { return m_cell; }
+  /// Every site, cell by cell.
+  std::span<const Site> sites() const { return m_sites; }
 
   /// Visits the sites ring by ring around (x, y, z): the cell holding it, then those one cell
   /// further out, and so on. Before each ring, stop(d2) is asked with a squared distance (square
@@ -68,6 +70,35 @@ class CellGrid {
       }
       ring(c, r, visit);
     }
+  }
+
+  /// Every pair of sites that may lie closer than one cell edge, once: for each site, the later
+  /// sites of its own cell and every site of the 13 neighbouring cells that come after its cell.
+  /// visit(a, b) gets the two sites, in no particular order. Half the work of around() per site
+  /// when every pair is wanted.
+  template <typename Visit>
+  void neighbour_pairs(Visit visit) const {
+    static constexpr int kForward[13][3] = {
+        {0, 0, 1},  {0, 1, -1}, {0, 1, 0}, {0, 1, 1},  {1, -1, -1}, {1, -1, 0}, {1, -1, 1},
+        {1, 0, -1}, {1, 0, 0},  {1, 0, 1}, {1, 1, -1}, {1, 1, 0},   {1, 1, 1}};
+    for (int64_t ix = 0; ix < m_dims[0]; ++ix)
+      for (int64_t iy = 0; iy < m_dims[1]; ++iy)
+        for (int64_t iz = 0; iz < m_dims[2]; ++iz) {
+          const size_t k = static_cast<size_t>(index(ix, iy, iz));
+          const int32_t lo = m_cell_start[k], hi = m_cell_start[k + 1];
+          if (lo == hi) continue;
+          for (int32_t a = lo; a < hi; ++a)
+            for (int32_t b = a + 1; b < hi; ++b) visit(m_sites[a], m_sites[b]);
+          for (const auto& f : kForward) {
+            const int64_t jx = ix + f[0], jy = iy + f[1], jz = iz + f[2];
+            if (jx < 0 || jy < 0 || jz < 0 || jx >= m_dims[0] || jy >= m_dims[1] || jz >= m_dims[2])
+              continue;
+            const size_t j = static_cast<size_t>(index(jx, jy, jz));
+            for (int32_t a = lo; a < hi; ++a)
+              for (int32_t b = m_cell_start[j]; b < m_cell_start[j + 1]; ++b)
+                visit(m_sites[a], m_sites[b]);
+          }
+        }
   }
 
   /// Visits the sites of the cell holding (x, y, z) and of its 26 neighbours: every site nearer

@@ -37,9 +37,8 @@ interact::CanvasServices MainWindowCanvas::canvas_services() {
   MainWindow& w = self();
   interact::CanvasServices s;
   s.drawmolfancy = [&w] { w.drawmolfancy(); };
-  // The fast and creation renderers fall back on the general dispatch until they exist; it
-  // draws every gesture step with the default renderer.
-  s.drawmol_fast = [&w] { w.drawmolfancy(); };
+  s.drawmol_fast = [&w] { w.drawmol_fast(); };
+  // The creation renderer falls back on the general dispatch until it exists.
   s.drawmol_creation = [&w] { w.drawmolfancy(); };
   s.draw_splash = [&w] { w.draw_splash_picture(); };
   s.zero_slider = [&w](interact::RotationSlider r) { slider_of(w, r).setValue(0); };
@@ -141,6 +140,7 @@ void MainWindowCanvas::Canvas1_MouseUp(int64_t x, int64_t y) {
   in.renumber_by_mouse = w.renumber_n1_via_mouse().Checked();
   in.gaussian_mode = w.gaussian_mode().Checked();
   in.n1_text = w.n1_input().Text();
+  in.frame_scale = w.frame_scale();
   apply_canvas_outcome(
       interact::Canvas1_MouseUp(globals(), w.state(), m_mouse, in, canvas_services()));
 }
@@ -154,6 +154,7 @@ void MainWindowCanvas::Canvas1_MouseMove(int64_t x, int64_t y) {
   in.renumber_by_mouse = w.renumber_n1_via_mouse().Checked();
   in.show_contours = w.Show_Contours().Checked();
   in.n1_text = w.n1_input().Text();
+  in.frame_scale = w.frame_scale();
   interact::HoverServices services;
   services.drawmolfancy = [&w] { w.draw_hover_frame(); };
   services.draw_splash = [&w] { w.draw_splash_picture(); };

@@ -57,7 +57,7 @@ bool MainWindowCanvas::imagewellset_MouseDown(int64_t index, int64_t x, int64_t 
   w.imagewellset(out.highlight).Refresh(true);
   if (out.zoom) {
     w.imagewellset(interact::kArrowWellIndex).Refresh(true);
-    w.drawmolfancy();
+    w.drawmol_fast();
     w.imagewellset(interact::kArrowWellIndex)
         .setImage(&tool_well_picture(interact::kArrowWellIndex, true));
     w.imagewellset(out.highlight).setImage(&tool_well_picture(out.highlight, false));

@@ -15,6 +15,7 @@
 #include "render/fit.h"
 #include "render/fog.h"
 #include "render/frame_picture.h"
+#include "render/frame_setup.h"
 #include "render/projection.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
@@ -27,45 +28,14 @@ using base::rgb;
 
 double d(int64_t v) { return static_cast<double>(v); }
 
-void set_pen(ui::Graphics& gr, int64_t size) {
-  gr.setPenWidth(size);
-  gr.setPenHeight(size);
-}
-
 // A fresh frame: back-end, font, background and grid, then the starting colour. A reused
 // picture is brought back to the state of a new one first.
 void set_up_frame(ui::Picture& pic, bool reused, const core::Globals& g, const DrawSettings& s) {
-  ui::Graphics& gr = pic.graphics();
-  const int64_t W = pic.Width(), H = pic.Height();
-  set_pen(gr, 1);
-  gr.setTextSize(0);
-  gr.setUseOldRenderer(s.use_old_renderer);
-  gr.setTextFont("Helvetica");
-  gr.setBold(true);
-  if (s.use_colored_background) {
-    gr.setForeColor(g.background_color);
-    gr.FillRect(0, 0, d(W), d(H));
-  } else if (reused) {
-    gr.ClearRect(0, 0, d(W), d(H));
-  }
-  if (g.Qshowgrids) {
-    gr.setForeColor(rgb(178, 178, 254));
-    // The grid follows the window, not the frame; what lies beyond the frame is not drawn.
-    const int64_t right = std::min(s.window_width - 5, W),
-                  bottom = std::min(s.window_height - 5, H);
-    for (int64_t x = 0; x <= right; x += 5) gr.DrawLine(d(x), 0, d(x), d(bottom));
-    for (int64_t y = 0; y <= bottom; y += 5) gr.DrawLine(0, d(y), d(right), d(y));
-  }
-  gr.setForeColor(rgb(127, 63, 63));
-}
-
-void draw_axes(ui::Graphics& gr, const Projection& p) {
-  set_pen(gr, 1);
-  gr.setForeColor(rgb(150, 0, 0));
-  const PixelPoint x1 = to_pixels(p, -100, 0), x2 = to_pixels(p, 100, 0);
-  const PixelPoint y1 = to_pixels(p, 0, -100), y2 = to_pixels(p, 0, 100);
-  gr.DrawLine(d(x1.x), d(x1.y), d(x2.x), d(x2.y));
-  gr.DrawLine(d(y1.x), d(y1.y), d(y2.x), d(y2.y));
+  begin_frame(pic, reused, g, s, 1);
+  pic.graphics().setTextSize(0);
+  // The grid follows the window, not the frame.
+  draw_grid(pic, g, 5, s.window_width - 5, s.window_height - 5);
+  pic.graphics().setForeColor(rgb(127, 63, 63));
 }
 
 void draw_disc(ui::Graphics& gr, const std::vector<Ring>& rings, int64_t x, int64_t y,
@@ -213,13 +183,7 @@ void walk_atoms(Walk& k) {
 
 void draw_captions(ui::Graphics& gr, const core::Globals& g, const core::MainWindowState& w,
                    const DrawSettings& s) {
-  if (w.Qdrawarea) {
-    gr.setForeColor(rgb(200, 0, 0));
-    gr.DrawLine(d(w.xdown), d(w.ydown), d(w.xup), d(w.ydown));
-    gr.DrawLine(d(w.xup), d(w.ydown), d(w.xup), d(w.yup));
-    gr.DrawLine(d(w.xup), d(w.yup), d(w.xdown), d(w.yup));
-    gr.DrawLine(d(w.xdown), d(w.yup), d(w.xdown), d(w.ydown));
-  }
+  if (w.Qdrawarea) draw_rectangle(gr, w.xdown, w.ydown, w.xup, w.yup);
   const CaptionPlan plan = caption_plan(g, w, s);
   if (plan.color) gr.setForeColor(*plan.color);
   if (plan.size) gr.setTextSize(*plan.size);

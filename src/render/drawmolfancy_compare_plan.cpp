@@ -1,0 +1,213 @@
+#include "render/drawmolfancy_compare_plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/numeric.h"
+#include "base/text.h"
+#include "core/globals.h"
+#include "core/main_window_state.h"
+#include "render/atom_style.h"
+#include "render/number_format.h"
+
+namespace vextal::render {
+
+namespace {
+
+using base::rgb;
+
+bool is(std::string_view symbol, std::string_view one) { return base::equals_nocase(symbol, one); }
+
+enum Kind : uint8_t { kOther = 0, kOxygen = 1, kNitrogen = 2, kHydrogen = 3 };
+
+Kind kind_of(std::string_view s) {
+  if (is(s, "O")) return kOxygen;
+  if (is(s, "N")) return kNitrogen;
+  if (hydrogen_like(s)) return kHydrogen;
+  return kOther;
+}
+
+base::Color color_of(Kind k, const StructureColors& c) {
+  switch (k) {
+    case kOxygen:
+      return c.oxygen;
+    case kNitrogen:
+      return c.nitrogen;
+    case kHydrogen:
+      return c.hydrogen;
+    case kOther:
+      break;
+  }
+  return c.plain;
+}
+
+bool marked(const base::Array<int64_t>& flags, int64_t k) {
+  return k <= flags.ubound() && flags[k] == 1;
+}
+
+}  // namespace
+
+int structure_of(const core::Globals& g, int64_t atom) {
+  return atom > g.natoms_first_structure ? 2 : 1;
+}
+
+StructureColors structure_colors(int structure) {
+  if (structure == 2)
+    return {rgb(150, 100, 100), rgb(100, 100, 150), rgb(100, 150, 100), rgb(100, 100, 100)};
+  return {rgb(150, 0, 0), rgb(0, 0, 150), rgb(0, 150, 0), rgb(40, 40, 40)};
+}
+
+base::Array<bool> compare_highlights(const core::Globals& g, const core::MainWindowState& w,
+                                     double n1, double n2) {
+  const int64_t n = std::max<int64_t>(g.natoms, 0);
+  base::Array<bool> out(n);
+  for (int64_t k = 1; k <= std::min(n, w.Qatom.ubound()); ++k) out[k] = w.Qatom[k];
+  if (w.Qn1n2_gray_line) {
+    // Fields far outside any atom number are clamped before they become integers.
+    const int64_t a = base::itrunc(std::clamp(n1, -1.0, static_cast<double>(n) + 1));
+    const int64_t b = base::itrunc(std::clamp(n2, -1.0, static_cast<double>(n) + 1));
+    for (int64_t k = std::max<int64_t>(a, 1); k <= std::min(b, n); ++k) out[k] = true;
+  } else if (w.Qoptd_gray_line) {
+    for (int64_t k = 1; k <= n; ++k)
+      if (marked(g.oppx, k) || marked(g.oppy, k) || marked(g.oppz, k) || marked(g.oppa432, k) ||
+          marked(g.oppr43, k) || marked(g.oppt4321, k))
+        out[k] = true;
+  }
+  return out;
+}
+
+std::vector<CompareLine> compare_bond(double d2, std::string_view a, std::string_view b, int64_t xa,
+                                      int64_t ya, int64_t xb, int64_t yb,
+                                      const StructureColors& c) {
+  const double d = std::sqrt(d2);
+  const Kind ka = kind_of(a), kb = kind_of(b);
+  const bool polar = ka == kOxygen || ka == kNitrogen || kb == kOxygen || kb == kNitrogen;
+  const bool hydrogen = ka == kHydrogen || kb == kHydrogen;
+  if (!polar) {
+    if (hydrogen ? d < 1.4 : d < 1.9) return {{xa, ya, xb, yb, c.plain}};
+    return {};
+  }
+  if (!(d < (hydrogen ? 1.2 : 1.75))) return {};
+  const int64_t xm = base::itrunc(static_cast<double>(xa + xb) * 0.5);
+  const int64_t ym = base::itrunc(static_cast<double>(ya + yb) * 0.5);
+  return {{xa, ya, xb, yb, color_of(ka, c)}, {xm, ym, xb, yb, color_of(kb, c)}};
+}
+
+namespace {
+
+std::vector<core::GridPoint> places_of(const core::Globals& g, const base::Array<int64_t>& order) {
+  std::vector<core::GridPoint> out;
+  const int64_t n = std::min(g.natoms, order.ubound());
+  out.reserve(static_cast<size_t>(std::max<int64_t>(n, 0)));
+  for (int64_t p = 1; p <= n; ++p) {
+    const int64_t i = order[p];
+    // Atoms of one spot share a site only when they are of one structure and draw alike.
+    const auto kind = static_cast<uint8_t>(kind_of(g.atom[i]) + 4 * (structure_of(g, i) - 1));
+    out.push_back({p, g.x[i], g.y[i], g.z[i], kind});
+  }
+  return out;
+}
+
+}  // namespace
+
+ComparePairs::ComparePairs(const core::Globals& g, const base::Array<int64_t>& order,
+                           double rij2test)
+    : m_g(g),
+      m_order(order),
+      m_rij2test(rij2test),
+      m_grid(rij2test > 0 ? places_of(g, order) : std::vector<core::GridPoint>{},
+             rij2test > 0 ? std::sqrt(rij2test) : 1) {}
+
+const std::vector<CompareLine>& ComparePairs::lines(int64_t place) {
+  m_lines.clear();
+  m_later.clear();
+  if (place < 1 || place > std::min(m_g.natoms, m_order.ubound())) return m_lines;
+  const int64_t a = m_order[place];
+  const int sa = structure_of(m_g, a);
+  const double ax = m_g.x[a], ay = m_g.y[a], az = m_g.z[a];
+  m_grid.around(ax, ay, az, [&](const core::CellGrid::Site& s) {
+    const auto places = m_grid.members(s);
+    if (places.back() <= place || s.kind / 4 + 1 != sa) return;
+    const double dx = ax - s.x, dy = ay - s.y, dz = az - s.z;
+    if (!(dx * dx + dy * dy + dz * dz < m_rij2test)) return;
+    // Every partner of the site gets the same lines; the last one drawn is the one that shows.
+    m_later.push_back(places.back());
+  });
+  std::sort(m_later.begin(), m_later.end());
+  const StructureColors colors = structure_colors(sa);
+  for (int64_t p : m_later) {
+    const int64_t b = m_order[p];
+    const double dx = ax - m_g.x[b], dy = ay - m_g.y[b], dz = az - m_g.z[b];
+    for (const CompareLine& l :
+         compare_bond(dx * dx + dy * dy + dz * dz, m_g.atom[a], m_g.atom[b], m_g.igx[a], m_g.igy[a],
+                      m_g.igx[b], m_g.igy[b], colors))
+      m_lines.push_back(l);
+  }
+  return m_lines;
+}
+
+double disc_base(bool small_atoms) { return small_atoms ? 60.0 : 120.0; }
+
+std::vector<DiscCircle> compare_disc(const core::Globals& g, int64_t a, int64_t x, int64_t y,
+                                     bool small_atoms) {
+  const std::string& sym = g.atom[a];
+  const bool sel = a <= g.selected.ubound() && g.selected[a];
+  auto pick = [sel](base::Color plain, base::Color selected) { return sel ? selected : plain; };
+  base::Color c = pick(g.w_color, g.w_selected);
+  int64_t side = base::itrunc(disc_base(small_atoms) / 1.4);
+  if (is(sym, "C")) {
+    c = pick(g.carbon_color, g.carbon_selected);
+  } else if (hydrogen_like(sym)) {
+    c = pick(g.H_color, g.H_selected);
+    side = small_atoms ? 32 : 64;
+  } else if (is(sym, "O")) {
+    c = pick(g.oxygen_color, g.oxygen_selected);
+  } else if (is(sym, "N")) {
+    c = pick(g.nitrogen_color, g.nitrogen_selected);
+  } else if (is(sym, "S")) {
+    c = pick(g.sulfur_color, g.sulfur_selected);
+  } else if (is(sym, "F")) {
+    c = pick(g.fluorine_color, g.fluorine_selected);
+  }
+  const int64_t half = base::itrunc(static_cast<double>(side) * 0.5);
+  std::vector<DiscCircle> out;
+  for (int64_t i = -8; i <= 32; i += 2) {
+    c = rgb(std::min(c.red() + 2, 255), std::min(c.green() + 2, 255), std::min(c.blue() + 2, 255));
+    out.push_back({x - half + i / 2, y - half + i / 2, side - i, c});
+  }
+  return out;
+}
+
+CompareNumber compare_number(const core::Globals& g, int64_t a, bool small_atoms) {
+  CompareNumber n;
+  const double base_size = disc_base(small_atoms);
+  n.size = a >= 100 ? 36 : 40;
+  n.drop = base::itrunc(a >= 100 ? base_size * 0.125 : base_size / 6);
+  n.text = std::to_string(a);
+  n.drawn = !hydrogen_like(g.atom[a]);
+  return n;
+}
+
+std::optional<CompareCaptions> compare_captions(const core::Globals& g, core::MainWindowState& w) {
+  auto text = [&w](int64_t i) { return i <= w.gtext.ubound() ? w.gtext[i] : std::string(); };
+  if (w.Qshowinternals) return CompareCaptions{40, text(1) + text(2) + text(3), text(4) + text(5)};
+  if (!w.Qshowvibrations) return std::nullopt;
+  const int64_t n = w.showmode_vibration_number;
+  const std::string label = n >= 0 && n <= w.symvib.ubound() ? w.symvib[n] : std::string();
+  const std::string number = std::to_string(n);
+  w.s1 = "Mode Sym = " + label + ", ";
+  w.s2 = "  Frequency (mode= " + number + ")= " + fformat(w.showmode_freq, 7, 2) +
+         " cm^-1 (scaled = " + fformat(g.scale_factor * w.showmode_freq, 8, 2) + " cm^-1)";
+  return CompareCaptions{
+      70, w.s1 + w.s2,
+      "  IR intensity (mode " + number + ")=" + fformat(w.showmode_fosc, 8, 2) + " KM/Mole"};
+}
+
+bool refine_contour_step(core::MainWindowState& w) {
+  w.nresolution -= 2;
+  if (w.nresolution > 3) return false;
+  w.nresolution = 4;
+  return true;
+}
+
+}  // namespace vextal::render

@@ -1,0 +1,66 @@
+#include "render/frame_setup.h"
+
+#include <algorithm>
+
+#include "core/globals.h"
+#include "render/projection.h"
+#include "ui/graphics.h"
+#include "ui/picture.h"
+
+namespace vextal::render {
+
+namespace {
+
+double d(int64_t v) { return static_cast<double>(v); }
+
+}  // namespace
+
+void set_pen(ui::Graphics& gr, int64_t size) {
+  gr.setPenWidth(size);
+  gr.setPenHeight(size);
+}
+
+void begin_frame(ui::Picture& pic, bool reused, const core::Globals& g, const DrawSettings& s,
+                 int64_t pen) {
+  ui::Graphics& gr = pic.graphics();
+  const int64_t W = pic.Width(), H = pic.Height();
+  set_pen(gr, pen);
+  gr.setUseOldRenderer(s.use_old_renderer);
+  gr.setTextFont("Helvetica");
+  gr.setBold(true);
+  if (s.use_colored_background) {
+    gr.setForeColor(g.background_color);
+    gr.FillRect(0, 0, d(W), d(H));
+  } else if (reused) {
+    gr.ClearRect(0, 0, d(W), d(H));
+  }
+}
+
+void draw_grid(ui::Picture& pic, const core::Globals& g, int64_t step, int64_t width,
+               int64_t height) {
+  if (!g.Qshowgrids) return;
+  ui::Graphics& gr = pic.graphics();
+  gr.setForeColor(base::rgb(178, 178, 254));
+  const int64_t right = std::min(width, pic.Width()), bottom = std::min(height, pic.Height());
+  for (int64_t x = 0; x <= right; x += step) gr.DrawLine(d(x), 0, d(x), d(bottom));
+  for (int64_t y = 0; y <= bottom; y += step) gr.DrawLine(0, d(y), d(right), d(y));
+}
+
+void draw_axes(ui::Graphics& gr, const Projection& p) {
+  set_pen(gr, 1);
+  gr.setForeColor(base::rgb(150, 0, 0));
+  const PixelPoint x1 = to_pixels(p, -100, 0), x2 = to_pixels(p, 100, 0);
+  const PixelPoint y1 = to_pixels(p, 0, -100), y2 = to_pixels(p, 0, 100);
+  gr.DrawLine(d(x1.x), d(x1.y), d(x2.x), d(x2.y));
+  gr.DrawLine(d(y1.x), d(y1.y), d(y2.x), d(y2.y));
+}
+
+void draw_rectangle(ui::Graphics& gr, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+  gr.setForeColor(base::rgb(200, 0, 0));
+  gr.DrawLine(d(x0), d(y0), d(x1), d(y0));
+  gr.DrawLine(d(x1), d(y0), d(x1), d(y1));
+  gr.DrawLine(d(x1), d(y1), d(x0), d(y1));
+  gr.DrawLine(d(x0), d(y1), d(x0), d(y0));
+}
+
+}  // namespace vextal::render

@@ -1,0 +1,42 @@
+#pragma once
+// What every renderer does to a frame before and after its molecule: the picture's drawing
+// state and background, the window's grid, the axes and the selection rectangle.
+
+#include <cstdint>
+
+#include "render/draw_settings.h"
+
+namespace vextal::core {
+struct Globals;
+}  // namespace vextal::core
+
+namespace vextal::ui {
+class Graphics;
+class Picture;
+}  // namespace vextal::ui
+
+namespace vextal::render {
+
+struct Projection;
+
+void set_pen(ui::Graphics& gr, int64_t size);
+
+/// A pen of pen x pen pixels, the back-end of use_old_renderer, Helvetica bold, then the
+/// background colour over the whole picture when use_colored_background is checked (a reused
+/// picture is cleared to white otherwise, as a new one is).
+void begin_frame(ui::Picture& pic, bool reused, const core::Globals& g, const DrawSettings& s,
+                 int64_t pen);
+
+/// The grid every `step` pixels over width x height (lines from 0 to width and height), in
+/// 178/178/254, while Qshowgrids is set. Lines beyond the picture are not drawn.
+void draw_grid(ui::Picture& pic, const core::Globals& g, int64_t step, int64_t width,
+               int64_t height);
+
+/// The x and y axes from -100 to 100 Angstrom, 1 pixel wide in 150/0/0.
+void draw_axes(ui::Graphics& gr, const Projection& p);
+
+/// The four sides of the rectangle with corners (x0, y0) and (x1, y1) in 200/0/0, with the
+/// pen as it stands.
+void draw_rectangle(ui::Graphics& gr, int64_t x0, int64_t y0, int64_t x1, int64_t y1);
+
+}  // namespace vextal::render
