@@ -43,9 +43,19 @@ ui::LayoutRecord verivuwindow::layout() {
 }
 
 void verivuwindow::CreateControls() {
-  CreateControls0();
-  CreateControls1();
-  CreateControls2();
+  // Built afresh for each opening, before its open handling: what it finds is what a cancel
+  // puts back.
+  keep_state();
+  try {
+    CreateControls0();
+    CreateControls1();
+    CreateControls2();
+  } catch (...) {
+    // A half-built window is never shown; nothing was changed yet that needs putting back.
+    m_kept.reset();
+    Close();
+    throw;
+  }
 }
 
 ui::TextArea& verivuwindow::command_editfield() const {
@@ -162,6 +172,10 @@ void verivuwindow::cancel_button_Action(ui::PushButton& pressed) {
   Close();
 }
 
-void verivuwindow::Event_Close() { app::globals().Q_in_verivu_window = false; }
+void verivuwindow::Event_Close() {
+  // Cancel, either button or the close box, leaves the deck and the options as they were.
+  if (!m_accepted) restore_state();
+  app::globals().Q_in_verivu_window = false;
+}
 
 }  // namespace vextal::verivu
