@@ -44,18 +44,11 @@ ui::LayoutRecord verivuwindow::layout() {
 
 void verivuwindow::CreateControls() {
   // Built afresh for each opening, before its open handling: what it finds is what a cancel
-  // puts back.
+  // puts back. A group that fails ends the build, and the layer closes the window unshown.
   keep_state();
-  try {
-    CreateControls0();
-    CreateControls1();
-    CreateControls2();
-  } catch (...) {
-    // A half-built window is never shown; nothing was changed yet that needs putting back.
-    m_kept.reset();
-    Close();
-    throw;
-  }
+  CreateControls0();
+  CreateControls1();
+  CreateControls2();
 }
 
 ui::TextArea& verivuwindow::command_editfield() const {

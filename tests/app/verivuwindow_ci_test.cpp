@@ -540,6 +540,19 @@ TEST_F(VerivuCi, WithoutPiAtomsTheErrorStaysAndAcceptRefuses) {
   EXPECT_NE(ui::detail::find_implicit(typeid(verivuwindow)), nullptr);
 }
 
+TEST_F(VerivuCi, FailingTickReportsOnceAndKeepsTicking) {
+  verivuwindow& w = opened(6);
+  // Line 2 cannot be built without its two orbital atom slots.
+  g.verivu_norb_atoms.redim(0);
+  w.update_timer_Action();
+  ASSERT_EQ(test::messages().size(), 1u);
+  EXPECT_NE(test::messages()[0].find("could not be updated"), std::string::npos);
+  EXPECT_EQ(w.update_timer().Mode(), 2);
+  g.verivu_norb_atoms.redim(2);
+  w.update_timer_Action();
+  EXPECT_EQ(test::messages().size(), 1u);
+}
+
 // A deck with the two MNDO-CI lines read into a main window, so its job panel is in MNDO-CI
 // mode and the pi atoms are marked.
 void load_mndo_ci_deck(app::MainWindow& w, const std::string& file, const std::string& keywords,
@@ -610,6 +623,20 @@ TEST_F(VerivuCi, TickWritesTheDeckThatReadsBackTheSame) {
     for (int64_t i = 1; i <= g.natoms; ++i) pi_atoms += g.verivu_pi_atoms[i];
     EXPECT_EQ(pi_atoms, c.npi);
     EXPECT_NE(before, deck);
+  }
+}
+
+TEST_F(VerivuCi, AcceptCarriesEveryChargeRowIntoThePanel) {
+  app::test::TestWindow main;
+  load_mndo_ci_deck(*main, "mopac/benzene_cart.mop", "XYZ", "1,2,3,4,5,6");
+  for (int64_t row : {0, 1, 8}) {
+    verivuwindow& w = opened(6);
+    w.charge_popup().setListIndex(row);
+    w.accept_and_exit().Push();
+    EXPECT_EQ(main->OptionMenu2().RowCount(), 9);
+    EXPECT_EQ(main->OptionMenu2().ListIndex(), row);
+    EXPECT_EQ(g.verivu_charge, row - 4);
+    EXPECT_FALSE(g.Q_in_verivu_window);
   }
 }
 
