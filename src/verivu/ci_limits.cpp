@@ -1,6 +1,7 @@
 #include "verivu/ci_limits.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -68,6 +69,8 @@ std::string normalise_help_text(std::string_view text) {
 int64_t fade_step(int64_t level, bool new_text) {
   return new_text ? 255 : std::max<int64_t>(0, level - 25);
 }
+
+int64_t slider_hundredths(double option) { return std::llround(option * 100); }
 
 double to_hundredths(double value) {
   if (!std::isfinite(value)) return value;

@@ -51,6 +51,10 @@ std::string normalise_help_text(std::string_view text);
 /// with the last one), else 25 darker, down to 0.
 int64_t fade_step(int64_t level, bool new_text);
 
+/// A slider position in hundredths of an option: the nearest, not the truncated one (0.57 * 100
+/// is 56.99999...).
+int64_t slider_hundredths(double option);
+
 /// A value in hundredths as the 0.01 steps reach it: 1.2000000000000002 reads 1.2.
 double to_hundredths(double value);
 

@@ -4,16 +4,9 @@
 
 #include "app/globals_access.h"
 #include "base/convert.h"
+#include "verivu/ci_limits.h"
 
 namespace vextal::verivu {
-
-namespace {
-
-// A slider holds its option in hundredths. The nearest position, not the truncated one:
-// 0.57 * 100 is 56.99999..., and a coupled twin set to 56 would drag its partner back there.
-int64_t hundredths(double option) { return std::llround(option * 100); }
-
-}  // namespace
 
 verivuwindow& verivuwindow::instance() { return ui::implicit_instance<verivuwindow>(); }
 
@@ -121,7 +114,7 @@ void verivuwindow::mobility_from_slider(ui::Slider& own, ui::TextField& own_fiel
   twin_option = own_option;
   twin_field.setText(own_field.Text());
   // Raises the twin's handler, which writes the same values and so ends here.
-  twin.setValue(hundredths(twin_option));
+  twin.setValue(slider_hundredths(twin_option));
 }
 
 void verivuwindow::pi_mobility_slider_ValueChanged() {

@@ -24,8 +24,6 @@ namespace vextal::verivu {
 
 namespace {
 
-int64_t hundredths(double option) { return std::llround(option * 100); }
-
 std::string fixed3(double v) { return base::format(v, "0.000"); }
 
 // The main window the lines go to; none while no main window is open (the window is then
@@ -346,7 +344,7 @@ void verivuwindow::step_ddmult(double delta) {
   core::Globals& g = app::globals();
   const double value = to_hundredths(g.verivu_ddmult + delta);
   // The slider clamps to its range and its handler would store the clamped value.
-  ddod_slider().setValue(hundredths(value));
+  ddod_slider().setValue(slider_hundredths(value));
   g.verivu_ddmult = value;
   ddod_editfield().setText(ddmult_text(value, true));
   if (const std::string caution = ddmult_caution(value, true); !caution.empty())
@@ -359,7 +357,7 @@ void verivuwindow::step_rijm(double delta) {
   core::Globals& g = app::globals();
   // The slider's ends, 1.00 and 2.00, bound the arrows as well.
   const double value = std::clamp(to_hundredths(g.verivu_rijm + delta), 1.0, 2.0);
-  rijm_slider().setValue(hundredths(value));
+  rijm_slider().setValue(slider_hundredths(value));
   g.verivu_rijm = value;
   rijm_editfield().setText(rijm_text(static_cast<double>(rijm_slider().Value()) / 100));
 }
@@ -378,8 +376,9 @@ void verivuwindow::step_mobility(ui::UpDownArrows& pressed, double delta) {
     const bool belay = g.Qbelay_ci;
     g.Qbelay_ci = true;
     const double kept_twin = twin;
-    (pi ? pi_mobility_slider() : sigma_mobility_slider()).setValue(hundredths(value));
-    if (coupled) (pi ? sigma_mobility_slider() : pi_mobility_slider()).setValue(hundredths(value));
+    (pi ? pi_mobility_slider() : sigma_mobility_slider()).setValue(slider_hundredths(value));
+    if (coupled)
+      (pi ? sigma_mobility_slider() : pi_mobility_slider()).setValue(slider_hundredths(value));
     twin = kept_twin;
     g.Qbelay_ci = belay;
   }
@@ -668,10 +667,10 @@ void verivuwindow::update_sliders() {
   const double pi = g.verivu_pi_mobility, sigma = g.verivu_sigma_mobility;
   g.Qbelay_ci = true;
   // Some slider handlers store without the guard, clamped to the slider: the options stay.
-  ddod_slider().setValue(hundredths(ddmult));
-  rijm_slider().setValue(hundredths(rijm));
-  pi_mobility_slider().setValue(hundredths(pi));
-  sigma_mobility_slider().setValue(hundredths(sigma));
+  ddod_slider().setValue(slider_hundredths(ddmult));
+  rijm_slider().setValue(slider_hundredths(rijm));
+  pi_mobility_slider().setValue(slider_hundredths(pi));
+  sigma_mobility_slider().setValue(slider_hundredths(sigma));
   g.verivu_ddmult = ddmult;
   g.verivu_rijm = rijm;
   g.verivu_pi_mobility = pi;
