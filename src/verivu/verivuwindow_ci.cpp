@@ -40,9 +40,9 @@ void set_row(ui::PopupMenu& p, int64_t row) {
 }
 
 const char* const kSinglesHelp =
-    "Number of singles:  the number of singly excited states included in the CI matrix.  "
-    "Full single CI over the selected orbitals gives the best results and costs little, so a "
-    "smaller value should not be chosen.  The count includes the singles of n to pi* and of "
+    "Number of singles:  the number of singly excited states included in the CI matrix.  The "
+    "best results come from full single CI over the selected orbitals, which costs little, so "
+    "a smaller value should not be chosen.  The count includes the singles of n to pi* and of "
     "(sigma, pi) to (pi*, sigma*) transitions.";
 const char* const kDoublesHelp =
     "Number of doubles:  this slider sets the number of doubly excited states included in the "

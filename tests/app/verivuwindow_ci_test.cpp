@@ -526,6 +526,33 @@ TEST_F(VerivuCi, TickFadesAndRespacesNewHelpTexts) {
   EXPECT_EQ(w.istart, 14);
 }
 
+TEST_F(VerivuCi, HelpTextsKeepTheirPhrases) {
+  verivuwindow& w = opened(6);
+  const struct {
+    ui::Control& control;
+    const char* phrase;
+  } cases[] = {
+      {w.singles_slider(), "full single CI"},
+      {w.n_unoccupied_slider(), "m=n=7 or lower"},
+      {w.n_orbital_atom(3), " Use these check boxes to select those n orbitals"},
+      {w.hamiltonian_popup(), "You can choose AM1, PM3 or MNDO Hamiltonians."},
+      {w.hab_option_popup(), "select the Hab calculation option"},
+      {w.x_unoc_popup(), "The number of unoccupied sigma orbitals included in the CI basis set"},
+      {w.accept_and_exit(), "Accept and Exit returns to the main window"},
+  };
+  for (const auto& c : cases) {
+    c.control.raiseMouseEnter();
+    EXPECT_NE(w.helpfield().Text().find(c.phrase), std::string::npos) << c.control.Name();
+  }
+  // Trimmed where it is given trimmed.
+  EXPECT_EQ(w.helpfield().Text().front(), 'A');
+  w.n_occupied_editfield().raiseMouseEnter();
+  EXPECT_EQ(w.helpfield().Text(), "");
+  w.helpfield().setText("kept");
+  w.extra_text(0).raiseMouseEnter();
+  EXPECT_EQ(w.helpfield().Text(), "kept");
+}
+
 TEST_F(VerivuCi, WithoutPiAtomsTheErrorStaysAndAcceptRefuses) {
   verivuwindow& w = verivuwindow::instance();
   g.Q_in_verivu_window = true;
