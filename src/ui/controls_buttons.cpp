@@ -199,6 +199,9 @@ UpDownArrows::UpDownArrows(Window& w, std::string name, int64_t index)
 
 UpDownArrows::~UpDownArrows() = default;
 
+void UpDownArrows::PressUp() { raise_code(m_up); }
+void UpDownArrows::PressDown() { raise_code(m_down); }
+
 void UpDownArrows::setAcceptFocus(bool v) {
   m_accept_focus = v;
   m_impl->box->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);

@@ -109,6 +109,9 @@ class UpDownArrows : public Control {
 
   void onUp(std::function<void()> f) { m_up = std::move(f); }
   void onDown(std::function<void()> f) { m_down = std::move(f); }
+  /// A press of either arrow from code, as PushButton::Push.
+  void PressUp();
+  void PressDown();
   bool AcceptFocus() const { return m_accept_focus; }
   void setAcceptFocus(bool v);
 

@@ -158,6 +158,10 @@ class TextArea : public TextControl {
   bool ReadOnly() const;
   void setReadOnly(bool v);
 
+  /// The colour of the whole text (layout key TextColor); black unless set.
+  base::Color TextColor() const { return m_text_color; }
+  void setTextColor(base::Color c);
+
   /// The selection to the system clipboard.
   void Copy();
   /// The clipboard's text in place of the selection (raising TextChange when that changes the
@@ -176,6 +180,7 @@ class TextArea : public TextControl {
   void editedByCode();
   std::unique_ptr<Impl> m_impl;
   std::function<void()> m_text_change;
+  base::Color m_text_color;
 };
 
 }  // namespace vextal::ui

@@ -1,3 +1,4 @@
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -175,8 +176,16 @@ void TextArea::Paste() {
   editedByCode();
 }
 
+void TextArea::setTextColor(base::Color c) {
+  m_text_color = c;
+  QPalette p = m_impl->edit->palette();
+  p.setColor(QPalette::Text, to_qcolor(c));
+  m_impl->edit->setPalette(p);
+}
+
 void TextArea::applyLayout(const LayoutRecord& r) {
   TextControl::applyLayout(r);
+  if (r.has("TextColor")) setTextColor(r.getColor("TextColor"));
   if (r.has("Text")) m_impl->show(r.getString("Text"));
   if (r.has("ReadOnly")) setReadOnly(r.getBool("ReadOnly"));
   if (r.has("ScrollbarHorizontal")) {

@@ -4,16 +4,9 @@
 
 #include "app/globals_access.h"
 #include "base/convert.h"
+#include "verivu/ci_limits.h"
 
 namespace vextal::verivu {
-
-namespace {
-
-// A slider holds its option in hundredths. The nearest position, not the truncated one:
-// 0.57 * 100 is 56.99999..., and a coupled twin set to 56 would drag its partner back there.
-int64_t hundredths(double option) { return std::llround(option * 100); }
-
-}  // namespace
 
 verivuwindow& verivuwindow::instance() { return ui::implicit_instance<verivuwindow>(); }
 
@@ -43,6 +36,9 @@ ui::LayoutRecord verivuwindow::layout() {
 }
 
 void verivuwindow::CreateControls() {
+  // Built afresh for each opening, before its open handling: what it finds is what a cancel
+  // puts back. A group that fails ends the build, and the layer closes the window unshown.
+  keep_state();
   CreateControls0();
   CreateControls1();
   CreateControls2();
@@ -118,7 +114,7 @@ void verivuwindow::mobility_from_slider(ui::Slider& own, ui::TextField& own_fiel
   twin_option = own_option;
   twin_field.setText(own_field.Text());
   // Raises the twin's handler, which writes the same values and so ends here.
-  twin.setValue(hundredths(twin_option));
+  twin.setValue(slider_hundredths(twin_option));
 }
 
 void verivuwindow::pi_mobility_slider_ValueChanged() {
@@ -162,6 +158,10 @@ void verivuwindow::cancel_button_Action(ui::PushButton& pressed) {
   Close();
 }
 
-void verivuwindow::Event_Close() { app::globals().Q_in_verivu_window = false; }
+void verivuwindow::Event_Close() {
+  // Cancel, either button or the close box, leaves the deck and the options as they were.
+  if (!m_accepted) restore_state();
+  app::globals().Q_in_verivu_window = false;
+}
 
 }  // namespace vextal::verivu
