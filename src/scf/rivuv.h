@@ -102,11 +102,16 @@ struct rivuv {
   /// Where the last run spent its time, in seconds.
   struct Timings {
     double integrals = 0, eigensolves = 0, density = 0, fock_and_energy = 0, total = 0;
+    double listings = 0;  ///< the open-shell orbital listings, spin table and total density
   } timings;
   base::Array<double> xscf{1}, yscf{1}, zscf{1};
   base::Array<double> rivuv_spin_densities{1};
   base::Array<double> h1{1};
   base::Array2<double> hamone{1, 1}, fock{1, 1}, puv{1, 1}, betauv{1, 1};
+  /// Open-shell work: alpha and beta orbitals (then densities and Fock matrices) and their
+  /// energies; back to 1 x 1 after a run.
+  base::Array2<double> aa{1, 1}, bb{1, 1};
+  base::Array<double> eiga{1}, eigb{1};
 
   // Options set by callers.
   bool Qafaos_indo = false;
@@ -115,7 +120,7 @@ struct rivuv {
   bool Qafaos_return_overlap = false;
   bool Q_fast_opt = false;
   bool Q_generate_hbased_energy = true;
-  bool Qshow_occupation = false;
+  bool Qshow_occupation = true;
 
   /// Writes a matrix file beside the program ("data_sets:alphavectors", rows and columns
   /// 0..n); the application installs it. Empty: no file.
@@ -133,6 +138,19 @@ struct rivuv {
   void guessp(const std::string& method, base::Array2<double>& overlap_copy);
   /// Closed-shell SCF; `damp` is the window's Fock-averaging switch.
   void scfc(const std::string& method, core::Globals& g, bool& damp);
+  /// Unrestricted SCF for occa alpha and occb beta electrons. Leaves the total density in s
+  /// (and in puv when the optimisers grab it), the beta orbitals in v, eig and occ (1 or 0),
+  /// the spin density of each atom, and writes the two vector files. `damp` is the window's
+  /// Fock-averaging switch.
+  void scfo(const std::string& method, const core::Globals& g, bool damp);
+  /// As scfo, with the beta count raised to the alpha count for the first nine iterations,
+  /// no convergence before iteration 21, and no vector files.
+  void scfo_beta_relaxed(const std::string& method, const core::Globals& g, bool damp);
+  /// Eigenvalues of the symmetric order x order matrix (upper triangle read) ascending into
+  /// values(1..), unit vectors of the lowest `count` into the columns of vectors; vectors and
+  /// values must already hold order x order and order elements.
+  void afdiag(base::Array2<double>& matrix, base::Array2<double>& vectors,
+              base::Array<double>& values, Integer order, Integer count);
   /// Eigenvalues of the matrix in s (upper triangle) into eig, unit vectors of the lowest
   /// `nvec` into the columns of v.
   void fdiag(Integer order, Integer nvec);
@@ -159,6 +177,10 @@ struct rivuv {
  private:
   void size_matrices();
   void size_or_fall_back(bool tell);
+  void open_shell(const std::string& method, const core::Globals& g, bool damp, bool relaxed);
+  /// Listings, spin densities, total density and (with `files`) the vector files of the
+  /// orbitals an open-shell loop left in aa, bb, eiga and eigb.
+  void open_shell_report(const core::Globals& g, bool files);
 };
 
 /// The window's capacity set-up with this engine (core::setmemory sizing the engine first).

@@ -216,9 +216,6 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
                   "is terminated.");
   if (occa + occb != nelecs)
     return refuse(count_text + " electrons is physically impossible!  Calculation is terminated.");
-  if (rivuv_multiplicity > 0)
-    return refuse("Open-shell calculations are not available yet, so a multiplicity of " +
-                  base::str(multip) + " is impossible here.  Calculation is terminated.");
 
   if (w.Q_damp_scf) fock.redim(n, n);
   if (g.Q_grab_puv || Q_fast_opt) puv.redim(n, n);
@@ -243,8 +240,14 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
   if (Qafaos_return_overlap) return "";
 
   guessp(sop1, w.molecule_overlap_integral);
-  // Closed shells only for now; open shells were refused above.
-  scfc(sop1, g, w.Q_damp_scf);
+  if (rivuv_multiplicity > 0) {
+    if ((w.Q_damp_scf || rivuv_natoms <= 1) && occb <= 3)
+      scfo_beta_relaxed(sop1, g, w.Q_damp_scf);
+    else
+      scfo(sop1, g, w.Q_damp_scf);
+  } else {
+    scfc(sop1, g, w.Q_damp_scf);
+  }
   cprint();
 
   timings.total = (base::platform().microseconds() - start) * 1e-6;
