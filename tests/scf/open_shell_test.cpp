@@ -199,6 +199,23 @@ TEST(ScfOpenShell, IterationLimitDampingAndOverload) {
     run(co, false, -1, 2, 120);
     EXPECT_EQ(run.text.find("(Max iterations"), std::string::npos);
   }
+  {
+    // Stretched CN does not settle: the run says so after its lines, report on or off.
+    for (const bool print : {false, true}) {
+      ScfRun run;
+      run.r.Qafaos_print = print;
+      run({{"C", 0, 0, 0}, {"N", 0, 0, 2.5}}, false, 0, 2);
+      EXPECT_TRUE(run.r.rivuv_convergence_failure);
+      EXPECT_EQ(iteration_lines(run.text).size(), print ? 120u : 0u);
+      const std::string warning =
+          " (warning: not converged to self-consistence in 120 iterations)\n";
+      ASSERT_NE(run.text.find(warning), std::string::npos);
+      if (print) {
+        EXPECT_NE(run.text.find(" iter = 120, "), std::string::npos);
+      }
+      EXPECT_LT(run.text.find(warning), run.text.find("Alpha Eigenvalues"));
+    }
+  }
   for (const bool damp : {false, true}) {
     ScfRun run;
     run.r.Qafaos_print = true;
