@@ -50,17 +50,31 @@ std::vector<Atom> polyphenyl(int rings) {
   return atoms;
 }
 
-void BM_CndoRunPolyphenyl(benchmark::State& state) {
-  const std::vector<Atom> atoms = polyphenyl(15);
-  const auto n = static_cast<int64_t>(atoms.size());
-  base::Array<std::string> sym(n);
-  base::Array<double> x(n), y(n), z(n);
-  for (int64_t i = 1; i <= n; ++i) {
-    sym[i] = atoms[static_cast<size_t>(i - 1)].symbol;
-    x[i] = atoms[static_cast<size_t>(i - 1)].x;
-    y[i] = atoms[static_cast<size_t>(i - 1)].y;
-    z[i] = atoms[static_cast<size_t>(i - 1)].z;
+// The chain as the driver takes it.
+struct Chain {
+  int64_t n;
+  base::Array<std::string> sym;
+  base::Array<double> x, y, z;
+  explicit Chain(int rings) : n(0), sym(0), x(0), y(0), z(0) {
+    const std::vector<Atom> atoms = polyphenyl(rings);
+    n = static_cast<int64_t>(atoms.size());
+    sym.redim(n);
+    x.redim(n);
+    y.redim(n);
+    z.redim(n);
+    for (int64_t i = 1; i <= n; ++i) {
+      const Atom& a = atoms[static_cast<size_t>(i - 1)];
+      sym[i] = a.symbol;
+      x[i] = a.x;
+      y[i] = a.y;
+      z[i] = a.z;
+    }
   }
+};
+
+void BM_CndoRunPolyphenyl(benchmark::State& state) {
+  const Chain chain(15);
+  const auto& [n, sym, x, y, z] = chain;
   scf::rivuv::Timings sum{};
   int64_t diags = 0;
   for (auto _ : state) {
@@ -102,16 +116,8 @@ BENCHMARK(BM_CndoRunPolyphenyl)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 // open-shell iteration within two such passes plus 10 %. The orbital listings, spin table and
 // total density that every open-shell run writes are timed apart.
 void BM_CndoTripletPolyphenyl(benchmark::State& state) {
-  const std::vector<Atom> atoms = polyphenyl(15);
-  const auto n = static_cast<int64_t>(atoms.size());
-  base::Array<std::string> sym(n);
-  base::Array<double> x(n), y(n), z(n);
-  for (int64_t i = 1; i <= n; ++i) {
-    sym[i] = atoms[static_cast<size_t>(i - 1)].symbol;
-    x[i] = atoms[static_cast<size_t>(i - 1)].x;
-    y[i] = atoms[static_cast<size_t>(i - 1)].y;
-    z[i] = atoms[static_cast<size_t>(i - 1)].z;
-  }
+  const Chain chain(15);
+  const auto& [n, sym, x, y, z] = chain;
   const auto loop_seconds = [](const scf::rivuv::Timings& t) {
     return t.eigensolves + t.density + t.fock_and_energy;
   };

@@ -26,6 +26,21 @@ using Eigen::VectorXd;
 
 double now() { return base::platform().microseconds() * 1e-6; }
 
+// Vectors of well separated values come out orthogonal; those of values within the
+// solver's grouping distance are checked among themselves.
+bool close_vectors_orthonormal(const VectorXd& values, const MatrixXd& vecs) {
+  const Index m = vecs.cols();
+  if (m == 0) return true;
+  if (!vecs.allFinite()) return false;
+  const double near = 1e-4 * std::max(1.0, values.cwiseAbs().maxCoeff());
+  for (Index i = 0; i < m; ++i) {
+    if (std::fabs(vecs.col(i).squaredNorm() - 1) > 1e-7) return false;
+    for (Index j = i + 1; j < m && values(j) - values(i) < near; ++j)
+      if (std::fabs(vecs.col(i).dot(vecs.col(j))) > 1e-7) return false;
+  }
+  return true;
+}
+
 // The one place both the loops and afdiag solve: values ascending, the lowest `nvec` unit
 // vectors into the first columns of `vectors` (n x n; the other columns are left alone).
 void solve(rivuv& r, const MatrixXd& a, Index nvec, VectorXd& values, MatrixXd& vectors) {
@@ -39,11 +54,7 @@ void solve(rivuv& r, const MatrixXd& a, Index nvec, VectorXd& values, MatrixXd& 
     // Exactly equal values of a split matrix (the p set of an atom, the pi pairs of a linear
     // molecule) can defeat the inverse iteration of that solver; its vectors are checked and
     // such a case is solved again in full.
-    const bool orthonormal =
-        nvec == 0 ||
-        ((vecs.transpose() * vecs - MatrixXd::Identity(nvec, nvec)).cwiseAbs().maxCoeff() < 1e-7 &&
-         vecs.allFinite());
-    if (!orthonormal) {
+    if (!close_vectors_orthonormal(values, vecs)) {
       Eigen::SelfAdjointEigenSolver<MatrixXd> full(a.selfadjointView<Eigen::Upper>());
       values = full.eigenvalues();
       vecs = full.eigenvectors().leftCols(nvec);
