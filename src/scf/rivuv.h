@@ -45,6 +45,9 @@ struct rivuv {
   /// Sizes the engine to `atoms` atoms and `basis` basis functions; falls back to 1 and 1
   /// silently when the memory cannot be had.
   void rivuv_memory_set(Integer atoms, Integer basis);
+  /// Grows (never shrinks) the capacities to hold `atoms` atoms and `basis` basis functions;
+  /// false, with the capacities of 1 the sizing falls back to, when the memory cannot be had.
+  bool ensure_capacity(Integer atoms, Integer basis);
 
   // Element tables (index 1..18) and orbital-type tables (1..9).
   base::Array<std::string> el{18};
@@ -106,6 +109,9 @@ struct rivuv {
   } timings;
   base::Array<double> xscf{1}, yscf{1}, zscf{1};
   base::Array<double> rivuv_spin_densities{1};
+  base::Array<double> paa{1};       ///< valence population of each atom
+  base::Array2<double> etot{1, 1};  ///< energy partition: atoms on the diagonal, pairs off it
+  base::Array<Integer> percentpi{1};  ///< pi character of each orbital, percent
   base::Array<double> h1{1};
   base::Array2<double> hamone{1, 1}, fock{1, 1}, puv{1, 1}, betauv{1, 1};
   /// Open-shell work: alpha and beta orbitals (then densities and Fock matrices) and their
@@ -121,6 +127,8 @@ struct rivuv {
   bool Q_fast_opt = false;
   bool Q_generate_hbased_energy = true;
   bool Qshow_occupation = true;
+  bool Qafaos_save_density = false;  ///< guessp leaves v as the last run left it
+  bool Qpi_character = false;        ///< the orbital listings carry the pi line
 
   /// Writes a matrix file beside the program ("data_sets:alphavectors", rows and columns
   /// 0..n); the application installs it. Empty: no file.

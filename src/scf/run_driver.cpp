@@ -93,14 +93,11 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
   // The engine grows to a molecule beyond its capacity.
   Integer basis = 0;
   for (Integer j = 1; j <= natoms; ++j) basis += norb[element[j] == 0 ? 1 : element[j]];
-  if (natoms > nindo_atom || basis > nindo_basis) {
-    rivuv_memory_set(std::max(natoms, nindo_atom), std::max(basis, nindo_basis));
-    if (natoms > nindo_atom || basis > nindo_basis) {
-      tablet = "The matrices for " + base::str(natoms) + " atoms and " + base::str(basis) +
-               " basis functions cannot be had, so the calculation is impossible.";
-      rivuv_etot_hartrees = 0;
-      return tablet;
-    }
+  if (!ensure_capacity(natoms, basis)) {
+    tablet = "The matrices for " + base::str(natoms) + " atoms and " + base::str(basis) +
+             " basis functions cannot be had, so the calculation is impossible.";
+    rivuv_etot_hartrees = 0;
+    return tablet;
   }
   for (Integer j = 1; j <= natoms; ++j) an[j] = element[j] == 0 ? 1 : element[j];
 
