@@ -176,6 +176,18 @@ struct rivuv {
   void matout(Integer count, Integer type);
   void matout8(Integer count, Integer type);
 
+  /// Whether the assumed charge and multiplicity fit the molecule: "Error: ..." or the
+  /// confirmation. The two flags say whether an item of the charge and of the multiplicity
+  /// group is checked; the hook then brings the window's values up to date. Writes the element
+  /// numbers into `an`; never resizes the engine (a molecule beyond its atom capacity is
+  /// refused).
+  std::string check_charge_and_multiplicity(const base::Array<std::string>& symbols,
+                                            const base::Array<double>& x,
+                                            const base::Array<double>& y,
+                                            const base::Array<double>& z, Integer natoms,
+                                            bool charge_checked, bool multiplicity_checked,
+                                            core::Globals& g, core::MainWindowState& w);
+
   /// One complete run on atoms 1..natoms (symbols, Angstrom coordinates); returns the report.
   std::string run_cnindo_full(const base::Array<std::string>& symbols, const base::Array<double>& x,
                               const base::Array<double>& y, const base::Array<double>& z,
@@ -194,6 +206,11 @@ struct rivuv {
 /// The window's capacity set-up with this engine (core::setmemory sizing the engine first).
 core::SizingResult setmemory(int64_t preset, core::Globals& g, core::MainWindowState& w,
                              rivuv& engine);
+
+/// The verdict on `electrons` valence electrons in `basis` functions at charge q and
+/// multiplicity m: compatible when the beta count (electrons - m + 1) / 2 is a whole number
+/// not below 0 and the alpha count fits the basis.
+std::string charge_multiplicity_verdict(int64_t q, int64_t m, int64_t electrons, int64_t basis);
 
 /// k! for |k| <= 170 (correctly rounded), 0 beyond.
 double factorial(int64_t k);
