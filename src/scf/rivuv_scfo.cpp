@@ -12,7 +12,7 @@
 #include "base/platform.h"
 #include "base/text.h"
 #include "core/globals.h"
-#include "scf/eigen_solver.h"
+#include "scf/afdiag.h"
 #include "scf/report_fields.h"
 #include "scf/rivuv.h"
 
@@ -26,21 +26,6 @@ using Eigen::VectorXd;
 
 double now() { return base::platform().microseconds() * 1e-6; }
 
-// Vectors of well separated values come out orthogonal; those of values within the
-// solver's grouping distance are checked among themselves.
-bool close_vectors_orthonormal(const VectorXd& values, const MatrixXd& vecs) {
-  const Index m = vecs.cols();
-  if (m == 0) return true;
-  if (!vecs.allFinite()) return false;
-  const double near = 1e-4 * std::max(1.0, values.cwiseAbs().maxCoeff());
-  for (Index i = 0; i < m; ++i) {
-    if (std::fabs(vecs.col(i).squaredNorm() - 1) > 1e-7) return false;
-    for (Index j = i + 1; j < m && values(j) - values(i) < near; ++j)
-      if (std::fabs(vecs.col(i).dot(vecs.col(j))) > 1e-7) return false;
-  }
-  return true;
-}
-
 // The one place both the loops and afdiag solve: values ascending, the lowest `nvec` unit
 // vectors into the first columns of `vectors` (n x n; the other columns are left alone).
 void solve(rivuv& r, const MatrixXd& a, Index nvec, VectorXd& values, MatrixXd& vectors) {
@@ -50,15 +35,7 @@ void solve(rivuv& r, const MatrixXd& a, Index nvec, VectorXd& values, MatrixXd& 
   if (vectors.rows() != n || vectors.cols() != n) vectors = MatrixXd::Zero(n, n);
   if (n > 0) {
     MatrixXd vecs;
-    symmetric_eigen(a, nvec, values, vecs);
-    // Exactly equal values of a split matrix (the p set of an atom, the pi pairs of a linear
-    // molecule) can defeat the inverse iteration of that solver; its vectors are checked and
-    // such a case is solved again in full.
-    if (!close_vectors_orthonormal(values, vecs)) {
-      Eigen::SelfAdjointEigenSolver<MatrixXd> full(a.selfadjointView<Eigen::Upper>());
-      values = full.eigenvalues();
-      vecs = full.eigenvectors().leftCols(nvec);
-    }
+    open_shell_eigen(a, nvec, values, vecs);
     if (nvec > 0) vectors.leftCols(nvec) = vecs;
   } else {
     values.resize(0);

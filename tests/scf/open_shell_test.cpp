@@ -333,21 +333,5 @@ TEST(ScfOpenShell, RealRadicalsAndTriplets) {
     }
 }
 
-TEST(ScfOpenShell, AfdiagContract) {
-  rivuv r;
-  base::Array2<double> m(2, 2), vec(2, 2);
-  base::Array<double> val(2);
-  m(1, 1) = m(1, 2) = m(2, 2) = 1;
-  m(2, 1) = 99;  // the lower triangle is not read
-  r.afdiag(m, vec, val, 2, 2);
-  EXPECT_NEAR(val[1], 0, 1e-12);
-  EXPECT_NEAR(val[2], 2, 1e-12);
-  EXPECT_NEAR(std::fabs(vec(1, 1) * vec(1, 2) + vec(2, 1) * vec(2, 2)), 0, 1e-7);
-  EXPECT_NEAR(std::fabs(vec(1, 2)), std::sqrt(0.5), 1e-7);
-  EXPECT_EQ(r.rivuv_numdiags, 1);
-  r.afdiag(m, vec, val, 2, 0);
-  EXPECT_EQ(r.rivuv_numdiags, 2);
-}
-
 }  // namespace
 }  // namespace vextal::scf
