@@ -188,6 +188,18 @@ struct rivuv {
                                             bool charge_checked, bool multiplicity_checked,
                                             core::Globals& g, core::MainWindowState& w);
 
+  /// The overlap matrix (basis by basis) and, when `gamma_out` is given, the Coulomb
+  /// integrals (atoms by atoms) of these atoms from one integrals-only run; the engine is
+  /// sized to exactly this molecule. Returns the integral step's text, a refusal of an atom
+  /// outside H..Ar (nothing changed), or a note when the run printed nothing.
+  std::string molecule_calculate_overlap(const base::Array<std::string>& symbols,
+                                         const base::Array<double>& x,
+                                         const base::Array<double>& y,
+                                         const base::Array<double>& z, Integer natoms,
+                                         base::Array2<double>& overlap_out,
+                                         base::Array2<double>* gamma_out, core::Globals& g,
+                                         core::MainWindowState& w);
+
   /// One complete run on atoms 1..natoms (symbols, Angstrom coordinates); returns the report.
   std::string run_cnindo_full(const base::Array<std::string>& symbols, const base::Array<double>& x,
                               const base::Array<double>& y, const base::Array<double>& z,

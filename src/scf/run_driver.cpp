@@ -219,6 +219,8 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
   for (Integer k = 1; k <= n; ++k) occ[k] = k <= occb ? 2 : (k <= occa ? 1 : 0);
 
   timings = Timings{};
+  // A run for its integrals shows what they print, unless an optimiser is running it.
+  if (Qafaos_return_overlap && !Q_fast_opt) Qafaos_print = true;
   const double t_integrals = base::platform().microseconds();
   intgrl();
   timings.integrals = (base::platform().microseconds() - t_integrals) * 1e-6;
@@ -234,7 +236,7 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
         betauv(j, i) = res;
       }
   }
-  if (Qafaos_return_overlap) return "";
+  if (Qafaos_return_overlap) return Q_fast_opt ? "" : tablet;
 
   guessp(sop1, w.molecule_overlap_integral);
   if (rivuv_multiplicity > 0) {
