@@ -171,6 +171,12 @@ struct rivuv {
 
   /// The results summary of a run: total energy and atomic charges.
   void cprint();
+  /// Total and binding energy into etotal, rivuv_hof and rivuv_etot_kcal; with the long
+  /// report, the summary lines (returned, not yet appended).
+  std::string energy_summary();
+  /// Net charges and dipole moment from the total density in s; with the long report the
+  /// populations and dipole table follow `summary` and both are appended to the report.
+  void charges_and_dipole(const std::string& summary);
   /// Appends a matrix to the report: layout 0 or 1 over the basis (1 with the orbital
   /// energies), 2 or more a count-by-count matrix over atoms. Types 1 s, 2 gamma, 3 h, 4 v.
   void matout(Integer count, Integer type);

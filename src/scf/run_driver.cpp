@@ -47,19 +47,7 @@ std::string state_name(rivuv::Integer m) {
 
 void rivuv::cprint() {
   if (rivuv_natoms == 1) erep = 0;
-  etotal = energy + erep;
-  // Net charges from the density the SCF leaves on the diagonal of s.
-  Integer f = 0;
-  for (Integer atom = 1; atom <= rivuv_natoms; ++atom) {
-    const Integer z = an[atom];
-    double pop = 0;
-    for (Integer k = 1; k <= norb[z]; ++k) pop += s(f + k, f + k);
-    rivuv_atom_charge[atom] = cz[z] - pop;
-    f += norb[z];
-  }
-  rivuv_dipolement = 0;
-  rivuv_hof = 0;
-  rivuv_etot_kcal = 0;
+  charges_and_dipole(energy_summary());
 }
 
 std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,

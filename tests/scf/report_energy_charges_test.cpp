@@ -1,0 +1,124 @@
+// The energy summary, net charges and dipole moment of the results report.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "scf/rivuv.h"
+#include "scf_support.h"
+
+namespace vextal::scf {
+namespace {
+
+using scftest::Atom;
+
+TEST(ScfEnergySummary, TotalsAndBindingEnergy) {
+  rivuv r;
+  r.rivuv_memory_set(1);
+  r.ensure_tables();
+  r.rtrn = "\n";
+  r.sop1 = "CNDO";
+  r.rivuv_natoms = 2;
+  r.an[1] = r.an[2] = 1;
+  r.energy = -1.3;
+  r.erep = 0;
+  r.Qafaos_print = true;
+  r.scomment = "CNDO/2 closed shell ground state singlet";
+  std::string text = r.energy_summary();
+  EXPECT_NEAR(r.rivuv_hof, -0.0225395076 * 627.088, 1e-9);
+  EXPECT_NE(text.find("\n     binding energy =      -14.1342547 kcal/mol (very approximate)\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.rfind("\n\n   CNDO/2 closed shell ground state singlet\n", 0), 0u) << text;
+
+  r.energy = -37.1234567891;
+  r.sop1 = "indo";
+  r.an[2] = 2;  // He has no free-atom energy
+  text = r.energy_summary();
+  EXPECT_NE(text.find("       total energy =     -37.1234567891 Hartree\n"), std::string::npos);
+  EXPECT_NE(text.find("       total energy =   -1010.1806328241 eV\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("       total energy =  -23279.6742709631 kcal/mol\n"), std::string::npos);
+  EXPECT_NEAR(r.rivuv_hof, (-37.1234567891 + 0.6387302462) * 627.088, 1e-9);
+  EXPECT_NEAR(r.rivuv_etot_kcal, -37.1234567891 * 627.088, 1e-9);
+  r.Qafaos_print = false;
+  EXPECT_EQ(r.energy_summary(), "");
+  EXPECT_NEAR(r.etotal, -37.1234567891, 1e-12);
+}
+
+std::vector<Atom> shifted(std::vector<Atom> atoms, double dx, double dy, double dz) {
+  for (Atom& a : atoms) {
+    a.x += dx;
+    a.y += dy;
+    a.z += dz;
+  }
+  return atoms;
+}
+
+TEST(ScfChargesAndDipole, SumsInvariancesAndPrint) {
+  // A hydrogen atom: no binding energy beyond its free-atom value.
+  scftest::ScfRun run;
+  run({{"H", 0, 0, 0}}, false, 0, 2);
+  EXPECT_NEAR(run.r.rivuv_hof, (run.r.energy + 0.6387302462) * 627.088, 1e-9);
+
+  // Water: charges add up to the charge; the dipole does not see a shift of the origin.
+  run(scftest::water());
+  double q = 0;
+  for (int64_t a = 1; a <= 3; ++a) q += run.r.rivuv_atom_charge[a];
+  EXPECT_NEAR(q, 0, 1e-8);
+  const double mu = run.r.rivuv_dipolement;
+  EXPECT_GT(mu, 1);
+  run(shifted(scftest::water(), 3, -2, 7));
+  EXPECT_NEAR(run.r.rivuv_dipolement, mu, 1e-8);
+
+  // The long report gives the same numbers and adds the populations and the table.
+  run.r.Qafaos_print = true;
+  const std::string text = run(scftest::water());
+  EXPECT_NEAR(run.r.rivuv_dipolement, mu, 1e-12);
+  EXPECT_NE(text.find("\n    1     O\n           1     s"), std::string::npos) << text;
+  EXPECT_NE(text.find("  valence electron density"), std::string::npos);
+  EXPECT_NE(text.find("\n\n               Dipole Moments\n     components    x        y        z\n"
+                      "     densities"),
+            std::string::npos);
+  EXPECT_NE(text.find("  dipole moment = "), std::string::npos);
+  run.r.Qafaos_print = false;
+  EXPECT_EQ(run(scftest::water()).find("Dipole Moments"), std::string::npos);
+
+  // F2: no charges, no dipole.
+  run({{"F", 0, 0, 0}, {"F", 0, 0, 1.42}});
+  EXPECT_NEAR(run.r.rivuv_atom_charge[1], 0, 1e-8);
+  EXPECT_NEAR(run.r.rivuv_dipolement, 0, 1e-6);
+}
+
+TEST(ScfChargesAndDipole, SecondRowAtomsAddTheirHybridTerms) {
+  // H2S in the xz plane: neutral, and its p-d row is not zero.
+  scftest::ScfRun run;
+  run.r.Qafaos_print = true;
+  const std::string text = run({{"S", 0, 0, 0}, {"H", 1.336, 0, 0}, {"H", -0.0325, 0, 1.3356}});
+  double q = 0;
+  for (int64_t a = 1; a <= 3; ++a) q += run.r.rivuv_atom_charge[a];
+  EXPECT_NEAR(q, 0, 1e-8);
+  const size_t pd = text.find("     p.d      ");
+  ASSERT_NE(pd, std::string::npos);
+  EXPECT_NE(text.substr(pd + 14, 30), "   0.00000   0.00000   0.00000") << text.substr(pd, 60);
+}
+
+TEST(ScfChargesAndDipole, IonPointChargeTermFollowsTheShift) {
+  // NH4+: the point-charge row moves by Q x 2.5416 x shift (bohr) in each component.
+  const std::vector<Atom> nh4 = {{"N", 0, 0, 0},
+                                 {"H", 0.59, 0.59, 0.59},
+                                 {"H", -0.59, -0.59, 0.59},
+                                 {"H", -0.59, 0.59, -0.59},
+                                 {"H", 0.59, -0.59, -0.59}};
+  scftest::ScfRun run;
+  run.r.Qafaos_print = true;
+  const auto densities_x = [&](const std::string& text) {
+    return std::stod(text.substr(text.find("     densities") + 14, 10));
+  };
+  const double x0 = densities_x(run(nh4, false, 1));
+  const double x1 = densities_x(run(shifted(nh4, 0.5, 0, 0), false, 1));
+  EXPECT_NEAR(x1 - x0, 1 * 2.5416 * 0.5 / scftest::kBohr, 1e-4);
+}
+
+}  // namespace
+}  // namespace vextal::scf
