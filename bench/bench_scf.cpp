@@ -72,6 +72,17 @@ struct Chain {
   }
 };
 
+// A fresh window state and engine, sized as at start-up.
+struct FreshRun {
+  core::Globals g;
+  core::MainWindowState w;
+  scf::rivuv engine;
+  FreshRun() {
+    g.maxatoms = 8000;
+    engine.rivuv_memory_set(4);
+  }
+};
+
 void BM_CndoRunPolyphenyl(benchmark::State& state) {
   const Chain chain(15);
   const auto& [n, sym, x, y, z] = chain;
@@ -79,14 +90,11 @@ void BM_CndoRunPolyphenyl(benchmark::State& state) {
   int64_t diags = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    core::Globals g;
-    g.maxatoms = 8000;
-    core::MainWindowState w;
-    scf::rivuv engine;
-    engine.rivuv_memory_set(4);
+    FreshRun run;
+    scf::rivuv& engine = run.engine;
     engine.Qafaos_print = state.range(0) != 0;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(engine.run_cnindo_full(sym, x, y, z, n, 120, g, w));
+    benchmark::DoNotOptimize(engine.run_cnindo_full(sym, x, y, z, n, 120, run.g, run.w));
     const auto& t = engine.timings;
     sum.integrals += t.integrals;
     sum.eigensolves += t.eigensolves;
@@ -125,22 +133,16 @@ void BM_CndoTripletPolyphenyl(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     {
-      core::Globals g;
-      g.maxatoms = 8000;
-      core::MainWindowState w;
-      scf::rivuv engine;
-      engine.rivuv_memory_set(4);
-      engine.run_cnindo_full(sym, x, y, z, n, 120, g, w);
-      closed_pass += loop_seconds(engine.timings) / static_cast<double>(engine.rivuv_numdiags);
+      FreshRun closed;
+      closed.engine.run_cnindo_full(sym, x, y, z, n, 120, closed.g, closed.w);
+      closed_pass +=
+          loop_seconds(closed.engine.timings) / static_cast<double>(closed.engine.rivuv_numdiags);
     }
-    core::Globals g;
-    g.maxatoms = 8000;
-    core::MainWindowState w;
-    w.molecule_multiplicity = 3;
-    scf::rivuv engine;
-    engine.rivuv_memory_set(4);
+    FreshRun run;
+    run.w.molecule_multiplicity = 3;
+    scf::rivuv& engine = run.engine;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(engine.run_cnindo_full(sym, x, y, z, n, 120, g, w));
+    benchmark::DoNotOptimize(engine.run_cnindo_full(sym, x, y, z, n, 120, run.g, run.w));
     state.PauseTiming();
     const double its = static_cast<double>(engine.rivuv_numdiags - 1) / 2;
     iterations += its;

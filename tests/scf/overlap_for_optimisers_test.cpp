@@ -16,17 +16,8 @@ struct Overlap {
   scftest::ScfRun run;
   base::Array2<double> s{1, 1}, gamma{1, 1};
   std::string operator()(const std::vector<Atom>& atoms, bool with_gamma = true, int sign = 1) {
-    const auto n = static_cast<int64_t>(atoms.size());
-    base::Array<std::string> sym(n);
-    base::Array<double> x(n), y(n), z(n);
-    for (int64_t i = 1; i <= n; ++i) {
-      const Atom& a = atoms[static_cast<size_t>(i - 1)];
-      sym[i] = a.symbol;
-      x[i] = a.x;
-      y[i] = a.y;
-      z[i] = a.z;
-    }
-    return run.r.molecule_calculate_overlap(sym, x, y, z, sign * n, s,
+    const scftest::AtomArrays m(atoms);
+    return run.r.molecule_calculate_overlap(m.sym, m.x, m.y, m.z, sign * m.n, s,
                                             with_gamma ? &gamma : nullptr, run.g, run.w);
   }
 };
