@@ -250,6 +250,12 @@ void symmetric_eigen(const Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorX
                 .setLength(n - 1)
                 .setShift(1) *
             z;
+  if (!vectors.allFinite() && a.allFinite()) {
+    // Exactly split blocks can leave the inverse iteration without a finite vector.
+    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> full(a.selfadjointView<Eigen::Upper>());
+    values = full.eigenvalues();
+    vectors = full.eigenvectors().leftCols(nvec);
+  }
 }
 
 void rivuv::fdiag(Integer order, Integer nvec) {

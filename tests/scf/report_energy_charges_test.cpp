@@ -84,10 +84,13 @@ TEST(ScfChargesAndDipole, SumsInvariancesAndPrint) {
   run.r.Qafaos_print = false;
   EXPECT_EQ(run(scftest::water()).find("Dipole Moments"), std::string::npos);
 
-  // F2: no charges, no dipole.
+  // F2: no charges, no dipole; HCl runs its s-p and p-d terms.
   run({{"F", 0, 0, 0}, {"F", 0, 0, 1.42}});
   EXPECT_NEAR(run.r.rivuv_atom_charge[1], 0, 1e-8);
   EXPECT_NEAR(run.r.rivuv_dipolement, 0, 1e-6);
+  run({{"H", 0, 0, 0}, {"Cl", 0, 0, 1.27}});
+  EXPECT_NEAR(run.r.rivuv_atom_charge[1] + run.r.rivuv_atom_charge[2], 0, 1e-8);
+  EXPECT_GT(run.r.rivuv_dipolement, 0.1);
 }
 
 TEST(ScfChargesAndDipole, SecondRowAtomsAddTheirHybridTerms) {
