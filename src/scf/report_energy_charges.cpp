@@ -40,6 +40,28 @@ constexpr double kFreeAtom[19][2] = {
 
 }  // namespace
 
+void rivuv::bond_order_overlap() {
+  for (Integer i = 1; i <= n; ++i)
+    for (Integer j = i; j <= n; ++j) {
+      h(i, j) = h(i, j) * s(i, j);
+      h(j, i) = h(i, j);
+    }
+  if (rivuv_natoms < 2 || !Qafaos_print) return;
+  tablet += rtrn + "bond order times overlap matrix" + rtrn;
+  matout(0, 3);
+  const base::Array2<double> saved = gamma;
+  for (Integer p = 1; p <= rivuv_natoms; ++p)
+    for (Integer q = 1; q <= rivuv_natoms; ++q) gamma(p, q) = 0;
+  for (Integer i = 1; i < n; ++i)
+    for (Integer j = i + 1; j <= n; ++j) {
+      gamma(u[i], u[j]) += h(i, j);
+      gamma(u[j], u[i]) += h(j, i);
+    }
+  tablet += rtrn + "Bond Order times Overlap Matrix summed over Atom Pairs" + rtrn;
+  matout(rivuv_natoms, 2);
+  gamma = saved;
+}
+
 std::string rivuv::energy_summary() {
   etotal = energy + erep;
   const int column = base::equals_nocase(sop1, "cndo") ? 0 : 1;

@@ -169,8 +169,12 @@ struct rivuv {
   /// The ground-state energy re-check as report text.
   std::string echeck_hbased() const;
 
-  /// The results summary of a run: total energy and atomic charges.
-  void cprint();
+  /// The results report of a finished run, from the total density in s and the overlap
+  /// matrix the window keeps: afterwards h holds the bond order times overlap matrix.
+  void cprint(const core::MainWindowState& w);
+  /// h(i, j) = P(i, j) S(i, j) with h holding S on entry; with the long report and two atoms
+  /// or more, that matrix and its sums over atom pairs are listed (gamma borrowed, restored).
+  void bond_order_overlap();
   /// Total and binding energy into etotal, rivuv_hof and rivuv_etot_kcal; with the long
   /// report, the summary lines (returned, not yet appended).
   std::string energy_summary();

@@ -45,8 +45,13 @@ std::string state_name(rivuv::Integer m) {
 
 }  // namespace
 
-void rivuv::cprint() {
+void rivuv::cprint(const core::MainWindowState& w) {
   if (rivuv_natoms == 1) erep = 0;
+  etot.redim(rivuv_natoms, rivuv_natoms);
+  paa.redim(rivuv_natoms);
+  for (Integer i = 1; i <= n; ++i)
+    for (Integer j = 1; j <= n; ++j) h(i, j) = w.molecule_overlap_integral(i, j);
+  bond_order_overlap();
   charges_and_dipole(energy_summary());
 }
 
@@ -235,7 +240,7 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
   } else {
     scfc(sop1, g, w.Q_damp_scf);
   }
-  cprint();
+  cprint(w);
 
   timings.total = (base::platform().microseconds() - start) * 1e-6;
   double seconds = 0;

@@ -84,8 +84,8 @@ TEST(ScfOpenShell, HandWorkedAtomsAndPairs) {
     EXPECT_FALSE(run.r.rivuv_convergence_failure);
     EXPECT_TRUE(files.empty());
     // Alpha Fock H(1,1), beta Fock H(1,1) + gamma(1,1).
-    EXPECT_NEAR(run.r.puv(1, 1), run.r.h(1, 1), 1e-12);
-    EXPECT_NEAR(run.r.fock(1, 1), run.r.h(1, 1) + run.r.gamma(1, 1), 1e-12);
+    EXPECT_NEAR(run.r.puv(1, 1), run.r.hamone(1, 1), 1e-12);
+    EXPECT_NEAR(run.r.fock(1, 1), run.r.hamone(1, 1) + run.r.gamma(1, 1), 1e-12);
     EXPECT_NEAR(run.r.rivuv_spin_densities[1], 1, 1e-12);
   }
   {

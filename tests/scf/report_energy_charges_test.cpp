@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "scf/report_fields.h"
 #include "scf/rivuv.h"
 #include "scf_support.h"
 
@@ -104,6 +105,33 @@ TEST(ScfChargesAndDipole, SecondRowAtomsAddTheirHybridTerms) {
   const size_t pd = text.find("     p.d      ");
   ASSERT_NE(pd, std::string::npos);
   EXPECT_NE(text.substr(pd + 14, 30), "   0.00000   0.00000   0.00000") << text.substr(pd, 60);
+}
+
+TEST(ScfBondOrderOverlap, ProductPairSumsAndGammaKept) {
+  scftest::ScfRun run;
+  run.r.Qafaos_print = true;
+  const double rb = 1.4 * scftest::kBohr;
+  const std::string text = run({{"H", 0, 0, 0}, {"H", 0, 0, rb}});
+  const double s12 = run.w.molecule_overlap_integral(1, 2);
+  EXPECT_NEAR(run.r.h(1, 2), run.r.s(1, 2) * s12, 1e-15);
+  EXPECT_EQ(run.r.h(2, 1), run.r.h(1, 2));
+  EXPECT_EQ(run.r.h(1, 1), run.r.s(1, 1));
+  EXPECT_NEAR(run.r.gamma(1, 2), 0.56003457, 1e-8);  // borrowed and given back
+  EXPECT_NEAR(run.r.gamma(1, 1), 0.75, 1e-15);
+  const size_t at = text.find("\nBond Order times Overlap Matrix summed over Atom Pairs\n");
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_NE(text.find("\nbond order times overlap matrix\n"), std::string::npos);
+  // The atom matrix: 0 on the diagonal, P12 S12 off it.
+  const std::string atoms = text.substr(at);
+  const std::string cell = rso(run.r.h(1, 2), 13, 8);
+  EXPECT_NE(atoms.find("   1   0.00000000" + cell), std::string::npos) << atoms.substr(0, 300);
+
+  // One atom, or the report off: no lines, the product all the same.
+  run.r.Qafaos_print = false;
+  EXPECT_EQ(run({{"H", 0, 0, 0}, {"H", 0, 0, rb}}).find("bond order times"), std::string::npos);
+  EXPECT_NEAR(run.r.h(1, 2), run.r.s(1, 2) * s12, 1e-15);
+  run.r.Qafaos_print = true;
+  EXPECT_EQ(run({{"O", 0, 0, 0}}, false, 0, 3).find("bond order times"), std::string::npos);
 }
 
 TEST(ScfChargesAndDipole, IonPointChargeTermFollowsTheShift) {
