@@ -172,6 +172,8 @@ struct rivuv {
   /// The results report of a finished run, from the total density in s and the overlap
   /// matrix the window keeps: afterwards h holds the bond order times overlap matrix.
   void cprint(const core::MainWindowState& w);
+  /// The core levels and one-centre integrals of a single atom, as report text.
+  std::string one_centre_table() const;
   /// h(i, j) = P(i, j) S(i, j) with h holding S on entry; with the long report and two atoms
   /// or more, that matrix and its sums over atom pairs are listed (gamma borrowed, restored).
   void bond_order_overlap();

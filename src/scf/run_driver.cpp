@@ -51,8 +51,36 @@ void rivuv::cprint(const core::MainWindowState& w) {
   paa.redim(rivuv_natoms);
   for (Integer i = 1; i <= n; ++i)
     for (Integer j = 1; j <= n; ++j) h(i, j) = w.molecule_overlap_integral(i, j);
+  if (Qafaos_print) {
+    double trace = 0;
+    for (Integer i = 1; i <= n; ++i) trace += s(i, i);
+    tablet += "Sum of diagonals of the charge density matrix = " + base::str(trace) + rtrn + rtrn;
+  }
+  if (rivuv_natoms == 1) tablet += one_centre_table();
   bond_order_overlap();
   charges_and_dipole(energy_summary());
+}
+
+std::string rivuv::one_centre_table() const {
+  const Integer z = an[1];
+  const bool indo = !base::equals_nocase(sop1, "cndo");
+  const double gam = gamma(1, 1), f = indo ? f2[z] : 0, g = indo ? g1[z] : 0;
+  const auto line = [&](const std::string& label, double value, int64_t width) {
+    return label + format_field(value, width, 8) + " Hartree (" +
+           format_field(value * 27.211383858, 14, 8) + " eV)" + rtrn;
+  };
+  std::string t =
+      rtrn + "Core Hamiltonian and one center two-electron integrals for " + el[z] + "  :" + rtrn;
+  t += line(" Hss = ", h1[1], 22);
+  // An atom with its s function alone has no p level to show.
+  if (h1.ubound() >= 2) t += line(" Hpp = ", h1[2], 22);
+  t += line(" Jss = <ss|ss> = ", gam, 12);
+  t += line(" Jsx = <ss|xx> = ", gam, 12);
+  t += line(" Jxx = <xx|xx> = ", gam + 4 * f / 25, 12);
+  t += line(" Jxy = <xx|yy> = ", gam - 2 * f / 25, 12);
+  t += line(" Ksx = <sx|sx> = ", g / 3, 12);
+  t += line(" Kxy = <xy|xy> = ", 3 * f / 25, 12);
+  return t + rtrn;
 }
 
 std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,

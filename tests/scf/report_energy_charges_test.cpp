@@ -107,6 +107,42 @@ TEST(ScfChargesAndDipole, SecondRowAtomsAddTheirHybridTerms) {
   EXPECT_NE(text.substr(pd + 14, 30), "   0.00000   0.00000   0.00000") << text.substr(pd, 60);
 }
 
+TEST(ScfReportFrame, DensityCheckAndOneCentreTable) {
+  scftest::ScfRun run;
+  // Report off: a single atom still gets its table, CNDO/2 all J = gamma and K = 0.
+  std::string text = run({{"C", 0, 0, 0}}, false, 0, 3);
+  const std::string g = format_field(run.r.gamma(1, 1), 12, 8);
+  EXPECT_NE(text.find("\nCore Hamiltonian and one center two-electron integrals for  C  :\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" Hpp = "), std::string::npos);
+  for (const char* label :
+       {" Jss = <ss|ss> = ", " Jsx = <ss|xx> = ", " Jxx = <xx|xx> = ", " Jxy = <xx|yy> = "})
+    EXPECT_NE(text.find(label + g + " Hartree ("), std::string::npos) << label;
+  EXPECT_NE(text.find(" Ksx = <sx|sx> =   0.00000000 Hartree (    0.00000000 eV)\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("Sum of diagonals"), std::string::npos);
+  // INDO: the Slater-Condon terms.
+  text = run({{"C", 0, 0, 0}}, true, 0, 3);
+  const double f = run.r.f2[6], gg = run.r.g1[6], gam = run.r.gamma(1, 1);
+  EXPECT_NE(text.find(" Jxx = <xx|xx> = " + format_field(gam + 4 * f / 25, 12, 8)),
+            std::string::npos);
+  EXPECT_NE(text.find(" Jxy = <xx|yy> = " + format_field(gam - 2 * f / 25, 12, 8)),
+            std::string::npos);
+  EXPECT_NE(text.find(" Ksx = <sx|sx> = " + format_field(gg / 3, 12, 8)), std::string::npos);
+  EXPECT_NE(text.find(" Kxy = <xy|xy> = " + format_field(3 * f / 25, 12, 8)), std::string::npos);
+  // A hydrogen atom has no Hpp line; two atoms get no table; the long report adds the trace.
+  text = run({{"H", 0, 0, 0}}, false, 0, 2);
+  EXPECT_NE(text.find(" Hss = "), std::string::npos);
+  EXPECT_EQ(text.find(" Hpp = "), std::string::npos);
+  run.r.Qafaos_print = true;
+  text = run(scftest::water());
+  EXPECT_EQ(text.find("Core Hamiltonian and one center"), std::string::npos);
+  EXPECT_NE(text.find("Sum of diagonals of the charge density matrix = 8"), std::string::npos);
+  EXPECT_EQ(format_field(-0.5, 22, 8).substr(11), "-0.50000000");
+  EXPECT_EQ(format_field(-0.5 * 27.211383858, 14, 8), "  -13.60569193");
+}
+
 TEST(ScfBondOrderOverlap, ProductPairSumsAndGammaKept) {
   scftest::ScfRun run;
   run.r.Qafaos_print = true;
