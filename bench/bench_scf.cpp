@@ -1,5 +1,6 @@
 // One closed-shell CNDO/2 run of the engine on fifteen para-linked benzene rings (C90H62: 152
-// atoms, 422 basis functions, 211 doubly occupied orbitals), long report off and on.
+// atoms, 422 basis functions, 211 doubly occupied orbitals), long report off and on, and the same
+// chain as a triplet.
 
 #include <benchmark/benchmark.h>
 
@@ -49,29 +50,51 @@ std::vector<Atom> polyphenyl(int rings) {
   return atoms;
 }
 
-void BM_CndoRunPolyphenyl(benchmark::State& state) {
-  const std::vector<Atom> atoms = polyphenyl(15);
-  const auto n = static_cast<int64_t>(atoms.size());
-  base::Array<std::string> sym(n);
-  base::Array<double> x(n), y(n), z(n);
-  for (int64_t i = 1; i <= n; ++i) {
-    sym[i] = atoms[static_cast<size_t>(i - 1)].symbol;
-    x[i] = atoms[static_cast<size_t>(i - 1)].x;
-    y[i] = atoms[static_cast<size_t>(i - 1)].y;
-    z[i] = atoms[static_cast<size_t>(i - 1)].z;
+// The chain as the driver takes it.
+struct Chain {
+  int64_t n;
+  base::Array<std::string> sym;
+  base::Array<double> x, y, z;
+  explicit Chain(int rings) : n(0), sym(0), x(0), y(0), z(0) {
+    const std::vector<Atom> atoms = polyphenyl(rings);
+    n = static_cast<int64_t>(atoms.size());
+    sym.redim(n);
+    x.redim(n);
+    y.redim(n);
+    z.redim(n);
+    for (int64_t i = 1; i <= n; ++i) {
+      const Atom& a = atoms[static_cast<size_t>(i - 1)];
+      sym[i] = a.symbol;
+      x[i] = a.x;
+      y[i] = a.y;
+      z[i] = a.z;
+    }
   }
+};
+
+// A fresh window state and engine, sized as at start-up.
+struct FreshRun {
+  core::Globals g;
+  core::MainWindowState w;
+  scf::rivuv engine;
+  FreshRun() {
+    g.maxatoms = 8000;
+    engine.rivuv_memory_set(4);
+  }
+};
+
+void BM_CndoRunPolyphenyl(benchmark::State& state) {
+  const Chain chain(15);
+  const auto& [n, sym, x, y, z] = chain;
   scf::rivuv::Timings sum{};
   int64_t diags = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    core::Globals g;
-    g.maxatoms = 8000;
-    core::MainWindowState w;
-    scf::rivuv engine;
-    engine.rivuv_memory_set(4);
+    FreshRun run;
+    scf::rivuv& engine = run.engine;
     engine.Qafaos_print = state.range(0) != 0;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(engine.run_cnindo_full(sym, x, y, z, n, 120, g, w));
+    benchmark::DoNotOptimize(engine.run_cnindo_full(sym, x, y, z, n, 120, run.g, run.w));
     const auto& t = engine.timings;
     sum.integrals += t.integrals;
     sum.eigensolves += t.eigensolves;
@@ -95,5 +118,46 @@ void BM_CndoRunPolyphenyl(benchmark::State& state) {
 }
 // Argument 0: long report off (the timed goal); 1: with the full report text.
 BENCHMARK(BM_CndoRunPolyphenyl)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same chain as a triplet through the unrestricted loop (CNDO/2, long report off, fresh
+// state per run). One closed-shell run per round gives the cost of its pass; the goal is an
+// open-shell iteration within two such passes plus 10 %. The orbital listings, spin table and
+// total density that every open-shell run writes are timed apart.
+void BM_CndoTripletPolyphenyl(benchmark::State& state) {
+  const Chain chain(15);
+  const auto& [n, sym, x, y, z] = chain;
+  const auto loop_seconds = [](const scf::rivuv::Timings& t) {
+    return t.eigensolves + t.density + t.fock_and_energy;
+  };
+  double closed_pass = 0, open_iteration = 0, listings = 0, iterations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      FreshRun closed;
+      closed.engine.run_cnindo_full(sym, x, y, z, n, 120, closed.g, closed.w);
+      closed_pass +=
+          loop_seconds(closed.engine.timings) / static_cast<double>(closed.engine.rivuv_numdiags);
+    }
+    FreshRun run;
+    run.w.molecule_multiplicity = 3;
+    scf::rivuv& engine = run.engine;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(engine.run_cnindo_full(sym, x, y, z, n, 120, run.g, run.w));
+    state.PauseTiming();
+    const double its = static_cast<double>(engine.rivuv_numdiags - 1) / 2;
+    iterations += its;
+    open_iteration += loop_seconds(engine.timings) / its;
+    listings += engine.timings.listings;
+    if (engine.rivuv_convergence_failure) state.SkipWithError("not converged");
+    state.ResumeTiming();
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["iterations"] = iterations / runs;
+  state.counters["iteration_ms"] = 1e3 * open_iteration / runs;
+  state.counters["closed_pass_ms"] = 1e3 * closed_pass / runs;
+  state.counters["ratio_to_2_passes"] = open_iteration / (2 * closed_pass);
+  state.counters["listings_ms"] = 1e3 * listings / runs;
+}
+BENCHMARK(BM_CndoTripletPolyphenyl)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "render/frame_picture.h"
 #include "render/mainwindow_display.h"
 #include "render/mainwindow_fast_compare.h"
+#include "scf/mainwindow_scf_services.h"
 #include "ui/files.h"
 #include "ui/picture.h"
 #include "ui/window.h"
@@ -66,7 +67,9 @@ class MainWindow : public ui::Window,
                    // Contour switches and subsets, contour-level listing, dipole moment.
                    public MainWindowFields,
                    // The line renderer and the compare renderer.
-                   public render::MainWindowFastCompare {
+                   public render::MainWindowFastCompare,
+                   // SCF results services: vector files, time stamp, report file, listings.
+                   public MainWindowScfServices {
  public:
   MainWindow();
   ~MainWindow() override;

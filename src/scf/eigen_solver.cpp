@@ -149,7 +149,17 @@ void symmetric_eigen(const Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorX
   for (Eigen::Index i = 1; i <= nm; ++i)
     anorm = std::max(anorm, std::fabs(d[i + 1]) + std::fabs(e[i]) + std::fabs(e[i + 1]));
   const double tol = 1e-8 * anorm;
-  const std::vector<double> ev = tridiagonal_values(d, e, n, tol);
+  std::vector<double> ev;
+  try {
+    ev = tridiagonal_values(d, e, n, tol);
+  } catch (const std::runtime_error&) {
+    // Some split matrices (diatomics on an axis) keep the shifted sweeps from settling; the
+    // library's solver answers those instead of stopping the run.
+    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> full(a.selfadjointView<Eigen::Upper>());
+    values = full.eigenvalues();
+    if (nvec > 0) vectors = full.eigenvectors().leftCols(nvec);
+    return;
+  }
   for (Eigen::Index i = 1; i <= n; ++i) values(i - 1) = ev[i];
   if (nvec <= 0) return;
   if (tol == 0) {
@@ -240,6 +250,12 @@ void symmetric_eigen(const Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorX
                 .setLength(n - 1)
                 .setShift(1) *
             z;
+  if (!vectors.allFinite() && a.allFinite()) {
+    // Exactly split blocks can leave the inverse iteration without a finite vector.
+    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> full(a.selfadjointView<Eigen::Upper>());
+    values = full.eigenvalues();
+    vectors = full.eigenvectors().leftCols(nvec);
+  }
 }
 
 void rivuv::fdiag(Integer order, Integer nvec) {

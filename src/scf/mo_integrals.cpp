@@ -117,14 +117,14 @@ std::string rivuv::echeck_hbased() const {
   }
   const double jterm = (j_all - j_self) + 0.5 * j_self;
   const double kterm = k_all - j_self;
-  const double etot = hterm + (2 * jterm - kterm);
+  const double e_check = hterm + (2 * jterm - kterm);
   const std::string& e = rtrn;
   return " Ground state energy check based on two-electron integrals" + e +
          " number of occupied orbitals = " + base::str(o) + e +
          " hterm = sum(i)[occ(i)*H1(i)] =" + format_field(hterm, 16, 10) + " Hartree" + e +
          " jterm = sum(i,j)[J(i,j)] =    " + format_field(jterm, 16, 10) + " Hartree" + e +
          " kterm = sum(i,j)[K(i,j)] =    " + format_field(kterm, 16, 10) + " Hartree" + e +
-         " etot[hterm+(2*jterm-kterm)] = " + format_field(etot, 16, 10) + " Hartree" + e +
+         " etot[hterm+(2*jterm-kterm)] = " + format_field(e_check, 16, 10) + " Hartree" + e +
          " (SCF electronic energy =      " + format_field(energy, 16, 10) + " Hartree)";
 }
 

@@ -51,9 +51,10 @@ std::string iso(int64_t value, int64_t width) {
 }
 
 std::string rso(double value, int64_t width, int64_t decimals) {
-  if (decimals > 12 || width > 18)
+  if (width < 0) return "";
+  if (decimals > 12 || decimals < 0 || width > 18)
     return std::string(static_cast<size_t>(std::min<int64_t>(width + 1, 22)), '*');
-  if (width <= 0) return "";
+  if (width == 0) return "";
   return right_field(base::format(value, fixed_mask(decimals)), width);
 }
 

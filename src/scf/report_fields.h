@@ -13,7 +13,8 @@ std::string aso(const std::string& text, int64_t width);
 /// The integer right-aligned in `width`; widths above 20 give 16 asterisks.
 std::string iso(int64_t value, int64_t width);
 /// The value with `decimals` decimals right-aligned in `width` (no compulsory digit when
-/// decimals is 0, so 0.2 gives blanks). Beyond width 18 or 12 decimals: asterisks.
+/// decimals is 0, so 0.2 gives blanks). Beyond width 18, 12 decimals or below 0 decimals:
+/// width + 1 asterisks; a negative width gives "".
 std::string rso(double value, int64_t width, int64_t decimals);
 /// Fixed point right-aligned in `width`, or the exponent form (width + 1 characters) when the
 /// integer digits do not fit. Beyond width 32 or 22 decimals: asterisks.

@@ -45,6 +45,9 @@ struct rivuv {
   /// Sizes the engine to `atoms` atoms and `basis` basis functions; falls back to 1 and 1
   /// silently when the memory cannot be had.
   void rivuv_memory_set(Integer atoms, Integer basis);
+  /// Grows (never shrinks) the capacities to hold `atoms` atoms and `basis` basis functions;
+  /// false, with the capacities of 1 the sizing falls back to, when the memory cannot be had.
+  bool ensure_capacity(Integer atoms, Integer basis);
 
   // Element tables (index 1..18) and orbital-type tables (1..9).
   base::Array<std::string> el{18};
@@ -102,11 +105,19 @@ struct rivuv {
   /// Where the last run spent its time, in seconds.
   struct Timings {
     double integrals = 0, eigensolves = 0, density = 0, fock_and_energy = 0, total = 0;
+    double listings = 0;  ///< the open-shell orbital listings, spin table and total density
   } timings;
   base::Array<double> xscf{1}, yscf{1}, zscf{1};
   base::Array<double> rivuv_spin_densities{1};
+  base::Array<double> paa{1};       ///< valence population of each atom
+  base::Array2<double> etot{1, 1};  ///< energy partition: atoms on the diagonal, pairs off it
+  base::Array<Integer> percentpi{1};  ///< pi character of each orbital, percent
   base::Array<double> h1{1};
   base::Array2<double> hamone{1, 1}, fock{1, 1}, puv{1, 1}, betauv{1, 1};
+  /// Open-shell work: alpha and beta orbitals (then densities and Fock matrices) and their
+  /// energies; back to 1 x 1 after a run.
+  base::Array2<double> aa{1, 1}, bb{1, 1};
+  base::Array<double> eiga{1}, eigb{1};
 
   // Options set by callers.
   bool Qafaos_indo = false;
@@ -115,7 +126,9 @@ struct rivuv {
   bool Qafaos_return_overlap = false;
   bool Q_fast_opt = false;
   bool Q_generate_hbased_energy = true;
-  bool Qshow_occupation = false;
+  bool Qshow_occupation = true;
+  bool Qafaos_save_density = false;  ///< guessp leaves v as the last run left it
+  bool Qpi_character = false;        ///< the orbital listings carry the pi line
 
   /// Writes a matrix file beside the program ("data_sets:alphavectors", rows and columns
   /// 0..n); the application installs it. Empty: no file.
@@ -133,6 +146,19 @@ struct rivuv {
   void guessp(const std::string& method, base::Array2<double>& overlap_copy);
   /// Closed-shell SCF; `damp` is the window's Fock-averaging switch.
   void scfc(const std::string& method, core::Globals& g, bool& damp);
+  /// Unrestricted SCF for occa alpha and occb beta electrons. Leaves the total density in s
+  /// (and in puv when the optimisers grab it), the beta orbitals in v, eig and occ (1 or 0),
+  /// the spin density of each atom, and writes the two vector files. `damp` is the window's
+  /// Fock-averaging switch.
+  void scfo(const std::string& method, const core::Globals& g, bool damp);
+  /// As scfo, with the beta count raised to the alpha count for the first nine iterations,
+  /// no convergence before iteration 21, and no vector files.
+  void scfo_beta_relaxed(const std::string& method, const core::Globals& g, bool damp);
+  /// Eigenvalues of the symmetric order x order matrix (upper triangle read) ascending into
+  /// values(1..), unit vectors of the lowest `count` into the columns of vectors; vectors and
+  /// values must already hold order x order and order elements.
+  void afdiag(base::Array2<double>& matrix, base::Array2<double>& vectors,
+              base::Array<double>& values, Integer order, Integer count);
   /// Eigenvalues of the matrix in s (upper triangle) into eig, unit vectors of the lowest
   /// `nvec` into the columns of v.
   void fdiag(Integer order, Integer nvec);
@@ -143,12 +169,48 @@ struct rivuv {
   /// The ground-state energy re-check as report text.
   std::string echeck_hbased() const;
 
-  /// The results summary of a run: total energy and atomic charges.
-  void cprint();
+  /// The results report of a finished run, from the total density in s and the overlap
+  /// matrix the window keeps: afterwards h holds the bond order times overlap matrix.
+  void cprint(const core::MainWindowState& w);
+  /// The core levels and one-centre integrals of a single atom, as report text.
+  std::string one_centre_table() const;
+  /// h(i, j) = P(i, j) S(i, j) with h holding S on entry; with the long report and two atoms
+  /// or more, that matrix and its sums over atom pairs are listed (gamma borrowed, restored).
+  void bond_order_overlap();
+  /// Total and binding energy into etotal, rivuv_hof and rivuv_etot_kcal; with the long
+  /// report, the summary lines (returned, not yet appended).
+  std::string energy_summary();
+  /// Net charges and dipole moment from the total density in s; with the long report the
+  /// populations and dipole table follow `summary` and both are appended to the report.
+  void charges_and_dipole(const std::string& summary);
   /// Appends a matrix to the report: layout 0 or 1 over the basis (1 with the orbital
   /// energies), 2 or more a count-by-count matrix over atoms. Types 1 s, 2 gamma, 3 h, 4 v.
   void matout(Integer count, Integer type);
   void matout8(Integer count, Integer type);
+
+  /// Whether the assumed charge and multiplicity fit the molecule: "Error: ..." or the
+  /// confirmation. The two flags say whether an item of the charge and of the multiplicity
+  /// group is checked; the hook then brings the window's values up to date. Writes the element
+  /// numbers into `an`; never resizes the engine (a molecule beyond its atom capacity is
+  /// refused).
+  std::string check_charge_and_multiplicity(const base::Array<std::string>& symbols,
+                                            const base::Array<double>& x,
+                                            const base::Array<double>& y,
+                                            const base::Array<double>& z, Integer natoms,
+                                            bool charge_checked, bool multiplicity_checked,
+                                            core::Globals& g, core::MainWindowState& w);
+
+  /// The overlap matrix (basis by basis) and, when `gamma_out` is given, the Coulomb
+  /// integrals (atoms by atoms) of these atoms from one integrals-only run; the engine is
+  /// sized to exactly this molecule. Returns the integral step's text, a refusal of an atom
+  /// outside H..Ar (nothing changed), or a note when the run printed nothing.
+  std::string molecule_calculate_overlap(const base::Array<std::string>& symbols,
+                                         const base::Array<double>& x,
+                                         const base::Array<double>& y,
+                                         const base::Array<double>& z, Integer natoms,
+                                         base::Array2<double>& overlap_out,
+                                         base::Array2<double>* gamma_out, core::Globals& g,
+                                         core::MainWindowState& w);
 
   /// One complete run on atoms 1..natoms (symbols, Angstrom coordinates); returns the report.
   std::string run_cnindo_full(const base::Array<std::string>& symbols, const base::Array<double>& x,
@@ -159,11 +221,20 @@ struct rivuv {
  private:
   void size_matrices();
   void size_or_fall_back(bool tell);
+  void open_shell(const std::string& method, const core::Globals& g, bool damp, bool relaxed);
+  /// Listings, spin densities, total density and (with `files`) the vector files of the
+  /// orbitals an open-shell loop left in aa, bb, eiga and eigb.
+  void open_shell_report(const core::Globals& g, bool files);
 };
 
 /// The window's capacity set-up with this engine (core::setmemory sizing the engine first).
 core::SizingResult setmemory(int64_t preset, core::Globals& g, core::MainWindowState& w,
                              rivuv& engine);
+
+/// The verdict on `electrons` valence electrons in `basis` functions at charge q and
+/// multiplicity m: compatible when the beta count (electrons - m + 1) / 2 is a whole number
+/// not below 0 and the alpha count fits the basis.
+std::string charge_multiplicity_verdict(int64_t q, int64_t m, int64_t electrons, int64_t basis);
 
 /// k! for |k| <= 170 (correctly rounded), 0 beyond.
 double factorial(int64_t k);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <exception>
 
 #include "base/platform.h"
@@ -53,6 +54,12 @@ void rivuv::rivuv_memory_set(Integer atoms, Integer basis) {
   nindo_atom = atoms;
   nindo_basis = basis;
   size_or_fall_back(false);
+}
+
+bool rivuv::ensure_capacity(Integer atoms, Integer basis) {
+  if (atoms <= nindo_atom && basis <= nindo_basis) return true;
+  rivuv_memory_set(std::max(atoms, nindo_atom), std::max(basis, nindo_basis));
+  return atoms <= nindo_atom && basis <= nindo_basis;
 }
 
 core::SizingResult setmemory(int64_t preset, core::Globals& g, core::MainWindowState& w,

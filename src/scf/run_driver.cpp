@@ -45,21 +45,42 @@ std::string state_name(rivuv::Integer m) {
 
 }  // namespace
 
-void rivuv::cprint() {
+void rivuv::cprint(const core::MainWindowState& w) {
   if (rivuv_natoms == 1) erep = 0;
-  etotal = energy + erep;
-  // Net charges from the density the SCF leaves on the diagonal of s.
-  Integer f = 0;
-  for (Integer atom = 1; atom <= rivuv_natoms; ++atom) {
-    const Integer z = an[atom];
-    double pop = 0;
-    for (Integer k = 1; k <= norb[z]; ++k) pop += s(f + k, f + k);
-    rivuv_atom_charge[atom] = cz[z] - pop;
-    f += norb[z];
+  etot.redim(rivuv_natoms, rivuv_natoms);
+  paa.redim(rivuv_natoms);
+  for (Integer i = 1; i <= n; ++i)
+    for (Integer j = 1; j <= n; ++j) h(i, j) = w.molecule_overlap_integral(i, j);
+  if (Qafaos_print) {
+    double trace = 0;
+    for (Integer i = 1; i <= n; ++i) trace += s(i, i);
+    tablet += "Sum of diagonals of the charge density matrix = " + base::str(trace) + rtrn + rtrn;
   }
-  rivuv_dipolement = 0;
-  rivuv_hof = 0;
-  rivuv_etot_kcal = 0;
+  if (rivuv_natoms == 1) tablet += one_centre_table();
+  bond_order_overlap();
+  charges_and_dipole(energy_summary());
+}
+
+std::string rivuv::one_centre_table() const {
+  const Integer z = an[1];
+  const bool indo = !base::equals_nocase(sop1, "cndo");
+  const double gam = gamma(1, 1), f = indo ? f2[z] : 0, g = indo ? g1[z] : 0;
+  const auto line = [&](const std::string& label, double value, int64_t width) {
+    return label + format_field(value, width, 8) + " Hartree (" +
+           format_field(value * 27.211383858, 14, 8) + " eV)" + rtrn;
+  };
+  std::string t =
+      rtrn + "Core Hamiltonian and one center two-electron integrals for " + el[z] + "  :" + rtrn;
+  t += line(" Hss = ", h1[1], 22);
+  // An atom with its s function alone has no p level to show.
+  if (h1.ubound() >= 2) t += line(" Hpp = ", h1[2], 22);
+  t += line(" Jss = <ss|ss> = ", gam, 12);
+  t += line(" Jsx = <ss|xx> = ", gam, 12);
+  t += line(" Jxx = <xx|xx> = ", gam + 4 * f / 25, 12);
+  t += line(" Jxy = <xx|yy> = ", gam - 2 * f / 25, 12);
+  t += line(" Ksx = <sx|sx> = ", g / 3, 12);
+  t += line(" Kxy = <xy|xy> = ", 3 * f / 25, 12);
+  return t + rtrn;
 }
 
 std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
@@ -93,14 +114,11 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
   // The engine grows to a molecule beyond its capacity.
   Integer basis = 0;
   for (Integer j = 1; j <= natoms; ++j) basis += norb[element[j] == 0 ? 1 : element[j]];
-  if (natoms > nindo_atom || basis > nindo_basis) {
-    rivuv_memory_set(std::max(natoms, nindo_atom), std::max(basis, nindo_basis));
-    if (natoms > nindo_atom || basis > nindo_basis) {
-      tablet = "The matrices for " + base::str(natoms) + " atoms and " + base::str(basis) +
-               " basis functions cannot be had, so the calculation is impossible.";
-      rivuv_etot_hartrees = 0;
-      return tablet;
-    }
+  if (!ensure_capacity(natoms, basis)) {
+    tablet = "The matrices for " + base::str(natoms) + " atoms and " + base::str(basis) +
+             " basis functions cannot be had, so the calculation is impossible.";
+    rivuv_etot_hartrees = 0;
+    return tablet;
   }
   for (Integer j = 1; j <= natoms; ++j) an[j] = element[j] == 0 ? 1 : element[j];
 
@@ -216,15 +234,14 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
                   "is terminated.");
   if (occa + occb != nelecs)
     return refuse(count_text + " electrons is physically impossible!  Calculation is terminated.");
-  if (rivuv_multiplicity > 0)
-    return refuse("Open-shell calculations are not available yet, so a multiplicity of " +
-                  base::str(multip) + " is impossible here.  Calculation is terminated.");
 
   if (w.Q_damp_scf) fock.redim(n, n);
   if (g.Q_grab_puv || Q_fast_opt) puv.redim(n, n);
   for (Integer k = 1; k <= n; ++k) occ[k] = k <= occb ? 2 : (k <= occa ? 1 : 0);
 
   timings = Timings{};
+  // A run for its integrals shows what they print, unless an optimiser is running it.
+  if (Qafaos_return_overlap && !Q_fast_opt) Qafaos_print = true;
   const double t_integrals = base::platform().microseconds();
   intgrl();
   timings.integrals = (base::platform().microseconds() - t_integrals) * 1e-6;
@@ -240,12 +257,18 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
         betauv(j, i) = res;
       }
   }
-  if (Qafaos_return_overlap) return "";
+  if (Qafaos_return_overlap) return Q_fast_opt ? "" : tablet;
 
   guessp(sop1, w.molecule_overlap_integral);
-  // Closed shells only for now; open shells were refused above.
-  scfc(sop1, g, w.Q_damp_scf);
-  cprint();
+  if (rivuv_multiplicity > 0) {
+    if ((w.Q_damp_scf || rivuv_natoms <= 1) && occb <= 3)
+      scfo_beta_relaxed(sop1, g, w.Q_damp_scf);
+    else
+      scfo(sop1, g, w.Q_damp_scf);
+  } else {
+    scfc(sop1, g, w.Q_damp_scf);
+  }
+  cprint(w);
 
   timings.total = (base::platform().microseconds() - start) * 1e-6;
   double seconds = 0;

@@ -68,5 +68,23 @@ TEST(ScfCapacity, RunGrowsTheEngineToItsMolecule) {
   EXPECT_LT(run.r.rivuv_etot_hartrees, -19);
 }
 
+TEST(ScfCapacity, EnsureGrowsEachCapacityAndNeverShrinks) {
+  rivuv r;
+  r.rivuv_memory_set(20, 60);
+  EXPECT_TRUE(r.ensure_capacity(5, 100));
+  EXPECT_EQ(r.nindo_atom, 20);
+  EXPECT_EQ(r.nindo_basis, 100);
+  EXPECT_EQ(r.s.ubound(1), 100);
+  EXPECT_EQ(r.gamma.ubound(1), 20);
+  EXPECT_TRUE(r.ensure_capacity(30, 10));
+  EXPECT_EQ(r.nindo_atom, 30);
+  EXPECT_EQ(r.nindo_basis, 100);
+  EXPECT_EQ(r.an.ubound(), 30);
+  // A fit changes nothing.
+  r.s(100, 100) = 7;
+  EXPECT_TRUE(r.ensure_capacity(1, 1));
+  EXPECT_EQ(r.s(100, 100), 7);
+}
+
 }  // namespace
 }  // namespace vextal::scf

@@ -83,6 +83,11 @@ TEST(ScfOverlapMatrix, HydrogenPairAndHydrogenCarbon) {
   scftest::ScfRun run;
   run.r.Qafaos_return_overlap = true;
   const double rb = 1.4;  // bohr
+  // The integrals-only run shows what its integral step prints, and nothing for an optimiser.
+  EXPECT_NE(run({{"H", 0, 0, 0}, {"H", 0, 0, rb * kBohr}}).find("Overlap Matrix"),
+            std::string::npos);
+  run.r.Q_fast_opt = true;
+  run.r.Qafaos_print = false;
   EXPECT_EQ(run({{"H", 0, 0, 0}, {"H", 0, 0, rb * kBohr}}), "");
   const double rho = 1.2 * rb;
   EXPECT_NEAR(run.r.s(1, 2), std::exp(-rho) * (1 + rho + rho * rho / 3), 1e-12);

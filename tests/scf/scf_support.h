@@ -17,6 +17,23 @@ struct Atom {
 
 constexpr double kBohr = 0.52917720859;
 
+/// Atoms as the engine takes them: symbols and Angstrom coordinates from index 1.
+struct AtomArrays {
+  int64_t n;
+  base::Array<std::string> sym;
+  base::Array<double> x, y, z;
+  explicit AtomArrays(const std::vector<Atom>& atoms)
+      : n(static_cast<int64_t>(atoms.size())), sym(n), x(n), y(n), z(n) {
+    for (int64_t i = 1; i <= n; ++i) {
+      const Atom& a = atoms[static_cast<size_t>(i - 1)];
+      sym[i] = a.symbol;
+      x[i] = a.x;
+      y[i] = a.y;
+      z[i] = a.z;
+    }
+  }
+};
+
 struct ScfRun {
   core::Globals g;
   core::MainWindowState w;
@@ -31,20 +48,11 @@ struct ScfRun {
   /// One run; `indo` picks the method, `charge` and `multiplicity` stand in the window.
   std::string operator()(const std::vector<Atom>& atoms, bool indo = false, int charge = 0,
                          int multiplicity = 1, long itlimit = 120) {
-    const auto n = static_cast<int64_t>(atoms.size());
-    base::Array<std::string> sym(n);
-    base::Array<double> x(n), y(n), z(n);
-    for (int64_t i = 1; i <= n; ++i) {
-      const Atom& a = atoms[static_cast<size_t>(i - 1)];
-      sym[i] = a.symbol;
-      x[i] = a.x;
-      y[i] = a.y;
-      z[i] = a.z;
-    }
+    const AtomArrays m(atoms);
     r.Qafaos_indo = indo;
     w.molecule_charge = charge;
     w.molecule_multiplicity = multiplicity;
-    text = r.run_cnindo_full(sym, x, y, z, n, itlimit, g, w);
+    text = r.run_cnindo_full(m.sym, m.x, m.y, m.z, m.n, itlimit, g, w);
     return text;
   }
 };
