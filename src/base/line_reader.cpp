@@ -1,5 +1,7 @@
 #include "base/line_reader.h"
 
+#include <cstring>
+
 namespace vextal::base {
 
 bool LineReader::fill() {
@@ -23,8 +25,13 @@ bool LineReader::next(std::string_view& line) {
       if (!m_text.empty() && m_text.front() == '\n') m_text.remove_prefix(1);
       m_pending_cr = false;
     }
-    const size_t end = m_text.find_first_of("\r\n");
-    if (end != std::string_view::npos) {
+    // Two vectorised searches beat one search for either character.
+    const size_t size = m_text.size();
+    const char* lf = static_cast<const char*>(std::memchr(m_text.data(), '\n', size));
+    size_t end = lf ? static_cast<size_t>(lf - m_text.data()) : size;
+    if (const void* cr = std::memchr(m_text.data(), '\r', end))
+      end = static_cast<size_t>(static_cast<const char*>(cr) - m_text.data());
+    if (end < size) {
       line = m_text.substr(0, end);
       m_pending_cr = m_text[end] == '\r';
       m_text.remove_prefix(end + 1);

@@ -19,14 +19,92 @@ struct ReadRefused : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// A line as read and its ASCII lower-case copy; every marker test searches the copy.
-struct Line {
+/// The markers the steps look for, lower case; every line is scanned once for all of them.
+enum class Marker : uint8_t {
+  PointGroup,
+  ModRedundant,
+  StandardOrientation,
+  ZMatrixOrientation,
+  InputOrientation,
+  Charge,
+  Multiplicity,
+  Model,
+  Mid,
+  FiniteField,
+  ScfDone,
+  NIter,
+  RmsForce,
+  Coordinates,
+  TotalAtomicCharges,
+  MullikenAtomicCharges,
+  MullikenCharges,
+  SumOf,
+  Dipole,
+  Oniom,
+  DipoleFib,
+  Harmonic,
+  Frequencies,
+  HpFrequencies,
+  IrInten,
+  RamanActiv,
+  Depolar,
+  DipStr,
+  RotStr,
+  AtomAn1,
+  AtomAn2,
+  OnScanPoint,
+  OptimizationCompleted,
+  Count
+};
+inline constexpr std::string_view kMarkerTexts[] = {
+    "full point group",
+    "the following modredundant input section has been read:",
+    "standard orientation:",
+    "z-matrix orientation:",
+    "input orientation:",
+    "charge =",
+    "multiplicity =",
+    "model",
+    "mid ",
+    "the following finite field(s) will be applied:",
+    "scf done:  e(",
+    "niter=",
+    "rms     force",
+    "coordinates (angstroms)",
+    "total atomic charges",
+    "mulliken atomic charges:",
+    "mulliken charges:",
+    "sum of",
+    "dipole moment (debye):",
+    "oniom",
+    "dipole moment (field-independent basis, debye):",
+    "harmonic frequencies",
+    "frequencies --",
+    "frequencies ---",
+    "ir inten    --",
+    "raman activ --",
+    "depolar     --",
+    "dip. str.   --",
+    "rot. str.   --",
+    "atom an      x      y      z",
+    "atom  an      x      y      z",
+    "on scan point",
+    "optimization completed",
+};
+
+/// A line as read and where each marker first occurs in it, ignoring case.
+class Line {
+ public:
+  Line(std::string_view text, int64_t number);
   std::string_view text;
-  std::string_view lower;
   int64_t number = 0;
-  bool has(std::string_view lower_marker) const {
-    return lower.find(lower_marker) != std::string_view::npos;
-  }
+  bool has(Marker m) const { return (m_found >> static_cast<unsigned>(m)) & 1u; }
+  /// The marker's first position; npos when the line does not hold it.
+  size_t find(Marker m) const { return has(m) ? m_at[static_cast<size_t>(m)] : std::string_view::npos; }
+
+ private:
+  uint64_t m_found = 0;
+  std::array<uint32_t, static_cast<size_t>(Marker::Count)> m_at;
 };
 
 struct ReadState {

@@ -6,11 +6,11 @@ namespace vextal::jobs::gaussian {
 
 void charges_dipole_step(ReadState& st, const Line& line) {
   GaussianOutput& out = st.out;
-  if (line.has("total atomic charges") || line.has("mulliken atomic charges:") ||
-      line.has("mulliken charges:"))
+  if (line.has(Marker::TotalAtomicCharges) || line.has(Marker::MullikenAtomicCharges) ||
+      line.has(Marker::MullikenCharges))
     st.charges_on = true;
   bool closed_here = false;
-  if (st.charges_on && line.has("sum of")) {
+  if (st.charges_on && line.has(Marker::SumOf)) {
     out.charges_closed = true;
     double sum = 0;
     for (double q : out.atomcharge) sum += q;
@@ -25,8 +25,8 @@ void charges_dipole_step(ReadState& st, const Line& line) {
       out.dipole_total = number_at(f[7]);
     }
   }
-  st.dipole_next = (line.has("dipole moment (debye):") && !line.has("oniom")) ||
-                   line.has("dipole moment (field-independent basis, debye):");
+  st.dipole_next = (line.has(Marker::Dipole) && !line.has(Marker::Oniom)) ||
+                   line.has(Marker::DipoleFib);
   if (!st.charges_on || closed_here) return;
   const auto f = fields(line.text);
   if (f.size() != 3) return;

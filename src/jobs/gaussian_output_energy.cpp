@@ -8,13 +8,13 @@ namespace vextal::jobs::gaussian {
 
 void energy_step(ReadState& st, const Line& line) {
   if (st.finite_field_seen) return;
-  if (line.has("the following finite field(s) will be applied:")) {
+  if (line.has(Marker::FiniteField)) {
     st.finite_field_seen = true;
     return;
   }
   // After a pm3 or am1 route the iteration summary ("NIter=") carries the energy too; G09
   // prints only the "SCF Done" line, so both are taken.
-  const bool marker = line.has("scf done:  e(") || (st.out.semiempirical_route && line.has("niter="));
+  const bool marker = line.has(Marker::ScfDone) || (st.out.semiempirical_route && line.has(Marker::NIter));
   if (!marker) return;
   const size_t eq = line.text.find('=');
   const double e = number_at(eq == std::string_view::npos ? line.text : line.text.substr(eq + 1));
@@ -26,7 +26,7 @@ void energy_step(ReadState& st, const Line& line) {
 }
 
 void rms_force_step(ReadState& st, const Line& line) {
-  if (!line.has("rms     force")) return;
+  if (!line.has(Marker::RmsForce)) return;
   const double v = line.text.size() >= 20 ? number_at(line.text.substr(19, 15)) : 0;
   st.out.rms_force = v;
   st.out.rms_force_text = "RMS Force =" + base::format(v, "###0.000000") + " au";

@@ -32,7 +32,7 @@ GaussianMode* mode_at(ReadState& st, int64_t m) {
 
 void frequencies_step(ReadState& st, const Line& line) {
   GaussianOutput& out = st.out;
-  if (line.has("harmonic frequencies")) {
+  if (line.has(Marker::Harmonic)) {
     out.harmonic_frequencies = true;
     st.frequencies_on = true;
     st.charges_on = false;
@@ -42,8 +42,8 @@ void frequencies_step(ReadState& st, const Line& line) {
   }
   // freq=hpmodes prints "Frequencies ---" groups of five first; the standard table after them
   // gives the modes.
-  size_t at = line.lower.find("frequencies --");
-  if (at != std::string_view::npos && line.lower.substr(at).rfind("frequencies ---", 0) != 0) {
+  size_t at = line.find(Marker::Frequencies);
+  if (at != std::string_view::npos && line.find(Marker::HpFrequencies) != at) {
     int count = 0;
     const auto f = group_values(line.text, at + 14, count);
     if (st.mode_count >= 1 && st.options.wavenumber_cutoff > f[0])
@@ -62,19 +62,19 @@ void frequencies_step(ReadState& st, const Line& line) {
     st.displacements_on = false;
   }
   struct Row {
-    std::string_view marker;
+    Marker marker;
     double GaussianMode::*value;
   };
-  static constexpr Row kRows[] = {{"ir inten    --", &GaussianMode::ir},
-                                  {"raman activ --", &GaussianMode::raman},
-                                  {"depolar     --", &GaussianMode::depolar},
-                                  {"dip. str.   --", &GaussianMode::dip_str},
-                                  {"rot. str.   --", &GaussianMode::rot_str}};
+  static constexpr Row kRows[] = {{Marker::IrInten, &GaussianMode::ir},
+                                  {Marker::RamanActiv, &GaussianMode::raman},
+                                  {Marker::Depolar, &GaussianMode::depolar},
+                                  {Marker::DipStr, &GaussianMode::dip_str},
+                                  {Marker::RotStr, &GaussianMode::rot_str}};
   for (const Row& row : kRows) {
-    at = line.lower.find(row.marker);
+    at = line.find(row.marker);
     if (at == std::string_view::npos) continue;
     int count = 0;
-    const auto v = group_values(line.text, at + row.marker.size(), count);
+    const auto v = group_values(line.text, at + kMarkerTexts[static_cast<size_t>(row.marker)].size(), count);
     for (int j = 0; j < 3; ++j)
       if (st.mode_count >= 1)
         if (GaussianMode* mode = mode_at(st, st.mode_count - 2 + j)) mode->*row.value = v[static_cast<size_t>(j)];
@@ -98,7 +98,7 @@ void frequencies_step(ReadState& st, const Line& line) {
       }
     }
   }
-  if (line.has("atom an      x      y      z") || line.has("atom  an      x      y      z"))
+  if (line.has(Marker::AtomAn1) || line.has(Marker::AtomAn2))
     st.displacements_on = true;
 }
 

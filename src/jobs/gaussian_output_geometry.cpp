@@ -3,23 +3,24 @@
 #include <string>
 
 #include "base/convert.h"
+#include "base/text.h"
 #include "jobs/gaussian_output_blocks.h"
 
 namespace vextal::jobs::gaussian {
 
 void orientation_step(ReadState& st, const Line& line) {
   GaussianOutput& out = st.out;
-  if (line.has("standard orientation:")) {
+  if (line.has(Marker::StandardOrientation)) {
     ++out.n_standard_orientation;
     st.take_next_table = true;
     st.next_orientation = GaussianOrientation::Standard;
   }
-  if (line.has("z-matrix orientation:")) {
+  if (line.has(Marker::ZMatrixOrientation)) {
     ++out.n_standard_orientation;
     st.take_next_table = true;
     st.next_orientation = GaussianOrientation::ZMatrix;
   }
-  if (line.has("input orientation:")) {
+  if (line.has(Marker::InputOrientation)) {
     ++out.n_input_orientation;
     st.take_next_table = st.first_table_pending;
     st.next_orientation = GaussianOrientation::Input;
@@ -62,7 +63,7 @@ void close_table(ReadState& st) {
 }  // namespace
 
 void geometry_step(ReadState& st, const Line& line) {
-  if (st.take_next_table && line.has("coordinates (angstroms)")) {
+  if (st.take_next_table && line.has(Marker::Coordinates)) {
     st.table = GaussianGeometry{};
     st.table.orientation = st.next_orientation;
     st.table_columns = 5;
@@ -71,7 +72,8 @@ void geometry_step(ReadState& st, const Line& line) {
   if (!st.reading_table) return;
   const auto f = fields(line.text);
   const auto row_fields = static_cast<int64_t>(f.size());
-  if (line.has("number") && line.has("type")) st.table_columns = 6;
+  if (base::find_nocase(line.text, "number") != std::string_view::npos &&
+      base::find_nocase(line.text, "type") != std::string_view::npos) st.table_columns = 6;
   GaussianGeometry& t = st.table;
   // Rows are numbered 1, 2, 3 ...; the header lines start with words and are no rows.
   if (row_fields == st.table_columns && is_integer(f[0])) {

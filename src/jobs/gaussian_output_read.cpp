@@ -60,8 +60,60 @@ double number_at_column(std::string_view s, size_t column) {
   return number_at(s.substr(column - 1));
 }
 
+namespace {
+
+constexpr unsigned char fold(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
+
+}  // namespace
+
+/// Marker indexes by their first two letters, folded to lower case.
+struct MarkerIndex {
+  std::array<bool, 256> starts{};      // the byte, folded, begins some marker
+  std::array<uint8_t, 65536> first{};  // 1 + the first marker with that pair, 0 for none
+  std::array<uint8_t, static_cast<size_t>(Marker::Count)> next{};  // 1 + the next one, 0 for none
+  MarkerIndex() {
+    for (size_t m = std::size(kMarkerTexts); m-- > 0;) {
+      const std::string_view t = kMarkerTexts[m];
+      const unsigned key = static_cast<unsigned>(static_cast<unsigned char>(t[0])) << 8 |
+                           static_cast<unsigned char>(t[1]);
+      starts[static_cast<unsigned char>(t[0])] = true;
+      if (t[0] >= 'a' && t[0] <= 'z') starts[static_cast<unsigned char>(t[0] - 32)] = true;
+      next[m] = first[key];
+      first[key] = static_cast<uint8_t>(m + 1);
+    }
+  }
+};
+
+const MarkerIndex& marker_index() {
+  static const MarkerIndex index;
+  return index;
+}
+
+Line::Line(std::string_view t, int64_t n) : text(t), number(n) {
+  const MarkerIndex& index = marker_index();
+  const auto* s = reinterpret_cast<const unsigned char*>(t.data());
+  const size_t size = t.size();
+  for (size_t i = 0; i + 1 < size; ++i) {
+    if (!index.starts[s[i]]) continue;
+    unsigned m = index.first[static_cast<unsigned>(fold(s[i])) << 8 | fold(s[i + 1])];
+    for (; m != 0; m = index.next[m - 1]) {
+      const size_t id = m - 1;
+      if ((m_found >> id) & 1u) continue;
+      const std::string_view marker = kMarkerTexts[id];
+      if (i + marker.size() > size) continue;
+      size_t k = 2;
+      while (k < marker.size() && fold(s[i + k]) == static_cast<unsigned char>(marker[k])) ++k;
+      if (k < marker.size()) continue;
+      m_found |= uint64_t{1} << id;
+      m_at[id] = static_cast<uint32_t>(i);
+    }
+  }
+}
+
 void point_group_step(ReadState& st, const Line& line) {
-  const size_t at = line.lower.find("full point group");
+  const size_t at = line.find(Marker::PointGroup);
   if (at == std::string_view::npos) return;
   const auto f = fields(line.text.substr(at + 16));
   if (f.empty() || f[0].size() < 2 || f[0].size() > 3) return;
@@ -101,15 +153,13 @@ bool job_terminated(const std::deque<std::string>& ring) {
 }
 
 void read_lines(base::LineReader& reader, ReadState& st) {
-  std::string lower;
   std::string_view text;
   int64_t since_yield = 0;
   while (reader.next(text)) {
     // The archive block at the end of a job separates its fields by backslashes: none of its
     // texts is read.
     if (text.find('\\') != std::string_view::npos) text = {};
-    lower_into(text, lower);
-    const Line line{text, lower, static_cast<int64_t>(reader.line_number())};
+    const Line line(text, static_cast<int64_t>(reader.line_number()));
     gaussian::point_group_step(st, line);
     if (st.scan_mode) gaussian::modredundant_step(st, line);
     if (st.monitoring_read) {

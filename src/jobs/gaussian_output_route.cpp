@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "base/text.h"
 #include "jobs/gaussian_output_blocks.h"
 
 namespace vextal::jobs::gaussian {
@@ -58,7 +59,7 @@ void route_step(ReadState& st, const Line& line) {
   GaussianOutput& out = st.out;
   out.route_line = std::string(line.text);
   for (const MethodRow& row : kMethods) {
-    if (!line.has(row.search)) continue;
+    if (base::find_nocase(line.text, row.search) == std::string_view::npos) continue;
     out.frequency_scale = row.factor;
     if (!row.label.empty()) out.method_label = std::string(row.label);
     if (row.flag == 1) out.b3lyp_route = true;
@@ -68,12 +69,12 @@ void route_step(ReadState& st, const Line& line) {
 }
 
 void charge_multiplicity_step(ReadState& st, const Line& line) {
-  const size_t c = line.lower.find("charge =");
+  const size_t c = line.find(Marker::Charge);
   if (c == std::string_view::npos) return;
-  const size_t m = line.lower.find("multiplicity =");
+  const size_t m = line.find(Marker::Multiplicity);
   if (m == std::string_view::npos || m < 9) return;
   // ONIOM prints one line per layer; only the real system's counts.
-  if (line.has("model") || line.has("mid ")) return;
+  if (line.has(Marker::Model) || line.has(Marker::Mid)) return;
   st.out.charge = static_cast<int64_t>(number_at(line.text.substr(c + 8)));
   st.out.multiplicity = static_cast<int64_t>(number_at(line.text.substr(m + 14)));
 }

@@ -6,6 +6,7 @@
 
 #include "base/convert.h"
 #include "core/globals.h"
+#include "base/text.h"
 #include "jobs/gaussian_output_blocks.h"
 #include "render/number_format.h"
 
@@ -41,7 +42,7 @@ GaussianScanPoint& point(GaussianScan& scan, int64_t k) {
 
 void modredundant_step(ReadState& st, const Line& line) {
   GaussianScan& scan = st.out.scan;
-  int64_t n = line.has("the following modredundant input section has been read:")
+  int64_t n = line.has(Marker::ModRedundant)
                   ? 0
                   : st.modredundant_counter + 1;
   if (n == 0 && scan.modredundant_lines.size() > 0 && !st.scan_line_found) scan.modredundant_lines.clear();
@@ -56,7 +57,7 @@ void modredundant_step(ReadState& st, const Line& line) {
       if (!st.scan_line_found && scanned_coordinate(line.text, scan)) st.scan_line_found = true;
     }
   }
-  if (n >= 101 && n <= 399 && line.has("scan")) {
+  if (n >= 101 && n <= 399 && base::find_nocase(line.text, "scan") != std::string_view::npos) {
     std::string t(line.text);
     t.erase(std::remove(t.begin(), t.end(), '!'), t.end());
     std::string u(trimmed(t));
@@ -77,7 +78,7 @@ void modredundant_step(ReadState& st, const Line& line) {
 
 void scan_point_step(ReadState& st, const Line& line) {
   GaussianScan& scan = st.out.scan;
-  const size_t at = line.lower.find("on scan point");
+  const size_t at = line.find(Marker::OnScanPoint);
   if (at != std::string_view::npos) {
     const double k = number_at(line.text.substr(at + 13));
     if (k >= 1 && k <= kMaxScanPoint) {
@@ -88,7 +89,7 @@ void scan_point_step(ReadState& st, const Line& line) {
     }
   }
   // The optimisation of the current point has converged: its energy is the point's.
-  if (scan.current_point >= 1 && line.has("optimization completed"))
+  if (scan.current_point >= 1 && line.has(Marker::OptimizationCompleted))
     point(scan, scan.current_point).energy = st.out.scf_energy;
 }
 
