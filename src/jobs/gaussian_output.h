@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "jobs/gaussian_output_header.h"
+
 namespace vextal::jobs {
 
 /// The marker of a scan point not computed yet; an energy below 322321 counts as computed.
@@ -34,8 +36,9 @@ struct GaussianGeometry {
   /// The last SCF energy taken while this was the newest table (hartree, 0 when none): the
   /// energy of this geometry.
   double energy = 0;
-  std::string rms_force_text;  ///< as it stood when the table closed
-  int64_t line = 0;            ///< the table's closing line
+  /// What the header lines after this table are made of (the title name is the caller's).
+  GaussianHeaderInput header;
+  int64_t line = 0;  ///< the table's closing line
 };
 
 struct GaussianMode {
@@ -124,6 +127,10 @@ bool fuzz_gaussian_output(std::string_view text);
 /// The multiple of `value` truncated toward zero after correcting binary rounding, as the
 /// mode tables store it: (0.29, 100) gives 29, (-0.05, 100) -5, (0.2567, 1000) 256.
 int64_t scaled_truncate(double value, double factor);
+
+/// The header ingredients as a read left them (for the lines at the end of the file; the
+/// title name is the caller's).
+GaussianHeaderInput gaussian_header_input(const GaussianOutput& out);
 
 /// The relaxed-scan summary: the section lines, a rule and one line per point 1..current.
 std::string gaussian_scan_summary(const GaussianScan& scan, std::string_view method_label,

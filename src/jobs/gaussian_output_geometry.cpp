@@ -50,9 +50,10 @@ void close_table(ReadState& st) {
   st.first_table_pending = false;
   GaussianGeometry& t = st.table;
   t.energy_before = out.scf_energy;
-  t.rms_force_text = out.rms_force_text;
   t.energy = 0;
   ++out.table_count;
+  t.header = gaussian_header_input(out);
+  t.header.scf_count = out.table_count;
   if (st.scan_mode) scan_table_closed(st, t);
   if (!st.options.keep_all_tables) out.tables.clear();
   out.tables.push_back(t);

@@ -112,6 +112,25 @@ Line::Line(std::string_view t, int64_t n) : text(t), number(n) {
   }
 }
 
+}  // namespace gaussian
+
+GaussianHeaderInput gaussian_header_input(const GaussianOutput& out) {
+  GaussianHeaderInput h;
+  h.route_line = out.route_line;
+  h.method_label = out.method_label;
+  h.point_group = out.point_group;
+  h.rms_force_text = out.rms_force_text;
+  h.dipole_text = out.dipole_text;
+  h.scf_energy = out.scf_energy;
+  h.scf_count = out.table_count;
+  h.b3lyp_route = out.b3lyp_route;
+  h.charge = out.charge.value_or(0);
+  h.multiplicity = out.multiplicity.value_or(0);
+  return h;
+}
+
+namespace gaussian {
+
 void point_group_step(ReadState& st, const Line& line) {
   const size_t at = line.find(Marker::PointGroup);
   if (at == std::string_view::npos) return;
