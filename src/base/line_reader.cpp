@@ -27,9 +27,9 @@ bool LineReader::next(std::string_view& line) {
     }
     // Two vectorised searches beat one search for either character.
     const size_t size = m_text.size();
-    const char* lf = static_cast<const char*>(std::memchr(m_text.data(), '\n', size));
+    const char* lf = size ? static_cast<const char*>(std::memchr(m_text.data(), '\n', size)) : nullptr;
     size_t end = lf ? static_cast<size_t>(lf - m_text.data()) : size;
-    if (const void* cr = std::memchr(m_text.data(), '\r', end))
+    if (const void* cr = end ? std::memchr(m_text.data(), '\r', end) : nullptr)
       end = static_cast<size_t>(static_cast<const char*>(cr) - m_text.data());
     if (end < size) {
       line = m_text.substr(0, end);

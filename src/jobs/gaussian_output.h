@@ -46,7 +46,7 @@ struct GaussianMode {
   double frequency = 0;   ///< cm-1, unscaled
   double ir = 0;          ///< km/mol
   double raman = 0, depolar = 0, dip_str = 0, rot_str = 0;
-  std::vector<std::array<double, 3>> displacement;  ///< atom n at index n - 1
+  std::vector<std::array<double, 3>> displacement;  ///< atom n at index n - 1, to the last row printed
   bool present = false;  ///< its column was printed (a short last group leaves some out)
 };
 

@@ -90,8 +90,9 @@ void frequencies_step(ReadState& st, const Line& line) {
         for (int j = 0; j < 3; ++j) {
           GaussianMode* mode = mode_at(st, st.mode_count - 2 + j);
           if (!mode) continue;
-          if (static_cast<int64_t>(mode->displacement.size()) < natoms)
-            mode->displacement.resize(static_cast<size_t>(natoms));
+          // Grown to the rows printed, so text with many groups and few rows stays small.
+          if (static_cast<int64_t>(mode->displacement.size()) < atom)
+            mode->displacement.resize(static_cast<size_t>(atom));
           auto& d = mode->displacement[static_cast<size_t>(atom - 1)];
           for (size_t c = 0; c < 3; ++c) d[c] = number_at(f[2 + 3 * static_cast<size_t>(j) + c]);
         }
