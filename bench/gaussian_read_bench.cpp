@@ -26,7 +26,7 @@ bool make_log() {
   std::vector<std::string> lines;
   for (std::string l; std::getline(in, l);) lines.push_back(l);
   if (lines.size() < 44887) return false;
-  std::ofstream out(std::string(kLog) + ".part", std::ios::binary);
+  std::ofstream out(std::string(kLog) + ".tmp", std::ios::binary);
   const auto put = [&](size_t a, size_t b) {
     for (size_t i = a; i < b; ++i) out << lines[i] << '\n';
   };
@@ -34,7 +34,7 @@ bool make_log() {
   for (int k = 0; k < 26; ++k) put(3328, 44887);
   put(44887, lines.size());
   out.close();
-  return std::rename((std::string(kLog) + ".part").c_str(), kLog) == 0;
+  return std::rename((std::string(kLog) + ".tmp").c_str(), kLog) == 0;
 }
 
 bool have_log(benchmark::State& state) {

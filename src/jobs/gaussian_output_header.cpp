@@ -19,17 +19,17 @@ GaussianHeaderLines gaussian_header_lines(const GaussianHeaderInput& in, Gaussia
 
   const std::string energy = base::format(in.scf_energy, "+#####0.000000000");
   const bool labelled = in.method_label.size() >= 3;
-  const std::string piece = (labelled ? "  {E(" + in.method_label + ") =" : std::string("  {E(RB+HF-LYP) =")) + energy;
+  const std::string energy_text = (labelled ? "  {E(" + in.method_label + ") =" : std::string("  {E(RB+HF-LYP) =")) + energy;
   const std::string with_count = " au, iter=" + base::str(in.scf_count) + "}";
-  h.secondline += piece + (labelled && in.b3lyp_route ? std::string(" au}") : with_count);
-  std::string third = (at_table ? std::string() : formula) + piece + " au}";
-  const std::string charge_piece =
+  h.secondline += energy_text + (labelled && in.b3lyp_route ? std::string(" au}") : with_count);
+  std::string third = (at_table ? std::string() : formula) + energy_text + " au}";
+  const std::string charge_text =
       " {charge=" + base::str(in.charge) + ", multiplicity =" + base::str(in.multiplicity) + "}";
-  if (at_table) third += charge_piece;
+  if (at_table) third += charge_text;
   if (in.b3lyp_route && hooks.heat_of_formation) h.energy_hof = hooks.heat_of_formation(in.scf_energy);
   if (h.energy_hof != 0) h.secondline += "{Ehof = " + base::format(h.energy_hof, "+#####0.000") + " kJ}";
   h.secondline += ", " + in.rms_force_text;
-  if (place == GaussianHeaderPlace::JobStopped) third += charge_piece;
+  if (place == GaussianHeaderPlace::JobStopped) third += charge_text;
   h.gaussian_comment = h.secondline;
   third += in.dipole_text;
   if (grouped) third += ", PG=" + in.point_group;

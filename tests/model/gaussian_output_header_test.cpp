@@ -25,7 +25,7 @@ GaussianHeaderInput benzene() {
   return in;
 }
 
-TEST(GaussianHeaderLines, AfterATableWithEveryPiece) {
+TEST(GaussianHeaderLines, AfterATableWithEveryField) {
   GaussianHeaderHooks hooks;
   double asked = 0;
   hooks.heat_of_formation = [&](double e) {
@@ -46,7 +46,7 @@ TEST(GaussianHeaderLines, AfterATableWithEveryPiece) {
   EXPECT_EQ(h.energy_hof, 95.1234);
 }
 
-TEST(GaussianHeaderLines, PlacesAndMissingPieces) {
+TEST(GaussianHeaderLines, PlacesAndMissingFields) {
   GaussianHeaderHooks hooks;
   hooks.analyze_stochiometry = [] { return std::string("C6H6"); };
   GaussianHeaderInput in = benzene();
