@@ -1,0 +1,36 @@
+#pragma once
+// Reading a text stream one line at a time, in chunks, without holding the whole text.
+
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <string_view>
+
+namespace vextal::base {
+
+/// Splits a stream into lines at LF, CR or CR LF (the terminator is never part of a line).
+/// A text that does not end with a terminator still gives its last line; an empty text gives
+/// one empty line, as a line-at-a-time read of an empty file does.
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in) : m_in(&in) {}
+  /// Reads a whole text held in memory (no copy is made; `text` must outlive the reader).
+  explicit LineReader(std::string_view text) : m_text(text), m_in(nullptr) {}
+
+  /// The next line, valid until the next call; false once the text is exhausted.
+  bool next(std::string_view& line);
+  /// Lines handed out so far (the line just returned has this number, from 1).
+  size_t line_number() const { return m_line_number; }
+
+ private:
+  bool fill();
+
+  std::string m_buffer;     // a stream's chunks; m_text is always its unread end
+  std::string_view m_text;  // the unread part of the text
+  std::istream* m_in;
+  size_t m_line_number = 0;
+  bool m_pending_cr = false;  // the last line ended in CR: an LF right after it is its pair
+  bool m_eof = false;
+};
+
+}  // namespace vextal::base

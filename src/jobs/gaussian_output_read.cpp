@@ -1,0 +1,278 @@
+// The read loop: every line passes the block steps in a fixed order; the end of the file
+// closes what a running job left open.
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <sstream>
+
+#include "base/line_reader.h"
+#include "jobs/gaussian_output.h"
+#include "jobs/gaussian_output_blocks.h"
+
+namespace vextal::jobs {
+namespace gaussian {
+
+std::vector<std::string_view> fields(std::string_view s) {
+  std::vector<std::string_view> f;
+  size_t i = 0;
+  const size_t n = s.size();
+  while (i < n) {
+    while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
+    if (i >= n) break;
+    const size_t start = i;
+    while (i < n && s[i] != ' ' && s[i] != '\t') ++i;
+    f.push_back(s.substr(start, i - start));
+  }
+  return f;
+}
+
+std::string_view trimmed(std::string_view s) {
+  const size_t a = s.find_first_not_of(" \t");
+  if (a == std::string_view::npos) return {};
+  const size_t b = s.find_last_not_of(" \t");
+  return s.substr(a, b - a + 1);
+}
+
+double number_at(std::string_view s) {
+  size_t i = s.find_first_not_of(" \t");
+  if (i == std::string_view::npos) return 0;
+  s.remove_prefix(i);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  double v = 0;
+  // Gaussian writes exponents with D now and then (-0.502D-01); take them as E.
+  const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc()) return 0;
+  const size_t used = static_cast<size_t>(ptr - s.data());
+  if (used < s.size() && (s[used] == 'D' || s[used] == 'd')) {
+    std::string t(s.substr(0, std::min<size_t>(s.size(), used + 6)));
+    t[used] = 'E';
+    double w = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), w);
+    if (r.ec == std::errc()) v = w;
+  }
+  return std::isfinite(v) ? v : 0;
+}
+
+double number_at_column(std::string_view s, size_t column) {
+  if (column == 0 || column > s.size()) return 0;
+  return number_at(s.substr(column - 1));
+}
+
+namespace {
+
+constexpr unsigned char fold(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
+
+}  // namespace
+
+/// Marker indexes by their first two letters, folded to lower case.
+struct MarkerIndex {
+  std::array<bool, 256> starts{};      // the byte, folded, begins some marker
+  std::array<uint8_t, 65536> first{};  // 1 + the first marker with that pair, 0 for none
+  std::array<uint8_t, static_cast<size_t>(Marker::Count)> next{};  // 1 + the next one, 0 for none
+  MarkerIndex() {
+    for (size_t m = std::size(kMarkerTexts); m-- > 0;) {
+      const std::string_view t = kMarkerTexts[m];
+      const unsigned key = static_cast<unsigned>(static_cast<unsigned char>(t[0])) << 8 |
+                           static_cast<unsigned char>(t[1]);
+      starts[static_cast<unsigned char>(t[0])] = true;
+      if (t[0] >= 'a' && t[0] <= 'z') starts[static_cast<unsigned char>(t[0] - 32)] = true;
+      next[m] = first[key];
+      first[key] = static_cast<uint8_t>(m + 1);
+    }
+  }
+};
+
+const MarkerIndex& marker_index() {
+  static const MarkerIndex index;
+  return index;
+}
+
+Line::Line(std::string_view t, int64_t n) : text(t), number(n) {
+  const MarkerIndex& index = marker_index();
+  const auto* s = reinterpret_cast<const unsigned char*>(t.data());
+  const size_t size = t.size();
+  for (size_t i = 0; i + 1 < size; ++i) {
+    if (!index.starts[s[i]]) continue;
+    unsigned m = index.first[static_cast<unsigned>(fold(s[i])) << 8 | fold(s[i + 1])];
+    for (; m != 0; m = index.next[m - 1]) {
+      const size_t id = m - 1;
+      if ((m_found >> id) & 1u) continue;
+      const std::string_view marker = kMarkerTexts[id];
+      if (i + marker.size() > size) continue;
+      size_t k = 2;
+      while (k < marker.size() && fold(s[i + k]) == static_cast<unsigned char>(marker[k])) ++k;
+      if (k < marker.size()) continue;
+      m_found |= uint64_t{1} << id;
+      m_at[id] = static_cast<uint32_t>(i);
+    }
+  }
+}
+
+}  // namespace gaussian
+
+GaussianHeaderInput gaussian_header_input(const GaussianOutput& out) {
+  GaussianHeaderInput h;
+  h.route_line = out.route_line;
+  h.method_label = out.method_label;
+  h.point_group = out.point_group;
+  h.rms_force_text = out.rms_force_text;
+  h.dipole_text = out.dipole_text;
+  h.scf_energy = out.scf_energy;
+  h.scf_count = out.table_count;
+  h.b3lyp_route = out.b3lyp_route;
+  h.charge = out.charge.value_or(0);
+  h.multiplicity = out.multiplicity.value_or(0);
+  return h;
+}
+
+namespace gaussian {
+
+void point_group_step(ReadState& st, const Line& line) {
+  const size_t at = line.find(Marker::PointGroup);
+  if (at == std::string_view::npos) return;
+  const auto f = fields(line.text.substr(at + 16));
+  if (f.empty() || f[0].size() < 2 || f[0].size() > 3) return;
+  std::string g(f[0]);
+  for (char& c : g) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  st.out.point_group = g;
+}
+
+}  // namespace gaussian
+
+namespace {
+
+using gaussian::Line;
+using gaussian::ReadState;
+
+void lower_into(std::string_view s, std::string& out) {
+  out.resize(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    out[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+  }
+}
+
+/// A job that has stopped: a kept line holds "termination" and Gaussian did not go on to a
+/// further job step after it (an opt+freq job prints one termination per step).
+bool job_terminated(const std::deque<std::string>& ring) {
+  bool stopped = false;
+  std::string lower;
+  for (const std::string& l : ring) {
+    lower_into(l, lower);
+    if (lower.find("termination") != std::string::npos) stopped = true;
+    if (lower.find("proceeding to internal job step") != std::string::npos ||
+        lower.find("entering link 1") != std::string::npos)
+      stopped = false;
+  }
+  return stopped;
+}
+
+void read_lines(base::LineReader& reader, ReadState& st) {
+  std::string_view text;
+  int64_t since_yield = 0;
+  while (reader.next(text)) {
+    // The archive block at the end of a job separates its fields by backslashes: none of its
+    // texts is read.
+    if (text.find('\\') != std::string_view::npos) text = {};
+    const Line line(text, static_cast<int64_t>(reader.line_number()));
+    gaussian::point_group_step(st, line);
+    if (st.scan_mode) gaussian::modredundant_step(st, line);
+    if (st.monitoring_read) {
+      st.ring.emplace_back(text);
+      if (st.ring.size() > 100) st.ring.pop_front();
+    }
+    gaussian::orientation_step(st, line);
+    gaussian::charge_multiplicity_step(st, line);
+    gaussian::route_step(st, line);
+    gaussian::energy_step(st, line);
+    gaussian::rms_force_step(st, line);
+    if (st.scan_mode) gaussian::scan_point_step(st, line);
+    gaussian::geometry_step(st, line);
+    gaussian::charges_dipole_step(st, line);
+    gaussian::frequencies_step(st, line);
+    if (++since_yield == 4096) {
+      since_yield = 0;
+      if (st.options.yield) st.options.yield();
+    }
+  }
+  st.out.lines = static_cast<int64_t>(reader.line_number());
+}
+
+GaussianOutput run(base::LineReader& reader, const GaussianReadOptions& options) {
+  GaussianOutput out;
+  out.scale_factor = options.scale_factor;
+  out.n_standard_orientation = options.n_standard_orientation;
+  out.n_input_orientation = options.n_input_orientation;
+  ReadState st(options, out);
+  const int64_t mode = options.mode;
+  st.show_iterations = mode == 1 || mode == 3 || mode > 9;
+  st.monitoring_read = mode == 2 || mode == 3 || mode > 9;
+  st.scan_mode = mode == 10;
+  out.scan.table_text = "iteration       \tcoordinate     \tenergy(au)\n";
+  try {
+    read_lines(reader, st);
+  } catch (const gaussian::ReadRefused& e) {
+    out.failure = e.what();
+  } catch (const std::exception& e) {
+    out.failure = std::string("The output could not be read: ") + e.what();
+  }
+  gaussian::finish_modes(st);
+  if (mode == 11) {
+    // The geometry with the lowest energy of its own.
+    double best = 0;
+    for (size_t i = 0; i < out.tables.size(); ++i) {
+      const double e = out.tables[i].energy;
+      if (e != 0 && (out.best_table < 0 || e < best)) {
+        best = e;
+        out.best_table = static_cast<int64_t>(i);
+      }
+    }
+  }
+  out.last_lines.assign(st.ring.begin(), st.ring.end());
+  if (st.monitoring_read && mode < 5) out.terminated = job_terminated(st.ring);
+  return out;
+}
+
+}  // namespace
+
+GaussianOutput read_gaussian_output(std::istream& in, const GaussianReadOptions& options) {
+  base::LineReader reader(in);
+  return run(reader, options);
+}
+
+GaussianOutput read_gaussian_output(std::string_view text, const GaussianReadOptions& options) {
+  base::LineReader reader(text);
+  return run(reader, options);
+}
+
+bool fuzz_gaussian_output(std::string_view text) {
+  bool ok = true;
+  for (const int64_t mode : {0, 2, 10, 11}) {
+    GaussianReadOptions o;
+    o.mode = mode;
+    o.keep_all_tables = false;
+    o.wavenumber_cutoff = mode == 10 ? 500 : 0;
+    const GaussianOutput r = read_gaussian_output(text, o);
+    if (mode == 10) (void)gaussian_scan_summary_file(r.scan, r.method_label, "\n");
+    ok = ok && !r.failure;
+  }
+  return ok;
+}
+
+int64_t scaled_truncate(double value, double factor) {
+  if (!std::isfinite(value)) return 0;
+  const double v = value * factor;
+  // Values are printed with a few decimals; a product within 1e-9 of an integer is that
+  // integer, not the one below it.
+  const double r = std::round(v);
+  const double t = std::fabs(v - r) < 1e-9 * std::max(1.0, std::fabs(r)) ? r : std::trunc(v);
+  if (t > 9.2e18) return INT64_MAX;
+  if (t < -9.2e18) return INT64_MIN;
+  return static_cast<int64_t>(t);
+}
+
+}  // namespace vextal::jobs

@@ -1,0 +1,64 @@
+// Lines of a text, from memory or from a stream read in chunks.
+
+#include "base/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vextal::base {
+namespace {
+
+std::vector<std::string> lines_of_stream(const std::string& text) {
+  std::istringstream in(text);
+  LineReader r(in);
+  std::vector<std::string> out;
+  for (std::string_view l; r.next(l);) out.emplace_back(l);
+  return out;
+}
+
+std::vector<std::string> lines_of_text(const std::string& text) {
+  LineReader r{std::string_view(text)};
+  std::vector<std::string> out;
+  for (std::string_view l; r.next(l);) out.emplace_back(l);
+  return out;
+}
+
+TEST(LineReader, EveryLineEndAndNone) {
+  using V = std::vector<std::string>;
+  const struct {
+    std::string text;
+    V lines;
+  } cases[] = {
+      {"", V{""}},  // an empty file still gives one (empty) line
+      {"a", V{"a"}},
+      {"a\n", V{"a"}},
+      {"a\nb", V{"a", "b"}},
+      {"a\r\nb\r\n", V{"a", "b"}},
+      {"a\rb\r", V{"a", "b"}},
+      {"a\n\nb", V{"a", "", "b"}},
+      {"a\r\r\nb", V{"a", "", "b"}},
+      {std::string("a\0b\n", 4), V{std::string("a\0b", 3)}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(lines_of_stream(c.text), c.lines) << c.text;
+    EXPECT_EQ(lines_of_text(c.text), c.lines) << c.text;
+  }
+}
+
+// A CR LF pair split by a chunk boundary is one line end; a line longer than a chunk is whole.
+TEST(LineReader, LinesAcrossChunks) {
+  for (const size_t first : {65535u, 65536u, 65537u, 200000u}) {
+    std::string text(first, 'x');
+    text += "\r\nsecond\r\n";
+    const auto lines = lines_of_stream(text);
+    ASSERT_EQ(lines.size(), 2u) << first;
+    EXPECT_EQ(lines[0].size(), first);
+    EXPECT_EQ(lines[1], "second");
+  }
+}
+
+}  // namespace
+}  // namespace vextal::base
