@@ -23,7 +23,10 @@ int64_t add(int64_t a, int64_t b) {
   return __builtin_add_overflow(a, b, &r) ? kMax : r;
 }
 // x(x+1)/2 and x(x-1)/2, the pairs with and without repetition.
-int64_t pairs_with(int64_t x) { return x % 2 == 0 ? mul(x / 2, add(x, 1)) : mul(x, (x + 1) / 2); }
+// (x + 1) / 2 for odd x, written so that the largest count does not overflow on the way.
+int64_t pairs_with(int64_t x) {
+  return x % 2 == 0 ? mul(x / 2, add(x, 1)) : mul(x, x > 0 ? x / 2 + 1 : x / 2);
+}
 int64_t pairs_without(int64_t x) { return x <= 0 ? 0 : pairs_with(x - 1); }
 
 }  // namespace
