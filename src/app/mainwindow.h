@@ -26,6 +26,7 @@
 #include "jobs/mainwindow_monitor.h"
 #include "render/frame_picture.h"
 #include "render/mainwindow_display.h"
+#include "render/mainwindow_renderers.h"
 #include "ui/files.h"
 #include "ui/picture.h"
 #include "ui/window.h"
@@ -49,7 +50,9 @@ class MainWindow : public ui::Window,
                    public render::MainWindowDisplay,
                    public MainWindowLife,
                    // Menu items holding a setting: Help charts, reference atoms, bond threshold.
-                   public MainWindowMenuRoles {
+                   public MainWindowMenuRoles,
+                   // Renderers besides the default one: the building view of creation mode.
+                   public render::MainWindowRenderers {
  public:
   MainWindow();
   ~MainWindow() override;

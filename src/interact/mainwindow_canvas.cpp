@@ -37,10 +37,10 @@ interact::CanvasServices MainWindowCanvas::canvas_services() {
   MainWindow& w = self();
   interact::CanvasServices s;
   s.drawmolfancy = [&w] { w.drawmolfancy(); };
-  // The fast and creation renderers fall back on the general dispatch until they exist; it
-  // draws every gesture step with the default renderer.
+  // The fast renderer falls back on the general dispatch until it exists; it draws every
+  // gesture step with the default renderer.
   s.drawmol_fast = [&w] { w.drawmolfancy(); };
-  s.drawmol_creation = [&w] { w.drawmolfancy(); };
+  s.drawmol_creation = [&w] { w.drawmol_creation(); };
   s.draw_splash = [&w] { w.draw_splash_picture(); };
   s.zero_slider = [&w](interact::RotationSlider r) { slider_of(w, r).setValue(0); };
   // Ribbons, the residue inset and the creation edits join with their subsystems.
