@@ -115,6 +115,8 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"set_rij_test", nullptr, &MainWindow::set_rij_test_Action},
       // job panel: the keyword line builder
       {"UpdateCommands", &MainWindow::UpdateCommands_Action, nullptr},
+      // creation mode: the structure undo
+      {"undo_creation", &MainWindow::undo_creation_Action, nullptr},
   };
   return rows;
 }

@@ -221,6 +221,9 @@ struct MainWindowState : TextUndoStore, StructureSnapshot {
   // its picture pixels per canvas pixel.
   bool last_frame_creation = false;
   Integer last_frame_scale = 1;
+  /// The drag start copy of a creation-mode move of several atoms (Angstrom, by atom), apart
+  /// from the mode vectors mgx/mgy that renderers write during the drag.
+  Array<double> xboard, yboard, zboard;
 
   /// Writes lines 1..98 of arad (symbol, comma, radius in picometres).
   void load_atomic_radii();

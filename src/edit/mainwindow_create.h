@@ -16,6 +16,18 @@ class MainWindowCreate {
   /// Ends creation mode; the palette is hidden on every way out of the mode.
   void leave_creation_mode();
 
+  /// The canvas edit of the palette's operation from the press to the release point; reports
+  /// in the creation status line and redraws.
+  void create_atom();
+  /// The one-level structure undo (Create > Undo last operation and the palette's undo cell).
+  void undo_last_creation();
+  /// Create > Undo last operation.
+  bool undo_creation_Action();
+  /// A one-atom drag: imoveatom to the canvas point, the deck rewritten, redrawn.
+  void move_the_atom(int64_t x, int64_t y);
+  /// A drag of the selected atoms from their start copy; redrawn, the deck left as it was.
+  void move_many_atoms(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
+
  private:
   MainWindow& self();
 };

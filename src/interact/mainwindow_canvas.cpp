@@ -43,7 +43,12 @@ interact::CanvasServices MainWindowCanvas::canvas_services() {
   s.drawmol_creation = [&w] { w.drawmol_creation(); };
   s.draw_splash = [&w] { w.draw_splash_picture(); };
   s.zero_slider = [&w](interact::RotationSlider r) { slider_of(w, r).setValue(0); };
-  // Ribbons, the residue inset and the creation edits join with their subsystems.
+  s.create_atom = [&w] { w.create_atom(); };
+  s.move_the_atom = [&w](int64_t x, int64_t y) { w.move_the_atom(x, y); };
+  s.move_many_atoms = [&w](int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    w.move_many_atoms(x0, y0, x1, y1);
+  };
+  // Ribbons and the residue inset join with their subsystems.
   return s;
 }
 
