@@ -115,7 +115,8 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"set_rij_test", nullptr, &MainWindow::set_rij_test_Action},
       // job panel: the keyword line builder
       {"UpdateCommands", &MainWindow::UpdateCommands_Action, nullptr},
-      // creation mode: the structure undo
+      // creation mode: the switch and the structure undo
+      {"switch_to_create", &MainWindow::switch_to_create_Action, nullptr},
       {"undo_creation", &MainWindow::undo_creation_Action, nullptr},
   };
   return rows;

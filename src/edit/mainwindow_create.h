@@ -13,6 +13,10 @@ class MainWindowCreate {
   /// the molecule canvas. True only for the cell that hands the press over to the palette.
   bool creation_canvas_MouseDown(int64_t x, int64_t y);
 
+  /// Create > Switch to Creation Mode and back: the panel, the program popup's rows (template
+  /// molecules in creation mode), the palette and the deck as a Cartesian deck.
+  bool switch_to_create_Action();
+
   /// Ends creation mode; the palette is hidden on every way out of the mode.
   void leave_creation_mode();
 
