@@ -115,9 +115,10 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"set_rij_test", nullptr, &MainWindow::set_rij_test_Action},
       // job panel: the keyword line builder
       {"UpdateCommands", &MainWindow::UpdateCommands_Action, nullptr},
-      // creation mode: the switch and the structure undo
+      // creation mode: the switch, the structure undo and the clear
       {"switch_to_create", &MainWindow::switch_to_create_Action, nullptr},
       {"undo_creation", &MainWindow::undo_creation_Action, nullptr},
+      {"clear_entire_molecule", nullptr, &MainWindow::clear_entire_molecule_Action},
   };
   return rows;
 }

@@ -27,6 +27,11 @@ class MainWindowCreate {
   void undo_last_creation();
   /// Create > Undo last operation.
   bool undo_creation_Action();
+  /// Edit > Clear Entire Molecular and Create > Clear Molecular and Start Again.
+  bool clear_entire_molecule_Action(int64_t index);
+  /// Asks whether and how to clear, then empties the molecule and the deck. The palette's
+  /// cell (whole false) leaves the ribbon flag and the window defaults alone.
+  void clear_molecule(bool whole);
   /// A one-atom drag: imoveatom to the canvas point, the deck rewritten, redrawn.
   void move_the_atom(int64_t x, int64_t y);
   /// A drag of the selected atoms from their start copy; redrawn, the deck left as it was.
