@@ -146,6 +146,7 @@ void MainWindowCanvas::Canvas1_MouseUp(int64_t x, int64_t y) {
   in.renumber_by_mouse = w.renumber_n1_via_mouse().Checked();
   in.gaussian_mode = w.gaussian_mode().Checked();
   in.n1_text = w.n1_input().Text();
+  in.frame_scale = w.state().last_frame_scale;
   apply_canvas_outcome(
       interact::Canvas1_MouseUp(globals(), w.state(), m_mouse, in, canvas_services()));
 }
@@ -159,6 +160,7 @@ void MainWindowCanvas::Canvas1_MouseMove(int64_t x, int64_t y) {
   in.renumber_by_mouse = w.renumber_n1_via_mouse().Checked();
   in.show_contours = w.Show_Contours().Checked();
   in.n1_text = w.n1_input().Text();
+  in.frame_scale = w.state().last_frame_scale;
   interact::HoverServices services;
   services.drawmolfancy = [&w] { w.draw_hover_frame(); };
   services.draw_splash = [&w] { w.draw_splash_picture(); };

@@ -15,6 +15,7 @@
 #include "core/geometry_internal.h"
 #include "mainwindow_support.h"
 #include "support/test_data.h"
+#include "support/ui_scripts.h"
 
 namespace vextal::app {
 namespace {
@@ -90,6 +91,35 @@ TEST_F(CreationSwitch, InAndOutAgain) {
   EXPECT_FALSE(w->creation_canvas().Visible());
   EXPECT_EQ(w->Canvas1().Height(), canvas_height) << "leaving does not shorten the canvas";
   EXPECT_EQ(g.natoms, 3);
+}
+
+TEST_F(CreationSwitch, PickingATemplateRowOnAnEmptyMolecule) {
+  core::Globals& g = globals();
+  g.natoms = 0;
+  g.Qxyz = true;
+  g.Qint = false;
+  w->load_deck_text("");
+  EXPECT_FALSE(Menu().choose(*Menu().find("switch_to_create")));
+  g.natoms = 0;
+  w->MethodMenu().setListIndex(3);
+  for (const auto& m : vextal::test::messages()) ADD_FAILURE() << m;
+  ASSERT_EQ(g.natoms, 12);
+  EXPECT_EQ(g.firstline, "Coordinates of molecule being created are below:");
+  EXPECT_EQ(g.secondline, "");
+  EXPECT_EQ(g.thirdline, "benzene (d6h)");
+  EXPECT_EQ(w->Title(), "benzene (d6h)");
+  for (int64_t i = 1; i <= 12; ++i) EXPECT_EQ(g.oppx[i], 1) << i;
+  EXPECT_NE(w->TextField().Text().find("benzene (d6h)"), std::string::npos);
+  // The heading row gives methane.
+  g.natoms = 0;
+  w->MethodMenu().setListIndex(0);
+  EXPECT_EQ(g.natoms, 5);
+  EXPECT_EQ(g.firstline, "Coordinates of molecule being created");
+  // With atoms present no template is loaded.
+  w->MethodMenu().setListIndex(14);
+  EXPECT_EQ(g.natoms, 5);
+  for (int64_t i = 1; i <= 5; ++i) w->set_charge(i).setChecked(false);
+  for (int64_t i = 1; i <= 3; ++i) w->set_multiplicity(i).setChecked(false);
 }
 
 TEST(CreationSwitchRules, ModeArrowThickness) {

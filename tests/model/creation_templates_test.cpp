@@ -1,0 +1,103 @@
+// The small template molecules hold the geometry their names promise.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "edit/templates/template.h"
+#include "support/molecule.h"
+
+namespace vextal::edit::templates {
+namespace {
+
+using test::Molecule;
+
+struct Loaded : Molecule {
+  explicit Loaded(std::string_view name) { EXPECT_TRUE(load_molecules(g, name)) << name; }
+  double r(int64_t a, int64_t b) const {
+    return std::hypot(g.x[a] - g.x[b], g.y[a] - g.y[b], g.z[a] - g.z[b]);
+  }
+  double angle(int64_t a, int64_t b, int64_t c) const {
+    const double ux = g.x[a] - g.x[b], uy = g.y[a] - g.y[b], uz = g.z[a] - g.z[b];
+    const double vx = g.x[c] - g.x[b], vy = g.y[c] - g.y[b], vz = g.z[c] - g.z[b];
+    return std::acos((ux * vx + uy * vy + uz * vz) / (r(a, b) * r(c, b))) * 180 / std::numbers::pi;
+  }
+};
+
+TEST(Templates, SmallMoleculesGeometry) {
+  Loaded f("formaldehyde (c2v)");
+  EXPECT_EQ(f.g.natoms, 4);
+  EXPECT_EQ(f.g.atom[3], "H");
+  EXPECT_NEAR(f.r(1, 2), 1.206815, 1e-4);
+  EXPECT_NEAR(f.r(2, 3), 1.110147, 1e-4);
+  EXPECT_NEAR(f.angle(3, 2, 4), 115.37, 0.01);
+  EXPECT_NEAR(f.angle(1, 2, 3), 122.32, 0.01);
+  EXPECT_NEAR(8 * f.g.x[1] + 6 * f.g.x[2] + f.g.x[3] + f.g.x[4], 0, 1e-4);
+
+  Loaded p("PROPENAL (ACROLEIN) (CS)");  // case is ignored
+  EXPECT_EQ(p.g.natoms, 8);
+  EXPECT_EQ(p.at(1), (std::array<double, 3>{0, 0, 0}));
+  EXPECT_NEAR(p.r(1, 2), 1.2328, 1e-4);
+  EXPECT_NEAR(p.r(3, 4), 1.3324, 1e-4);
+  EXPECT_NEAR(p.angle(2, 3, 4), 122.54, 0.01);
+  EXPECT_NEAR(p.angle(7, 4, 8), 114.96, 0.01);
+
+  Loaded h("hexatrienal");
+  EXPECT_EQ(h.g.natoms, 16);
+  EXPECT_NEAR(h.r(1, 2), 1.2193, 1e-4);
+  EXPECT_NEAR(h.r(7, 8), 1.3437, 1e-4);
+  double cx = 0, cy = 0, xy = 0;
+  for (int64_t i = 1; i <= 16; ++i) {
+    const double zn = h.g.atom[i] == "O" ? 8 : h.g.atom[i] == "C" ? 6 : 1;
+    cx += zn * h.g.x[i];
+    cy += zn * h.g.y[i];
+    xy += zn * h.g.x[i] * h.g.y[i];
+  }
+  EXPECT_NEAR(cx, 0, 1e-5);
+  EXPECT_NEAR(cy, 0, 1e-5);
+  EXPECT_LT(std::abs(xy), 1e-4);
+
+  Loaded b("benzene (d6h)");
+  ASSERT_EQ(b.g.natoms, 12);
+  for (int64_t k = 1; k <= 6; ++k) {
+    EXPECT_NEAR(b.r(k, k % 6 + 1), 1.3965, 1e-4) << k;
+    EXPECT_EQ(b.g.z[k], 0);
+  }
+  for (auto [c, hh] : {std::pair{1, 7}, {6, 8}, {5, 9}, {4, 10}, {3, 11}, {2, 12}})
+    EXPECT_NEAR(b.r(c, hh), 1.0871, 1e-4) << c;
+
+  Loaded fe("ferrocene");
+  ASSERT_EQ(fe.g.natoms, 21);
+  EXPECT_EQ(fe.g.atom[1], "Fe");
+  EXPECT_EQ(fe.at(1), (std::array<double, 3>{0, 0, 0}));
+  for (int64_t k = 2; k <= 11; ++k) {
+    EXPECT_EQ(fe.g.atom[k], fe.g.atom[k + 10]);
+    EXPECT_NEAR(fe.g.x[k], -fe.g.x[k + 10], 2e-7) << k;
+    EXPECT_NEAR(fe.g.y[k], -fe.g.y[k + 10], 2e-7) << k;
+    EXPECT_NEAR(fe.g.z[k], -fe.g.z[k + 10], 2e-7) << k;
+  }
+}
+
+TEST(Templates, LoaderCleansTheCapacityAndIgnoresOtherNames) {
+  Molecule m;
+  m.g.natoms = 5;
+  m.g.selected[7000] = true;
+  m.g.atom_valence[3] = "4T";
+  m.g.verivu_pi_atoms[2] = true;
+  m.g.atomcharge[2] = 0.4;
+  m.g.residuename[2] = "ALA1";
+  m.g.Qcharges = true;
+  EXPECT_FALSE(load_molecules(m.g, "B3LYP/6-31G(d) geometries:"));
+  EXPECT_EQ(m.g.natoms, 5) << "the caller's methane stays";
+  EXPECT_FALSE(m.g.selected[7000]);
+  EXPECT_EQ(m.g.atom_valence[3], "");
+  EXPECT_FALSE(m.g.verivu_pi_atoms[2]);
+  EXPECT_TRUE(load_molecules(m.g, "benzene (d6h)"));
+  EXPECT_EQ(m.g.atomcharge[2], 0);
+  EXPECT_EQ(m.g.residuename[2], "");
+  EXPECT_FALSE(m.g.Qcharges);
+}
+
+}  // namespace
+}  // namespace vextal::edit::templates
