@@ -6,6 +6,7 @@
 #include "core/geometry_zmatrix.h"
 #include "core/globals.h"
 #include "edit/creation_edits.h"
+#include "edit/hydrogen_completion.h"
 #include "edit/palette_grid.h"
 #include "interact/selection_flags.h"
 #include "interact/selection_outcome.h"
@@ -133,6 +134,16 @@ void MainWindowCreate::undo_last_creation() {
   w.write_cartesian_deck();
   w.drawmolfancy();
   Menu().runEnablingPass();
+}
+
+void MainWindowCreate::rectifyatoms_with_carbonyls_present(int64_t selected_only) {
+  MainWindow& w = self();
+  w.before_command();
+  const edit::CompletionResult r =
+      edit::rectifyatoms_with_carbonyls_present(globals(), w.state(), selected_only != 0);
+  if (r.ok) w.put_deck_text(r.deck_text);
+  w.drawmolfancy();
+  if (!r.message.empty()) ui::MsgBox(r.message);
 }
 
 bool MainWindowCreate::undo_creation_Action() {

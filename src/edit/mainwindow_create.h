@@ -32,6 +32,10 @@ class MainWindowCreate {
   /// Asks whether and how to clear, then empties the molecule and the deck. The palette's
   /// cell (whole false) leaves the ribbon flag and the window defaults alone.
   void clear_molecule(bool whole);
+  /// Hydrogens for the model atoms 1..natoms of a binding-site model whose further atoms run to
+  /// natoms_total (they are partners only); the deck is rewritten and redrawn. A refusal says
+  /// why and leaves the molecule with natoms = natoms_total, so no hydrogen counts as added.
+  void rectifyatoms_with_carbonyls_present(int64_t selected_only);
   /// A one-atom drag: imoveatom to the canvas point, the deck rewritten, redrawn.
   void move_the_atom(int64_t x, int64_t y);
   /// A drag of the selected atoms from their start copy; redrawn, the deck left as it was.
