@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/menu_bar.h"
@@ -25,13 +23,6 @@ using base::Color;
 using test::TestWindow;
 
 constexpr Color kWhite{0xFFFFFF};
-
-std::string read_data(const std::string& relative) {
-  std::ifstream in(vextal::test::data_path(relative), std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 class CreationDraw : public ::testing::Test {
  protected:
@@ -57,7 +48,7 @@ class CreationDraw : public ::testing::Test {
 
 TEST_F(CreationDraw, BenzeneWithTheCanvasPaletteLandsOnCanvas1) {
   core::Globals& g = globals();
-  ASSERT_TRUE(core::Collect_Cartesian(g, read_data("mopac/benzene_cart.mop")).ok);
+  ASSERT_TRUE(core::Collect_Cartesian(g, vextal::test::read_data("mopac/benzene_cart.mop")).ok);
   w->state().icreation_option = render::kCanvasPaletteOption;
   w->drawmolfancy();
   EXPECT_TRUE(w->state().last_frame_creation);
@@ -94,7 +85,7 @@ TEST_F(CreationDraw, AnEmptyMoleculeGetsABuildingFrameAndTheVerdictReadsTheMenu)
 
 TEST_F(CreationDraw, LeavingCreationModeDrawsWithTheDefaultRendererAndForgetsTheMapping) {
   core::Globals& g = globals();
-  ASSERT_TRUE(core::Collect_Cartesian(g, read_data("mopac/benzene_cart.mop")).ok);
+  ASSERT_TRUE(core::Collect_Cartesian(g, vextal::test::read_data("mopac/benzene_cart.mop")).ok);
   w->drawmolfancy();
   ASSERT_TRUE(render::creation_map_point(w->state(), 100, 100).has_value());
   w->state().Qcreation_mode = false;

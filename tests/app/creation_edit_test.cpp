@@ -5,8 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,13 +18,6 @@ namespace vextal::app {
 namespace {
 
 using test::TestWindow;
-
-std::string read_data(const std::string& relative) {
-  std::ifstream in(vextal::test::data_path(relative), std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 double distance(int64_t i, int64_t j) {
   const core::Globals& g = globals();
@@ -51,7 +42,7 @@ class CreationEdit : public ::testing::Test {
   }
   void open(const std::string& relative) {
     core::Globals& g = globals();
-    const std::string deck = read_data(relative);
+    const std::string deck = vextal::test::read_data(relative);
     ASSERT_TRUE(core::Collect_Cartesian(g, deck).ok);
     g.Qxyz = true;
     g.Qint = false;

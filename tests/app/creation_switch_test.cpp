@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/menu_bar.h"
@@ -21,13 +19,6 @@ namespace vextal::app {
 namespace {
 
 using test::TestWindow;
-
-std::string read_data(const std::string& relative) {
-  std::ifstream in(vextal::test::data_path(relative), std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 class CreationSwitch : public ::testing::Test {
  protected:
@@ -43,7 +34,7 @@ class CreationSwitch : public ::testing::Test {
 
 TEST_F(CreationSwitch, InAndOutAgain) {
   core::Globals& g = globals();
-  const std::string zmat = read_data("mopac/water_zmat.mop");
+  const std::string zmat = vextal::test::read_data("mopac/water_zmat.mop");
   ASSERT_TRUE(core::Collect_Internals(g, zmat).ok);
   ASSERT_TRUE(core::internal_to_xyz(g).ok);
   g.Qint = true;

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "base/color.h"
@@ -29,14 +27,6 @@ using base::rgb;
 using test::Scene;
 
 const Color kWhite = rgb(255, 255, 255);
-
-std::string read_data(const std::string& relative) {
-  std::ifstream in(test::data_path(relative), std::ios::binary);
-  EXPECT_TRUE(in.good()) << relative;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 Scene creation_scene() {
   Scene sc;
@@ -82,7 +72,7 @@ TEST(CreationGeometry, ProjectionOfTheZoomedExamples) {
 
 TEST(CreationGeometry, EveryAtomMapsBackThroughTheViewCoefficients) {
   Scene sc = creation_scene();
-  ASSERT_TRUE(core::Collect_Cartesian(sc.g, read_data("mopac/benzene_cart.mop")).ok);
+  ASSERT_TRUE(core::Collect_Cartesian(sc.g, vextal::test::read_data("mopac/benzene_cart.mop")).ok);
   for (double mag : {1.0, 0.6, 2.5}) {
     for (int64_t shift : {0, 37}) {
       sc.w.image_magnification = mag;
@@ -282,7 +272,7 @@ TEST(CreationRules, LowerStatusText) {
 
 TEST(CreationFrame, BenzeneBondsAndDiscsOfTheRealDeck) {
   Scene sc = creation_scene();
-  ASSERT_TRUE(core::Collect_Cartesian(sc.g, read_data("mopac/benzene_cart.mop")).ok);
+  ASSERT_TRUE(core::Collect_Cartesian(sc.g, vextal::test::read_data("mopac/benzene_cart.mop")).ok);
   ASSERT_EQ(sc.g.natoms, 12);
   FramePicture frame;
   ASSERT_TRUE(draw(sc, frame).drawn);
@@ -315,7 +305,8 @@ TEST(CreationFrame, BenzeneBondsAndDiscsOfTheRealDeck) {
 TEST(CreationFrame, TripleAndDoubleBondsAndTheDummyAtom) {
   {
     Scene sc = creation_scene();
-    ASSERT_TRUE(core::Collect_Internals(sc.g, read_data("mopac/hcn_dummy_zmat.mop")).ok);
+    ASSERT_TRUE(
+        core::Collect_Internals(sc.g, vextal::test::read_data("mopac/hcn_dummy_zmat.mop")).ok);
     (void)core::internal_to_xyz(sc.g);
     ASSERT_EQ(sc.g.atom[3], "XX");
 
@@ -331,7 +322,8 @@ TEST(CreationFrame, TripleAndDoubleBondsAndTheDummyAtom) {
   }
   {
     Scene sc = creation_scene();
-    ASSERT_TRUE(core::Collect_Internals(sc.g, read_data("mopac/formaldehyde_zmat.mop")).ok);
+    ASSERT_TRUE(
+        core::Collect_Internals(sc.g, vextal::test::read_data("mopac/formaldehyde_zmat.mop")).ok);
     (void)core::internal_to_xyz(sc.g);
     FramePicture frame;
     draw(sc, frame);
