@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "edit/templates/template.h"
 #include "support/molecule.h"
@@ -77,6 +78,53 @@ TEST(Templates, SmallMoleculesGeometry) {
     EXPECT_NEAR(fe.g.y[k], -fe.g.y[k + 10], 2e-7) << k;
     EXPECT_NEAR(fe.g.z[k], -fe.g.z[k + 10], 2e-7) << k;
   }
+}
+
+TEST(Templates, PolyeneChainsAndTheirSymmetry) {
+  struct Case {
+    const char* name;
+    int64_t natoms;
+    std::vector<double> bonds;  // C1-C2, C2-C3, ... up to the central bond
+    bool mirror;
+  };
+  const Case cases[] = {
+      {"butadiene (c2h)", 10, {1.341, 1.457}, false},
+      {"cis-butadiene (c2v)", 10, {1.340, 1.471}, true},
+      {"hexatriene (c2h)", 14, {1.343, 1.450, 1.352}, false},
+      {"cis-hexatriene (c2v)", 14, {1.343, 1.452, 1.355}, true},
+      {"octatetraene (n=4) (c2h)", 18, {1.344, 1.448, 1.356, 1.441}, false},
+      {"pentaene (n=5) (c2h)", 22, {1.345, 1.447, 1.357, 1.438, 1.360}, false},
+      {"hexaene (n=6) (c2h)", 26, {1.345, 1.446, 1.358, 1.437, 1.361, 1.435}, false},
+      {"nonaene (n=7) (c2h)", 30, {1.345, 1.446, 1.358, 1.436, 1.362, 1.433, 1.363}, false},
+      {"octaene (n=8) (c2h)", 34, {1.345, 1.446, 1.359, 1.435, 1.363, 1.432, 1.364, 1.431}, false},
+  };
+  for (const Case& c : cases) {
+    Loaded p(c.name);
+    const core::Globals& g = p.g;
+    ASSERT_EQ(g.natoms, c.natoms) << c.name;
+    const int64_t nc = (c.natoms - 2) / 2;
+    for (size_t b = 0; b < c.bonds.size(); ++b) {
+      const int64_t i = static_cast<int64_t>(b) + 1;
+      EXPECT_NEAR(p.r(i, i + 1), c.bonds[b], 6e-4) << c.name << " C" << i;
+      EXPECT_NEAR(p.r(nc - i + 1, nc - i), c.bonds[b], 6e-4) << c.name << " mirror half " << i;
+    }
+    // Every atom has an exact image: (-x, -y) through the centre, or (-x, y) in the mirror.
+    for (int64_t i = 1; i <= g.natoms; ++i) {
+      EXPECT_EQ(g.z[i], 0.0);
+      int images = 0;
+      for (int64_t j = 1; j <= g.natoms; ++j)
+        images +=
+            g.atom[j] == g.atom[i] && g.x[j] == -g.x[i] && g.y[j] == (c.mirror ? g.y[i] : -g.y[i]);
+      EXPECT_EQ(images, 1) << c.name << " atom " << i;
+    }
+  }
+  Loaded o("octatetraene (n=4) (c2h)");
+  EXPECT_FALSE(std::signbit(o.g.y[4]));
+  EXPECT_TRUE(std::signbit(o.g.y[5])) << "C5 keeps y = -0.0";
+  Loaded cb("cis-butadiene (c2v)");
+  double qy = 0;
+  for (int64_t i = 1; i <= 10; ++i) qy += (cb.g.atom[i] == "C" ? 6 : 1) * cb.g.y[i];
+  EXPECT_NEAR(qy / 30, 0, 1e-6);
 }
 
 TEST(Templates, LoaderCleansTheCapacityAndIgnoresOtherNames) {

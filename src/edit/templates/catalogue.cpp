@@ -8,8 +8,9 @@
 namespace vextal::edit::templates {
 
 const Template* find_template(std::string_view name) {
-  for (const Template& t : small_molecules())
-    if (base::equals_nocase(name, t.name)) return &t;
+  for (const auto& family : {small_molecules(), polyenes()})
+    for (const Template& t : family)
+      if (base::equals_nocase(name, t.name)) return &t;
   return nullptr;
 }
 

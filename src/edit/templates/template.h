@@ -24,6 +24,8 @@ struct Template {
 
 /// The small molecules: formaldehyde, propenal, hexatrienal, benzene, ferrocene.
 std::span<const Template> small_molecules();
+/// The conjugated polyenes, butadiene to the octaene, with the cis forms.
+std::span<const Template> polyenes();
 
 /// The template of that name (case ignored), nullptr for none.
 const Template* find_template(std::string_view name);
