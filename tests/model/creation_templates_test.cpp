@@ -127,6 +127,52 @@ TEST(Templates, PolyeneChainsAndTheirSymmetry) {
   EXPECT_NEAR(qy / 30, 0, 1e-6);
 }
 
+TEST(Templates, PorphyrinsAndTheirSymmetry) {
+  Loaded p("porphyrin (c2h)"), q("porphin (c2h)");
+  ASSERT_EQ(p.g.natoms, 38);
+  ASSERT_EQ(q.g.natoms, 38);
+  for (int64_t i = 1; i <= 38; ++i) EXPECT_EQ(p.at(i), q.at(i)) << i;
+  EXPECT_EQ(p.at(37), (std::array<double, 3>{0, 1.102412, 0}));
+  EXPECT_EQ(p.at(38), (std::array<double, 3>{0, -1.102412, 0}));
+  EXPECT_NEAR(p.r(22, 24), 4.2356, 1e-4);
+  EXPECT_NEAR(p.r(21, 23), 4.0588, 1e-4);
+
+  Loaded z("zinc porphyrin (d4h)");
+  ASSERT_EQ(z.g.natoms, 37);
+  EXPECT_EQ(z.g.atom[25], "Zn");
+  // The clockwise quarter turn (x, y) -> (y, -x) maps every atom onto its named partner.
+  std::vector<int64_t> to(38, 0);
+  for (int64_t k = 1; k <= 20; ++k) to[static_cast<size_t>(k)] = (k + 4) % 20 + 1;
+  const std::vector<std::pair<int64_t, int64_t>> cycle = {
+      {21, 22}, {22, 23}, {23, 24}, {24, 21}, {25, 25}, {26, 28}, {28, 30}, {30, 32}, {32, 26},
+      {27, 29}, {29, 31}, {31, 33}, {33, 27}, {35, 34}, {34, 37}, {37, 36}, {36, 35}};
+  for (auto [a, b] : cycle) to[static_cast<size_t>(a)] = b;
+  for (int64_t i = 1; i <= 37; ++i) {
+    const int64_t j = to[static_cast<size_t>(i)];
+    EXPECT_EQ(z.g.x[j], z.g.y[i]) << i << " -> " << j;
+    EXPECT_EQ(z.g.y[j], -z.g.x[i]) << i << " -> " << j;
+  }
+
+  Loaded c("chlorin (c2v)");
+  ASSERT_EQ(c.g.natoms, 40);
+  for (int64_t i = 1; i <= 40; ++i) {
+    if (i >= 31 && i <= 34) {
+      EXPECT_EQ(std::abs(c.g.z[i]), 0.880086) << i;
+    } else {
+      EXPECT_EQ(c.g.z[i], 0.0) << i;
+    }
+  }
+  EXPECT_EQ(c.g.y[21], 0.0);
+  EXPECT_EQ(c.g.y[23], 0.0);
+  // Zinc porphyrin right after chlorin is exactly its own 37 atoms.
+  ASSERT_TRUE(load_molecules(c.g, "zinc porphyrin (d4h)"));
+  ASSERT_EQ(c.g.natoms, 37);
+  for (int64_t i = 1; i <= 37; ++i) {
+    EXPECT_EQ(c.at(i), z.at(i)) << i;
+    EXPECT_EQ(c.g.atom[i], z.g.atom[i]) << i;
+  }
+}
+
 TEST(Templates, LoaderCleansTheCapacityAndIgnoresOtherNames) {
   Molecule m;
   m.g.natoms = 5;

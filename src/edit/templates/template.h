@@ -26,6 +26,8 @@ struct Template {
 std::span<const Template> small_molecules();
 /// The conjugated polyenes, butadiene to the octaene, with the cis forms.
 std::span<const Template> polyenes();
+/// Porphyrin (also as "porphin (c2h)"), zinc porphyrin and chlorin.
+std::span<const Template> porphyrins();
 
 /// The template of that name (case ignored), nullptr for none.
 const Template* find_template(std::string_view name);
