@@ -173,6 +173,48 @@ TEST(Templates, PorphyrinsAndTheirSymmetry) {
   }
 }
 
+TEST(Templates, TetraphenylZincPorphyrin) {
+  Loaded t("tetraphenyl zinc porphyrin");
+  const core::Globals& g = t.g;
+  ASSERT_EQ(g.natoms, 77);
+  EXPECT_EQ(g.atom[49], "Zn");
+  for (int64_t n : {21, 28, 35, 42}) {
+    EXPECT_EQ(g.atom[n], "N");
+    EXPECT_GE(t.r(49, n), 2.0394 - 1e-4);
+    EXPECT_LE(t.r(49, n), 2.0616 + 1e-4);
+  }
+  for (int64_t k = 0; k < 4; ++k) {
+    EXPECT_GT(g.z[23 + 7 * k], 0) << "first ortho of ring " << k;
+    EXPECT_LT(g.z[27 + 7 * k], 0) << "last ortho of ring " << k;
+    for (int64_t a = 22 + 7 * k; a <= 27 + 7 * k; ++a) {
+      const int64_t b = a == 27 + 7 * k ? 22 + 7 * k : a + 1;
+      EXPECT_GE(t.r(a, b), 1.393);
+      EXPECT_LE(t.r(a, b), 1.4025);
+    }
+  }
+  // The ring on C4 turned about z by 90, 180 and 270 degrees lands near the other three.
+  const std::vector<int64_t> c4 = {22, 23, 24, 25, 26, 27, 63, 64, 65, 66, 67};
+  const std::vector<std::vector<int64_t>> others = {
+      {29, 30, 31, 32, 33, 34, 58, 59, 60, 61, 62},
+      {36, 37, 38, 39, 40, 41, 73, 74, 75, 76, 77},
+      {43, 44, 45, 46, 47, 48, 72, 71, 70, 69, 68}};
+  for (size_t k = 0; k < 3; ++k) {
+    const double a = std::numbers::pi / 2 * static_cast<double>(k + 1);
+    for (size_t m = 0; m < c4.size(); ++m) {
+      const int64_t i = c4[m], j = others[k][m];
+      const double x = std::cos(a) * g.x[i] - std::sin(a) * g.y[i];
+      const double y = std::sin(a) * g.x[i] + std::cos(a) * g.y[i];
+      EXPECT_LT(std::hypot(x - g.x[j], y - g.y[j], g.z[i] - g.z[j]), 0.12) << i << " -> " << j;
+      EXPECT_EQ(g.atom[i], g.atom[j]);
+    }
+  }
+  double sx = 0, sy = 0, sz = 0;
+  for (int64_t i = 1; i <= 77; ++i) sx += g.x[i], sy += g.y[i], sz += g.z[i];
+  EXPECT_NEAR(sx / 77, 0, 0.005);
+  EXPECT_NEAR(sy / 77, 0, 0.005);
+  EXPECT_NEAR(sz / 77, 0, 0.005);
+}
+
 TEST(Templates, LoaderCleansTheCapacityAndIgnoresOtherNames) {
   Molecule m;
   m.g.natoms = 5;

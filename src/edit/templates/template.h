@@ -28,6 +28,8 @@ std::span<const Template> small_molecules();
 std::span<const Template> polyenes();
 /// Porphyrin (also as "porphin (c2h)"), zinc porphyrin and chlorin.
 std::span<const Template> porphyrins();
+/// Tetraphenyl zinc porphyrin.
+std::span<const Template> tetraphenyl_porphyrin();
 
 /// The template of that name (case ignored), nullptr for none.
 const Template* find_template(std::string_view name);
