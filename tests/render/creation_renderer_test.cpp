@@ -40,6 +40,41 @@ CreationResult draw(Scene& sc, FramePicture& frame, const CreationHooks& hooks =
 
 Color at(const FramePicture& f, int64_t x, int64_t y) { return f.picture()->Pixel(x, y); }
 
+TEST(CreationEntry, HandOffsInOrderOnlyToBuiltViewsAndHighResolutionUpTo1024Atoms) {
+  Scene sc = creation_scene();
+  BuiltRenderers all;
+  all.residue = all.grayline = all.high_res = true;
+  struct Case {
+    bool protein, gray, high_res;
+    int64_t natoms;
+    BuiltRenderers built;
+    Renderer expected;
+  };
+  const Case cases[] = {
+      {true, true, true, 10, all, Renderer::Residue},
+      {false, true, true, 5000, all, Renderer::GrayLine},
+      {false, false, true, 1024, all, Renderer::HighRes},
+      {false, false, true, 1025, all, Renderer::Creation},
+      {true, true, true, 10, BuiltRenderers{}, Renderer::Creation},
+      {false, false, false, 10, all, Renderer::Creation},
+  };
+  for (const Case& c : cases) {
+    sc.w.Qprotein_mode = c.protein;
+    sc.w.Qn1n2_gray_line = c.gray;
+    EXPECT_EQ(creation_handoff(sc.w, c.high_res, c.natoms, c.built), c.expected)
+        << c.protein << c.gray << c.high_res << " " << c.natoms;
+  }
+}
+
+TEST(CreationEntry, MoleculesAbove1024AtomsAreDrawn) {
+  Scene sc = creation_scene();
+  for (int64_t i = 0; i < 1100; ++i)
+    sc.add({"C", 1.6 * static_cast<double>(i % 40), 1.6 * static_cast<double>(i / 40), 0});
+  FramePicture frame;
+  ASSERT_TRUE(draw(sc, frame).drawn);
+  EXPECT_NE(at(frame, sc.g.igx[1100], sc.g.igy[1100]), kWhite);
+}
+
 TEST(CreationGeometry, ProjectionOfTheZoomedExamples) {
   struct Case {
     const char* name;
