@@ -194,10 +194,9 @@ TEST(Templates, TetraphenylZincPorphyrin) {
   }
   // The ring on C4 turned about z by 90, 180 and 270 degrees lands near the other three.
   const std::vector<int64_t> c4 = {22, 23, 24, 25, 26, 27, 63, 64, 65, 66, 67};
-  const std::vector<std::vector<int64_t>> others = {
-      {29, 30, 31, 32, 33, 34, 58, 59, 60, 61, 62},
-      {36, 37, 38, 39, 40, 41, 73, 74, 75, 76, 77},
-      {43, 44, 45, 46, 47, 48, 72, 71, 70, 69, 68}};
+  const std::vector<std::vector<int64_t>> others = {{29, 30, 31, 32, 33, 34, 58, 59, 60, 61, 62},
+                                                    {36, 37, 38, 39, 40, 41, 73, 74, 75, 76, 77},
+                                                    {43, 44, 45, 46, 47, 48, 72, 71, 70, 69, 68}};
   for (size_t k = 0; k < 3; ++k) {
     const double a = std::numbers::pi / 2 * static_cast<double>(k + 1);
     for (size_t m = 0; m < c4.size(); ++m) {
@@ -213,6 +212,47 @@ TEST(Templates, TetraphenylZincPorphyrin) {
   EXPECT_NEAR(sx / 77, 0, 0.005);
   EXPECT_NEAR(sy / 77, 0, 0.005);
   EXPECT_NEAR(sz / 77, 0, 0.005);
+}
+
+TEST(Templates, RetinalsWithTheirPlacedHydrogens) {
+  Loaded r("9-cis retinal");
+  ASSERT_EQ(r.g.natoms, 49);
+  for (int64_t i = 1; i <= 49; ++i)
+    EXPECT_EQ(r.g.atom[i], i <= 20 ? "C" : i == 21 ? "O" : "H") << i;
+  double m[3] = {0, 0, 0};
+  for (int64_t i = 1; i <= 49; ++i) m[0] += r.g.x[i], m[1] += r.g.y[i], m[2] += r.g.z[i];
+  for (double v : m) EXPECT_NEAR(v / 49, 0, 0.02) << "the plain mean is the origin";
+  // Chain CH in the plane of the carbon's neighbours; every hydrogen at a C-H length.
+  for (auto [c, h, a, b] :
+       {std::array<int64_t, 4>{7, 37, 6, 8}, {10, 42, 9, 11}, {14, 48, 13, 15}}) {
+    EXPECT_NEAR(r.angle(h, c, a) + r.angle(h, c, b) + r.angle(a, c, b), 360, 0.1) << c;
+    EXPECT_NEAR(r.r(c, h), 1.086, 0.005);
+  }
+  EXPECT_NEAR(r.r(15, 49), 1.103, 1e-3);
+  EXPECT_NEAR(r.r(2, 28), 1.1, 0.003);
+  EXPECT_NEAR(r.r(19, 41), 1.095, 0.005);
+
+  Loaded p("11-cis retinal PSB");
+  ASSERT_EQ(p.g.natoms, 59);
+  EXPECT_EQ(p.g.atom[16], "N");
+  EXPECT_EQ(p.g.atom[55], "Cl");
+  for (int64_t i = 23; i <= 54; ++i) EXPECT_EQ(p.g.atom[i], "H") << i;
+  for (int64_t i = 56; i <= 59; ++i) EXPECT_EQ(p.g.atom[i], "O") << i;
+  EXPECT_NEAR(p.r(36, 58), 1.656, 2e-3);
+  EXPECT_NEAR(p.angle(16, 36, 58), 180, 4.0);
+  for (int64_t a = 55; a <= 59; ++a)
+    for (int64_t b = 1; b <= 54; ++b) {
+      if (a == 58 && b == 36) continue;
+      EXPECT_GT(p.r(a, b), 2.2) << a << "-" << b;
+    }
+  double q = 0, w[3] = {0, 0, 0};
+  for (int64_t i = 1; i <= 59; ++i) {
+    const std::string& s = p.g.atom[i];
+    const double zn = s == "H" ? 1 : s == "C" ? 6 : s == "N" ? 7 : s == "O" ? 8 : 17;
+    q += zn;
+    w[0] += zn * p.g.x[i], w[1] += zn * p.g.y[i], w[2] += zn * p.g.z[i];
+  }
+  for (double v : w) EXPECT_NEAR(v / q, 0, 0.02) << "the charge-weighted mean is the origin";
 }
 
 TEST(Templates, LoaderCleansTheCapacityAndIgnoresOtherNames) {

@@ -30,6 +30,8 @@ std::span<const Template> polyenes();
 std::span<const Template> porphyrins();
 /// Tetraphenyl zinc porphyrin.
 std::span<const Template> tetraphenyl_porphyrin();
+/// 9-cis retinal and the 11-cis retinal protonated Schiff base with perchlorate.
+std::span<const Template> retinals();
 
 /// The template of that name (case ignored), nullptr for none.
 const Template* find_template(std::string_view name);
