@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "edit/creation_switch.h"
 #include "edit/templates/template.h"
 #include "support/molecule.h"
 
@@ -253,6 +254,55 @@ TEST(Templates, RetinalsWithTheirPlacedHydrogens) {
     w[0] += zn * p.g.x[i], w[1] += zn * p.g.y[i], w[2] += zn * p.g.z[i];
   }
   for (double v : w) EXPECT_NEAR(v / q, 0, 0.02) << "the charge-weighted mean is the origin";
+}
+
+TEST(Templates, PeridininWithItsPlacedHydrogens) {
+  Loaded p("all-trans peridinin");
+  const core::Globals& g = p.g;
+  ASSERT_EQ(g.natoms, 96);
+  int carbons = 0, oxygens = 0;
+  for (int64_t i = 1; i <= 46; ++i) (g.atom[i] == "C" ? carbons : oxygens) += 1;
+  EXPECT_EQ(carbons, 39);
+  EXPECT_EQ(oxygens, 7);
+  for (int64_t i = 47; i <= 96; ++i) EXPECT_EQ(g.atom[i], "H") << i;
+  double m[3] = {0, 0, 0};
+  for (int64_t i = 1; i <= 96; ++i) m[0] += g.x[i], m[1] += g.y[i], m[2] += g.z[i];
+  for (double v : m) EXPECT_NEAR(v / 96, 0, 0.005) << "the mean stays at the origin";
+  // Each hydrogen sits on its parent, nearer to it than to any other atom.
+  const std::vector<std::pair<int64_t, int64_t>> on = {
+      {47, 22}, {49, 23}, {52, 1},  {54, 4},  {62, 15}, {65, 27}, {70, 31},
+      {72, 32}, {80, 35}, {88, 37}, {94, 39}, {95, 41}, {96, 44}};
+  for (auto [h, c] : on) {
+    for (int64_t j = 1; j <= 96; ++j) {
+      if (j == h || j == c) continue;
+      EXPECT_GT(p.r(h, j), p.r(h, c)) << h << " " << j;
+    }
+    EXPECT_LT(p.r(h, c), 1.13) << h;
+  }
+  // The stated torsions of the anti methyl and hydroxyl hydrogens.
+  const auto torsion = [&g](int64_t a, int64_t b, int64_t c, int64_t d) {
+    return g.dihedral(a, b, c, d);
+  };
+  const auto near_angle = [](double got, double want) {
+    return std::abs(std::remainder(got - want, 360.0)) < 0.5;
+  };
+  EXPECT_TRUE(near_angle(torsion(45, 30, 31, 70), -165.8)) << torsion(45, 30, 31, 70);
+  EXPECT_TRUE(near_angle(torsion(33, 24, 34, 77), 179.4)) << torsion(33, 24, 34, 77);
+  EXPECT_TRUE(near_angle(torsion(49, 23, 41, 95), 176.9)) << torsion(49, 23, 41, 95);
+  EXPECT_TRUE(near_angle(torsion(19, 29, 44, 96), 174.3)) << torsion(19, 29, 44, 96);
+  // Chain CH in the plane of the carbon and its neighbours.
+  EXPECT_NEAR(p.angle(56, 8, 7) + p.angle(56, 8, 9) + p.angle(7, 8, 9), 360, 0.1);
+}
+
+TEST(Templates, EveryPopupRowIsATemplateOfItsSize) {
+  const int64_t sizes[] = {0,  10, 10, 12, 14, 14, 18, 22, 26, 30, 34,
+                           38, 37, 40, 4,  8,  77, 21, 16, 49, 59, 96};
+  EXPECT_EQ(find_template(kTemplateRows[0]), nullptr) << "the heading row";
+  for (size_t row = 1; row < std::size(kTemplateRows); ++row) {
+    const Template* t = find_template(kTemplateRows[row]);
+    ASSERT_NE(t, nullptr) << kTemplateRows[row];
+    EXPECT_EQ(static_cast<int64_t>(t->atoms.size()), sizes[row]) << kTemplateRows[row];
+  }
 }
 
 TEST(Templates, LoaderCleansTheCapacityAndIgnoresOtherNames) {

@@ -8,8 +8,8 @@
 namespace vextal::edit::templates {
 
 const Template* find_template(std::string_view name) {
-  for (const auto& family :
-       {small_molecules(), polyenes(), porphyrins(), tetraphenyl_porphyrin(), retinals()})
+  for (const auto& family : {small_molecules(), polyenes(), porphyrins(), tetraphenyl_porphyrin(),
+                             retinals(), peridinin()})
     for (const Template& t : family)
       if (base::equals_nocase(name, t.name)) return &t;
   return nullptr;

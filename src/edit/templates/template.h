@@ -32,6 +32,8 @@ std::span<const Template> porphyrins();
 std::span<const Template> tetraphenyl_porphyrin();
 /// 9-cis retinal and the 11-cis retinal protonated Schiff base with perchlorate.
 std::span<const Template> retinals();
+/// All-trans peridinin.
+std::span<const Template> peridinin();
 
 /// The template of that name (case ignored), nullptr for none.
 const Template* find_template(std::string_view name);
