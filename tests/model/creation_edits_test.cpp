@@ -9,8 +9,11 @@
 #include <string>
 
 #include "core/deck_cartesian_read.h"
+#include "core/deck_zmatrix_read.h"
+#include "core/geometry_internal.h"
 #include "interact/mouse_press.h"
 #include "support/molecule.h"
+#include "support/test_data.h"
 
 namespace vextal::edit {
 namespace {
@@ -180,6 +183,26 @@ TEST(CreationEdits, ReplaceRemoveFragmentAndTheirOptions) {
   EXPECT_FALSE(b.w.Qhide[3]);
   EXPECT_TRUE(b.w.forced_singles.get(1, 2));
   EXPECT_FALSE(b.w.forced_singles.get(2, 3));
+}
+
+TEST(CreationEdits, RemovalFromAZMatrixDeckGoesThroughCartesians) {
+  Built b;
+  const std::string zmat = test::read_data("mopac/water_zmat.mop");
+  ASSERT_TRUE(core::Collect_Internals(b.g, zmat).ok);
+  ASSERT_TRUE(core::internal_to_xyz(b.g).ok);
+  b.g.Qint = true;
+  b.g.Qxyz = false;
+  const double r12 = b.distance(1, 2);
+  b.g.selected[3] = true;
+  b.w.icreation_option = 8;
+  CreateInput in;
+  in.deck_text = zmat;
+  const CreateOutcome out = create_atom(b.g, b.w, in);
+  ASSERT_TRUE(out.removed) << out.message;
+  EXPECT_TRUE(b.g.Qxyz);
+  EXPECT_FALSE(b.g.Qint);
+  EXPECT_EQ(b.g.natoms, 2);
+  EXPECT_NEAR(b.distance(1, 2), r12, 1e-4);
 }
 
 TEST(CreationEdits, UndoRestoresWholeAtomsOnceAndOption17NeedsAnEarlierSnapshot) {
