@@ -15,6 +15,7 @@
 #include "render/draw_dash.h"
 #include "render/fit.h"
 #include "render/frame_picture.h"
+#include "render/frame_setup.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
 
@@ -33,31 +34,6 @@ void set_pen(ui::Graphics& gr, int64_t size) {
 
 // Mode 0 of bond_analysis bonds nothing from 4 Angstrom on, so only closer pairs are looked at.
 constexpr double kBondSearch2 = 16.0;
-
-void set_up_canvas(ui::Picture& pic, bool reused, const core::Globals& g, const DrawSettings& s) {
-  ui::Graphics& gr = pic.graphics();
-  const int64_t W = pic.Width(), H = pic.Height();
-  set_pen(gr, 1);
-  gr.setUseOldRenderer(s.use_old_renderer);
-  gr.setTextFont("Helvetica");
-  gr.setBold(true);
-  if (s.use_colored_background) {
-    gr.setForeColor(g.background_color);
-    gr.FillRect(0, 0, d(W), d(H));
-  } else if (reused) {
-    gr.ClearRect(0, 0, d(W), d(H));
-  }
-  if (g.Qshowgrids) {
-    gr.setForeColor(rgb(178, 178, 254));
-    // The grid follows the window; what lies beyond the picture is not drawn.
-    const int64_t right = std::min(s.window_width - 5, W),
-                  bottom = std::min(s.window_height - 5, H);
-    for (int64_t x = 0; x <= s.window_width - 5 && x <= W; x += 5)
-      gr.DrawLine(d(x), 0, d(x), d(bottom));
-    for (int64_t y = 0; y <= s.window_height - 5 && y <= H; y += 5)
-      gr.DrawLine(0, d(y), d(right), d(y));
-  }
-}
 
 // The flat disc with its outline (pen 1).
 void draw_disc(ui::Graphics& gr, base::Color c, int64_t x, int64_t y, int64_t dia,
@@ -248,7 +224,7 @@ CreationResult drawmol_creation(core::Globals& g, core::MainWindowState& w, cons
   const base::Array<int64_t> order = drawing_order(g.z, g.natoms);
 
   ui::Picture& pic = frame.prepare(s.canvas_width, s.canvas_height);
-  set_up_canvas(pic, frame.reused(), g, s);
+  set_up_frame_canvas(pic, frame.reused(), g, s);
   ui::Graphics& gr = pic.graphics();
 
   const CreationSizes sizes = creation_sizes(w.Qsmallatoms);

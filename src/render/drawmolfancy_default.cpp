@@ -14,6 +14,7 @@
 #include "render/fit.h"
 #include "render/fog.h"
 #include "render/frame_picture.h"
+#include "render/frame_setup.h"
 #include "render/projection.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
@@ -31,31 +32,11 @@ void set_pen(ui::Graphics& gr, int64_t size) {
   gr.setPenHeight(size);
 }
 
-// A fresh frame: back-end, font, background and grid, then the starting colour. A reused
-// picture is brought back to the state of a new one first.
+// A fresh frame: back-end, font, background and grid, then the starting colour.
 void set_up_frame(ui::Picture& pic, bool reused, const core::Globals& g, const DrawSettings& s) {
-  ui::Graphics& gr = pic.graphics();
-  const int64_t W = pic.Width(), H = pic.Height();
-  set_pen(gr, 1);
-  gr.setTextSize(0);
-  gr.setUseOldRenderer(s.use_old_renderer);
-  gr.setTextFont("Helvetica");
-  gr.setBold(true);
-  if (s.use_colored_background) {
-    gr.setForeColor(g.background_color);
-    gr.FillRect(0, 0, d(W), d(H));
-  } else if (reused) {
-    gr.ClearRect(0, 0, d(W), d(H));
-  }
-  if (g.Qshowgrids) {
-    gr.setForeColor(rgb(178, 178, 254));
-    // The grid follows the window, not the frame; what lies beyond the frame is not drawn.
-    const int64_t right = std::min(s.window_width - 5, W),
-                  bottom = std::min(s.window_height - 5, H);
-    for (int64_t x = 0; x <= right; x += 5) gr.DrawLine(d(x), 0, d(x), d(bottom));
-    for (int64_t y = 0; y <= bottom; y += 5) gr.DrawLine(0, d(y), d(right), d(y));
-  }
-  gr.setForeColor(rgb(127, 63, 63));
+  set_up_frame_canvas(pic, reused, g, s);
+  pic.graphics().setTextSize(0);
+  pic.graphics().setForeColor(rgb(127, 63, 63));
 }
 
 void draw_axes(ui::Graphics& gr, const Projection& p) {
