@@ -87,7 +87,7 @@ void palette_face(PictureRecipe& r) {
     return v;
   };
   const std::vector<Cell> bands[12] = {
-      {{0, 57, "select+"}, {57, 114, "select 1"}, {114, 170, "move"}},
+      {{0, 57, "rotate"}, {57, 114, "select 1"}, {114, 170, "move"}},
       {{0, 57, "select+"}, {57, 114, "area"}, {114, 170, "fragment"}},
       five({"-C", "=C", "#C", ">C", ">H"}),
       five({"-N", "=N", "#N", ">N", "-H"}),

@@ -31,6 +31,7 @@
 #include "render/frame_picture.h"
 #include "render/mainwindow_display.h"
 #include "render/mainwindow_fast_compare.h"
+#include "render/mainwindow_renderers.h"
 #include "scf/mainwindow_scf_services.h"
 #include "ui/files.h"
 #include "ui/picture.h"
@@ -69,7 +70,9 @@ class MainWindow : public ui::Window,
                    // The line renderer and the compare renderer.
                    public render::MainWindowFastCompare,
                    // SCF results services: vector files, time stamp, report file, listings.
-                   public MainWindowScfServices {
+                   public MainWindowScfServices,
+                   // Renderers besides the default one: the building view of creation mode.
+                   public render::MainWindowRenderers {
  public:
   MainWindow();
   ~MainWindow() override;

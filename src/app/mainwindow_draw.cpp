@@ -8,6 +8,7 @@
 #include "app/timer_logic.h"
 #include "render/dispatch.h"
 #include "render/drawmolfancy_default.h"
+#include "render/mainwindow_renderers.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
 
@@ -57,6 +58,15 @@ void MainWindowDraw::draw_frame(bool hover) {
   MainWindow& w = self();
   core::Globals& g = globals();
   ui::Canvas& canvas = w.Canvas1();
+  render::DrawSettings s = draw_settings();
+  s.hover_frame = hover;
+  const render::Renderer r =
+      render::choose_renderer(g, w.state(), s, render::MainWindowRenderers::built_renderers());
+  // The building view draws creation mode's frames, an empty molecule's too.
+  if (r == render::Renderer::Creation) {
+    w.drawmol_creation();
+    return;
+  }
   if (g.natoms < 1) {
     // Nothing to show. The frame becomes the bare background too, so that no repaint brings
     // back the last molecule, and the refinement ends so Timer1 does not redraw nothing forever.
@@ -65,22 +75,18 @@ void MainWindowDraw::draw_frame(bool hover) {
     fg.setForeColor(background(w));
     fg.FillRect(0, 0, static_cast<double>(frame.Width()), static_cast<double>(frame.Height()));
     canvas.graphics().DrawPicture(frame, 0, 0);
-    w.set_frame_scale(1);
+    w.state().last_frame_scale = 1;
     const ProgressiveStep step = end_progressive_pass(w.state().nresolution);
     w.state().nresolution = step.nresolution;
     if (step.stop_timer1) w.Timer1().setMode(0);
     return;
   }
-  render::DrawSettings s = draw_settings();
-  s.hover_frame = hover;
-  // Renderers not built yet draw ball-and-stick.
-  render::BuiltRenderers built;
-  built.fast = built.compare = true;  // the line and compare renderers
-  const render::Renderer r = render::choose_renderer(g, w.state(), s, built);
   if (r == render::Renderer::None || r == render::Renderer::Unchanged) return;
   if (r == render::Renderer::Fast) return w.drawmol_fast();
   if (r == render::Renderer::Compare) return w.drawmol_compare();
-  w.set_frame_scale(1);
+  // Every other choice draws ball-and-stick so far.
+  w.state().last_frame_creation = false;
+  w.state().last_frame_scale = 1;
   const render::FrameResult result = render::drawmolfancy_default(g, w.state(), s, w.g0);
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
   if (result.drawn && w.g0.picture() != nullptr)

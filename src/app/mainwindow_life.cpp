@@ -203,6 +203,11 @@ void MainWindowLife::clearoptions() {
   if (r.left_creation_mode) w.leave_creation_mode();
 }
 
+bool MainWindowLife::SaveFile(const std::string& suggested_name) {
+  MainWindow& w = static_cast<MainWindow&>(*this);
+  return question_for(w).save(suggested_name, w.TextField().Text());
+}
+
 bool MainWindowLife::FileClose_Action() {
   MainWindow& w = self();
   core::MainWindowState& s = w.state();

@@ -48,6 +48,10 @@ class MainWindowLife {
       std::function<bool(MainWindow&, const std::string& suggested_name, const std::string& text)>;
   static void set_save_question(AskSave ask, SaveText save);
 
+  /// Saves the text area's deck under a name proposed from `suggested_name`, through the save
+  /// question's save seam (the save dialog by default). True when the file was written.
+  bool SaveFile(const std::string& suggested_name);
+
   /// Creation order among main windows (1 for the first made in the process).
   int64_t made_order() const { return m_made; }
 

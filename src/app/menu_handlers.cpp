@@ -145,6 +145,10 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"contour_selected", nullptr, &MainWindow::contour_selected_Action},
       {"save_contour_levels", &MainWindow::save_contour_levels_Action, nullptr},
       {"draw_dipole", nullptr, &MainWindow::draw_dipole_Action},
+      // creation mode: the switch, the structure undo and the clear
+      {"switch_to_create", &MainWindow::switch_to_create_Action, nullptr},
+      {"undo_creation", &MainWindow::undo_creation_Action, nullptr},
+      {"clear_entire_molecule", nullptr, &MainWindow::clear_entire_molecule_Action},
   };
   return rows;
 }

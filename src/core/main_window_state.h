@@ -217,6 +217,14 @@ struct MainWindowState : TextUndoStore, StructureSnapshot {
   bool Q_fast_startup = false;
   Integer irefresh = 0;
 
+  // The last frame drawn: by the building view (whose tfcm maps clicks back to Angstrom), and
+  // its picture pixels per canvas pixel.
+  bool last_frame_creation = false;
+  Integer last_frame_scale = 1;
+  /// The drag start copy of a creation-mode move of several atoms (Angstrom, by atom), apart
+  /// from the mode vectors mgx/mgy that renderers write during the drag.
+  Array<double> xboard, yboard, zboard;
+
   /// Writes lines 1..98 of arad (symbol, comma, radius in picometres).
   void load_atomic_radii();
   /// Bond order (mode 0: 0, 1, 2 or 3 for distance r in Angstrom) or standard bond length in

@@ -34,6 +34,7 @@ StructureSnapshot::StructureSnapshot() : xundo(2048), yundo(2048), zundo(2048), 
 
 void StructureSnapshot::load_undo(const Globals& g) {
   Qundo = true;
+  snapshot_taken = true;
   natoms_undo = g.natoms;
   if (atomundo.ubound() < g.natoms) {
     xundo.redim(g.natoms);
@@ -41,12 +42,47 @@ void StructureSnapshot::load_undo(const Globals& g) {
     zundo.redim(g.natoms);
     atomundo.redim(g.natoms);
   }
+  if (residueundo.ubound() < g.natoms) {
+    for (auto* a : {&oppxundo, &oppyundo, &oppzundo}) a->redim(g.natoms);
+    qoppundo.redim(g.natoms);
+    chargeundo.redim(g.natoms);
+    valenceundo.redim(g.natoms);
+    residueundo.redim(g.natoms);
+  }
   for (int64_t i = 1; i <= g.natoms; ++i) {
     xundo[i] = g.x[i];
     yundo[i] = g.y[i];
     zundo[i] = g.z[i];
     atomundo[i] = g.atom[i];
+    oppxundo[i] = g.oppx[i];
+    oppyundo[i] = g.oppy[i];
+    oppzundo[i] = g.oppz[i];
+    qoppundo[i] = g.Qoppatom[i];
+    chargeundo[i] = g.atomcharge[i];
+    valenceundo[i] = g.atom_valence[i];
+    residueundo[i] = g.residuename[i];
   }
+}
+
+bool StructureSnapshot::restore_undo(Globals& g) {
+  if (!Qundo) return false;
+  Qundo = false;
+  g.natoms = natoms_undo;
+  for (int64_t i = 1; i <= g.natoms; ++i) {
+    g.x[i] = xundo[i];
+    g.y[i] = yundo[i];
+    g.z[i] = zundo[i];
+    g.atom[i] = atomundo[i];
+    if (i > residueundo.ubound()) continue;  // a snapshot filled before these were kept
+    g.oppx[i] = oppxundo[i];
+    g.oppy[i] = oppyundo[i];
+    g.oppz[i] = oppzundo[i];
+    g.Qoppatom[i] = qoppundo[i];
+    g.atomcharge[i] = chargeundo[i];
+    g.atom_valence[i] = valenceundo[i];
+    g.residuename[i] = residueundo[i];
+  }
+  return true;
 }
 
 }  // namespace vextal::core

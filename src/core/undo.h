@@ -45,6 +45,18 @@ struct StructureSnapshot {
 
   /// Takes the snapshot of atoms 1..natoms; the arrays grow to the atom count, never shrink.
   void load_undo(const Globals& g);
+
+  // The rest of each atom, so atoms brought back by an undo get their own flags, charge,
+  // valence code and residue label, not those the slot holds since (the selection is not kept).
+  base::Array<int64_t> oppxundo, oppyundo, oppzundo;
+  base::Array<bool> qoppundo;
+  base::Array<double> chargeundo;
+  base::Array<std::string> valenceundo, residueundo;
+  /// A snapshot has been taken in this window at some time (Qundo may be false again).
+  bool snapshot_taken = false;
+  /// Puts atoms 1..natoms_undo back, whole, and clears Qundo. False (nothing changed) when no
+  /// snapshot is held.
+  bool restore_undo(Globals& g);
 };
 
 }  // namespace vextal::core

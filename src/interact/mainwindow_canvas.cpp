@@ -38,11 +38,15 @@ interact::CanvasServices MainWindowCanvas::canvas_services() {
   interact::CanvasServices s;
   s.drawmolfancy = [&w] { w.drawmolfancy(); };
   s.drawmol_fast = [&w] { w.drawmol_fast(); };
-  // The creation renderer falls back on the general dispatch until it exists.
-  s.drawmol_creation = [&w] { w.drawmolfancy(); };
+  s.drawmol_creation = [&w] { w.drawmol_creation(); };
   s.draw_splash = [&w] { w.draw_splash_picture(); };
   s.zero_slider = [&w](interact::RotationSlider r) { slider_of(w, r).setValue(0); };
-  // Ribbons, the residue inset and the creation edits join with their subsystems.
+  s.create_atom = [&w] { w.create_atom(); };
+  s.move_the_atom = [&w](int64_t x, int64_t y) { w.move_the_atom(x, y); };
+  s.move_many_atoms = [&w](int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    w.move_many_atoms(x0, y0, x1, y1);
+  };
+  // Ribbons and the residue inset join with their subsystems.
   return s;
 }
 
@@ -140,7 +144,7 @@ void MainWindowCanvas::Canvas1_MouseUp(int64_t x, int64_t y) {
   in.renumber_by_mouse = w.renumber_n1_via_mouse().Checked();
   in.gaussian_mode = w.gaussian_mode().Checked();
   in.n1_text = w.n1_input().Text();
-  in.frame_scale = w.frame_scale();
+  in.frame_scale = w.state().last_frame_scale;
   apply_canvas_outcome(
       interact::Canvas1_MouseUp(globals(), w.state(), m_mouse, in, canvas_services()));
 }
@@ -154,7 +158,7 @@ void MainWindowCanvas::Canvas1_MouseMove(int64_t x, int64_t y) {
   in.renumber_by_mouse = w.renumber_n1_via_mouse().Checked();
   in.show_contours = w.Show_Contours().Checked();
   in.n1_text = w.n1_input().Text();
-  in.frame_scale = w.frame_scale();
+  in.frame_scale = w.state().last_frame_scale;
   interact::HoverServices services;
   services.drawmolfancy = [&w] { w.draw_hover_frame(); };
   services.draw_splash = [&w] { w.draw_splash_picture(); };

@@ -94,8 +94,11 @@ void MainWindowCanvas::multipurpose_slider_changed() {
     w.put_deck_text(*out.deck_text);
   else if (out.rewrite_deck)
     rewrite_cartesian_deck();
-  // The creation renderer falls back on the general dispatch until it exists.
-  if (out.redraw != interact::SliderRedraw::none) w.drawmolfancy();
+  if (out.redraw == interact::SliderRedraw::drawmol_creation) {
+    w.drawmol_creation();
+  } else if (out.redraw != interact::SliderRedraw::none) {
+    w.drawmolfancy();
+  }
   if (out.readout) draw_mode_readout(w, *out.readout);
 }
 

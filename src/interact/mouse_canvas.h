@@ -44,8 +44,8 @@ struct CanvasServices {
   std::function<void(double, double, double)> rotate_ribbons;
   /// move_the_atom(x, y): imoveatom to the canvas point; rewrites the deck and redraws.
   std::function<void(int64_t x, int64_t y)> move_the_atom;
-  /// move_many_atoms(x1, y1, x2, y2): the selected atoms from their start positions (mgx, mgy,
-  /// mgz) by the travel from (x1, y1) to (x2, y2); redraws with drawmol_creation.
+  /// move_many_atoms(x1, y1, x2, y2): the selected atoms from their start positions (xboard,
+  /// yboard) by the travel from (x1, y1) to (x2, y2); redraws with drawmol_creation.
   std::function<void(int64_t, int64_t, int64_t, int64_t)> move_many_atoms;
   /// create_atom: the creation edit of icreation_option from (xdown, ydown) to (xup, yup).
   std::function<void()> create_atom;

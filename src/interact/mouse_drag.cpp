@@ -1,12 +1,14 @@
 #include "interact/mouse_drag.h"
 
 #include <string>
+#include <vector>
 
 #include "core/deck_cartesian_write.h"
 #include "core/deck_lines.h"
 #include "core/geometry_inset.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
+#include "edit/creation_edits.h"
 #include "interact/selection_flags.h"
 
 namespace vextal::interact {
@@ -52,9 +54,14 @@ void trash_step(core::Globals& g, core::MainWindowState& w, MouseState& m, Canva
   w.Qmovemany = false;
   if (count_selected(g) == 0) return;
   const std::string eol = g.rtrn.empty() ? std::string("\n") : g.rtrn;
+  std::vector<int64_t> kept{0};
+  for (int64_t i = 1; i <= g.natoms; ++i)
+    if (!g.selected[i]) kept.push_back(i);
   const core::DeckToolResult r = core::remove_selected(g, core::cartesian_deck_text(g), true, eol);
   out.message = r.message;
   if (r.refused) return;
+  // Hidden flags and forced bonds go with the atoms that stay.
+  edit::renumber_window_flags(w, kept);
   out.push_undo = true;
   out.deck_text = r.text;
   out.cleanup_deck = true;

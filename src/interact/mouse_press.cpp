@@ -90,7 +90,7 @@ void creation_pick_step(core::Globals& g, core::MainWindowState& w, int64_t p,
   bool dihedral = false;
   if (w.nselected > 1) {
     w.Qmovemany = true;
-    save_the_board(g);
+    save_the_board(g, w);
     dihedral = w.nselected == 2 || w.nselected == 4;
   }
   if (dihedral)
@@ -144,14 +144,14 @@ int64_t creation_pick(const core::Globals& g, const core::MainWindowState& w, in
   return best;
 }
 
-void save_the_board(core::Globals& g) {
+void save_the_board(const core::Globals& g, core::MainWindowState& w) {
   const int64_t n = std::min({g.natoms, g.x.ubound(), g.y.ubound(), g.z.ubound()});
-  for (auto* a : {&g.mgx, &g.mgy, &g.mgz})
+  for (auto* a : {&w.xboard, &w.yboard, &w.zboard})
     if (a->ubound() < n) a->redim(n);
   for (int64_t i = 1; i <= n; ++i) {
-    g.mgx[i] = g.x[i];
-    g.mgy[i] = g.y[i];
-    g.mgz[i] = g.z[i];
+    w.xboard[i] = g.x[i];
+    w.yboard[i] = g.y[i];
+    w.zboard[i] = g.z[i];
   }
 }
 

@@ -48,8 +48,9 @@ std::string full_molecule_message(int64_t capacity);
 /// number on a tie; 0 for none.
 int64_t creation_pick(const core::Globals& g, const core::MainWindowState& w, int64_t x, int64_t y);
 
-/// save_the_board: x, y, z of atoms 1..natoms into mgx, mgy, mgz (the start positions of a
-/// many-atom drag); the three arrays grow to the atom count first, keeping what they hold.
-void save_the_board(core::Globals& g);
+/// save_the_board: x, y, z of atoms 1..natoms into the window's xboard, yboard, zboard (the
+/// start positions of a many-atom drag, apart from the mode vectors mgx, mgy, mgz that a
+/// renderer may write during the drag); the three arrays grow to the atom count first.
+void save_the_board(const core::Globals& g, core::MainWindowState& w);
 
 }  // namespace vextal::interact

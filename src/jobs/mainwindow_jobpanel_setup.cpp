@@ -8,6 +8,7 @@
 #include "base/convert.h"
 #include "base/text.h"
 #include "core/globals.h"
+#include "edit/templates/template.h"
 #include "jobs/mainwindow_jobpanel.h"
 #include "jobs/panel_rows.h"
 
@@ -151,7 +152,13 @@ void MainWindowJobPanel::creation_start() {
       g.y[i] = a.y;
       g.z[i] = a.z;
     }
-    // No template molecules are built in yet: every row starts from the methane.
+    // The chosen template replaces the methane; a row that names none keeps it.
+    if (edit::templates::load_molecules(g, name)) {
+      g.firstline = "Coordinates of molecule being created are below:";
+      g.secondline.clear();
+      g.thirdline = name;
+      for (int64_t i = 1; i <= g.natoms && i <= s.Qhide.ubound(); ++i) s.Qhide[i] = false;
+    }
   }
   for (int64_t i = 1; i <= g.natoms; ++i) {
     g.oppx[i] = 1;

@@ -38,14 +38,12 @@ Renderer built_or_default(Renderer r, bool built) { return built ? r : Renderer:
 
 Renderer choose_renderer(const core::Globals& g, core::MainWindowState& w, const DrawSettings& s,
                          const BuiltRenderers& built) {
+  // The building view draws every frame of creation mode, an empty molecule too: its frames
+  // leave the view coefficients the creation edits map clicks through. It passes a frame on to
+  // the residue, gray-line and high-resolution views itself.
+  if (w.Qcreation_mode) return Renderer::Creation;
   if (g.natoms < 1) return Renderer::None;
   const bool gray_line = w.Qn1n2_gray_line || w.Qoptd_gray_line;
-  if (w.Qcreation_mode) {
-    // Above 1024 atoms the creation renderer draws nothing unless it passes the frame on.
-    const bool passes_on = w.Qprotein_mode || gray_line;
-    if (g.natoms > kMaxHighResAtoms && !passes_on) return Renderer::Default;
-    return built_or_default(Renderer::Creation, built.creation);
-  }
   if (s.draw_fully) {
     w.Q_draw_faster = false;
     w.Q_rotation_in_progress = false;

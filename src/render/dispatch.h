@@ -45,9 +45,10 @@ inline constexpr int64_t kMaxHighResAtoms = 1024;
 /// Only a hover frame (DrawSettings::hover_frame) is ever answered Unchanged: a frame asked for
 /// by a gesture or a command always draws, whatever Q_draw_faster says.
 ///
-/// One atom is drawn (only an empty molecule gives None). A renderer that is not built, or that
-/// would draw nothing for this many atoms (creation and high resolution above 1024 atoms), is
-/// replaced by Default, which draws any molecule. Above 2046 atoms the line renderer is chosen
+/// One atom is drawn (only an empty molecule outside creation mode gives None). Creation mode
+/// always gives Creation. Another renderer that is not built, or that would draw nothing for
+/// this many atoms (high resolution above 1024 atoms), is replaced by Default, which draws any
+/// molecule. Above 2046 atoms the line renderer is chosen
 /// whatever draw_fully says, so no pair of renderers hands a frame back and forth.
 Renderer choose_renderer(const core::Globals& g, core::MainWindowState& w, const DrawSettings& s,
                          const BuiltRenderers& built = {});

@@ -20,7 +20,8 @@ void MainWindowFastCompare::drawmol_fast() {
     w.drawmolfancy();
     return;
   }
-  m_frame_scale = 1;
+  w.state().last_frame_creation = false;
+  w.state().last_frame_scale = 1;
   if (w.g0.picture() != nullptr) w.Canvas1().graphics().DrawPicture(*w.g0.picture(), 0, 0);
 }
 
@@ -36,7 +37,8 @@ void MainWindowFastCompare::drawmol_compare() {
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
   if (result.stop_timer1) w.Timer1().setMode(0);
   if (!result.drawn || w.g0.picture() == nullptr) return;
-  m_frame_scale = 4;
+  w.state().last_frame_creation = false;
+  w.state().last_frame_scale = 4;
   w.Canvas1().graphics().DrawPicture(*w.g0.picture(), 0, 0);
 }
 

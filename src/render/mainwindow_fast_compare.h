@@ -2,8 +2,6 @@
 // The main window's line renderer and compare renderer: each reads the window's settings, draws
 // through its pure renderer, and shows the frame on the window's own Canvas1.
 
-#include <cstdint>
-
 #include "render/frame_picture.h"
 
 namespace vextal::app {
@@ -20,14 +18,9 @@ class MainWindowFastCompare {
   /// The two structures of a comparison deck over each other, drawn at four times the canvas
   /// size and shown at a quarter.
   void drawmol_compare();
-  /// Picture pixels per canvas pixel of the last frame shown (4 after a comparison, else 1):
-  /// what hover read-outs and picks scale the pointer by.
-  int64_t frame_scale() const { return m_frame_scale; }
-  void set_frame_scale(int64_t s) { m_frame_scale = s; }
 
  private:
   app::MainWindow& self();
-  int64_t m_frame_scale = 1;
   FramePicture m_compare_picture;  // the four-times picture, kept while the size stays
 };
 

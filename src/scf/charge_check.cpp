@@ -1,5 +1,7 @@
 // Whether the charge and multiplicity assumed in the Create menu fit the molecule.
+#include "scf/charge_check.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/convert.h"
@@ -34,23 +36,36 @@ std::string rivuv::check_charge_and_multiplicity(const base::Array<std::string>&
     return "Error: You must assign both the assumed charge and multiplicity prior to "
            "optimization.";
   if (assign_charge_and_multiplicity) assign_charge_and_multiplicity(g, w);
-  const Integer q = w.molecule_charge, m = w.molecule_multiplicity;
   ensure_tables();
-  if (natoms > nindo_atom)
-    return "Error: " + base::str(natoms) + " atoms are more than the " + base::str(nindo_atom) +
-           " the SCF engine can hold, so optimization is not possible.";
-  Integer electrons = -q, basis = 0;
-  for (Integer k = 1; k <= natoms; ++k) {
+  // The optimisers read the atomic numbers the check leaves (999 for a symbol it does not know).
+  for (Integer k = 1; k <= std::min<Integer>(natoms, nindo_atom); ++k) {
     base::platform().yield_point();
     const Integer z = element_number(symbols[k]);
     an[k] = z == 0 ? 999 : z;
-    if (z == 0)
-      return "Error: " + symbols[k] +
-             " is not available in the CNDO/2 method so optimization is not possible.";
-    electrons += static_cast<Integer>(std::lround(cz[z] + 0.01));
-    basis += norb[z];
   }
-  return charge_multiplicity_verdict(q, m, electrons, basis);
+  return scf::check_charge_and_multiplicity(*this, symbols, natoms, true, w.molecule_charge,
+                                            w.molecule_multiplicity);
+}
+
+std::string check_charge_and_multiplicity(const rivuv& r, const base::Array<std::string>& atom,
+                                          int64_t natoms, bool chosen, int64_t charge,
+                                          int64_t multiplicity) {
+  if (!chosen)
+    return "Error: You must assign both the assumed charge and multiplicity prior to "
+           "optimization.";
+  if (natoms > r.nindo_atom)
+    return "Error: " + base::str(natoms) + " atoms are more than the CNDO/2 method holds (" +
+           base::str(r.nindo_atom) + "), so optimization is not possible.";
+  int64_t electrons = -charge, basis = 0;
+  for (int64_t k = 1; k <= natoms; ++k) {
+    const int64_t an = r.element_number(atom[k]);
+    if (an == 0)
+      return "Error: " + atom[k] +
+             " is not available in the CNDO/2 method so optimization is not possible.";
+    electrons += static_cast<int64_t>(std::lround(r.cz[an] + 0.01));
+    basis += r.norb[an];
+  }
+  return charge_multiplicity_verdict(charge, multiplicity, electrons, basis);
 }
 
 }  // namespace vextal::scf

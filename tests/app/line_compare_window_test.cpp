@@ -54,7 +54,7 @@ TEST(LineRendererWindow, AKinaseOpensInLinesAndADragKeepsThem) {
   w->state().Qdata = w->state().Qdrawmolecule = true;
   w->drawmolfancy();
   save_canvas(*w, "2src_lines.png");
-  EXPECT_EQ(w->frame_scale(), 1);
+  EXPECT_EQ(w->state().last_frame_scale, 1);
   ASSERT_NE(w->g0.picture(), nullptr);
   EXPECT_EQ(w->g0.picture()->Width(), w->Canvas1().Width());
   const Ink drawn = ink(*w);
@@ -98,7 +98,7 @@ TEST(CompareRendererWindow, AComparisonIsDrawnAtFourTimesAndADragInLines) {
   w->state().Qdata = w->state().Qdrawmolecule = true;
   w->drawmolfancy();
   save_canvas(*w, "dvb_compare.png");
-  EXPECT_EQ(w->frame_scale(), 4);
+  EXPECT_EQ(w->state().last_frame_scale, 4);
   EXPECT_GT(g.igx[1], w->Canvas1().Width()) << "positions in pixels of the big picture";
   const Ink drawn = ink(*w);
   EXPECT_GT(drawn.any, 500);
@@ -107,9 +107,9 @@ TEST(CompareRendererWindow, AComparisonIsDrawnAtFourTimesAndADragInLines) {
   w->rotate_button().setValue(true);
   ASSERT_TRUE(w->Canvas1_MouseDown(200, 200));
   w->Canvas1_MouseDrag(220, 210);
-  EXPECT_EQ(w->frame_scale(), 1) << "the drag draws lines at canvas size";
+  EXPECT_EQ(w->state().last_frame_scale, 1) << "the drag draws lines at canvas size";
   w->Canvas1_MouseUp(220, 210);
-  EXPECT_EQ(w->frame_scale(), 4) << "the release returns to the comparison";
+  EXPECT_EQ(w->state().last_frame_scale, 4) << "the release returns to the comparison";
   w->state().TextHasChanged = false;
   g.Qcompare_structures = false;
 }

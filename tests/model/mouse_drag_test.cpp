@@ -238,7 +238,11 @@ TEST(CanvasDrag, TrashDropsTheSelectedAtomsOncePerGestureAfterAnUndoCopy) {
   c.g.firstline = "PM7";
   c.g.secondline = "trash";
   c.g.thirdline = "";
+  c.w.Qhide[3] = true;
+  c.w.Qhide[1] = true;
   const CanvasOutcome out = Canvas1_MouseDrag(c.g, c.w, c.m, {59, 321, false}, c.s);
+  EXPECT_TRUE(c.w.Qhide[1]) << "the hidden flags follow the atoms that stay";
+  EXPECT_FALSE(c.w.Qhide[3]);
   EXPECT_TRUE(out.push_undo);
   ASSERT_TRUE(out.deck_text);
   EXPECT_TRUE(out.cleanup_deck);

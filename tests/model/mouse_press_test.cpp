@@ -224,7 +224,7 @@ TEST(CanvasPress, CreationOptionsSelectAndTheDihedralToolFollowsTheCount) {
     dihedral_calls.push_back(c.log.front() == "set_dihedral");
   }
   EXPECT_EQ(dihedral_calls, (std::vector<bool>{false, true, false, true}));
-  EXPECT_EQ(c.g.mgx[4], 3) << "the start positions of a many-atom drag are saved";
+  EXPECT_EQ(c.w.xboard[4], 3) << "the start positions of a many-atom drag are saved";
 
   // Option 25: only the picked atom stays selected; the dihedral tool gives the slider back.
   c.w.icreation_option = 25;
@@ -261,12 +261,13 @@ TEST(CanvasPress, BoardSaveGrowsToMoleculesAboveItsOldBound) {
   CanvasMolecule c;
   const int64_t n = 3000;
   for (int64_t i = 1; i <= n; ++i) c.add({"C", 0.5 * i, -1.0 * i, 2.0});
-  ASSERT_LT(c.g.mgx.ubound(), n);
-  save_the_board(c.g);
-  ASSERT_GE(c.g.mgx.ubound(), n);
-  EXPECT_EQ(c.g.mgx[n], 1500);
-  EXPECT_EQ(c.g.mgy[n], -3000);
-  EXPECT_EQ(c.g.mgz[n], 2);
+  c.g.mgx[1] = 7;
+  save_the_board(c.g, c.w);
+  ASSERT_GE(c.w.xboard.ubound(), n);
+  EXPECT_EQ(c.w.xboard[n], 1500);
+  EXPECT_EQ(c.w.yboard[n], -3000);
+  EXPECT_EQ(c.w.zboard[n], 2);
+  EXPECT_EQ(c.g.mgx[1], 7) << "the mode vectors are not the start copy";
 }
 
 }  // namespace

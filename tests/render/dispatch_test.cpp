@@ -47,15 +47,16 @@ const auto every_mode = [](Scene& sc) {
 INSTANTIATE_TEST_SUITE_P(
     Table, DispatchPrecedence,
     ::testing::Values(
-        DispatchCase{"NoAtomsDrawsNothingEvenInCreationMode", 0, [](Scene& sc) { every_mode(sc); },
-                     Renderer::None},
+        DispatchCase{"NoAtomsDrawsNothing", 0, nullptr, Renderer::None},
+        DispatchCase{"NoAtomsInCreationModeStillGetTheBuildingView", 0,
+                     [](Scene& sc) { every_mode(sc); }, Renderer::Creation},
         DispatchCase{"OneAtomIsDrawn", 1, nullptr, Renderer::Default},
         DispatchCase{"OneAtomInCreationMode", 1, every_mode, Renderer::Creation},
         DispatchCase{"CreationBeatsEveryMode", 30, every_mode, Renderer::Creation},
-        DispatchCase{"CreationNotBuiltFallsBackToDefault", 30, every_mode, Renderer::Default,
-                     BuiltRenderers{}},
-        DispatchCase{"CreationAbove1024AtomsWouldDrawNothing", 1025,
-                     [](Scene& sc) { sc.w.Qcreation_mode = true; }, Renderer::Default},
+        DispatchCase{"CreationIsNeverHandedToDefaultWhichLeavesTfcmStale", 30, every_mode,
+                     Renderer::Creation, BuiltRenderers{}},
+        DispatchCase{"CreationAbove1024AtomsStillDraws", 1025,
+                     [](Scene& sc) { sc.w.Qcreation_mode = true; }, Renderer::Creation},
         DispatchCase{"CreationAbove1024AtomsHandsOnInResidueMode", 1025,
                      [](Scene& sc) {
                        sc.w.Qcreation_mode = true;

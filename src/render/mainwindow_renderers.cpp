@@ -1,0 +1,72 @@
+#include "render/mainwindow_renderers.h"
+
+#include <exception>
+
+#include "app/globals_access.h"
+#include "app/mainwindow.h"
+#include "app/rivuv_instance.h"
+#include "app/stand_in_pictures.h"
+#include "base/platform.h"
+#include "core/globals.h"
+#include "jobs/mainwindow_jobpanel.h"
+#include "render/creation_frame.h"
+#include "render/drawmolfancy_creation.h"
+#include "scf/charge_check.h"
+#include "scf/rivuv.h"
+#include "ui/graphics.h"
+
+namespace vextal::render {
+
+app::MainWindow& MainWindowRenderers::self() { return static_cast<app::MainWindow&>(*this); }
+
+BuiltRenderers MainWindowRenderers::built_renderers() {
+  BuiltRenderers b;
+  b.creation = b.fast = b.compare = true;
+  return b;
+}
+
+namespace {
+
+std::string charge_verdict(app::MainWindow& w) {
+  bool charge = false, multiplicity = false;
+  for (int64_t i = 1; i <= 5; ++i) charge = charge || w.set_charge(i).Checked();
+  for (int64_t i = 1; i <= 3; ++i) multiplicity = multiplicity || w.set_multiplicity(i).Checked();
+  const core::Globals& g = app::globals();
+  scf::rivuv& r = app::the_rivuv();
+  r.ensure_tables();
+  if (!charge || !multiplicity)
+    return scf::check_charge_and_multiplicity(r, g.atom, g.natoms, false, 0, 0);
+  app::assign_charge_and_multiplicity();
+  const core::MainWindowState& s = app::default_mainwindow().state();
+  return scf::check_charge_and_multiplicity(r, g.atom, g.natoms, true, s.molecule_charge,
+                                            s.molecule_multiplicity);
+}
+
+}  // namespace
+
+void MainWindowRenderers::drawmol_creation() {
+  app::MainWindow& w = self();
+  core::Globals& g = app::globals();
+  DrawSettings s = w.draw_settings();
+  const Renderer r = creation_handoff(w.state(), s.high_resolution, g.natoms, built_renderers());
+  // No other view of the hand-off list is built yet; each joins here when it is.
+  if (r != Renderer::Creation) return;
+  CreationHooks hooks;
+  hooks.show_created_repulsions = w.show_created_repulsions().Checked();
+  hooks.mouse_down = base::platform().mouse_down();
+  hooks.created_repulsions = [&g] { g.assign_vanderwalls(); };
+  hooks.charge_verdict = [&w] { return charge_verdict(w); };
+  hooks.waste_bin = []() -> const ui::Picture* {
+    try {
+      return &app::atomwaste();
+    } catch (const std::exception&) {
+      return nullptr;
+    }
+  };
+  hooks.show = [&w](const ui::Picture& frame) { w.Canvas1().graphics().DrawPicture(frame, 0, 0); };
+  const CreationResult result = render::drawmol_creation(g, w.state(), s, w.g0, hooks);
+  if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
+  if (result.stop_timer1) w.Timer1().setMode(0);
+}
+
+}  // namespace vextal::render
