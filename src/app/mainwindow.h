@@ -20,6 +20,7 @@
 #include "app/menu_accessors.h"
 #include "core/main_window_state.h"
 #include "edit/mainwindow_create.h"
+#include "fields/mainwindow_contours.h"
 #include "interact/mainwindow_canvas.h"
 #include "interact/mainwindow_selection.h"
 #include "io/mainwindow_open.h"
@@ -57,7 +58,9 @@ class MainWindow : public ui::Window,
                    // MOPAC results read back
                    public MainWindowMopac,
                    // MNDO-CI set-up command.
-                   public MainWindowVerivu {
+                   public MainWindowVerivu,
+                   // Charge contour overlays.
+                   public MainWindowContours {
  public:
   MainWindow();
   ~MainWindow() override;

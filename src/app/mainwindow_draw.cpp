@@ -75,7 +75,11 @@ void MainWindowDraw::draw_frame(bool hover) {
   // No other renderer is built yet: every choice but a skipped frame draws ball-and-stick.
   const render::Renderer r = render::choose_renderer(g, w.state(), s);
   if (r == render::Renderer::None || r == render::Renderer::Unchanged) return;
-  const render::FrameResult result = render::drawmolfancy_default(g, w.state(), s, w.g0);
+  render::FrameHooks hooks;
+  // The charge contour map, into the frame the renderer drew (w.g0).
+  hooks.plot_contour = [&w](ui::Picture&, int64_t step, int64_t mode) { w.plot_contour(step, mode); };
+  const render::FrameResult result =
+      render::drawmolfancy_default(g, w.state(), s, w.g0, hooks);
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
   if (result.drawn && w.g0.picture() != nullptr)
     canvas.graphics().DrawPicture(*w.g0.picture(), 0, 0);

@@ -1,0 +1,156 @@
+// The charge contour overlays through a real main window: formaldehyde's MOPAC charges drawn
+// with "Show Contours" at the canvas size and at four times it, probed by their line pixels.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/menu_bar.h"
+#include "base/color.h"
+#include "core/globals.h"
+#include "mainwindow_support.h"
+#include "support/test_data.h"
+#include "support/ui_scripts.h"
+#include "ui/graphics.h"
+#include "ui/picture.h"
+#include "ui/services.h"
+
+namespace vextal::app {
+namespace {
+
+using base::Color;
+using vextal::test::messages;
+
+constexpr const char* kMarks[] = {"Show_Contours", "draw_solid_colors", "draw_contours_external",
+                                  "set_n3_contour_levels", "contour_n1_n2"};
+
+// The contour line colours of the charge overlays.
+bool is_line(Color c) {
+  const bool red = c.green() == 0 && c.blue() == 0 && (c.red() == 180 || c.red() == 220);
+  const bool blue = c.red() == 0 && c.green() == 0 && (c.blue() == 150 || c.blue() == 220);
+  return red || blue;
+}
+
+int64_t line_pixels(const ui::Picture& p) {
+  int64_t n = 0;
+  for (int64_t y = 0; y < p.Height(); ++y)
+    for (int64_t x = 0; x < p.Width(); ++x) n += is_line(p.Pixel(x, y));
+  return n;
+}
+
+class Contours : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* m : kMarks) menu_item(m).setChecked(false);
+    test::set_drawing_defaults(*w);
+    globals().pomsym = "\xC2\xB1";
+    ui::script_open_file(vextal::test::data_path("mopac/formaldehyde_zmat.out"));
+    Menu().choose(menu_item("grab_last_geom"));
+    ASSERT_TRUE(globals().Qcharges);
+    vextal::test::clear_messages();
+    w->state().contour_line_width = 1.0;
+    w->state().nresolution = 4;
+    w->Cycle().setText("1");
+  }
+  void TearDown() override {
+    for (const char* m : kMarks) menu_item(m).setChecked(false);
+    w->state().TextHasChanged = false;
+  }
+
+  // One normal frame with the contours beneath the molecule.
+  const ui::Picture& draw() {
+    w->state().nresolution = 4;
+    w->drawmolfancy();
+    return *w->g0.picture();
+  }
+
+  test::TestWindow w;
+};
+
+TEST_F(Contours, NormalFrameShowsLinesLegendAndLevels) {
+  EXPECT_EQ(line_pixels(draw()), 0) << "no contours unless Show Contours is checked";
+  menu_item("Show_Contours").setChecked(true);
+  const int64_t lines = line_pixels(draw());
+  EXPECT_GT(lines, 500);
+  const core::MainWindowState& s = w->state();
+  EXPECT_EQ(s.ncountourlevels, 40);
+  EXPECT_LT(s.contour_level(1), 0);
+  EXPECT_DOUBLE_EQ(s.contour_level(1), -s.contour_level(40));
+  EXPECT_EQ(s.important_message(2).rfind("Contours: {0, \xC2\xB1", 0), 0u)
+      << s.important_message(2);
+  EXPECT_NE(s.important_message(2).find(" with epsilon = 1"), std::string::npos);
+  EXPECT_TRUE(messages().empty());
+
+  // Fewer levels draw fewer lines; a hand-over to an overlay not built yet draws none and leaves
+  // the legend as it was.
+  menu_item("set_n3_contour_levels").setChecked(true);
+  w->n3_input().setText("6");
+  EXPECT_LT(line_pixels(draw()), lines);
+  EXPECT_EQ(s.ncountourlevels, 6);
+  const std::string legend = s.important_message(2);
+  menu_item("draw_solid_colors").setChecked(true);
+  EXPECT_EQ(line_pixels(draw()), 0);
+  EXPECT_EQ(s.important_message(2), legend);
+  menu_item("draw_solid_colors").setChecked(false);
+
+  // External contours: no legend; an empty atom range: nothing but the zero map.
+  menu_item("draw_contours_external").setChecked(true);
+  EXPECT_GT(line_pixels(draw()), 0);
+  EXPECT_EQ(s.important_message(2), "");
+  menu_item("contour_n1_n2").setChecked(true);
+  w->n1_input().setText("3");
+  w->n2_input().setText("2");
+  EXPECT_EQ(line_pixels(draw()), 0);
+}
+
+TEST_F(Contours, MissingChargesWarnOncePerMolecule) {
+  menu_item("Show_Contours").setChecked(true);
+  globals().Qcharges = false;
+  EXPECT_EQ(line_pixels(draw()), 0);
+  draw();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0],
+            "Charges for the atoms have not been entered.  If present, select update and "
+            "cleanup to load.");
+  // Reading results again lets it warn once more.
+  ui::script_open_file(vextal::test::data_path("mopac/formaldehyde_zmat.out"));
+  Menu().choose(menu_item("grab_last_geom"));
+  EXPECT_FALSE(w->state().Qwarning(1));
+  menu_item("Show_Contours").setChecked(true);  // a new molecule starts without contours
+  globals().Qcharges = false;
+  draw();
+  EXPECT_EQ(messages().size(), 2u) << messages().back();
+}
+
+TEST_F(Contours, HighResolutionAgreesWithNormalAndDrawsTwiceAsThick) {
+  menu_item("Show_Contours").setChecked(true);
+  draw();
+  const core::MainWindowState& s = w->state();
+  const std::string legend = s.important_message(2);
+  const double top = s.contour_level(40);
+
+  // The frame four times the canvas, atoms at four times their positions.
+  core::Globals& g = globals();
+  for (int64_t i = 1; i <= g.natoms; ++i) g.igx[i] *= 4, g.igy[i] *= 4;
+  const int64_t cw = w->Canvas1().Width(), ch = w->Canvas1().Height();
+  ui::Picture& big = w->g0.prepare(4 * cw, 4 * ch);
+  big.graphics().setForeColor(Color{0xFFFFFF});
+  big.graphics().FillRect(0, 0, static_cast<double>(4 * cw), static_cast<double>(4 * ch));
+  w->plot_contour_hr(4, 1);
+  EXPECT_EQ(s.important_message(2), legend);
+  EXPECT_NEAR(s.contour_level(40), top, 1e-12 * top);
+  EXPECT_EQ(big.graphics().PenWidth(), 2);
+  // Some line is two pixels thick across: a line pixel with a line pixel beside it.
+  int64_t thick = 0, lines = 0;
+  for (int64_t y = 0; y + 1 < big.Height(); y += 3)
+    for (int64_t x = 0; x + 1 < big.Width(); ++x)
+      if (is_line(big.Pixel(x, y))) {
+        ++lines;
+        thick += is_line(big.Pixel(x + 1, y)) || is_line(big.Pixel(x, y + 1));
+      }
+  EXPECT_GT(lines, 500);
+  EXPECT_GT(thick, lines / 2);
+}
+
+}  // namespace
+}  // namespace vextal::app
