@@ -127,6 +127,16 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"grab_cache_geom", &MainWindow::grab_cache_geom_Action, nullptr},
       {"Convertarcin", &MainWindow::Convertarcin_Action, nullptr},
       {"update_for_mopac_2005", &MainWindow::update_for_mopac_2005_Action, nullptr},
+      // contour settings and the electrostatic stabilisation of a range
+      {"draw_contours_external", &MainWindow::draw_contours_external_Action, nullptr},
+      {"draw_solid_colors", &MainWindow::draw_solid_colors_Action, nullptr},
+      {"contour_line_width_handler", nullptr, &MainWindow::contour_line_width_handler_Action},
+      {"show_0_contour", &MainWindow::show_0_contour_Action, nullptr},
+      {"stepped_resolution_contours", &MainWindow::stepped_resolution_contours_Action, nullptr},
+      {"contour_renormalize", &MainWindow::contour_renormalize_Action, nullptr},
+      {"set_n3_contour_levels", &MainWindow::set_n3_contour_levels_Action, nullptr},
+      {"contour_backbone_COs", nullptr, &MainWindow::contour_backbone_COs_Action},
+      {"Contour_electrostatics", &MainWindow::Contour_electrostatics_Action, nullptr},
   };
   return rows;
 }

@@ -11,6 +11,7 @@
 #include "fields/contour_grid.h"
 #include "fields/contour_levels.h"
 #include "fields/contour_trace.h"
+#include "interact/selection_flags.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
 
@@ -66,13 +67,10 @@ void MainWindowContours::contour_pass(int64_t resolution, int64_t pass_mode, int
     choice.atoms = fields::ChargeChoice::Atoms::Selected;
   else if (w.contour_selected(1).Checked())
     choice.atoms = fields::ChargeChoice::Atoms::Unselected;
-  const auto field_integer = [](const std::string& text) {
-    return static_cast<int64_t>(std::clamp(base::val(text), -1.0e15, 1.0e15));
-  };
+  const auto field_integer = [](const std::string& text) { return interact::field_number(text); };
   choice.n1 = field_integer(w.n1_input().Text());
   choice.n2 = field_integer(w.n2_input().Text());
-  if (w.Contour_electrostatics().Checked() && contour_replacement_charges.ubound() >= 0)
-    choice.replacement = &contour_replacement_charges;
+  choice.replacement = replacement_charges();
   const int64_t epsilon = std::max<int64_t>(1, field_integer(w.Cycle().Text()));
 
   ui::Picture* frame = w.g0.picture();

@@ -24,12 +24,33 @@ class MainWindowContours {
   /// The same overlay into a g0 four times the canvas, with the same values and levels.
   void plot_contour_hr(int64_t resolution, int64_t pass_mode);
 
+  // Contour settings; each answers false.
+  bool draw_contours_external_Action();
+  /// Checking it explains the colours.
+  bool draw_solid_colors_Action();
+  /// 0 thicker, else thinner, by 0.2 (kept to one decimal); both captions show the next width.
+  bool contour_line_width_handler_Action(int64_t index);
+  bool show_0_contour_Action();
+  bool stepped_resolution_contours_Action();
+  bool contour_renormalize_Action();
+  /// Checking it puts 20 levels (60 for an orbital) into n3.
+  bool set_n3_contour_levels_Action();
+  /// A choice of at most one of 1..3; choosing one drops the atom-subset items.
+  bool contour_backbone_COs_Action(int64_t index);
+  /// On: the atoms outside n2..n3 are contoured by their Coulomb energy with the range, and the
+  /// total shows in hof; off: the charges again. The molecule's charges are never changed.
+  bool Contour_electrostatics_Action();
+
   /// Charges the overlays contour in place of the atoms' own while Contour_electrostatics is
   /// checked (atoms 1..natoms).
   base::Array<double> contour_replacement_charges;
 
  private:
   MainWindow& self();
+  /// The replacement charges while they belong to the molecule shown; a molecule read since
+  /// they were computed turns the option off.
+  const base::Array<double>* replacement_charges();
+  base::Array<double> m_replaced_from;  // the charges the replacement was computed from
   void contour_pass(int64_t resolution, int64_t pass_mode, int scale);
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/menu_bar.h"
 #include "base/color.h"
+#include "base/convert.h"
 #include "core/globals.h"
 #include "mainwindow_support.h"
 #include "support/test_data.h"
@@ -150,6 +151,114 @@ TEST_F(Contours, HighResolutionAgreesWithNormalAndDrawsTwiceAsThick) {
       }
   EXPECT_GT(lines, 500);
   EXPECT_GT(thick, lines / 2);
+}
+
+}  // namespace
+}  // namespace vextal::app
+
+namespace vextal::app {
+namespace {
+
+// The contour setting commands leave the shared bar as they found it.
+class ContourCommands : public Contours {
+ protected:
+  void TearDown() override {
+    for (const char* m : {"contour_selected", "contour_backbone_COs"})
+      for (int64_t i = 0; i <= 3; ++i)
+        if (ui::MenuItem* it = Menu().find(m, i)) it->setChecked(false);
+    menu_item("contour_line_width_handler", 0).setText("Make contour lines thicker (-->1.2)");
+    menu_item("contour_line_width_handler", 1).setText("Make contour lines thinner (-->0.8)");
+    menu_item("Contour_electrostatics").setChecked(false);
+    Contours::TearDown();
+  }
+  static void choose(const char* name, int64_t index = -1) {
+    Menu().choose(index < 0 ? menu_item(name) : menu_item(name, index));
+  }
+};
+
+TEST_F(ContourCommands, WidthStepsKeepOneDecimalAndAnnounceTheNext) {
+  choose("contour_line_width_handler", 0);
+  EXPECT_EQ(w->state().contour_line_width, 1.2);
+  EXPECT_EQ(menu_item("contour_line_width_handler", 0).Text(),
+            "Make contour lines fatter (-->1.4)");
+  EXPECT_EQ(menu_item("contour_line_width_handler", 1).Text(), "Make contour lines thinner (-->1)");
+  for (int i = 0; i < 4; ++i) choose("contour_line_width_handler", 0);
+  EXPECT_EQ(w->state().contour_line_width, 2.0);
+  for (int i = 0; i < 8; ++i) choose("contour_line_width_handler", 1);
+  EXPECT_EQ(w->state().contour_line_width, 0.4);
+  // A width below one still draws a line one pixel wide, also at four times the canvas.
+  menu_item("Show_Contours").setChecked(true);
+  EXPECT_GT(line_pixels(draw()), 0);
+  w->plot_contour(4, 1);
+  EXPECT_EQ(w->g0.picture()->graphics().PenWidth(), 1);
+}
+
+TEST_F(ContourCommands, LevelsChoiceAndCarbonylChoice) {
+  choose("set_n3_contour_levels");
+  EXPECT_TRUE(menu_item("set_n3_contour_levels").Checked());
+  EXPECT_EQ(w->n3_input().Text(), "20");
+  ASSERT_EQ(messages().size(), 1u);
+  w->n3_input().setText("7");
+  choose("set_n3_contour_levels");
+  EXPECT_EQ(w->n3_input().Text(), "7");
+  EXPECT_EQ(messages().size(), 1u);
+
+  menu_item("contour_selected", 0).setChecked(true);
+  menu_item("contour_n1_n2").setChecked(true);
+  choose("contour_backbone_COs", 1);
+  EXPECT_TRUE(menu_item("contour_backbone_COs", 1).Checked());
+  EXPECT_FALSE(menu_item("contour_selected", 0).Checked());
+  EXPECT_FALSE(menu_item("contour_n1_n2").Checked());
+  choose("contour_backbone_COs", 3);
+  EXPECT_FALSE(menu_item("contour_backbone_COs", 1).Checked());
+  EXPECT_TRUE(menu_item("contour_backbone_COs", 3).Checked());
+  choose("contour_backbone_COs", 3);
+  EXPECT_FALSE(menu_item("contour_backbone_COs", 3).Checked());
+
+  choose("draw_solid_colors");
+  EXPECT_EQ(messages().size(), 2u);
+  choose("draw_solid_colors");
+  EXPECT_EQ(messages().size(), 2u);
+}
+
+TEST_F(ContourCommands, ElectrostaticsContourTheEnergiesAndKeepTheCharges) {
+  const double q1 = globals().atomcharge[1];
+  menu_item("Show_Contours").setChecked(true);
+  draw();
+  const double plain_top = w->state().contour_level(40);
+
+  // Outside the molecule: refused every time, naming the field.
+  w->n2_input().setText("2");
+  w->n3_input().setText("9");
+  choose("Contour_electrostatics");
+  EXPECT_FALSE(menu_item("Contour_electrostatics").Checked());
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], "n3 must be an atom number from 1 to 4.");
+  // Two atoms: refused once in the window, then taken.
+  w->n3_input().setText("3");
+  choose("Contour_electrostatics");
+  EXPECT_FALSE(menu_item("Contour_electrostatics").Checked());
+  EXPECT_EQ(messages().size(), 2u);
+  w->n3_input().setText("4");
+  choose("Contour_electrostatics");
+  ASSERT_TRUE(menu_item("Contour_electrostatics").Checked());
+  ASSERT_EQ(messages().size(), 5u);
+  EXPECT_NE(messages()[3].find("(natoms = 4, net charge = "), std::string::npos);
+  EXPECT_EQ(messages()[4].rfind("The set of atoms in the range n2..n3 are stabilized", 0), 0u);
+  // The window's geometry is rebuilt from the deck, a little apart from the printed one.
+  EXPECT_NEAR(base::val(w->hof().Text()), -7.38657, 2e-3);
+  EXPECT_EQ(globals().atomcharge[1], q1);
+
+  w->n3_input().setText("");
+  draw();
+  EXPECT_NE(w->state().contour_level(40), plain_top);
+  // A molecule read since: its own charges again, the option off.
+  ui::script_open_file(vextal::test::data_path("mopac/formaldehyde_zmat.out"));
+  Menu().choose(menu_item("grab_last_geom"));
+  globals().atomcharge[1] += 0.01;
+  menu_item("Show_Contours").setChecked(true);
+  draw();
+  EXPECT_FALSE(menu_item("Contour_electrostatics").Checked());
 }
 
 }  // namespace

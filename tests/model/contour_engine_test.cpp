@@ -9,6 +9,7 @@
 #include "fields/contour_grid.h"
 #include "fields/contour_levels.h"
 #include "fields/contour_trace.h"
+#include "fields/stabilisation.h"
 #include "jobs/mopac_output_read.h"
 #include "support/test_data.h"
 
@@ -374,6 +375,41 @@ TEST(ContourTrace, ColoursSkipsAndStops) {
   EXPECT_TRUE(trace_contours(g, {}, {}).empty());
   // Stopped before the first column: nothing.
   EXPECT_TRUE(trace_contours(g, {0.5}, {a}, [](int64_t) { return false; }).empty());
+}
+
+}  // namespace
+}  // namespace vextal::fields
+
+namespace vextal::fields {
+namespace {
+
+TEST(Stabilisation, EnergiesOfTheAtomsOutsideTheRange) {
+  core::Globals g;
+  g.maxatoms = 6;
+  g.size_to_capacity();
+  g.natoms = 4;
+  const double q[] = {0, 1, 0, 0, -1};
+  for (int64_t i = 1; i <= 4; ++i) g.atomcharge[i] = q[i], g.x[i] = g.y[i] = g.z[i] = 0;
+  g.x[4] = 2.5;
+  Stabilisation s = electrostatic_stabilisation(g, 1, 3);
+  EXPECT_NEAR(s.energy[4], -1.0 / 3, 1e-15);
+  EXPECT_EQ(s.energy[1], 0.0);
+  EXPECT_NEAR(s.total, -110.688, 1e-12);
+  EXPECT_EQ(s.net_charge, 0.0);
+  EXPECT_EQ(g.atomcharge[4], -1.0);  // the molecule keeps its charges
+
+  Formaldehyde f;
+  s = electrostatic_stabilisation(f.g, 2, 4);
+  EXPECT_NEAR(s.energy[1], -0.0222444, 5e-7);
+  EXPECT_NEAR(s.total, -7.38657, 5e-5);
+  EXPECT_EQ(s.energy[3], 0.0);
+}
+
+TEST(Stabilisation, RangesOutsideTheMoleculeAreRefused) {
+  EXPECT_EQ(stabilisation_range_refusal(2, 4, 4), "");
+  EXPECT_EQ(stabilisation_range_refusal(0, 4, 4), "n2 must be an atom number from 1 to 4.");
+  EXPECT_EQ(stabilisation_range_refusal(1, 5, 4), "n3 must be an atom number from 1 to 4.");
+  EXPECT_EQ(stabilisation_range_refusal(3, 2, 4), "n3 must be an atom number from 3 to 4.");
 }
 
 }  // namespace
