@@ -1,6 +1,7 @@
 #include "fields/contour_charges.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/globals.h"
 
@@ -56,6 +57,26 @@ std::vector<ScreenCharge> contour_screen_charges(const core::Globals& g, int64_t
                    static_cast<double>(at_or<int64_t>(g.igy, i, 0)) * scale,
                    static_cast<double>(at_or<int64_t>(g.igz, i, 0)) * scale,
                    q[static_cast<size_t>(i)]});
+  }
+  return out;
+}
+
+ResidueCharges residue_contour_charges(const core::Globals& g, bool renormalize) {
+  ResidueCharges out;
+  const int64_t n = std::min(g.nselected_residue_atoms, g.residue_atom_charge.ubound());
+  double mean = 0;
+  if (renormalize && n > 0) {
+    double sum = 0;
+    for (int64_t i = 1; i <= n; ++i) sum += g.residue_atom_charge[i];
+    mean = sum / static_cast<double>(n);
+  }
+  for (int64_t i = 1; i <= n; ++i) {
+    const double raw = g.residue_atom_charge[i];
+    if (!(std::fabs(raw) > 0)) continue;  // uncharged, -0 and NaN alike
+    ++out.count;
+    out.net += raw;
+    out.charged.push_back({static_cast<double>(at_or<int64_t>(g.igx, i, 0)),
+                           static_cast<double>(at_or<int64_t>(g.igy, i, 0)), 0, raw - mean});
   }
   return out;
 }

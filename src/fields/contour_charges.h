@@ -35,4 +35,14 @@ std::vector<double> contour_charges(const core::Globals& g, int64_t count, const
 std::vector<ScreenCharge> contour_screen_charges(const core::Globals& g, int64_t count,
                                                  const ChargeChoice& c, double scale = 1);
 
+/// The charged atoms of the selected residues (entries 1..nselected_residue_atoms of
+/// residue_atom_charge, at igx/igy): an atom takes part when its raw charge is not 0, with that
+/// charge less the mean over all the residues' atoms while renormalising.
+struct ResidueCharges {
+  std::vector<ScreenCharge> charged;
+  int64_t count = 0;  ///< atoms with a charge other than 0
+  double net = 0;     ///< the sum of their raw charges
+};
+ResidueCharges residue_contour_charges(const core::Globals& g, bool renormalize);
+
 }  // namespace vextal::fields

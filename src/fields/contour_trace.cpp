@@ -88,6 +88,13 @@ LineColors charge_line_colors(bool grayscale) {
   return {base::rgb(0, 0, 150), base::rgb(0, 0, 220), base::rgb(180, 0, 0), base::rgb(220, 0, 0)};
 }
 
+LineColors protein_line_colors(bool grayscale) {
+  if (grayscale)
+    return {base::rgb(130, 130, 130), base::rgb(180, 180, 180), base::rgb(20, 20, 20),
+            base::rgb(80, 80, 80)};
+  return charge_line_colors(false);
+}
+
 base::Color contour_line_color(const LineColors& c, int64_t pos, double v, bool shading,
                                base::Color shade) {
   if (v == 0) return base::Color{};

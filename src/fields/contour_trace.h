@@ -40,6 +40,9 @@ struct LineColors {
 /// The charge overlays' line colours, or their grays.
 LineColors charge_line_colors(bool grayscale);
 
+/// The protein overlays' line colours, or their grays.
+LineColors protein_line_colors(bool grayscale);
+
 /// The colour of the level at 1-based position pos with value v: black at 0; else by sign and
 /// parity, or its shade while shading is on.
 base::Color contour_line_color(const LineColors& c, int64_t pos, double v, bool shading,

@@ -108,18 +108,26 @@ void MainWindowContours::contour_pass(int64_t resolution, int64_t pass_mode, int
   fields::LevelRequest request;
   request.potential_max = grid.potential_max;
   request.potential_min = grid.potential_min;
+  request.epsilon = epsilon;
+  draw_levels(grid, request, !external, fields::charge_line_colors(s.Qgrayscale));
+}
+
+void MainWindowContours::draw_levels(const fields::ContourGrid& grid,
+                                     const fields::LevelRequest& base_request, bool show_legend,
+                                     const fields::LineColors& lines) {
+  MainWindow& w = self();
+  core::MainWindowState& s = w.state();
+  fields::LevelRequest request = base_request;
   request.n3_checked = w.set_n3_contour_levels().Checked();
   if (request.n3_checked) request.n3 = base::val(w.n3_input().Text());
-  request.epsilon = epsilon;
-  request.pomsym = g.pomsym;
+  request.pomsym = globals().pomsym;
   const fields::ContourLevels levels = fields::contour_levels(request);
-  s.important_message(2) = external ? std::string() : levels.legend;
+  s.important_message(2) = show_legend ? levels.legend : std::string();
   if (s.contour_level.ubound() < 45) s.contour_level.redim(45);
   for (size_t i = 0; i < levels.values.size(); ++i)
     s.contour_level(static_cast<int64_t>(i) + 1) = levels.values[i];
   if (!levels.values.empty()) s.ncountourlevels = static_cast<int64_t>(levels.values.size());
 
-  const fields::LineColors lines = fields::charge_line_colors(s.Qgrayscale);
   std::vector<base::Color> colors;
   for (size_t i = 0; i < levels.values.size(); ++i)
     colors.push_back(fields::contour_line_color(lines, static_cast<int64_t>(i) + 1,
@@ -129,6 +137,9 @@ void MainWindowContours::contour_pass(int64_t resolution, int64_t pass_mode, int
     base::platform().yield_point();
     return !base::platform().mouse_down();
   };
+  ui::Picture* frame = w.g0.picture();
+  if (frame == nullptr) return;
+  ui::Graphics& gr = frame->graphics();
   for (const fields::ContourSegment& seg :
        fields::trace_contours(grid, levels.values, colors, still)) {
     gr.setForeColor(seg.color);

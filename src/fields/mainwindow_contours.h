@@ -8,9 +8,11 @@
 
 #include "base/array.h"
 
-namespace vextal::ui {
-class Picture;
-}
+namespace vextal::fields {
+struct ContourGrid;
+struct LevelRequest;
+struct LineColors;
+}  // namespace vextal::fields
 
 namespace vextal::app {
 
@@ -23,6 +25,11 @@ class MainWindowContours {
   void plot_contour(int64_t resolution, int64_t pass_mode);
   /// The same overlay into a g0 four times the canvas, with the same values and levels.
   void plot_contour_hr(int64_t resolution, int64_t pass_mode);
+  /// The potential of the charged atoms of the selected residues over a ribbon picture, on a
+  /// grid of one point per 4 canvas pixels; their count shows in Gradient, their net charge in
+  /// hof. The high-resolution twin draws into a g0 four times the canvas, with the same values.
+  void plot_contour_protein();
+  void plot_contour_protein_hr();
 
   // Contour settings; each answers false.
   bool draw_contours_external_Action();
@@ -52,6 +59,10 @@ class MainWindowContours {
   const base::Array<double>* replacement_charges();
   base::Array<double> m_replaced_from;  // the charges the replacement was computed from
   void contour_pass(int64_t resolution, int64_t pass_mode, int scale);
+  void protein_pass(int scale);
+  /// Levels, legend and stored levels of a finished grid, then the lines into g0.
+  void draw_levels(const fields::ContourGrid& grid, const fields::LevelRequest& request,
+                   bool show_legend, const fields::LineColors& lines);
 };
 
 }  // namespace vextal::app

@@ -9,6 +9,7 @@
 #include "base/color.h"
 #include "base/convert.h"
 #include "core/globals.h"
+#include "io/pdb_reader.h"
 #include "mainwindow_support.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
@@ -259,6 +260,61 @@ TEST_F(ContourCommands, ElectrostaticsContourTheEnergiesAndKeepTheCharges) {
   menu_item("Show_Contours").setChecked(true);
   draw();
   EXPECT_FALSE(menu_item("Contour_electrostatics").Checked());
+}
+
+}  // namespace
+}  // namespace vextal::app
+
+namespace vextal::app {
+namespace {
+
+// Crambin's charged residues as the ribbon renderers leave them: positions at scale times the
+// canvas.
+void crambin_charges(double scale) {
+  core::Globals& g = globals();
+  const io::PdbReadResult r = io::read_pdb(vextal::test::read_data("pdb/1crn_crambin.pdb"));
+  ASSERT_TRUE(r.ok());
+  g.nselected_residue_atoms = static_cast<int64_t>(r.atoms.size());
+  for (size_t k = 0; k < r.atoms.size(); ++k) {
+    const io::PdbAtom& a = r.atoms[k];
+    const auto i = static_cast<int64_t>(k) + 1;
+    double q = 0;
+    if (a.label == "ARG10(CZ)" || a.label == "ARG17(CZ)") q = 1;
+    for (const char* o : {"GLU23(OE1)", "GLU23(OE2)", "ASP43(OD1)", "ASP43(OD2)"})
+      if (a.label == o) q = -0.5;
+    g.residue_atom_charge[i] = q;
+    g.igx[i] = static_cast<int64_t>(scale * static_cast<int64_t>(200 + 10 * a.x));
+    g.igy[i] = static_cast<int64_t>(scale * static_cast<int64_t>(200 - 10 * a.y));
+  }
+}
+
+TEST_F(Contours, ProteinResiduesAtBothResolutions) {
+  menu_item("Show_Contours").setChecked(true);
+  const int64_t cw = w->Canvas1().Width(), ch = w->Canvas1().Height();
+  const core::MainWindowState& s = w->state();
+  for (int scale : {1, 4}) {
+    SCOPED_TRACE(scale);
+    crambin_charges(scale);
+    w->hof().setText("");
+    ui::Picture& p = w->g0.prepare(scale * cw, scale * ch);
+    p.graphics().setForeColor(Color{0xFFFFFF});
+    p.graphics().FillRect(0, 0, static_cast<double>(p.Width()), static_cast<double>(p.Height()));
+    if (scale == 1)
+      w->plot_contour_protein();
+    else
+      w->plot_contour_protein_hr();
+    EXPECT_EQ(w->Gradient().Text(), "6");
+    EXPECT_EQ(w->hof().Text(), "0");
+    EXPECT_EQ(s.ncountourlevels, 41);
+    EXPECT_EQ(s.contour_level(21), 0.0);
+    EXPECT_EQ(s.important_message(2).rfind("Contours: {0, \xC2\xB1", 0), 0u);
+    EXPECT_GT(line_pixels(p), 200 * scale);
+  }
+  // No charged atom: nothing drawn, the read-outs left alone.
+  globals().nselected_residue_atoms = 0;
+  w->hof().setText("x");
+  w->plot_contour_protein();
+  EXPECT_EQ(w->hof().Text(), "x");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "fields/contour_levels.h"
 #include "fields/contour_trace.h"
 #include "fields/stabilisation.h"
+#include "io/pdb_reader.h"
 #include "jobs/mopac_output_read.h"
 #include "support/test_data.h"
 
@@ -410,6 +411,79 @@ TEST(Stabilisation, RangesOutsideTheMoleculeAreRefused) {
   EXPECT_EQ(stabilisation_range_refusal(0, 4, 4), "n2 must be an atom number from 1 to 4.");
   EXPECT_EQ(stabilisation_range_refusal(1, 5, 4), "n3 must be an atom number from 1 to 4.");
   EXPECT_EQ(stabilisation_range_refusal(3, 2, 4), "n3 must be an atom number from 3 to 4.");
+}
+
+}  // namespace
+}  // namespace vextal::fields
+
+namespace vextal::fields {
+namespace {
+
+// Crambin with +1 on the guanidinium carbons of ARG 10 and 17 and -0.5 on each carboxylate
+// oxygen of GLU 23 and ASP 43, seen straight down z at scale times the canvas.
+void crambin(core::Globals& g, double scale) {
+  g.maxatoms = 400;
+  g.size_to_capacity();
+  const io::PdbReadResult r = io::read_pdb(test::read_data("pdb/1crn_crambin.pdb"));
+  ASSERT_TRUE(r.ok());
+  g.nselected_residue_atoms = static_cast<int64_t>(r.atoms.size());
+  for (size_t k = 0; k < r.atoms.size(); ++k) {
+    const io::PdbAtom& a = r.atoms[k];
+    const auto i = static_cast<int64_t>(k) + 1;
+    double q = 0;
+    if (a.label == "ARG10(CZ)" || a.label == "ARG17(CZ)") q = 1;
+    for (const char* o : {"GLU23(OE1)", "GLU23(OE2)", "ASP43(OD1)", "ASP43(OD2)"})
+      if (a.label == o) q = -0.5;
+    g.residue_atom_charge[i] = q;
+    g.igx[i] = static_cast<int64_t>(scale * static_cast<int64_t>(275 + 12 * a.x));
+    g.igy[i] = static_cast<int64_t>(scale * static_cast<int64_t>(225 - 12 * a.y));
+  }
+}
+
+TEST(ProteinContours, ChargedResiduesAgreeAtBothResolutions) {
+  core::Globals g, g4;
+  crambin(g, 1);
+  crambin(g4, 4);
+  const ResidueCharges c = residue_contour_charges(g, false);
+  EXPECT_EQ(c.count, 6);
+  EXPECT_EQ(c.net, 0.0);
+  const GridShape s1 = grid_shape(550, 450, 4, 1), s4 = grid_shape(550, 450, 4, 4);
+  EXPECT_EQ(s1.columns, 137);
+  EXPECT_EQ(s1.rows, 112);
+  EXPECT_EQ(s4.columns, 137);
+  ContourGrid one, four;
+  ASSERT_TRUE(evaluate_grid(c.charged, {1, 2, false, false}, s1, one));
+  ASSERT_TRUE(
+      evaluate_grid(residue_contour_charges(g4, false).charged, {4, 2, false, false}, s4, four));
+  ASSERT_EQ(one.values.size(), four.values.size());
+  double top = 0;
+  for (double v : one.values) top = std::max(top, std::fabs(v));
+  EXPECT_GT(top, 0.0);
+  for (size_t i = 0; i < one.values.size(); ++i)
+    ASSERT_NEAR(one.values[i], four.values[i], 1e-12 * top) << i;
+  // Wide canvases: the grid widens to fit.
+  EXPECT_EQ(grid_shape(1924, 1283, 4, 1).columns, 384);
+  EXPECT_EQ(grid_shape(1924, 1283, 4, 1).rows, 256);
+  EXPECT_EQ(grid_shape(1924, 1283, 4, 4).columns, 452);
+}
+
+TEST(ProteinContours, RenormalisingKeepsTheChargedSet) {
+  core::Globals g;
+  g.maxatoms = 8;
+  g.size_to_capacity();
+  g.nselected_residue_atoms = 4;
+  const double q[] = {0, 1.0, 0, 0, 0};
+  for (int64_t i = 1; i <= 4; ++i) g.residue_atom_charge[i] = q[i];
+  ResidueCharges c = residue_contour_charges(g, true);
+  ASSERT_EQ(c.count, 1);
+  EXPECT_EQ(c.charged[0].q, 0.75);
+  EXPECT_EQ(c.net, 1.0);
+  g.residue_atom_charge[2] = -0.0;
+  g.residue_atom_charge[3] = NAN;
+  EXPECT_EQ(residue_contour_charges(g, false).count, 1);
+  g.nselected_residue_atoms = 50;  // beyond the list: only what it holds
+  EXPECT_EQ(residue_contour_charges(g, false).count, 1);
+  EXPECT_EQ(protein_line_colors(true).negative_even, base::rgb(130, 130, 130));
 }
 
 }  // namespace
