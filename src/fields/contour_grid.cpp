@@ -15,7 +15,7 @@ bool too_large(int64_t columns, int64_t rows) {
 
 // Below this many charge terms a pass stays on the calling thread: starting workers would cost
 // more than they save.
-constexpr double kThreadedTerms = 4.0e6;
+constexpr double kThreadedTerms = 1.5e6;
 
 // The packed included charges of one evaluation and the sweep of one grid column over them.
 // Atoms run outermost and rows innermost, so each atom's x distance is formed once and the row
@@ -40,15 +40,15 @@ struct Sweep {
       const double dz2 = depth2[a];
       const double qa = q[a];
       const double ya = y[a];
-      double* sp = s.data();
-      const double* yp = ys.data();
+      double* __restrict sp = s.data();
+      const double* __restrict yp = ys.data();
       if (!p.damping) {
         for (size_t r = 0; r < rows; ++r) {
           const double dy = ya - yp[r];
           sp[r] += qa / (std::sqrt(dx2 + dy * dy + dz2) + added);
         }
       } else {
-        double* fp = f.data();
+        double* __restrict fp = f.data();
         for (size_t r = 0; r < rows; ++r) {
           const double dy = ya - yp[r];
           const double d = std::sqrt(dx2 + dy * dy + dz2) + added;
