@@ -50,6 +50,12 @@ const std::vector<fields::ScreenCharge>& protein_charges() {
   return all;
 }
 
+// The positions are in the repository: a run without them reports it.
+bool have(benchmark::State& state, const std::vector<fields::ScreenCharge>& q) {
+  if (q.empty()) state.SkipWithError("bench/data/2src_first2000_atoms.pdb is missing");
+  return !q.empty();
+}
+
 std::vector<fields::ScreenCharge> first(size_t n) {
   const std::vector<fields::ScreenCharge>& all = protein_charges();
   return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(n, all.size()))};
@@ -68,10 +74,7 @@ std::vector<double> plain_loop(const std::vector<fields::ScreenCharge>& q,
 // Arguments: resolution, charges, damping, threads (0 = all the hardware's).
 void BM_ContourGrid(benchmark::State& state) {
   const std::vector<fields::ScreenCharge> q = first(static_cast<size_t>(state.range(1)));
-  if (q.empty()) {
-    state.SkipWithError("bench/data/2src_first2000_atoms.pdb is missing");
-    return;
-  }
+  if (!have(state, q)) return;
   const fields::GridShape s = fields::grid_shape(kCanvasWidth, kCanvasHeight, state.range(0), 4);
   const fields::PotentialSettings p{4, 1, state.range(2) != 0, false};
   fields::ContourGrid g;
@@ -86,10 +89,7 @@ void BM_ContourGrid(benchmark::State& state) {
 // Arguments: resolution, charges, damping.
 void BM_ContourPlainLoop(benchmark::State& state) {
   const std::vector<fields::ScreenCharge> q = first(static_cast<size_t>(state.range(1)));
-  if (q.empty()) {
-    state.SkipWithError("bench/data/2src_first2000_atoms.pdb is missing");
-    return;
-  }
+  if (!have(state, q)) return;
   const fields::GridShape s = fields::grid_shape(kCanvasWidth, kCanvasHeight, state.range(0), 4);
   const fields::PotentialSettings p{4, 1, state.range(2) != 0, false};
   for (auto _ : state) {
@@ -101,10 +101,7 @@ void BM_ContourPlainLoop(benchmark::State& state) {
 // The whole pass at resolution 4: grid, levels and tracing of 8000 charges.
 void BM_ContourWholePass(benchmark::State& state) {
   const std::vector<fields::ScreenCharge> q = first(8000);
-  if (q.empty()) {
-    state.SkipWithError("bench/data/2src_first2000_atoms.pdb is missing");
-    return;
-  }
+  if (!have(state, q)) return;
   const fields::GridShape s = fields::grid_shape(kCanvasWidth, kCanvasHeight, 4, 4);
   const fields::PotentialSettings p{4, 1, false, false};
   size_t segments = 0;

@@ -73,16 +73,7 @@ void MainWindowContours::contour_pass(int64_t resolution, int64_t pass_mode, int
   choice.replacement = replacement_charges();
   const int64_t epsilon = std::max<int64_t>(1, field_integer(w.Cycle().Text()));
 
-  ui::Picture* frame = w.g0.picture();
-  if (frame == nullptr) return;
-  ui::Graphics& gr = frame->graphics();
-  // Twice the width on the supersampled picture; a pen of no width draws nothing, so at least
-  // one pixel.
-  const double factor = scale == 4 ? 2.0 : 1.0;
-  const int64_t pen = std::max<int64_t>(1, static_cast<int64_t>(factor * s.contour_line_width));
-  gr.setPenWidth(pen);
-  gr.setPenHeight(pen);
-  gr.setForeColor(base::rgb(0, 0, 0));
+  if (!set_contour_pen(scale)) return;
 
   ui::Canvas& canvas = w.Canvas1();
   const fields::GridShape shape =
@@ -96,13 +87,7 @@ void MainWindowContours::contour_pass(int64_t resolution, int64_t pass_mode, int
   p.damping = external;
   p.use_depth = s.Qcontour_n1_plane;
   fields::ContourGrid grid;
-  const auto gate = [&w](int64_t column) {
-    w.ProgressBar1().setValue(column);
-    base::platform().yield_point();
-    return !base::platform().mouse_down();
-  };
-  if (!fields::evaluate_grid(fields::contour_screen_charges(g, g.natoms, choice), p, shape, grid,
-                             gate))
+  if (!evaluate_with_progress(fields::contour_screen_charges(g, g.natoms, choice), p, shape, grid))
     return;
 
   fields::LevelRequest request;
@@ -110,6 +95,34 @@ void MainWindowContours::contour_pass(int64_t resolution, int64_t pass_mode, int
   request.potential_min = grid.potential_min;
   request.epsilon = epsilon;
   draw_levels(grid, request, !external, fields::charge_line_colors(s.Qgrayscale));
+}
+
+bool MainWindowContours::set_contour_pen(int scale) {
+  MainWindow& w = self();
+  ui::Picture* frame = w.g0.picture();
+  if (frame == nullptr) return false;
+  ui::Graphics& gr = frame->graphics();
+  // A pen of no width draws nothing.
+  const double factor = scale == 4 ? 2.0 : 1.0;
+  const auto pen =
+      std::max<int64_t>(1, static_cast<int64_t>(factor * w.state().contour_line_width));
+  gr.setPenWidth(pen);
+  gr.setPenHeight(pen);
+  gr.setForeColor(base::rgb(0, 0, 0));
+  return true;
+}
+
+bool MainWindowContours::evaluate_with_progress(const std::vector<fields::ScreenCharge>& charges,
+                                                const fields::PotentialSettings& p,
+                                                const fields::GridShape& shape,
+                                                fields::ContourGrid& grid) {
+  MainWindow& w = self();
+  const auto gate = [&w](int64_t column) {
+    w.ProgressBar1().setValue(column);
+    base::platform().yield_point();
+    return !base::platform().mouse_down();
+  };
+  return fields::evaluate_grid(charges, p, shape, grid, gate);
 }
 
 void MainWindowContours::draw_levels(const fields::ContourGrid& grid,

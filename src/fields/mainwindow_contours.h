@@ -5,13 +5,17 @@
 // window. The grid, levels and tracing are the pure engine of fields/contour_*.h.
 
 #include <cstdint>
+#include <vector>
 
 #include "base/array.h"
 
 namespace vextal::fields {
 struct ContourGrid;
+struct GridShape;
 struct LevelRequest;
 struct LineColors;
+struct PotentialSettings;
+struct ScreenCharge;
 }  // namespace vextal::fields
 
 namespace vextal::app {
@@ -60,6 +64,13 @@ class MainWindowContours {
   base::Array<double> m_replaced_from;  // the charges the replacement was computed from
   void contour_pass(int64_t resolution, int64_t pass_mode, int scale);
   void protein_pass(int scale);
+  /// The pen of the lines on g0: the contour width (twice it at scale 4), at least one pixel,
+  /// in black. False when there is no g0 to draw into.
+  bool set_contour_pen(int scale);
+  /// The grid with ProgressBar1 at each column; false when the mouse button stopped it.
+  bool evaluate_with_progress(const std::vector<fields::ScreenCharge>& charges,
+                              const fields::PotentialSettings& p, const fields::GridShape& shape,
+                              fields::ContourGrid& grid);
   /// Levels, legend and stored levels of a finished grid, then the lines into g0.
   void draw_levels(const fields::ContourGrid& grid, const fields::LevelRequest& request,
                    bool show_legend, const fields::LineColors& lines);

@@ -32,15 +32,7 @@ void MainWindowContours::protein_pass(int scale) {
   w.hof().setText(base::str(charges.net));
   w.Gradient().setText(base::str_integer(charges.count));
 
-  ui::Picture* frame = w.g0.picture();
-  if (frame == nullptr) return;
-  ui::Graphics& gr = frame->graphics();
-  // Twice the width on the supersampled picture; at least one pixel, or nothing would show.
-  const double factor = scale == 4 ? 2.0 : 1.0;
-  const int64_t pen = std::max<int64_t>(1, static_cast<int64_t>(factor * s.contour_line_width));
-  gr.setPenWidth(pen);
-  gr.setPenHeight(pen);
-  gr.setForeColor(base::rgb(0, 0, 0));
+  if (!set_contour_pen(scale)) return;
 
   // One point per 4 canvas pixels, widened only where the grid would not hold the picture.
   const fields::GridShape shape =
@@ -50,12 +42,7 @@ void MainWindowContours::protein_pass(int scale) {
   p.scale = scale;
   p.epsilon = epsilon;
   fields::ContourGrid grid;
-  const auto gate = [&w](int64_t column) {
-    w.ProgressBar1().setValue(column);
-    base::platform().yield_point();
-    return !base::platform().mouse_down();
-  };
-  if (!fields::evaluate_grid(charges.charged, p, shape, grid, gate)) return;
+  if (!evaluate_with_progress(charges.charged, p, shape, grid)) return;
 
   fields::LevelRequest request;
   request.potential_max = grid.potential_max;

@@ -9,8 +9,8 @@
 #include "base/color.h"
 #include "base/convert.h"
 #include "core/globals.h"
-#include "io/pdb_reader.h"
 #include "mainwindow_support.h"
+#include "support/crambin_charges.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
 #include "ui/graphics.h"
@@ -268,33 +268,13 @@ TEST_F(ContourCommands, ElectrostaticsContourTheEnergiesAndKeepTheCharges) {
 namespace vextal::app {
 namespace {
 
-// Crambin's charged residues as the ribbon renderers leave them: positions at scale times the
-// canvas.
-void crambin_charges(double scale) {
-  core::Globals& g = globals();
-  const io::PdbReadResult r = io::read_pdb(vextal::test::read_data("pdb/1crn_crambin.pdb"));
-  ASSERT_TRUE(r.ok());
-  g.nselected_residue_atoms = static_cast<int64_t>(r.atoms.size());
-  for (size_t k = 0; k < r.atoms.size(); ++k) {
-    const io::PdbAtom& a = r.atoms[k];
-    const auto i = static_cast<int64_t>(k) + 1;
-    double q = 0;
-    if (a.label == "ARG10(CZ)" || a.label == "ARG17(CZ)") q = 1;
-    for (const char* o : {"GLU23(OE1)", "GLU23(OE2)", "ASP43(OD1)", "ASP43(OD2)"})
-      if (a.label == o) q = -0.5;
-    g.residue_atom_charge[i] = q;
-    g.igx[i] = static_cast<int64_t>(scale * static_cast<int64_t>(200 + 10 * a.x));
-    g.igy[i] = static_cast<int64_t>(scale * static_cast<int64_t>(200 - 10 * a.y));
-  }
-}
-
 TEST_F(Contours, ProteinResiduesAtBothResolutions) {
   menu_item("Show_Contours").setChecked(true);
   const int64_t cw = w->Canvas1().Width(), ch = w->Canvas1().Height();
   const core::MainWindowState& s = w->state();
   for (int scale : {1, 4}) {
     SCOPED_TRACE(scale);
-    crambin_charges(scale);
+    vextal::test::crambin_charges(globals(), scale);
     w->hof().setText("");
     ui::Picture& p = w->g0.prepare(scale * cw, scale * ch);
     p.graphics().setForeColor(Color{0xFFFFFF});

@@ -12,6 +12,7 @@
 #include "fields/stabilisation.h"
 #include "io/pdb_reader.h"
 #include "jobs/mopac_output_read.h"
+#include "support/crambin_charges.h"
 #include "support/test_data.h"
 
 namespace vextal::fields {
@@ -419,25 +420,10 @@ TEST(Stabilisation, RangesOutsideTheMoleculeAreRefused) {
 namespace vextal::fields {
 namespace {
 
-// Crambin with +1 on the guanidinium carbons of ARG 10 and 17 and -0.5 on each carboxylate
-// oxygen of GLU 23 and ASP 43, seen straight down z at scale times the canvas.
 void crambin(core::Globals& g, double scale) {
   g.maxatoms = 400;
   g.size_to_capacity();
-  const io::PdbReadResult r = io::read_pdb(test::read_data("pdb/1crn_crambin.pdb"));
-  ASSERT_TRUE(r.ok());
-  g.nselected_residue_atoms = static_cast<int64_t>(r.atoms.size());
-  for (size_t k = 0; k < r.atoms.size(); ++k) {
-    const io::PdbAtom& a = r.atoms[k];
-    const auto i = static_cast<int64_t>(k) + 1;
-    double q = 0;
-    if (a.label == "ARG10(CZ)" || a.label == "ARG17(CZ)") q = 1;
-    for (const char* o : {"GLU23(OE1)", "GLU23(OE2)", "ASP43(OD1)", "ASP43(OD2)"})
-      if (a.label == o) q = -0.5;
-    g.residue_atom_charge[i] = q;
-    g.igx[i] = static_cast<int64_t>(scale * static_cast<int64_t>(275 + 12 * a.x));
-    g.igy[i] = static_cast<int64_t>(scale * static_cast<int64_t>(225 - 12 * a.y));
-  }
+  test::crambin_charges(g, scale);
 }
 
 TEST(ProteinContours, ChargedResiduesAgreeAtBothResolutions) {
