@@ -194,6 +194,19 @@ TEST_F(ContourCommands, WidthStepsKeepOneDecimalAndAnnounceTheNext) {
   EXPECT_EQ(w->g0.picture()->graphics().PenWidth(), 1);
 }
 
+TEST_F(ContourCommands, CarbonylItemsHandOverOnlyWithAppendedAtoms) {
+  menu_item("Show_Contours").setChecked(true);
+  menu_item("contour_backbone_COs", 1).setChecked(true);
+  EXPECT_GT(line_pixels(draw()), 0) << "no appended atoms: the ordinary map";
+  core::Globals& g = globals();
+  const int64_t total = g.natoms_total;
+  g.natoms_total = g.natoms + 2;
+  EXPECT_EQ(line_pixels(draw()), 0) << "handed to the carbonyl map";
+  choose("contour_backbone_COs", 2);
+  EXPECT_GT(line_pixels(draw()), 0) << "excluded: the molecule's own atoms";
+  g.natoms_total = total;
+}
+
 TEST_F(ContourCommands, LevelsChoiceAndCarbonylChoice) {
   choose("set_n3_contour_levels");
   EXPECT_TRUE(menu_item("set_n3_contour_levels").Checked());
