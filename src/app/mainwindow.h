@@ -20,6 +20,7 @@
 #include "app/menu_accessors.h"
 #include "core/main_window_state.h"
 #include "edit/mainwindow_create.h"
+#include "fields/mainwindow_contours.h"
 #include "fields/mainwindow_fields.h"
 #include "interact/mainwindow_canvas.h"
 #include "interact/mainwindow_selection.h"
@@ -72,7 +73,9 @@ class MainWindow : public ui::Window,
                    // SCF results services: vector files, time stamp, report file, listings.
                    public MainWindowScfServices,
                    // Renderers besides the default one: the building view of creation mode.
-                   public render::MainWindowRenderers {
+                   public render::MainWindowRenderers,
+                   // Charge contour overlays.
+                   public MainWindowContours {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -87,7 +87,11 @@ void MainWindowDraw::draw_frame(bool hover) {
   // Every other choice draws ball-and-stick so far.
   w.state().last_frame_creation = false;
   w.state().last_frame_scale = 1;
-  const render::FrameResult result = render::drawmolfancy_default(g, w.state(), s, w.g0);
+  render::FrameHooks hooks;
+  // The charge contour map, into the frame the renderer drew (w.g0).
+  hooks.plot_contour = [&w](ui::Picture&, int64_t step, int64_t mode) { w.plot_contour(step, mode); };
+  const render::FrameResult result =
+      render::drawmolfancy_default(g, w.state(), s, w.g0, hooks);
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
   if (result.drawn && w.g0.picture() != nullptr)
     canvas.graphics().DrawPicture(*w.g0.picture(), 0, 0);

@@ -149,6 +149,16 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"switch_to_create", &MainWindow::switch_to_create_Action, nullptr},
       {"undo_creation", &MainWindow::undo_creation_Action, nullptr},
       {"clear_entire_molecule", nullptr, &MainWindow::clear_entire_molecule_Action},
+      // contour settings and the electrostatic stabilisation of a range
+      {"draw_contours_external", &MainWindow::draw_contours_external_Action, nullptr},
+      {"draw_solid_colors", &MainWindow::draw_solid_colors_Action, nullptr},
+      {"contour_line_width_handler", nullptr, &MainWindow::contour_line_width_handler_Action},
+      {"show_0_contour", &MainWindow::show_0_contour_Action, nullptr},
+      {"stepped_resolution_contours", &MainWindow::stepped_resolution_contours_Action, nullptr},
+      {"contour_renormalize", &MainWindow::contour_renormalize_Action, nullptr},
+      {"set_n3_contour_levels", &MainWindow::set_n3_contour_levels_Action, nullptr},
+      {"contour_backbone_COs", nullptr, &MainWindow::contour_backbone_COs_Action},
+      {"Contour_electrostatics", &MainWindow::Contour_electrostatics_Action, nullptr},
   };
   return rows;
 }

@@ -1,0 +1,139 @@
+// The contour engine on real protein positions: the potential grid of a 600 x 450 canvas drawn
+// at four times its size (2400 x 1800), at resolutions 4 and 24, for 100 and 8000 charges, with
+// and without damping, on one thread and on all; beside each, a plain per-point, per-atom loop
+// over the same points. The counter identical is 1 when every grid value equals the plain
+// loop's. The whole pass (grid, levels, tracing) of 8000 charges is measured too.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fields/contour_grid.h"
+#include "fields/contour_levels.h"
+#include "fields/contour_trace.h"
+#include "io/pdb_reader.h"
+
+namespace {
+
+using namespace vextal;
+
+constexpr int64_t kCanvasWidth = 600, kCanvasHeight = 450;
+
+// The first 2000 atoms of 2SRC, four copies side by side, projected onto the 2400 x 1800
+// picture, with charges that alternate in sign along the chain.
+const std::vector<fields::ScreenCharge>& protein_charges() {
+  static const std::vector<fields::ScreenCharge> all = [] {
+    std::ifstream in(std::string(VEXTAL_BENCH_DATA) + "/2src_first2000_atoms.pdb",
+                     std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const io::PdbReadResult r = io::read_pdb(text);
+    std::vector<fields::ScreenCharge> out;
+    if (r.atoms.empty()) return out;
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    for (const io::PdbAtom& a : r.atoms)
+      x0 = std::min(x0, a.x), x1 = std::max(x1, a.x), y0 = std::min(y0, a.y),
+      y1 = std::max(y1, a.y);
+    const double sx = 1200 / std::max(1.0, x1 - x0), sy = 900 / std::max(1.0, y1 - y0);
+    for (int copy = 0; copy < 4; ++copy)
+      for (size_t i = 0; i < r.atoms.size() && i < 2000; ++i) {
+        const io::PdbAtom& a = r.atoms[i];
+        const double q = (i % 7 == 0 ? 0.5 : -0.1) * (copy % 2 == 0 ? 1 : -1);
+        out.push_back({std::trunc((a.x - x0) * sx) + 1200.0 * (copy % 2),
+                       std::trunc((a.y - y0) * sy) + 900.0 * (copy / 2), 0, q});
+      }
+    return out;
+  }();
+  return all;
+}
+
+// The positions are in the repository: a run without them reports it.
+bool have(benchmark::State& state, const std::vector<fields::ScreenCharge>& q) {
+  if (q.empty()) state.SkipWithError("bench/data/2src_first2000_atoms.pdb is missing");
+  return !q.empty();
+}
+
+std::vector<fields::ScreenCharge> first(size_t n) {
+  const std::vector<fields::ScreenCharge>& all = protein_charges();
+  return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(n, all.size()))};
+}
+
+std::vector<double> plain_loop(const std::vector<fields::ScreenCharge>& q,
+                               const fields::PotentialSettings& p, const fields::GridShape& s) {
+  std::vector<double> v;
+  v.reserve(static_cast<size_t>(s.columns * s.rows));
+  for (int64_t c = 1; c <= s.columns; ++c)
+    for (int64_t r = 1; r <= s.rows; ++r)
+      v.push_back(fields::potential_at(q, p, fields::grid_x(s, c), fields::grid_y(s, r)));
+  return v;
+}
+
+// Arguments: resolution, charges, damping, threads (0 = all the hardware's).
+void BM_ContourGrid(benchmark::State& state) {
+  const std::vector<fields::ScreenCharge> q = first(static_cast<size_t>(state.range(1)));
+  if (!have(state, q)) return;
+  const fields::GridShape s = fields::grid_shape(kCanvasWidth, kCanvasHeight, state.range(0), 4);
+  const fields::PotentialSettings p{4, 1, state.range(2) != 0, false};
+  fields::ContourGrid g;
+  for (auto _ : state) {
+    fields::evaluate_grid(q, p, s, g, {}, static_cast<unsigned>(state.range(3)));
+    benchmark::DoNotOptimize(g.values.data());
+  }
+  state.counters["identical"] = g.values == plain_loop(q, p, s) ? 1 : 0;
+  state.counters["points"] = static_cast<double>(s.columns * s.rows);
+}
+
+// Arguments: resolution, charges, damping.
+void BM_ContourPlainLoop(benchmark::State& state) {
+  const std::vector<fields::ScreenCharge> q = first(static_cast<size_t>(state.range(1)));
+  if (!have(state, q)) return;
+  const fields::GridShape s = fields::grid_shape(kCanvasWidth, kCanvasHeight, state.range(0), 4);
+  const fields::PotentialSettings p{4, 1, state.range(2) != 0, false};
+  for (auto _ : state) {
+    std::vector<double> v = plain_loop(q, p, s);
+    benchmark::DoNotOptimize(v.data());
+  }
+}
+
+// The whole pass at resolution 4: grid, levels and tracing of 8000 charges.
+void BM_ContourWholePass(benchmark::State& state) {
+  const std::vector<fields::ScreenCharge> q = first(8000);
+  if (!have(state, q)) return;
+  const fields::GridShape s = fields::grid_shape(kCanvasWidth, kCanvasHeight, 4, 4);
+  const fields::PotentialSettings p{4, 1, false, false};
+  size_t segments = 0;
+  for (auto _ : state) {
+    fields::ContourGrid g;
+    fields::evaluate_grid(q, p, s, g, {}, static_cast<unsigned>(state.range(0)));
+    fields::LevelRequest r;
+    r.potential_max = g.potential_max;
+    r.potential_min = g.potential_min;
+    const fields::ContourLevels l = fields::contour_levels(r);
+    std::vector<base::Color> colors(l.values.size());
+    segments = fields::trace_contours(g, l.values, colors).size();
+    benchmark::DoNotOptimize(segments);
+  }
+  state.counters["segments"] = static_cast<double>(segments);
+}
+
+void grid_args(benchmark::internal::Benchmark* b) {
+  for (int64_t res : {4, 24})
+    for (int64_t n : {100, 8000})
+      for (int64_t damp : {0, 1})
+        for (int64_t threads : {1, 4, 0}) b->Args({res, n, damp, threads});
+}
+
+void plain_args(benchmark::internal::Benchmark* b) {
+  for (int64_t res : {4, 24})
+    for (int64_t n : {100, 8000})
+      for (int64_t damp : {0, 1}) b->Args({res, n, damp});
+}
+
+BENCHMARK(BM_ContourGrid)->Apply(grid_args)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ContourPlainLoop)->Apply(plain_args)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ContourWholePass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
