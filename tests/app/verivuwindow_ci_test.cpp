@@ -16,6 +16,7 @@
 #include "ui/controls.h"
 #include "ui/services.h"
 #include "verivu/verivuwindow.h"
+#include "verivu_support.h"
 
 namespace vextal::verivu {
 namespace {
@@ -37,6 +38,7 @@ class VerivuCi : public ::testing::Test {
     g.verivu_ddmult = 1;
     g.verivu_eci = 0;
     g.verivu_charge = 0;
+    verivu_test::carbon_chain(g, 12, 12);
     test::clear_messages();
   }
   void TearDown() override {
@@ -45,11 +47,15 @@ class VerivuCi : public ::testing::Test {
     g.Q_in_verivu_window = false;
   }
   // The window as its opening leaves it for these controls: open, with npi pi atoms.
-  verivuwindow& opened(int64_t npi) {
+  // The window opened on a carbon chain with npi pi atoms, its pi window then widened to
+  // all of them (the opening's recommendation stops it at 8).
+  // With on_chain false it opens on the molecule loaded already.
+  verivuwindow& opened(int64_t npi, bool on_chain = true) {
+    if (on_chain && !ui::detail::find_implicit(typeid(verivuwindow)))
+      verivu_test::carbon_chain(g, npi, npi);
     verivuwindow& w = verivuwindow::instance();
-    g.Q_in_verivu_window = true;
+    w.update_timer_Action();  // the first tick, with its recommendation, has passed
     g.verivu_npi = npi;
-    // As the opening counts them.
     g.verivu_numfilled = g.verivu_numopen = npi / 2;
     w.update_ci_options(0);
     return w;
@@ -65,7 +71,7 @@ TEST_F(VerivuCi, SecondAndThirdGroupsInCreationAndTabOrder) {
   g.verivu_numsingles = 77;
   g.verivu_numdoubles = 88;
   g.verivu_charge = 2;
-  verivuwindow& w = verivuwindow::instance();
+  verivuwindow& w = ui::make_window<verivu_test::LayoutOnly>();
   // No handler ran while the controls were made.
   EXPECT_EQ(g.verivu_numsingles, 77);
   EXPECT_EQ(g.verivu_numdoubles, 88);
@@ -176,6 +182,7 @@ TEST_F(VerivuCi, SecondAndThirdGroupsInCreationAndTabOrder) {
   EXPECT_TRUE(w.recommend_button().Bold());
   EXPECT_EQ(w.update_timer().Mode(), 2);
   EXPECT_EQ(w.update_timer().Period(), 100);
+  w.Close();
 }
 
 TEST_F(VerivuCi, OpeningSizesTheCiFromThePiAtoms) {
@@ -367,6 +374,7 @@ TEST_F(VerivuCi, SinglesAndDoublesSlidersFieldsArrowsAndAuto) {
 
 TEST_F(VerivuCi, MultiplierFieldsSlidersArrowsAndCautions) {
   verivuwindow& w = opened(6);
+  w.helpfield().setText("");
   w.ddod_slider().setValue(120);
   EXPECT_EQ(w.ddod_editfield().Text(), "1.200");
   EXPECT_EQ(w.helpfield().Text(), "");
@@ -441,6 +449,7 @@ TEST_F(VerivuCi, EciFieldAppliedWhenLeftWithTab) {
 
 TEST_F(VerivuCi, HamiltonianHabChargeAndSigmaGroup) {
   verivuwindow& w = opened(6);
+  g.Qxyz = false;
   w.hamiltonian_popup().setListIndex(0);
   EXPECT_EQ(g.verivu_firstline.rfind("verivu={MNDO,", 0), 0u) << g.verivu_firstline;
   w.verivu_hamiltonian_popup().setListIndex(1);
@@ -523,7 +532,7 @@ TEST_F(VerivuCi, TickFadesAndRespacesNewHelpTexts) {
   w.update_timer_Action();
   EXPECT_EQ(w.irgb, 230);
   EXPECT_EQ(w.helpfield().Text(), "A B.  C");
-  EXPECT_EQ(w.istart, 14);
+  EXPECT_EQ(w.istart, 15);  // with the first tick of the opening
 }
 
 TEST_F(VerivuCi, HelpTextsKeepTheirPhrases) {
@@ -617,7 +626,7 @@ TEST_F(VerivuCi, TickWritesTheDeckThatReadsBackTheSame) {
     const int64_t natoms = g.natoms;
     ASSERT_GT(natoms, 0);
     const std::string before = main->TextField().Text();
-    verivuwindow& w = opened(c.npi);
+    verivuwindow& w = opened(c.npi, false);
     if (c.checked_atom) {
       w.n_orbital_atom(1).setCaption(" O" + std::string(c.checked_atom < 10 ? "00" : "0") +
                                      std::to_string(c.checked_atom));
@@ -657,7 +666,7 @@ TEST_F(VerivuCi, AcceptCarriesEveryChargeRowIntoThePanel) {
   app::test::TestWindow main;
   load_mndo_ci_deck(*main, "mopac/benzene_cart.mop", "XYZ", "1,2,3,4,5,6");
   for (int64_t row : {0, 1, 8}) {
-    verivuwindow& w = opened(6);
+    verivuwindow& w = opened(6, false);
     w.charge_popup().setListIndex(row);
     w.accept_and_exit().Push();
     EXPECT_EQ(main->OptionMenu2().RowCount(), 9);
@@ -676,7 +685,7 @@ TEST_F(VerivuCi, CancelLeavesTheDeckAndOptionsAsTheyWere) {
   const int64_t singles = g.verivu_numsingles;
   for (int way = 0; way < 3; ++way) {
     SCOPED_TRACE(way);
-    verivuwindow& w = opened(6);
+    verivuwindow& w = opened(6, false);
     w.charge_popup().setListIndex(0);
     w.version47_checkbox().setValue(true);
     w.x_unoc_popup().setListIndex(3);
