@@ -121,8 +121,12 @@ void verivuwindow::initialize() {
 
   helpfield().setText(kOpeningHelp);
 
-  // The job panel goes to the MNDO-CI program; its charge row is kept across the switch.
-  int64_t charge_row = main ? main->OptionMenu2().ListIndex() : charge_of_row(-1);
+  // The job panel goes to the MNDO-CI program; its charge row is kept across the switch. The
+  // row is a charge only where the panel lists the charges; elsewhere (another program's
+  // options, or none yet after a deck was read) the molecule's charge counts.
+  int64_t charge_row = g.charge >= -4 && g.charge <= 4 ? g.charge + 4 : 4;
+  if (main && main->MethodMenu().ListIndex() == 1 && main->OptionMenu2().RowCount() > 0)
+    charge_row = main->OptionMenu2().ListIndex();
   if (main) {
     main->MethodMenu().setListIndex(1);
     if (main->OptionMenu2().RowCount() == 0) fill_charge_rows(main->OptionMenu2());

@@ -591,18 +591,6 @@ TEST_F(VerivuCi, FailingTickReportsOnceAndKeepsTicking) {
 
 // A deck with the two MNDO-CI lines read into a main window, so its job panel is in MNDO-CI
 // mode and the pi atoms are marked.
-void load_mndo_ci_deck(app::MainWindow& w, const std::string& file, const std::string& keywords,
-                       const std::string& pi) {
-  const std::string deck = test::read_data(file);
-  size_t at = 0;
-  for (int i = 0; i < 3; ++i) at = deck.find('\n', at) + 1;
-  w.TextField().setText(
-      "verivu={ PM3,1.400,1.400,2,0,2.000,1.000,0.000},CI={06,06,0036,00666} "
-      "CHARGE=+0 " +
-      keywords + " PRECISE\nn={000,000},pi={" + pi + "}\n \n" + deck.substr(at));
-  w.cleanup_input_file(0);
-}
-
 TEST_F(VerivuCi, TickWritesTheDeckThatReadsBackTheSame) {
   const struct {
     const char* file;
@@ -622,7 +610,7 @@ TEST_F(VerivuCi, TickWritesTheDeckThatReadsBackTheSame) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     app::test::TestWindow main;
-    load_mndo_ci_deck(*main, c.file, c.keywords, c.pi);
+    verivu_test::load_mndo_ci_deck(*main, c.file, c.keywords, c.pi);
     const int64_t natoms = g.natoms;
     ASSERT_GT(natoms, 0);
     const std::string before = main->TextField().Text();
@@ -664,7 +652,7 @@ TEST_F(VerivuCi, TickWritesTheDeckThatReadsBackTheSame) {
 
 TEST_F(VerivuCi, AcceptCarriesEveryChargeRowIntoThePanel) {
   app::test::TestWindow main;
-  load_mndo_ci_deck(*main, "mopac/benzene_cart.mop", "XYZ", "1,2,3,4,5,6");
+  verivu_test::load_mndo_ci_deck(*main, "mopac/benzene_cart.mop", "XYZ", "1,2,3,4,5,6");
   for (int64_t row : {0, 1, 8}) {
     verivuwindow& w = opened(6, false);
     w.charge_popup().setListIndex(row);
@@ -678,7 +666,7 @@ TEST_F(VerivuCi, AcceptCarriesEveryChargeRowIntoThePanel) {
 
 TEST_F(VerivuCi, CancelLeavesTheDeckAndOptionsAsTheyWere) {
   app::test::TestWindow main;
-  load_mndo_ci_deck(*main, "mopac/benzene_cart.mop", "XYZ", "1,2,3,4,5,6");
+  verivu_test::load_mndo_ci_deck(*main, "mopac/benzene_cart.mop", "XYZ", "1,2,3,4,5,6");
   const std::string deck = main->TextField().Text();
   const std::string field4 = main->EditField4().Text();
   const int64_t charge_row = main->OptionMenu2().ListIndex();
