@@ -313,25 +313,25 @@ void verivuwindow::ddod_slider_ValueChanged() {
 
 void verivuwindow::eci_editfield_MouseExit() {
   const double v = base::val(eci_editfield().Text());
-  app::globals().verivu_eci = std::isfinite(v) ? v : 0;
+  app::globals().verivu_eci = std::isfinite(v) ? std::clamp(v, 0.0, kMaxFactor) : 0;
 }
 
 void verivuwindow::eci_mult_arrows_Up() {
   core::Globals& g = app::globals();
-  g.verivu_eci = to_hundredths(g.verivu_eci + 0.01);
+  g.verivu_eci = std::min(kMaxFactor, to_hundredths(g.verivu_eci + 0.01));
   eci_editfield().setText(fixed3(g.verivu_eci));
   update_command_lines();
 }
 
 void verivuwindow::eci_mult_arrows_Down() {
   core::Globals& g = app::globals();
-  g.verivu_eci = std::max(0.0, to_hundredths(g.verivu_eci - 0.01));
+  g.verivu_eci = std::clamp(to_hundredths(g.verivu_eci - 0.01), 0.0, kMaxFactor);
   eci_editfield().setText(fixed3(g.verivu_eci));
 }
 
 void verivuwindow::step_ddmult(double delta) {
   core::Globals& g = app::globals();
-  const double value = to_hundredths(g.verivu_ddmult + delta);
+  const double value = std::clamp(to_hundredths(g.verivu_ddmult + delta), 0.0, kMaxFactor);
   // The slider clamps to its range and its handler would store the clamped value.
   ddod_slider().setValue(slider_hundredths(value));
   g.verivu_ddmult = value;
@@ -358,7 +358,7 @@ void verivuwindow::step_mobility(ui::UpDownArrows& pressed, double delta) {
   const bool pi = pressed.Index() == 1;
   double& own = pi ? g.verivu_pi_mobility : g.verivu_sigma_mobility;
   double& twin = pi ? g.verivu_sigma_mobility : g.verivu_pi_mobility;
-  const double value = to_hundredths(own + delta);
+  const double value = std::clamp(to_hundredths(own + delta), 0.0, kMaxFactor);
   const bool coupled = pi_sigma_coupled().Value();
   {
     // The sliders only show the value; their handlers would store it clamped.
@@ -400,7 +400,7 @@ void verivuwindow::singles_slider_ValueChanged() {
 }
 
 void verivuwindow::singles_field_TextChange() {
-  app::globals().verivu_numsingles = typed_count(singles_field().Text());
+  app::globals().verivu_numsingles = std::min(kMaxSingles, typed_count(singles_field().Text()));
 }
 
 void verivuwindow::doubles_slider_ValueChanged() {
@@ -411,7 +411,7 @@ void verivuwindow::doubles_slider_ValueChanged() {
 }
 
 void verivuwindow::doubles_field_TextChange() {
-  app::globals().verivu_numdoubles = typed_count(doubles_field().Text());
+  app::globals().verivu_numdoubles = std::min(kMaxDoubles, typed_count(doubles_field().Text()));
 }
 
 void verivuwindow::fullcisd_checkbox_Action() {
@@ -581,7 +581,7 @@ void verivuwindow::update_ci_options(int64_t mode) {
 
   int64_t k = 0;
   if (mode == 0) {
-    k = g.verivu_npi / 2;
+    k = std::min(g.verivu_npi / 2, kMaxPiWindow);
     for (ui::Slider* s : {&n_occupied_slider(), &n_unoccupied_slider()}) {
       s->setMinimum(1);
       s->setMaximum(k);
@@ -612,8 +612,8 @@ void verivuwindow::update_ci_options(int64_t mode) {
 
   singles_slider().setMinimum(0);
   doubles_slider().setMinimum(0);
-  singles_slider().setMaximum(ci_slider_maximum(limits.singles));
-  doubles_slider().setMaximum(ci_slider_maximum(limits.doubles));
+  singles_slider().setMaximum(ci_slider_maximum(limits.singles, kMaxSingles));
+  doubles_slider().setMaximum(ci_slider_maximum(limits.doubles, kMaxDoubles));
   const bool full = fullcisd_checkbox().Value();
   singles_slider().setValue(singles_value(limits.singles, full));
   doubles_slider().setValue(doubles_value(limits.doubles, full));

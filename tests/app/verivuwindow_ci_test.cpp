@@ -38,6 +38,7 @@ class VerivuCi : public ::testing::Test {
     g.verivu_ddmult = 1;
     g.verivu_eci = 0;
     g.verivu_charge = 0;
+    g.charge = 0;
     verivu_test::carbon_chain(g, 12, 12);
     test::clear_messages();
   }
@@ -437,6 +438,48 @@ TEST_F(VerivuCi, MultiplierFieldsSlidersArrowsAndCautions) {
   w.mobility_arrows(2).PressUp();
   EXPECT_DOUBLE_EQ(g.verivu_sigma_mobility, 0.5);
   EXPECT_DOUBLE_EQ(g.verivu_pi_mobility, 0.49);
+}
+
+TEST_F(VerivuCi, LineOneFieldsKeepTheirWidth) {
+  verivuwindow& w = opened(6);
+  // Factors stay within 0.00 and 9.99, so "0.000" keeps five characters.
+  g.verivu_pi_mobility = g.verivu_sigma_mobility = 0;
+  w.mobility_arrows(1).PressDown();
+  EXPECT_EQ(w.pi_mobility_editfield().Text(), "0.000");
+  g.verivu_sigma_mobility = 9.99;
+  w.mobility_arrows(2).PressUp();
+  EXPECT_EQ(w.sigma_mobility_editfield().Text(), "9.990");
+  g.verivu_ddmult = 0;
+  w.ddod_arrows().PressDown();
+  EXPECT_EQ(w.ddod_editfield().Text(), "0.000 (caution!)");
+  g.verivu_ddmult = 9.99;
+  w.ddod_arrows().PressUp();
+  EXPECT_DOUBLE_EQ(g.verivu_ddmult, 9.99);
+  g.verivu_eci = 9.99;
+  w.eci_mult_arrows().PressUp();
+  EXPECT_EQ(w.eci_editfield().Text(), "9.990");
+  w.eci_editfield().setText("12");
+  w.eci_editfield_MouseExit();
+  EXPECT_DOUBLE_EQ(g.verivu_eci, 9.99);
+  w.update_timer_Action();
+  EXPECT_NE(g.verivu_firstline.find("{ AM1,9.990,9.990,2,3,2.000,9.990,9.990}"), std::string::npos)
+      << g.verivu_firstline;
+
+  // Counts: typed singles at most four digits; the full doubles of a large space at most five.
+  w.singles_field().setText("123456");
+  EXPECT_EQ(g.verivu_numsingles, 9999);
+  g.Qverivu_new = true;
+  w.version47_checkbox().setValue(true);
+  g.verivu_npi = 16;
+  w.update_ci_options(0);
+  w.x_occ_popup().setListIndex(20);
+  w.x_unoc_popup().setListIndex(20);
+  w.CI_options_popup().setListIndex(3);
+  EXPECT_EQ(w.doubles_slider().Maximum(), 99999);
+  EXPECT_EQ(g.verivu_numdoubles, 99999);
+  g.verivu_npi = 400;
+  w.update_ci_options(0);
+  EXPECT_EQ(w.n_occupied_slider().Maximum(), 99);
 }
 
 TEST_F(VerivuCi, EciFieldAppliedWhenLeftWithTab) {

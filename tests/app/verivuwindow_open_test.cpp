@@ -26,6 +26,7 @@ class VerivuOpen : public ::testing::Test {
     g.Q_in_verivu_window = false;
     g.Qverivu_new = g.Qnct = g.verivu_qhab = false;
     g.Qshow_valence = false;
+    g.charge = 0;
     test::clear_messages();
   }
   void TearDown() override {
