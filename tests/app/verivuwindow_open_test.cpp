@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/globals_access.h"
 #include "core/globals.h"
@@ -172,6 +174,53 @@ TEST_F(VerivuOpen, EmptyMoleculeOpensOnThePracticePiSystemFromTheMenu) {
   EXPECT_EQ(main->TextField().Text(), text);
   // The practice system wrote a deck without coordinates: Accept put everything back.
   EXPECT_EQ(main->MethodMenu().Text(), "MOPAC");
+}
+
+TEST_F(VerivuOpen, LonePairBoxesOfferOxygensFirst) {
+  const struct {
+    std::vector<std::pair<int64_t, const char*>> hetero;  // atom, "O 1(sp)" style
+    const char* box[4];
+    bool checked[4];
+    int64_t npistar_row;
+    size_t messages;
+  } cases[] = {
+      {{{3, "N 2B"}, {5, "O 1(sp)"}}, {" O005", " N003", nullptr, nullptr}, {true}, 1, 0},
+      {{{3, "N 2B"}}, {" N003", nullptr, nullptr, nullptr}, {}, 0, 0},
+      {{{2, "O 1(sp)"}, {3, "O 1(sp)"}, {4, "O 1(sp)"}, {5, "N 2B"}, {6, "n 2b"}},
+       {" O002", " O003", " O004", " N005"}, {true, true}, 1, 1},
+      // Nitrogen and oxygen, but neither coded as a lone pair: four empty boxes.
+      {{{3, "N 3P"}, {4, "O 2B"}}, {"", "", "", ""}, {}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hetero.size());
+    test::clear_messages();
+    app::test::TestWindow main;
+    verivu_test::carbon_chain(g, 8, 8);
+    for (const auto& [atom, what] : c.hetero) {
+      const std::string text = what;
+      g.atom[atom] = text.substr(0, 1);
+      g.atom_valence[atom] = text.substr(2);
+    }
+    bool shown = false;
+    ui::script_modal([&](ui::Window& window) {
+      auto& w = dynamic_cast<verivuwindow&>(window);
+      shown = true;
+      for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_EQ(w.n_orbital_atom(k + 1).Visible(), c.box[k] != nullptr);
+        if (c.box[k]) {
+          EXPECT_EQ(w.n_orbital_atom(k + 1).Caption(), c.box[k]);
+        }
+        EXPECT_EQ(w.n_orbital_atom(k + 1).Value(), c.checked[k]);
+      }
+      EXPECT_EQ(w.npistar_popup().ListIndex(), c.npistar_row);
+      EXPECT_EQ(w.n_norbital_atoms, static_cast<int64_t>(c.box[0] && *c.box[0] ? c.hetero.size() : 0));
+      w.cancel_button(0).Push();
+    });
+    EXPECT_FALSE(main->menuHandlers().dispatch(main->update_verivu_command_lines()));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(test::messages().size(), c.messages);
+  }
 }
 
 }  // namespace
