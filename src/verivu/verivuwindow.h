@@ -16,6 +16,10 @@
 #include "ui/timer.h"
 #include "ui/window.h"
 
+namespace vextal::app {
+class MainWindow;
+}  // namespace vextal::app
+
 namespace vextal::verivu {
 
 class verivuwindow : public ui::Window {
@@ -278,6 +282,9 @@ class verivuwindow : public ui::Window {
   /// The lines the timer last wrote into the deck.
   std::string m_written_first, m_written_second;
   bool m_tick_failed = false;
+  /// The text area's first two lines replaced by the new keyword lines, when it still holds
+  /// the deck with the lines last written; false leaves it to update_text.
+  bool replace_deck_lines(app::MainWindow& main);
   /// One CI count stepped by an arrow member.
   void step_count(ui::UpDownArrows& pressed, int64_t delta);
   /// The Auto box after the singles (or doubles) slider moved.

@@ -635,9 +635,10 @@ void verivuwindow::update_command_lines() {
   if (!main) return;
   g.firstline = g.verivu_firstline;
   g.secondline = g.verivu_secondline;
-  // Rewriting a large deck ten times a second stalls the window: only a change is written.
+  // Rewriting a large deck ten times a second stalls the window: only a change is written, and
+  // while the text area still holds the deck as written, only its first two lines.
   if (g.verivu_firstline != m_written_first || g.verivu_secondline != m_written_second) {
-    main->update_text();
+    if (!replace_deck_lines(*main)) main->update_text();
     m_written_first = g.verivu_firstline;
     m_written_second = g.verivu_secondline;
   }
@@ -648,6 +649,28 @@ void verivuwindow::update_command_lines() {
   main->EditField2().setText(sigma_mobility_editfield().Text());
   main->EditField3().setText(rijm_editfield().Text());
   main->EditField4().setText(ddod_editfield().Text());
+}
+
+bool verivuwindow::replace_deck_lines(app::MainWindow& main) {
+  const core::Globals& g = app::globals();
+  if (m_written_first.empty()) return false;
+  ui::TextArea& area = main.TextField();
+  const std::optional<std::string>& written = main.deck_record().last_written;
+  if (!written) return false;
+  const std::string old_head = m_written_first + g.rtrn + m_written_second + g.rtrn;
+  if (!written->starts_with(old_head)) return false;
+  const std::string text = area.Text();
+  if (text != *written) return false;  // typed since: update_text reads it first
+  const std::string new_head = g.verivu_firstline + g.rtrn + g.verivu_secondline + g.rtrn;
+  const std::string new_text = new_head + text.substr(old_head.size());
+  // Recorded first: the text change event may look at the record.
+  main.deck_record().wrote(new_text);
+  area.setSelStart(0);
+  area.setSelLength(static_cast<int64_t>(old_head.size()));
+  area.setSelText(new_head);
+  if (area.Text() == new_text) return true;
+  main.put_deck_text(new_text);
+  return true;
 }
 
 void verivuwindow::update_sliders() {

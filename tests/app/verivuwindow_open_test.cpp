@@ -124,6 +124,16 @@ TEST_F(VerivuOpen, RealMoleculesOpenAcceptReadBackAndCancel) {
       EXPECT_EQ(after_line(main->TextField().Text(), 2), after_line(loaded, 2));
     }
 
+    // A changed line 1 replaces the deck's first lines only; the deck is what a full rewrite
+    // gives.
+    w.ddod_slider().setValue(130);
+    w.update_timer_Action();
+    const std::string ticked = main->TextField().Text();
+    EXPECT_EQ(ticked.rfind(g.verivu_firstline + g.rtrn, 0), 0u);
+    main->update_text();
+    EXPECT_EQ(main->TextField().Text(), ticked);
+    w.ddod_slider().setValue(100);
+
     w.accept_and_exit().Push();
     EXPECT_FALSE(g.Q_in_verivu_window);
     const std::string accepted = main->TextField().Text();
