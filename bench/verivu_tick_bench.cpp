@@ -57,7 +57,8 @@ void BM_VerivuTickOn8000Atoms(benchmark::State& state) {
     state.PauseTiming();
     const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(core::XYZ_To_Text(g));
-    plain_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    plain_seconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.ResumeTiming();
   }
   state.counters["XYZ_To_Text_ms"] =

@@ -28,9 +28,9 @@ std::array<Neighbour, 7> nearest(const core::Globals& g, int64_t r) {
   std::array<Neighbour, 7> list;
   for (int64_t j = 1; j <= g.natoms; ++j) {
     if (j == r) continue;
-    const double d = std::sqrt((g.x[r] - g.x[j]) * (g.x[r] - g.x[j]) +
-                               (g.y[r] - g.y[j]) * (g.y[r] - g.y[j]) +
-                               (g.z[r] - g.z[j]) * (g.z[r] - g.z[j]));
+    const double d =
+        std::sqrt((g.x[r] - g.x[j]) * (g.x[r] - g.x[j]) + (g.y[r] - g.y[j]) * (g.y[r] - g.y[j]) +
+                  (g.z[r] - g.z[j]) * (g.z[r] - g.z[j]));
     if (!(d < list[6].d)) continue;
     list[6] = {d, g.atom[j], j};
     for (int p = 0; p < 6; ++p)

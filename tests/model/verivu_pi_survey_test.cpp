@@ -67,7 +67,10 @@ TEST(VerivuValenceCodes, SmallMoleculesGetTheirCodes) {
        ValenceTyping::typed},
       // Formaldehyde: a trigonal carbon, a terminal oxygen; chlorine is no carbon.
       {"formyl chloride",
-       {{"C", 0, 0, 0}, {"O", 1.2, 0, 0}, {"H", -0.55, 0.95, 0}, {"Cl", -0.9, -1.5, 0},
+       {{"C", 0, 0, 0},
+        {"O", 1.2, 0, 0},
+        {"H", -0.55, 0.95, 0},
+        {"Cl", -0.9, -1.5, 0},
         {"Ne", 0, 0, 30, "kept"}},
        {"3P(sp2)", "1(sp)", "1(s1)", "1", "kept"},
        ValenceTyping::few_hydrogens},
@@ -96,10 +99,10 @@ TEST(VerivuValenceCodes, TableRowsByCountAndAngle) {
     int count;
     double angle;
     const char* code;
-  } cases[] = {{"N", 1, 0, "1"},        {"N", 2, 175, "2P"},     {"N", 2, 170, "2B"},
-               {"c", 3, 120, "3P(sp2)"}, {"N", 3, 116, "3P"},    {"N", 3, 115, "3B"},
-               {"C", 4, 90, "4T(sp3)"}, {"N", 4, 109, "4T"},     {"Pt", 4, 90, "4P"},
-               {"S", 6, 90, "6P"},      {"P", 5, 90, ""},        {"H", 0, 0, ""}};
+  } cases[] = {{"N", 1, 0, "1"},         {"N", 2, 175, "2P"}, {"N", 2, 170, "2B"},
+               {"c", 3, 120, "3P(sp2)"}, {"N", 3, 116, "3P"}, {"N", 3, 115, "3B"},
+               {"C", 4, 90, "4T(sp3)"},  {"N", 4, 109, "4T"}, {"Pt", 4, 90, "4P"},
+               {"S", 6, 90, "6P"},       {"P", 5, 90, ""},    {"H", 0, 0, ""}};
   for (const auto& c : cases)
     EXPECT_EQ(valence_code(c.symbol, c.count, c.angle), c.code) << c.symbol << c.count;
 }
