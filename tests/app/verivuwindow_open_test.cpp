@@ -286,5 +286,43 @@ TEST_F(VerivuOpen, LonePairBoxesOfferOxygensFirst) {
   }
 }
 
+TEST_F(VerivuOpen, OpensShowingTheStoredVersionOptions) {
+  verivu_test::carbon_chain(g, 6, 6);
+  g.Qverivu_new = g.Qnct = g.verivu_qhab = true;
+  g.verivu_xnocc = 3;
+  g.verivu_xnun = 25;
+  g.verivu_ci_option = "CISD";
+  {
+    verivuwindow& w = verivuwindow::instance();
+    EXPECT_TRUE(w.version47_checkbox().Value());
+    EXPECT_EQ(w.version47_checkbox().Caption(), ">v46");
+    EXPECT_EQ(w.version47_checkbox().Width(), 60);
+    EXPECT_TRUE(w.x_occ_popup().Visible());
+    EXPECT_EQ(w.x_occ_popup().ListIndex(), 3);
+    EXPECT_EQ(w.x_unoc_popup().ListIndex(), 20);
+    EXPECT_EQ(w.CI_options_popup().ListIndex(), 3);
+    EXPECT_EQ(g.verivu_xnocc, 3);
+    EXPECT_EQ(g.verivu_xnun, 20);
+    EXPECT_EQ(g.verivu_ci_option, "CISD");
+    EXPECT_TRUE(w.no_coupled_triplets().Value());
+    EXPECT_EQ(w.hab_option_popup().ListIndex(), 1);
+    w.cancel_button(0).Push();
+  }
+  EXPECT_EQ(g.verivu_xnun, 25);  // Cancel: as before
+
+  g.Qverivu_new = g.Qnct = g.verivu_qhab = false;
+  verivuwindow& w = verivuwindow::instance();
+  EXPECT_FALSE(w.version47_checkbox().Value());
+  EXPECT_EQ(w.version47_checkbox().Width(), 726);
+  EXPECT_EQ(w.version47_checkbox().Caption(),
+            "Check this box if you are using verivu47 or later to access additional options");
+  const ui::Control* version_row[] = {&w.extra_text(0), &w.extra_text(1), &w.x_occ_popup(),
+                                      &w.x_unoc_popup(), &w.CI_options_popup()};
+  for (const ui::Control* c : version_row) EXPECT_FALSE(c->Visible()) << c->Name();
+  EXPECT_EQ(g.verivu_xnocc, 3);
+  EXPECT_FALSE(w.no_coupled_triplets().Value());
+  EXPECT_EQ(w.hab_option_popup().ListIndex(), 0);
+}
+
 }  // namespace
 }  // namespace vextal::verivu
