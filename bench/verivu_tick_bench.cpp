@@ -1,77 +1,70 @@
-// One tick of the MNDO-CI set-up window's update timer on an 8000-atom Cartesian deck: with
-// the lines unchanged (the tick's usual case, ten times a second) and with them changed, when
-// the deck is rewritten.
+// The MNDO-CI set-up window's tick on an 8000-atom Cartesian deck: the two keyword lines
+// rebuilt and, as they changed, the whole deck written into the main window again. Measured
+// beside one plain XYZ_To_Text of the same deck; the tick should take at most 1.5 times it and
+// well under 10 ms, a tenth of the timer's period.
 
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <chrono>
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
-#include "base/convert.h"
+#include "app/mainwindow_support.h"
 #include "bench_scene.h"
+#include "core/deck_cartesian_write.h"
 #include "core/globals.h"
-#include "ui/window.h"
 #include "verivu/verivuwindow.h"
 
 namespace {
 
 using namespace vextal;
 
-std::string mndo_ci_deck(int copies) {
-  std::string deck =
-      "verivu={ PM3,1.400,1.400,2,0,2.000,1.000,0.000},CI={06,06,0036,00666} CHARGE=+0 XYZ "
-      "PRECISE\nn={000,000},pi={1,2,3,4,5,6}\n\n";
-  for (const bench::PdbAtom& a : bench::protein_atoms(copies))
-    deck += " " + a.symbol + "  " + base::format(a.x, "-###0.00000") + " 1 " +
-            base::format(a.y, "-###0.00000") + " 1 " + base::format(a.z, "-###0.00000") + " 1\n";
-  return deck;
+void eight_thousand_atoms(core::Globals& g) {
+  constexpr int64_t kAtoms = 8000;
+  for (auto* a : {&g.atom, &g.atom_valence})
+    if (a->ubound() < kAtoms) a->redim(kAtoms);
+  for (auto* c : {&g.x, &g.y, &g.z})
+    if (c->ubound() < kAtoms) c->redim(kAtoms);
+  if (g.verivu_pi_atoms.ubound() < kAtoms) g.verivu_pi_atoms.redim(kAtoms);
+  g.natoms = kAtoms;
+  for (int64_t i = 1; i <= kAtoms; ++i) {
+    g.atom[i] = i % 3 == 0 ? "H" : "C";
+    g.atom_valence[i] = "";
+    g.verivu_pi_atoms[i] = i <= 12;
+    g.x[i] = 1.5 * static_cast<double>(i % 20);
+    g.y[i] = 1.5 * static_cast<double>((i / 20) % 20);
+    g.z[i] = 1.5 * static_cast<double>(i / 400);
+  }
+  g.Qxyz = true;
+  g.Qint = false;
 }
 
-struct OpenWindow {
-  app::MainWindow& main;
-  verivu::verivuwindow* w = nullptr;
-  OpenWindow() : main(make_main()) {
-    core::Globals& g = app::globals();
-    w = &verivu::verivuwindow::instance();
-    g.Q_in_verivu_window = true;
-    g.verivu_npi = 12;
-    g.verivu_numfilled = g.verivu_numopen = 6;
-    w->update_ci_options(0);
-    w->update_timer_Action();
-  }
-  ~OpenWindow() {
-    w->Close();
-    app::globals().Q_in_verivu_window = false;
-    main.state().TextHasChanged = false;
-    main.Close();
-  }
-  static app::MainWindow& make_main() {
-    bench::ensure_application();
-    app::MainWindow& m = ui::make_window<app::MainWindow>();
-    m.TextField().setText(mndo_ci_deck(4));
-    m.cleanup_input_file(0);
-    return m;
-  }
-};
-
-void BM_VerivuTickLinesUnchanged(benchmark::State& state) {
-  OpenWindow open;
-  for (auto _ : state) open.w->update_timer_Action();
-  state.counters["atoms"] = static_cast<double>(app::globals().natoms);
-}
-BENCHMARK(BM_VerivuTickLinesUnchanged)->Unit(benchmark::kMicrosecond);
-
-void BM_VerivuTickLinesChanged(benchmark::State& state) {
-  OpenWindow open;
+void BM_VerivuTickOn8000Atoms(benchmark::State& state) {
+  bench::ensure_application();
+  app::test::TestWindow main;
   core::Globals& g = app::globals();
-  int64_t n = 0;
+  eight_thousand_atoms(g);
+  main->write_cartesian_deck();
+  verivu::verivuwindow& w = verivu::verivuwindow::instance();
+  w.update_timer_Action();
+  double plain_seconds = 0;
+  int64_t step = 0;
   for (auto _ : state) {
-    g.verivu_numsingles = 10 + (n++ % 2);
-    open.w->update_timer_Action();
+    // A new multiplier each round: the lines change and the whole deck is written again.
+    g.verivu_ddmult = 1.0 + static_cast<double>(++step % 2) / 100;
+    w.update_command_lines();
+    benchmark::ClobberMemory();
+    state.PauseTiming();
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(core::XYZ_To_Text(g));
+    plain_seconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.ResumeTiming();
   }
-  state.counters["atoms"] = static_cast<double>(g.natoms);
+  state.counters["XYZ_To_Text_ms"] =
+      benchmark::Counter(plain_seconds * 1e3, benchmark::Counter::kAvgIterations);
+  w.cancel_button(0).Push();
 }
-BENCHMARK(BM_VerivuTickLinesChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerivuTickOn8000Atoms)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -159,6 +159,8 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"set_n3_contour_levels", &MainWindow::set_n3_contour_levels_Action, nullptr},
       {"contour_backbone_COs", nullptr, &MainWindow::contour_backbone_COs_Action},
       {"Contour_electrostatics", &MainWindow::Contour_electrostatics_Action, nullptr},
+      // the MNDO-CI set-up window
+      {"update_verivu_command_lines", &MainWindow::update_verivu_command_lines_Action, nullptr},
   };
   return rows;
 }

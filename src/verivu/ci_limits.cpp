@@ -56,7 +56,9 @@ int64_t singles_value(int64_t full, bool auto_checked) {
 int64_t doubles_value(int64_t full, bool auto_checked) {
   return auto_checked ? full : std::min<int64_t>(2080, full);
 }
-int64_t ci_slider_maximum(int64_t full) { return std::max<int64_t>(10, full); }
+int64_t ci_slider_maximum(int64_t full, int64_t cap) {
+  return std::min(cap, std::max<int64_t>(10, full));
+}
 
 bool auto_after_move(bool checked, int64_t value, int64_t maximum, bool other_at_maximum) {
   if (value < maximum) return false;

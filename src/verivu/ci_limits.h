@@ -37,8 +37,16 @@ CiLimits ci_limits(const CiSpace& space);
 /// most 1000 singles and 2080 doubles.
 int64_t singles_value(int64_t full, bool auto_checked);
 int64_t doubles_value(int64_t full, bool auto_checked);
-/// A CI slider's maximum: the full count, at least 10.
-int64_t ci_slider_maximum(int64_t full);
+/// Line 1 writes the singles in four digits and the doubles in five, the pi window in two and
+/// the multipliers as "0.000": larger values would shift the later columns the deck cleanup
+/// reads back.
+inline constexpr int64_t kMaxSingles = 9999;
+inline constexpr int64_t kMaxDoubles = 99999;
+inline constexpr int64_t kMaxPiWindow = 99;
+inline constexpr double kMaxFactor = 9.99;
+
+/// A CI slider's maximum: the full count, at least 10, at most `cap`.
+int64_t ci_slider_maximum(int64_t full, int64_t cap);
 
 /// The Auto box after one CI slider moved: unchecked below its maximum; checked when it and
 /// the other slider both stand at their maxima; else as it was.

@@ -36,9 +36,7 @@ ui::LayoutRecord verivuwindow::layout() {
 }
 
 void verivuwindow::CreateControls() {
-  // Built afresh for each opening, before its open handling: what it finds is what a cancel
-  // puts back. A group that fails ends the build, and the layer closes the window unshown.
-  keep_state();
+  // A group that fails ends the build, and the layer closes the window unshown.
   CreateControls0();
   CreateControls1();
   CreateControls2();
@@ -148,13 +146,8 @@ void verivuwindow::repulsion_type_popup_Change() {
 
 void verivuwindow::cancel_button_Action(ui::PushButton& pressed) {
   (void)pressed;  // every member does the same
-  core::Globals& g = app::globals();
-  if (Qpractice) {
-    g.natoms = 0;
-    g.Qxyz = false;
-    g.Qint = false;
-  }
-  g.Q_in_verivu_window = false;
+  // Closing puts back what the window found, the practice pi system's empty molecule included.
+  app::globals().Q_in_verivu_window = false;
   Close();
 }
 
@@ -162,6 +155,7 @@ void verivuwindow::Event_Close() {
   // Cancel, either button or the close box, leaves the deck and the options as they were.
   if (!m_accepted) restore_state();
   app::globals().Q_in_verivu_window = false;
+  app::globals().Qbelay_ci = false;
 }
 
 }  // namespace vextal::verivu

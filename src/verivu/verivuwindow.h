@@ -16,6 +16,10 @@
 #include "ui/timer.h"
 #include "ui/window.h"
 
+namespace vextal::app {
+class MainWindow;
+}  // namespace vextal::app
+
 namespace vextal::verivu {
 
 class verivuwindow : public ui::Window {
@@ -119,16 +123,16 @@ class verivuwindow : public ui::Window {
   ui::CheckBox& version47_checkbox() const;
 
   // Help texts for the question and parameter controls; they go into the help area.
-  void verivu_hamiltonian_popup_MouseEnter() {}
-  void npistar_popup_MouseEnter() {}
-  void cancel_button_MouseEnter(ui::PushButton& entered) { (void)entered; }
-  void solvent_popup_MouseEnter() {}
-  void pi_mobility_slider_MouseEnter() {}
-  void sigma_mobility_slider_MouseEnter() {}
-  void pi_sigma_coupled_MouseEnter() {}
-  void rijm_slider_MouseEnter() {}
-  void repulsion_type_popup_MouseEnter() {}
-  void ddod_slider_MouseEnter() {}
+  void verivu_hamiltonian_popup_MouseEnter();
+  void npistar_popup_MouseEnter();
+  void cancel_button_MouseEnter(ui::PushButton& entered);
+  void solvent_popup_MouseEnter();
+  void pi_mobility_slider_MouseEnter();
+  void sigma_mobility_slider_MouseEnter();
+  void pi_sigma_coupled_MouseEnter();
+  void rijm_slider_MouseEnter();
+  void repulsion_type_popup_MouseEnter();
+  void ddod_slider_MouseEnter();
 
   // Answers to the questions and the options that reach further controls.
   /// Rows 0 to 2 choose the same row of hamiltonian_popup; "Please pick for me" leaves it.
@@ -136,7 +140,8 @@ class verivuwindow : public ui::Window {
   /// "No" unchecks the four orbital atom boxes, "Yes (all possible)" checks them, hidden or
   /// not; the CI limits follow.
   void npistar_popup_Change();
-  void solvent_popup_Change() {}
+  /// The row is the solvent option; the lines follow at once.
+  void solvent_popup_Change();
   /// The DCI multiplier in hundredths, shown with its caution above 1.2.
   void ddod_slider_ValueChanged();
 
@@ -201,10 +206,14 @@ class verivuwindow : public ui::Window {
   void version47_checkbox_Action();
 
   // Methods the handlers share.
-  /// The opening's set-up; built with the opening.
-  void initialize() {}
-  /// The recommended parameters; built with the opening.
-  void suggest_parameters() {}
+  /// The set-up from the molecule, run as the window opens: what it finds is kept for a cancel,
+  /// the job panel goes to the MNDO-CI program, an empty molecule gets a practice pi system,
+  /// then the pi count, charge, valence codes, lone-pair atoms, version controls, CI limits and
+  /// the recommended parameters.
+  void initialize();
+  /// The recommended parameter set (Hamiltonian, mobilities, Rijm, repulsion, multipliers,
+  /// solvent, at most 8 pi orbitals a side), then the sliders, the lone-pair atoms and the lines.
+  void suggest_parameters();
   /// The two lines from the options, into command_editfield, the deck and the job panel.
   void update_command_lines();
   /// The multiplier, Rijm and mobility sliders and fields and the repulsion type from the
@@ -237,6 +246,11 @@ class verivuwindow : public ui::Window {
   void cancel_button_Action(ui::PushButton& pressed);
   /// However the window closed, it is no longer open for the keyword lines.
   void Event_Close() override;
+  /// The set-up runs, then the window counts as open for the keyword lines.
+  void Event_Open() override;
+
+  /// Lone-pair candidates the last survey found, also those beyond the fourth box.
+  int64_t n_norbital_atoms = 0;
 
   /// The window holds a practice pi system of its own, which leaving it clears again.
   bool Qpractice = false;
@@ -250,6 +264,13 @@ class verivuwindow : public ui::Window {
   void CreateControls0();
   void CreateControls1();
   void CreateControls2();
+  /// The opening's steps after the program switch: pi count (or refusal), charge, valence
+  /// codes and lone-pair boxes.
+  void survey_molecule(int64_t charge_row);
+  /// Codes for the nitrogen and oxygen atoms that have none (the whole molecule is typed).
+  void type_valences();
+  void offer_lone_pairs();
+  void show_version_controls();
   /// What the window found when it was built, put back when it is left without Accept.
   struct Kept;
   void keep_state();
@@ -261,6 +282,9 @@ class verivuwindow : public ui::Window {
   /// The lines the timer last wrote into the deck.
   std::string m_written_first, m_written_second;
   bool m_tick_failed = false;
+  /// The text area's first two lines replaced by the new keyword lines, when it still holds
+  /// the deck with the lines last written; false leaves it to update_text.
+  bool replace_deck_lines(app::MainWindow& main);
   /// One CI count stepped by an arrow member.
   void step_count(ui::UpDownArrows& pressed, int64_t delta);
   /// The Auto box after the singles (or doubles) slider moved.

@@ -19,25 +19,13 @@
 #include "verivu/ci_limits.h"
 #include "verivu/mainwindow_verivu.h"
 #include "verivu/verivuwindow.h"
+#include "verivu/verivuwindow_shared.h"
 
 namespace vextal::verivu {
 
 namespace {
 
 std::string fixed3(double v) { return base::format(v, "0.000"); }
-
-// The main window the lines go to; none while no main window is open (the window is then
-// only shown on its own, in tests and at start-up).
-app::MainWindow* open_mainwindow() {
-  for (ui::Window* w : ui::window_list())
-    if (auto* m = dynamic_cast<app::MainWindow*>(w); m && !m->closed())
-      return &app::default_mainwindow();
-  return nullptr;
-}
-
-void set_row(ui::PopupMenu& p, int64_t row) {
-  if (row >= -1 && row < p.RowCount()) p.setListIndex(row);
-}
 
 const char* const kSinglesHelp =
     "Number of singles:  the number of singly excited states included in the CI matrix.  The "
@@ -116,62 +104,63 @@ const char* const kXOccHelp =
 const char* const kVersionHelp =
     "Version 47 of verivu added sigma orbitals to the occupied and unoccupied basis set.  Check "
     "this box to make those options visible.";
-const char* const kVersionCaption =
-    "Check this box if you are using verivu47 or later to access additional options";
 const char* const kAssignPiAtoms =
     "Please assign the pi atoms first: select the atoms of the pi system in the main window and "
     "use the verivu pi command, then open this window again.";
 
-// The MNDO-CI options between Globals and the window's record of them.
-template <class To, class From>
-void copy_options(To& to, const From& from) {
-  to.firstline = from.firstline;
-  to.secondline = from.secondline;
-  to.verivu_firstline = from.verivu_firstline;
-  to.verivu_secondline = from.verivu_secondline;
-  to.verivu_hamiltonian = from.verivu_hamiltonian;
-  to.verivu_ci_option = from.verivu_ci_option;
-  to.verivu_charge = from.verivu_charge;
-  to.verivu_npi = from.verivu_npi;
-  to.verivu_numfilled = from.verivu_numfilled;
-  to.verivu_numopen = from.verivu_numopen;
-  to.verivu_numsingles = from.verivu_numsingles;
-  to.verivu_numdoubles = from.verivu_numdoubles;
-  to.verivu_xnocc = from.verivu_xnocc;
-  to.verivu_xnun = from.verivu_xnun;
-  to.verivu_repulsion_type = from.verivu_repulsion_type;
-  to.verivu_solvent_option = from.verivu_solvent_option;
-  to.verivu_norb_atoms = from.verivu_norb_atoms;
-  to.verivu_rijm = from.verivu_rijm;
-  to.verivu_pi_mobility = from.verivu_pi_mobility;
-  to.verivu_sigma_mobility = from.verivu_sigma_mobility;
-  to.verivu_ddmult = from.verivu_ddmult;
-  to.verivu_eci = from.verivu_eci;
-  to.verivu_qhab = from.verivu_qhab;
-  to.Qverivu_new = from.Qverivu_new;
-  to.Qnct = from.Qnct;
+}  // namespace
+
+app::MainWindow* open_mainwindow() {
+  for (ui::Window* w : ui::window_list())
+    if (auto* m = dynamic_cast<app::MainWindow*>(w); m && !m->closed())
+      return &app::default_mainwindow();
+  return nullptr;
+}
+
+void set_row(ui::PopupMenu& p, int64_t row) {
+  if (row >= -1 && row < p.RowCount()) p.setListIndex(row);
+}
+
+void fill_charge_rows(ui::PopupMenu& charges) {
+  charges.DeleteAllRows();
+  for (const char* row : {"Charge=-4", "Charge=-3", "Charge=-2", "Charge=-1", "Charge= 0",
+                          "Charge=+1", "Charge=+2", "Charge=+3", "Charge=+4"})
+    charges.AddRow(row);
+}
+
+namespace {
+
+// A popup's rows and its chosen row.
+struct PopupRows {
+  std::vector<std::string> rows;
+  int64_t index = -1;
+};
+
+PopupRows rows_of(const ui::PopupMenu& p) {
+  PopupRows r;
+  for (int64_t i = 0; i < p.RowCount(); ++i) r.rows.push_back(p.RowText(i));
+  r.index = p.ListIndex();
+  return r;
+}
+
+void put_rows(ui::PopupMenu& p, const PopupRows& r) {
+  p.DeleteAllRows();
+  for (const std::string& row : r.rows) p.AddRow(row);
+  set_row(p, r.index);
 }
 
 }  // namespace
 
-// What the window found when it was built: the deck and the job panel it writes into and every
-// MNDO-CI option it changes.
+// What the window found when it opened: the molecule and every option (the whole module
+// state), the deck text and the job panel it writes into.
 struct verivuwindow::Kept {
-  std::string firstline, secondline, verivu_firstline, verivu_secondline, verivu_hamiltonian,
-      verivu_ci_option;
-  int64_t verivu_charge = 0, verivu_npi = 0, verivu_numfilled = 0, verivu_numopen = 0,
-          verivu_numsingles = 0, verivu_numdoubles = 0, verivu_xnocc = 0, verivu_xnun = 0,
-          verivu_repulsion_type = 0, verivu_solvent_option = 0;
-  base::Array<int64_t> verivu_norb_atoms;
-  double verivu_rijm = 0, verivu_pi_mobility = 0, verivu_sigma_mobility = 0, verivu_ddmult = 0,
-         verivu_eci = 0;
-  bool verivu_qhab = false, Qverivu_new = false, Qnct = false;
+  core::Globals g;
   bool has_main = false;
   std::string deck;
   std::optional<std::string> deck_written;
   bool deck_edited = false;
-  int64_t hamiltonian_row = -1, option1_row = -1, option2_row = -1;
-  std::vector<std::string> option2_rows;
+  int64_t method_row = -1;
+  PopupRows hamiltonian, option1, option2;
   std::string field[4];
 };
 
@@ -324,25 +313,25 @@ void verivuwindow::ddod_slider_ValueChanged() {
 
 void verivuwindow::eci_editfield_MouseExit() {
   const double v = base::val(eci_editfield().Text());
-  app::globals().verivu_eci = std::isfinite(v) ? v : 0;
+  app::globals().verivu_eci = std::isfinite(v) ? std::clamp(v, 0.0, kMaxFactor) : 0;
 }
 
 void verivuwindow::eci_mult_arrows_Up() {
   core::Globals& g = app::globals();
-  g.verivu_eci = to_hundredths(g.verivu_eci + 0.01);
+  g.verivu_eci = std::min(kMaxFactor, to_hundredths(g.verivu_eci + 0.01));
   eci_editfield().setText(fixed3(g.verivu_eci));
   update_command_lines();
 }
 
 void verivuwindow::eci_mult_arrows_Down() {
   core::Globals& g = app::globals();
-  g.verivu_eci = std::max(0.0, to_hundredths(g.verivu_eci - 0.01));
+  g.verivu_eci = std::clamp(to_hundredths(g.verivu_eci - 0.01), 0.0, kMaxFactor);
   eci_editfield().setText(fixed3(g.verivu_eci));
 }
 
 void verivuwindow::step_ddmult(double delta) {
   core::Globals& g = app::globals();
-  const double value = to_hundredths(g.verivu_ddmult + delta);
+  const double value = std::clamp(to_hundredths(g.verivu_ddmult + delta), 0.0, kMaxFactor);
   // The slider clamps to its range and its handler would store the clamped value.
   ddod_slider().setValue(slider_hundredths(value));
   g.verivu_ddmult = value;
@@ -369,7 +358,7 @@ void verivuwindow::step_mobility(ui::UpDownArrows& pressed, double delta) {
   const bool pi = pressed.Index() == 1;
   double& own = pi ? g.verivu_pi_mobility : g.verivu_sigma_mobility;
   double& twin = pi ? g.verivu_sigma_mobility : g.verivu_pi_mobility;
-  const double value = to_hundredths(own + delta);
+  const double value = std::clamp(to_hundredths(own + delta), 0.0, kMaxFactor);
   const bool coupled = pi_sigma_coupled().Value();
   {
     // The sliders only show the value; their handlers would store it clamped.
@@ -411,7 +400,7 @@ void verivuwindow::singles_slider_ValueChanged() {
 }
 
 void verivuwindow::singles_field_TextChange() {
-  app::globals().verivu_numsingles = typed_count(singles_field().Text());
+  app::globals().verivu_numsingles = std::min(kMaxSingles, typed_count(singles_field().Text()));
 }
 
 void verivuwindow::doubles_slider_ValueChanged() {
@@ -422,7 +411,7 @@ void verivuwindow::doubles_slider_ValueChanged() {
 }
 
 void verivuwindow::doubles_field_TextChange() {
-  app::globals().verivu_numdoubles = typed_count(doubles_field().Text());
+  app::globals().verivu_numdoubles = std::min(kMaxDoubles, typed_count(doubles_field().Text()));
 }
 
 void verivuwindow::fullcisd_checkbox_Action() {
@@ -592,7 +581,7 @@ void verivuwindow::update_ci_options(int64_t mode) {
 
   int64_t k = 0;
   if (mode == 0) {
-    k = g.verivu_npi / 2;
+    k = std::min(g.verivu_npi / 2, kMaxPiWindow);
     for (ui::Slider* s : {&n_occupied_slider(), &n_unoccupied_slider()}) {
       s->setMinimum(1);
       s->setMaximum(k);
@@ -623,8 +612,8 @@ void verivuwindow::update_ci_options(int64_t mode) {
 
   singles_slider().setMinimum(0);
   doubles_slider().setMinimum(0);
-  singles_slider().setMaximum(ci_slider_maximum(limits.singles));
-  doubles_slider().setMaximum(ci_slider_maximum(limits.doubles));
+  singles_slider().setMaximum(ci_slider_maximum(limits.singles, kMaxSingles));
+  doubles_slider().setMaximum(ci_slider_maximum(limits.doubles, kMaxDoubles));
   const bool full = fullcisd_checkbox().Value();
   singles_slider().setValue(singles_value(limits.singles, full));
   doubles_slider().setValue(doubles_value(limits.doubles, full));
@@ -638,17 +627,18 @@ void verivuwindow::update_ci_options(int64_t mode) {
 
 void verivuwindow::update_command_lines() {
   core::Globals& g = app::globals();
-  // Without a pi system the window shows its error and writes nothing.
-  if (g.verivu_npi < 2) return;
   app::verivu_setcomlines();
-  command_editfield().setText(g.verivu_firstline + g.rtrn + g.verivu_secondline);
+  // Without a pi system the window keeps showing its error in place of the lines.
+  if (g.verivu_npi >= 2)
+    command_editfield().setText(g.verivu_firstline + g.rtrn + g.verivu_secondline);
   app::MainWindow* main = open_mainwindow();
   if (!main) return;
   g.firstline = g.verivu_firstline;
   g.secondline = g.verivu_secondline;
-  // Rewriting a large deck ten times a second stalls the window: only a change is written.
+  // Rewriting a large deck ten times a second stalls the window: only a change is written, and
+  // while the text area still holds the deck as written, only its first two lines.
   if (g.verivu_firstline != m_written_first || g.verivu_secondline != m_written_second) {
-    main->update_text();
+    if (!replace_deck_lines(*main)) main->update_text();
     m_written_first = g.verivu_firstline;
     m_written_second = g.verivu_secondline;
   }
@@ -661,11 +651,33 @@ void verivuwindow::update_command_lines() {
   main->EditField4().setText(ddod_editfield().Text());
 }
 
+bool verivuwindow::replace_deck_lines(app::MainWindow& main) {
+  const core::Globals& g = app::globals();
+  if (m_written_first.empty()) return false;
+  ui::TextArea& area = main.TextField();
+  const std::optional<std::string>& written = main.deck_record().last_written;
+  if (!written) return false;
+  const std::string old_head = m_written_first + g.rtrn + m_written_second + g.rtrn;
+  if (!written->starts_with(old_head)) return false;
+  const std::string text = area.Text();
+  if (text != *written) return false;  // typed since: update_text reads it first
+  const std::string new_head = g.verivu_firstline + g.rtrn + g.verivu_secondline + g.rtrn;
+  const std::string new_text = new_head + text.substr(old_head.size());
+  // Recorded first: the text change event may look at the record.
+  main.deck_record().wrote(new_text);
+  area.setSelStart(0);
+  area.setSelLength(static_cast<int64_t>(old_head.size()));
+  area.setSelText(new_head);
+  if (area.Text() == new_text) return true;
+  main.put_deck_text(new_text);
+  return true;
+}
+
 void verivuwindow::update_sliders() {
   core::Globals& g = app::globals();
   const double ddmult = g.verivu_ddmult, rijm = g.verivu_rijm;
   const double pi = g.verivu_pi_mobility, sigma = g.verivu_sigma_mobility;
-  g.Qbelay_ci = true;
+  const BelayCi quiet(g);
   // Some slider handlers store without the guard, clamped to the slider: the options stay.
   ddod_slider().setValue(slider_hundredths(ddmult));
   rijm_slider().setValue(slider_hundredths(rijm));
@@ -680,7 +692,6 @@ void verivuwindow::update_sliders() {
   pi_mobility_editfield().setText(fixed3(pi));
   sigma_mobility_editfield().setText(fixed3(sigma));
   set_row(repulsion_type_popup(), g.verivu_repulsion_type);
-  g.Qbelay_ci = false;
 }
 
 void verivuwindow::helpfield_TextChange() {
@@ -715,6 +726,12 @@ void verivuwindow::recommend_button_Action() { suggest_parameters(); }
 
 void verivuwindow::accept_and_exit_Action() {
   core::Globals& g = app::globals();
+  if (Qpractice) {
+    // The practice pi system has no coordinates: nothing of it is kept.
+    g.Q_in_verivu_window = false;
+    Close();
+    return;
+  }
   if (g.verivu_npi < 2) {
     ui::MsgBox(kAssignPiAtoms);
     return;
@@ -728,21 +745,16 @@ void verivuwindow::accept_and_exit_Action() {
   }
   update_sliders();
   if (main) {
-    g.Qbelay_ci = true;
+    const BelayCi quiet(g);
     set_row(main->HamiltonianMenu(), hamiltonian_popup().ListIndex());
     set_row(main->OptionMenu1(), solvent_popup().ListIndex());
     main->EditField1().setText(pi_mobility_editfield().Text());
     main->EditField2().setText(sigma_mobility_editfield().Text());
     main->EditField3().setText(rijm_editfield().Text());
     main->EditField4().setText(ddod_editfield().Text());
-    ui::PopupMenu& charges = main->OptionMenu2();
-    charges.DeleteAllRows();
-    for (const char* row : {"Charge=-4", "Charge=-3", "Charge=-2", "Charge=-1", "Charge= 0",
-                            "Charge=+1", "Charge=+2", "Charge=+3", "Charge=+4"})
-      charges.AddRow(row);
-    set_row(charges, charge_popup().ListIndex());
+    fill_charge_rows(main->OptionMenu2());
+    set_row(main->OptionMenu2(), charge_popup().ListIndex());
   }
-  g.Qbelay_ci = false;
   g.Q_in_verivu_window = false;
   m_accepted = true;
   Close();
@@ -750,17 +762,16 @@ void verivuwindow::accept_and_exit_Action() {
 
 void verivuwindow::keep_state() {
   auto kept = std::make_shared<Kept>();
-  copy_options(*kept, app::globals());
+  kept->g = app::globals();
   if (app::MainWindow* main = open_mainwindow()) {
     kept->has_main = true;
     kept->deck = main->TextField().Text();
     kept->deck_written = main->deck_record().last_written;
     kept->deck_edited = main->state().TextHasChanged;
-    kept->hamiltonian_row = main->HamiltonianMenu().ListIndex();
-    kept->option1_row = main->OptionMenu1().ListIndex();
-    kept->option2_row = main->OptionMenu2().ListIndex();
-    for (int64_t r = 0; r < main->OptionMenu2().RowCount(); ++r)
-      kept->option2_rows.push_back(main->OptionMenu2().RowText(r));
+    kept->method_row = main->MethodMenu().ListIndex();
+    kept->hamiltonian = rows_of(main->HamiltonianMenu());
+    kept->option1 = rows_of(main->OptionMenu1());
+    kept->option2 = rows_of(main->OptionMenu2());
     kept->field[0] = main->EditField1().Text();
     kept->field[1] = main->EditField2().Text();
     kept->field[2] = main->EditField3().Text();
@@ -771,27 +782,34 @@ void verivuwindow::keep_state() {
 
 void verivuwindow::restore_state() {
   if (!m_kept) return;
-  const Kept& k = *m_kept;
+  const std::shared_ptr<const Kept> kept = std::move(m_kept);
+  const Kept& k = *kept;
   core::Globals& g = app::globals();
-  if (k.has_main) {
-    if (app::MainWindow* main = open_mainwindow()) {
-      const bool belay = g.Qbelay_ci;
-      g.Qbelay_ci = true;
+  app::MainWindow* main = k.has_main ? open_mainwindow() : nullptr;
+  if (main) {
+    // The program switch back rebuilds the panel's layout; its rows and texts follow quietly.
+    if (main->MethodMenu().ListIndex() != k.method_row) set_row(main->MethodMenu(), k.method_row);
+    core::MainWindowState& s = main->state();
+    const bool belay = s.Qbelay;
+    s.Qbelay = true;
+    {
+      const BelayCi quiet(g);
+      put_rows(main->HamiltonianMenu(), k.hamiltonian);
+      put_rows(main->OptionMenu1(), k.option1);
+      put_rows(main->OptionMenu2(), k.option2);
       main->EditField1().setText(k.field[0]);
       main->EditField2().setText(k.field[1]);
       main->EditField3().setText(k.field[2]);
       main->EditField4().setText(k.field[3]);
-      set_row(main->HamiltonianMenu(), k.hamiltonian_row);
-      set_row(main->OptionMenu1(), k.option1_row);
-      set_row(main->OptionMenu2(), k.option2_row);
-      main->TextField().setText(k.deck);
-      main->deck_record().last_written = k.deck_written;
-      main->state().TextHasChanged = k.deck_edited;
-      g.Qbelay_ci = belay;
     }
+    s.Qbelay = belay;
   }
-  copy_options(g, k);
-  m_kept.reset();
+  g = k.g;
+  if (main) {
+    main->TextField().setText(k.deck);
+    main->deck_record().last_written = k.deck_written;
+    main->state().TextHasChanged = k.deck_edited;
+  }
 }
 
 }  // namespace vextal::verivu

@@ -16,6 +16,7 @@
 #include "ui/controls.h"
 #include "ui/services.h"
 #include "verivu/verivuwindow.h"
+#include "verivu_support.h"
 
 namespace vextal::verivu {
 namespace {
@@ -37,6 +38,8 @@ class VerivuCi : public ::testing::Test {
     g.verivu_ddmult = 1;
     g.verivu_eci = 0;
     g.verivu_charge = 0;
+    g.charge = 0;
+    verivu_test::carbon_chain(g, 12, 12);
     test::clear_messages();
   }
   void TearDown() override {
@@ -45,11 +48,15 @@ class VerivuCi : public ::testing::Test {
     g.Q_in_verivu_window = false;
   }
   // The window as its opening leaves it for these controls: open, with npi pi atoms.
-  verivuwindow& opened(int64_t npi) {
+  // The window opened on a carbon chain with npi pi atoms, its pi window then widened to
+  // all of them (the opening's recommendation stops it at 8).
+  // With on_chain false it opens on the molecule loaded already.
+  verivuwindow& opened(int64_t npi, bool on_chain = true) {
+    if (on_chain && !ui::detail::find_implicit(typeid(verivuwindow)))
+      verivu_test::carbon_chain(g, npi, npi);
     verivuwindow& w = verivuwindow::instance();
-    g.Q_in_verivu_window = true;
+    w.update_timer_Action();  // the first tick, with its recommendation, has passed
     g.verivu_npi = npi;
-    // As the opening counts them.
     g.verivu_numfilled = g.verivu_numopen = npi / 2;
     w.update_ci_options(0);
     return w;
@@ -65,7 +72,7 @@ TEST_F(VerivuCi, SecondAndThirdGroupsInCreationAndTabOrder) {
   g.verivu_numsingles = 77;
   g.verivu_numdoubles = 88;
   g.verivu_charge = 2;
-  verivuwindow& w = verivuwindow::instance();
+  verivuwindow& w = ui::make_window<verivu_test::LayoutOnly>();
   // No handler ran while the controls were made.
   EXPECT_EQ(g.verivu_numsingles, 77);
   EXPECT_EQ(g.verivu_numdoubles, 88);
@@ -176,6 +183,7 @@ TEST_F(VerivuCi, SecondAndThirdGroupsInCreationAndTabOrder) {
   EXPECT_TRUE(w.recommend_button().Bold());
   EXPECT_EQ(w.update_timer().Mode(), 2);
   EXPECT_EQ(w.update_timer().Period(), 100);
+  w.Close();
 }
 
 TEST_F(VerivuCi, OpeningSizesTheCiFromThePiAtoms) {
@@ -367,6 +375,7 @@ TEST_F(VerivuCi, SinglesAndDoublesSlidersFieldsArrowsAndAuto) {
 
 TEST_F(VerivuCi, MultiplierFieldsSlidersArrowsAndCautions) {
   verivuwindow& w = opened(6);
+  w.helpfield().setText("");
   w.ddod_slider().setValue(120);
   EXPECT_EQ(w.ddod_editfield().Text(), "1.200");
   EXPECT_EQ(w.helpfield().Text(), "");
@@ -431,6 +440,48 @@ TEST_F(VerivuCi, MultiplierFieldsSlidersArrowsAndCautions) {
   EXPECT_DOUBLE_EQ(g.verivu_pi_mobility, 0.49);
 }
 
+TEST_F(VerivuCi, LineOneFieldsKeepTheirWidth) {
+  verivuwindow& w = opened(6);
+  // Factors stay within 0.00 and 9.99, so "0.000" keeps five characters.
+  g.verivu_pi_mobility = g.verivu_sigma_mobility = 0;
+  w.mobility_arrows(1).PressDown();
+  EXPECT_EQ(w.pi_mobility_editfield().Text(), "0.000");
+  g.verivu_sigma_mobility = 9.99;
+  w.mobility_arrows(2).PressUp();
+  EXPECT_EQ(w.sigma_mobility_editfield().Text(), "9.990");
+  g.verivu_ddmult = 0;
+  w.ddod_arrows().PressDown();
+  EXPECT_EQ(w.ddod_editfield().Text(), "0.000 (caution!)");
+  g.verivu_ddmult = 9.99;
+  w.ddod_arrows().PressUp();
+  EXPECT_DOUBLE_EQ(g.verivu_ddmult, 9.99);
+  g.verivu_eci = 9.99;
+  w.eci_mult_arrows().PressUp();
+  EXPECT_EQ(w.eci_editfield().Text(), "9.990");
+  w.eci_editfield().setText("12");
+  w.eci_editfield_MouseExit();
+  EXPECT_DOUBLE_EQ(g.verivu_eci, 9.99);
+  w.update_timer_Action();
+  EXPECT_NE(g.verivu_firstline.find("{ AM1,9.990,9.990,2,3,2.000,9.990,9.990}"), std::string::npos)
+      << g.verivu_firstline;
+
+  // Counts: typed singles at most four digits; the full doubles of a large space at most five.
+  w.singles_field().setText("123456");
+  EXPECT_EQ(g.verivu_numsingles, 9999);
+  g.Qverivu_new = true;
+  w.version47_checkbox().setValue(true);
+  g.verivu_npi = 16;
+  w.update_ci_options(0);
+  w.x_occ_popup().setListIndex(20);
+  w.x_unoc_popup().setListIndex(20);
+  w.CI_options_popup().setListIndex(3);
+  EXPECT_EQ(w.doubles_slider().Maximum(), 99999);
+  EXPECT_EQ(g.verivu_numdoubles, 99999);
+  g.verivu_npi = 400;
+  w.update_ci_options(0);
+  EXPECT_EQ(w.n_occupied_slider().Maximum(), 99);
+}
+
 TEST_F(VerivuCi, EciFieldAppliedWhenLeftWithTab) {
   verivuwindow& w = opened(6);
   w.eci_editfield().setText("0.25");
@@ -441,6 +492,7 @@ TEST_F(VerivuCi, EciFieldAppliedWhenLeftWithTab) {
 
 TEST_F(VerivuCi, HamiltonianHabChargeAndSigmaGroup) {
   verivuwindow& w = opened(6);
+  g.Qxyz = false;
   w.hamiltonian_popup().setListIndex(0);
   EXPECT_EQ(g.verivu_firstline.rfind("verivu={MNDO,", 0), 0u) << g.verivu_firstline;
   w.verivu_hamiltonian_popup().setListIndex(1);
@@ -523,7 +575,7 @@ TEST_F(VerivuCi, TickFadesAndRespacesNewHelpTexts) {
   w.update_timer_Action();
   EXPECT_EQ(w.irgb, 230);
   EXPECT_EQ(w.helpfield().Text(), "A B.  C");
-  EXPECT_EQ(w.istart, 14);
+  EXPECT_EQ(w.istart, 15);  // with the first tick of the opening
 }
 
 TEST_F(VerivuCi, HelpTextsKeepTheirPhrases) {
@@ -582,18 +634,6 @@ TEST_F(VerivuCi, FailingTickReportsOnceAndKeepsTicking) {
 
 // A deck with the two MNDO-CI lines read into a main window, so its job panel is in MNDO-CI
 // mode and the pi atoms are marked.
-void load_mndo_ci_deck(app::MainWindow& w, const std::string& file, const std::string& keywords,
-                       const std::string& pi) {
-  const std::string deck = test::read_data(file);
-  size_t at = 0;
-  for (int i = 0; i < 3; ++i) at = deck.find('\n', at) + 1;
-  w.TextField().setText(
-      "verivu={ PM3,1.400,1.400,2,0,2.000,1.000,0.000},CI={06,06,0036,00666} "
-      "CHARGE=+0 " +
-      keywords + " PRECISE\nn={000,000},pi={" + pi + "}\n \n" + deck.substr(at));
-  w.cleanup_input_file(0);
-}
-
 TEST_F(VerivuCi, TickWritesTheDeckThatReadsBackTheSame) {
   const struct {
     const char* file;
@@ -613,11 +653,11 @@ TEST_F(VerivuCi, TickWritesTheDeckThatReadsBackTheSame) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     app::test::TestWindow main;
-    load_mndo_ci_deck(*main, c.file, c.keywords, c.pi);
+    verivu_test::load_mndo_ci_deck(*main, c.file, c.keywords, c.pi);
     const int64_t natoms = g.natoms;
     ASSERT_GT(natoms, 0);
     const std::string before = main->TextField().Text();
-    verivuwindow& w = opened(c.npi);
+    verivuwindow& w = opened(c.npi, false);
     if (c.checked_atom) {
       w.n_orbital_atom(1).setCaption(" O" + std::string(c.checked_atom < 10 ? "00" : "0") +
                                      std::to_string(c.checked_atom));
@@ -655,9 +695,9 @@ TEST_F(VerivuCi, TickWritesTheDeckThatReadsBackTheSame) {
 
 TEST_F(VerivuCi, AcceptCarriesEveryChargeRowIntoThePanel) {
   app::test::TestWindow main;
-  load_mndo_ci_deck(*main, "mopac/benzene_cart.mop", "XYZ", "1,2,3,4,5,6");
+  verivu_test::load_mndo_ci_deck(*main, "mopac/benzene_cart.mop", "XYZ", "1,2,3,4,5,6");
   for (int64_t row : {0, 1, 8}) {
-    verivuwindow& w = opened(6);
+    verivuwindow& w = opened(6, false);
     w.charge_popup().setListIndex(row);
     w.accept_and_exit().Push();
     EXPECT_EQ(main->OptionMenu2().RowCount(), 9);
@@ -669,14 +709,14 @@ TEST_F(VerivuCi, AcceptCarriesEveryChargeRowIntoThePanel) {
 
 TEST_F(VerivuCi, CancelLeavesTheDeckAndOptionsAsTheyWere) {
   app::test::TestWindow main;
-  load_mndo_ci_deck(*main, "mopac/benzene_cart.mop", "XYZ", "1,2,3,4,5,6");
+  verivu_test::load_mndo_ci_deck(*main, "mopac/benzene_cart.mop", "XYZ", "1,2,3,4,5,6");
   const std::string deck = main->TextField().Text();
   const std::string field4 = main->EditField4().Text();
   const int64_t charge_row = main->OptionMenu2().ListIndex();
   const int64_t singles = g.verivu_numsingles;
   for (int way = 0; way < 3; ++way) {
     SCOPED_TRACE(way);
-    verivuwindow& w = opened(6);
+    verivuwindow& w = opened(6, false);
     w.charge_popup().setListIndex(0);
     w.version47_checkbox().setValue(true);
     w.x_unoc_popup().setListIndex(3);

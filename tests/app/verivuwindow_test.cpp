@@ -13,6 +13,7 @@
 #include "mainwindow_support.h"
 #include "ui/controls.h"
 #include "ui/services.h"
+#include "verivu_support.h"
 
 namespace vextal::verivu {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(VerivuWindow, FreshWindowShowsItsLayoutAndRunsNoHandler) {
   g.verivu_pi_mobility = g.verivu_sigma_mobility = 0.9;
   g.verivu_rijm = 1.1;
   g.verivu_repulsion_type = 1;
-  verivuwindow& w = verivuwindow::instance();
+  verivuwindow& w = ui::make_window<verivu_test::LayoutOnly>();
   EXPECT_EQ(g.verivu_pi_mobility, 0.9);
   EXPECT_EQ(g.verivu_sigma_mobility, 0.9);
   EXPECT_EQ(g.verivu_rijm, 1.1);
@@ -167,6 +168,7 @@ TEST_F(VerivuWindow, FreshWindowShowsItsLayoutAndRunsNoHandler) {
                            &w.sigma_mobility_editfield(), &w.rijm_editfield()})
     EXPECT_EQ(f->Text(), "") << f->Name();
   EXPECT_EQ(w.command_editfield().Text(), "");
+  w.Close();
 }
 
 TEST_F(VerivuWindow, MobilitySlidersCoupledAndApart) {
@@ -231,26 +233,40 @@ TEST_F(VerivuWindow, RijmAndRepulsionType) {
 }
 
 TEST_F(VerivuWindow, EveryWayOutLeavesTheWindowClosedForTheLines) {
-  g.natoms = 3;
-  g.Qxyz = true;
-  g.Q_in_verivu_window = true;
+  verivu_test::carbon_chain(g, 3, 0);
+  verivuwindow::instance();
+  EXPECT_TRUE(g.Q_in_verivu_window);
   verivuwindow::instance().cancel_button(0).Push();
   EXPECT_EQ(ui::detail::find_implicit(typeid(verivuwindow)), nullptr);
   EXPECT_FALSE(g.Q_in_verivu_window);
   EXPECT_EQ(g.natoms, 3);
 
   // The close box runs no button, yet the window is no longer open.
-  g.Q_in_verivu_window = true;
+  verivuwindow::instance();
+  g.Qbelay_ci = true;
   verivuwindow::instance().Close();
   EXPECT_FALSE(g.Q_in_verivu_window);
+  EXPECT_FALSE(g.Qbelay_ci);
 
-  // A practice molecule of the window's own goes with it.
-  verivuwindow& w = verivuwindow::instance();
-  w.Qpractice = true;
-  w.cancel_button(0).Push();
-  EXPECT_EQ(g.natoms, 0);
-  EXPECT_FALSE(g.Qxyz);
-  EXPECT_FALSE(g.Qint);
+  // The practice molecule of an empty one goes with the window, by Cancel and by Accept.
+  for (int accept = 0; accept < 2; ++accept) {
+    g.natoms = 0;
+    g.Qxyz = g.Qint = false;
+    verivuwindow& w = verivuwindow::instance();
+    ASSERT_TRUE(w.Qpractice);
+    EXPECT_EQ(g.natoms, 12);
+    EXPECT_EQ(g.verivu_pilist, "pi={1,2,3,4,5,6,7,8,9,10,11,12}");
+    EXPECT_EQ(g.verivu_npi, 12);
+    if (accept) {
+      w.accept_and_exit().Push();
+    } else {
+      w.cancel_button(1).Push();
+    }
+    EXPECT_EQ(g.natoms, 0) << accept;
+    EXPECT_FALSE(g.Qxyz);
+    EXPECT_FALSE(g.Qint);
+    EXPECT_FALSE(g.Q_in_verivu_window);
+  }
 }
 
 TEST_F(VerivuWindow, SetupCommandShowsTheWindowModally) {

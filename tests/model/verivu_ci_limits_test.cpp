@@ -66,8 +66,9 @@ TEST(VerivuCiLimits, SliderValuesAndTheAutoRule) {
   EXPECT_EQ(singles_value(1200, true), 1200);
   EXPECT_EQ(doubles_value(25425, false), 2080);
   EXPECT_EQ(doubles_value(45, false), 45);
-  EXPECT_EQ(ci_slider_maximum(4), 10);
-  EXPECT_EQ(ci_slider_maximum(36), 36);
+  EXPECT_EQ(ci_slider_maximum(4, kMaxSingles), 10);
+  EXPECT_EQ(ci_slider_maximum(36, kMaxSingles), 36);
+  EXPECT_EQ(ci_slider_maximum(353220, kMaxDoubles), 99999);
   // Below the maximum: off; at it with the other at its maximum: on; else unchanged.
   EXPECT_FALSE(auto_after_move(true, 35, 36, true));
   EXPECT_TRUE(auto_after_move(false, 36, 36, true));
