@@ -27,6 +27,7 @@
 #include "jobs/mainwindow_jobpanel.h"
 #include "jobs/mainwindow_monitor.h"
 #include "jobs/mainwindow_gaussian.h"
+#include "jobs/mainwindow_gaussian_output.h"
 #include "jobs/mainwindow_mopac.h"
 #include "render/frame_picture.h"
 #include "render/mainwindow_display.h"
@@ -69,7 +70,9 @@ class MainWindow : public ui::Window,
                    // The line renderer and the compare renderer.
                    public render::MainWindowFastCompare,
                    // SCF results services: vector files, time stamp, report file, listings.
-                   public MainWindowScfServices {
+                   public MainWindowScfServices,
+                   // Gaussian output read back: geometries, modes, progress view, scan summary.
+                   public MainWindowGaussianOutput {
  public:
   MainWindow();
   ~MainWindow() override;
