@@ -39,8 +39,8 @@ class MainWindowGaussianOutput {
   /// The scan summary into the text area and its file; false when the file cannot be made.
   bool write_scan_summary(const jobs::GaussianOutput& r);
   void lowest_energy_ending(const jobs::GaussianOutput& r, const std::string& title_name);
-  /// The program popup on Gaussian and the job panel on the job read. After the deck is read
-  /// back, whose keyword line would otherwise leave the panel on MOPAC.
+  /// The program popup on Gaussian (which outside Gaussian mode goes back to MOPAC) and, when
+  /// the route named a method, the job panel on the job read.
   void show_program(const jobs::GaussianOutput& r);
   /// The window's end steps shared by every read; answers whether the read is a watched one.
   bool refresh_after_read(int64_t mode);
