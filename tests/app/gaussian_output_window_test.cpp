@@ -111,6 +111,29 @@ TEST_F(GaussianOutputWindow, OpenTakesTheLastGeometryAsTheDeck) {
   }
 }
 
+TEST_F(GaussianOutputWindow, TitleComesFromTheChosenOutputsName) {
+  const struct {
+    const char *file, *chosen, *title;
+  } cases[] = {
+      {"gvextal.out", "job.log", "job.xyz"},
+      {"GVEXTAL.OUT", "job.log", "job.xyz"},
+      {"gvextal.out", "ab", "gvextal.xyz"},
+      {"a.out.out", "job.log", "a.xyz.out"},
+      {"run.LOG", "", "run.xyz"},
+      {"notes.txt.doc", "", "notes.xyz.xyz"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const ui::FileRef f = folder.Child(c.file);
+    fs::copy_file(vextal::test::data_path("gaussian/g16_water_hf_pcm.log"), f.AbsolutePath(),
+                  fs::copy_options::overwrite_existing);
+    w->state().filename_save = c.chosen;
+    EXPECT_TRUE(w->read_gaussian_file(c.file, 0));
+    EXPECT_EQ(w->Title(), c.title);
+    f.Delete();
+  }
+}
+
 TEST_F(GaussianOutputWindow, RefusedOrEmptyReadsLeaveTheWindowAsItWas) {
   place("g16_water_hf_pcm.log");
   ASSERT_TRUE(w->read_gaussian_file("gvextal.out", 0));
