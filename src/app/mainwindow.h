@@ -28,6 +28,7 @@
 #include "jobs/mainwindow_jobpanel.h"
 #include "jobs/mainwindow_monitor.h"
 #include "jobs/mainwindow_gaussian.h"
+#include "jobs/mainwindow_gaussian_output.h"
 #include "jobs/mainwindow_mopac.h"
 #include "render/frame_picture.h"
 #include "render/mainwindow_display.h"
@@ -75,7 +76,9 @@ class MainWindow : public ui::Window,
                    // Renderers besides the default one: the building view of creation mode.
                    public render::MainWindowRenderers,
                    // Charge contour overlays.
-                   public MainWindowContours {
+                   public MainWindowContours,
+                   // Gaussian output read back: geometries, modes, progress view, scan summary.
+                   public MainWindowGaussianOutput {
  public:
   MainWindow();
   ~MainWindow() override;

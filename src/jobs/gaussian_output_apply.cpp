@@ -9,25 +9,6 @@ namespace vextal::jobs {
 
 namespace {
 
-void apply_geometry(core::Globals& g, core::MainWindowState& w, const GaussianGeometry& t) {
-  const auto n = static_cast<int64_t>(t.atoms.size());
-  if (n > g.maxatoms) return;  // the read was bounded by the same capacity
-  g.natoms = n;
-  for (int64_t i = 1; i <= n; ++i) {
-    const GaussianAtom& a = t.atoms[static_cast<size_t>(i - 1)];
-    g.atom_mass[i] = g.ams[a.atomic_number];
-    g.atom[i] = g.elemnt[a.atomic_number];
-    g.x[i] = a.x;
-    g.y[i] = a.y;
-    g.z[i] = a.z;
-    if (i <= w.xvib.ubound()) {
-      w.xvib[i] = a.x;
-      w.yvib[i] = a.y;
-      w.zvib[i] = a.z;
-    }
-  }
-}
-
 void apply_modes(core::MainWindowState& w, const GaussianOutput& r, int64_t natoms) {
   w.Qgaussian_modes = r.harmonic_frequencies;
   w.nmodes = 0;
@@ -82,9 +63,28 @@ void apply_scan(core::MainWindowState& w, const GaussianScan& scan) {
 
 }  // namespace
 
+void apply_gaussian_geometry(core::Globals& g, core::MainWindowState& w, const GaussianGeometry& t) {
+  const auto n = static_cast<int64_t>(t.atoms.size());
+  if (n > g.maxatoms) return;  // the read was bounded by the same capacity
+  g.natoms = n;
+  for (int64_t i = 1; i <= n; ++i) {
+    const GaussianAtom& a = t.atoms[static_cast<size_t>(i - 1)];
+    g.atom_mass[i] = g.ams[a.atomic_number];
+    g.atom[i] = g.elemnt[a.atomic_number];
+    g.x[i] = a.x;
+    g.y[i] = a.y;
+    g.z[i] = a.z;
+    if (i <= w.xvib.ubound()) {
+      w.xvib[i] = a.x;
+      w.yvib[i] = a.y;
+      w.zvib[i] = a.z;
+    }
+  }
+}
+
 void apply_gaussian_output(core::Globals& g, core::MainWindowState& w, const GaussianOutput& r,
                            int64_t mode) {
-  if (!r.tables.empty()) apply_geometry(g, w, r.tables.back());
+  if (!r.tables.empty()) apply_gaussian_geometry(g, w, r.tables.back());
   w.n_standard_orientation = r.n_standard_orientation;
   w.n_input_orientation = r.n_input_orientation;
   if (r.charge) g.charge = *r.charge;

@@ -12,6 +12,10 @@ struct MainWindowState;
 
 namespace vextal::jobs {
 
+/// One table becomes the molecule (symbols and masses from the element tables, the mode
+/// display's reference geometry too); a table beyond the molecule's capacity changes nothing.
+void apply_gaussian_geometry(core::Globals& g, core::MainWindowState& w, const GaussianGeometry& t);
+
 /// The last table taken becomes the molecule (symbols and masses from the element tables, the
 /// mode display's reference geometry too); charge, multiplicity, route, method, scaling factor,
 /// Mulliken charges and the orientation counts are taken where the output gave them. The mode

@@ -1,0 +1,306 @@
+#include "jobs/mainwindow_gaussian_output.h"
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+#include "app/globals_access.h"
+#include "app/mainwindow.h"
+#include "app/menu_bar.h"
+#include "app/support_contact.h"
+#include "base/convert.h"
+#include "base/text.h"
+#include "core/globals.h"
+#include "jobs/gaussian_modredundant.h"
+#include "jobs/gaussian_output_apply.h"
+#include "ui/files.h"
+#include "ui/services.h"
+
+namespace vextal::app {
+
+namespace {
+
+/// The window title for an output: the name the user chose for the copy "gvextal.out", with
+/// its first .out, .log, .txt and .doc made .xyz.
+std::string gaussian_title_name(const std::string& file_name, const std::string& filename_save) {
+  std::string t = file_name;
+  if (base::equals_nocase(t, "gvextal.out") && filename_save.size() > 2) t = filename_save;
+  for (const char* ext : {".out", ".log", ".txt", ".doc"}) t = base::Replace(t, ext, ".xyz");
+  return t;
+}
+
+std::string fatal_message(const std::string& what) {
+  std::string m = MainWindowGaussianOutput::kFatalReadMessage;
+  m += kSupportContact;
+  m += " with particulars.";
+  if (!what.empty()) m += "\n\n" + what;
+  return m;
+}
+
+/// Writes the whole text next to `path` and then puts it in place, so a reader never meets a
+/// half-written file.
+bool replace_file(const std::string& path, const std::string& text) {
+  const std::string part = path + ".part";
+  {
+    std::ofstream f(part, std::ios::binary | std::ios::trunc);
+    if (!f) return false;
+    f << text;
+    f.close();
+    if (!f) {
+      std::error_code ec;
+      std::filesystem::remove(part, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(part, path, ec);
+  if (ec) std::filesystem::remove(part, ec);
+  return !ec;
+}
+
+}  // namespace
+
+MainWindow& MainWindowGaussianOutput::self() { return static_cast<MainWindow&>(*this); }
+
+void MainWindowGaussianOutput::write_header_deck(jobs::GaussianHeaderInput in,
+                                                 jobs::GaussianHeaderPlace place, bool short_form) {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  jobs::GaussianHeaderHooks hooks;
+  hooks.analyze_stochiometry = [&g] { return jobs::analyze_stochiometry(g); };
+  hooks.heat_of_formation = [&g](double e) { return jobs::heat_of_formation(g, e); };
+  const jobs::GaussianHeaderLines h = jobs::gaussian_header_lines(in, place, hooks, short_form);
+  g.firstline = h.firstline;
+  g.secondline = h.secondline;
+  if (h.thirdline) g.thirdline = *h.thirdline;
+  if (h.gaussian_comment) g.gaussian_comment = *h.gaussian_comment;
+  if (h.gtext1) w.state().gtext[1] = *h.gtext1;
+  if (h.gtext4) w.state().gtext[4] = *h.gtext4;
+  // A read output is the deck as a whole: it replaces whatever the text area held.
+  w.load_deck_text(core::XYZ_To_Text(g, w.deck_writer_options()).text);
+  w.TextField().Refresh(true);
+  w.cleanup_input_file(1);
+  if (place == jobs::GaussianHeaderPlace::AfterTable && !short_form)
+    w.state().gtext[4] = g.secondline;
+}
+
+void MainWindowGaussianOutput::show_table(const jobs::GaussianGeometry& t, int64_t ordinal,
+                                          const std::string& title_name) {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  w.Cycle().setText(base::str(ordinal));
+  w.Cycle().Refresh(true);
+  if (t.atoms.size() < 2) return;
+  jobs::apply_gaussian_geometry(g, w.state(), t);
+  jobs::GaussianHeaderInput in = t.header;
+  in.title_name = title_name;
+  write_header_deck(in, jobs::GaussianHeaderPlace::AfterTable, !w.state().Qshowiterations);
+  w.auto_rotate(0);
+}
+
+void MainWindowGaussianOutput::show_program(const jobs::GaussianOutput& r) {
+  MainWindow& w = self();
+  w.MethodMenu().setListIndex(2);
+  if (!r.method_label.empty()) w.show_gaussian_state();
+}
+
+bool MainWindowGaussianOutput::refresh_after_read(int64_t mode) {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  const bool monitoring = mode == 2 || mode == 3 || mode > 9;
+  w.state().Qshowonthefly = true;
+  if (!monitoring) {
+    w.show_grids().setText(g.chksym + "Show Grids");
+    g.Qshowgrids = true;
+  }
+  w.auto_rotate(0);
+  Menu().runEnablingPass();
+  g.assign_vanderwalls();
+  return monitoring;
+}
+
+bool MainWindowGaussianOutput::write_scan_summary(const jobs::GaussianOutput& r) {
+  MainWindow& w = self();
+  core::MainWindowState& s = w.state();
+  const std::string eol = globals().rtrn.empty() ? std::string("\n") : globals().rtrn;
+  const std::string path =
+      jobs::gaussian_scan_summary_path(s.scan_summary_filename, s.scan_summary_absolutepath);
+  if (s.scan_summary_filename.size() < 3) s.scan_summary_filename = "scan_summary.txt";
+  const std::string summary = jobs::gaussian_scan_summary(r.scan, r.method_label, eol);
+  w.load_deck_text(summary + eol + "Summary is stored in text file: " + s.scan_summary_filename +
+                   " in the same folder as the output file." + eol +
+                   "You can open this file using excel and tab delimited format.");
+  if (path.empty()) return true;
+  return replace_file(path, jobs::gaussian_scan_summary_file(r.scan, r.method_label, eol));
+}
+
+void MainWindowGaussianOutput::lowest_energy_ending(const jobs::GaussianOutput& r,
+                                                    const std::string& title_name) {
+  MainWindow& w = self();
+  core::MainWindowState& s = w.state();
+  w.new_gaussian_timer().setMode(0);
+  if (r.best_table >= 0 && r.best_table < static_cast<int64_t>(r.tables.size())) {
+    const jobs::GaussianGeometry& t = r.tables[static_cast<size_t>(r.best_table)];
+    jobs::apply_gaussian_geometry(globals(), s, t);
+    jobs::GaussianHeaderInput in = t.header;
+    in.title_name = title_name;
+    s.lowest_energy = t.energy;
+    write_header_deck(in, jobs::GaussianHeaderPlace::AfterTable, false);
+    s.best_geom = w.TextField().Text();
+    show_program(r);
+  } else {
+    ui::MsgBox("No geometry with an energy was found in " + title_name +
+               ": the molecule and the text area are left as they were.");
+  }
+  w.Gradient().setText("");
+  w.Cycle().setText("");
+  s.Qshowiterations = false;
+  w.setTitle(base::ReplaceAll(w.Title(), ".xyz", ".gjf"));
+  // Before the slider changes: while monitoring, the slider is the monitor's delay.
+  s.Qmonitor_gaussian = false;
+  w.StaticText3().setText("significant digits:");
+  w.sym_slider().setMaximum(400);
+  w.sym_slider().setValue(400);
+  w.SymLevel().setText(base::str(static_cast<double>(w.sym_slider().Value()) * 0.02 + 1));
+  w.gaussian_mode().setChecked(true);
+}
+
+bool MainWindowGaussianOutput::read_gaussian_file(const std::string& name, int64_t mode) {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  core::MainWindowState& s = w.state();
+  g.energy_hof = 0;
+  // The reduced reader for fast monitoring (modes 1, 3 and 10 while use_fast_monitoring is
+  // checked) takes over here once it exists; until then this reader serves every mode.
+
+  s.Qgrab_lowest_energy = mode == 11;
+  s.lowest_energy = mode == 11 ? 99999999999.0 : -99999999999.0;
+  if (mode == 11) s.best_geom.clear();
+  w.Gradient().setTextSize(9);
+  w.Gradient().setText("");
+  w.Cycle().setText("");
+  for (int64_t i = 1; i <= 6 && i <= s.gtext.ubound(); ++i) s.gtext[i].clear();
+  s.Qshowonthefly = true;
+  g.Qshowgrids = false;
+  s.Qshowiterations = mode == 1 || mode == 3 || mode > 9;
+  s.Qgaussian_modes = false;
+  s.nmodes = 0;
+  s.Qshowvibrations = false;
+  w.show_vibrations().setText("Show vibrational modes");
+  w.number_heavies().setChecked(true);
+  w.show_grids().setText("Show Grids");
+  g.loadelements();
+  g.Qcharges = false;
+
+  const ui::FileRef file = ui::program_folder().Child("Vextal").Child(name);
+  if (!file.Exists()) {
+    w.cleanup_input_file(1);
+    if (!refresh_after_read(mode)) return true;
+    w.load_deck_text("");
+    if (mode == 11) lowest_energy_ending({}, file.Name());
+    return true;
+  }
+  std::ifstream in(file.AbsolutePath(), std::ios::binary);
+  if (!in) {
+    ui::MsgBox(
+        "A fatal error occured while trying to open the temporary file gvextal.out found at " +
+        file.AbsolutePath() + "    Suggest you delete this file by hand and try again.");
+    return false;
+  }
+  const std::string title_name = gaussian_title_name(file.Name(), s.filename_save);
+
+  // What a refused read puts back.
+  const auto molecule_before = std::make_shared<const core::Globals>(g);
+  const std::string text_before = w.TextField().Text();
+  const std::string title_before = default_mainwindow().Title();
+  const auto put_back = [&](const std::string& why) {
+    g = *molecule_before;
+    w.load_deck_text(text_before);
+    default_mainwindow().setTitle(title_before);
+    ui::MsgBox(fatal_message(why));
+    return false;
+  };
+
+  jobs::GaussianReadOptions options;
+  options.mode = mode;
+  options.wavenumber_cutoff = static_cast<double>(g.min_wavenumber);
+  options.scale_factor = g.scale_factor;
+  options.maxatoms = g.maxatoms;
+  options.n_standard_orientation = s.n_standard_orientation;
+  options.n_input_orientation = s.n_input_orientation;
+  options.keep_all_tables = mode == 11;
+  if (s.Qshowiterations)
+    options.on_table = [&](const jobs::GaussianGeometry& t, int64_t ordinal) {
+      show_table(t, ordinal, title_name);
+    };
+  else
+    options.on_table = [&w](const jobs::GaussianGeometry&, int64_t ordinal) {
+      w.Cycle().setText(base::str(ordinal));
+    };
+  // No events are handled during the read: a monitor tick must not start a second read of the
+  // same copy while this one runs, and the read itself takes well under a second.
+
+  try {
+    const jobs::GaussianOutput r = jobs::read_gaussian_output(in, options);
+    in.close();
+    if (r.failure) return put_back(*r.failure);
+    if (r.tables.empty() && mode < 2) {
+      ui::MsgBox("No Gaussian geometry was found in " + title_name);
+      refresh_after_read(mode);
+      return true;
+    }
+    default_mainwindow().setTitle(title_name);
+    s.savewindowname = title_name;
+
+    jobs::apply_gaussian_output(g, s, r, mode);
+    if (!r.rms_force_text.empty()) w.Gradient().setText(base::format(r.rms_force, "###0.000000"));
+    if (r.charges_closed) {
+      w.statictexthof().setText("charge");
+      w.hof().setText(base::format(r.charge_sum, "+0.00000"));
+    }
+    w.Cycle().setText(base::str(r.table_count));
+
+    jobs::GaussianHeaderInput header = jobs::gaussian_header_input(r);
+    header.title_name = title_name;
+    if (r.scf_energy != 0 && !r.tables.empty())
+      write_header_deck(header, jobs::GaussianHeaderPlace::EndOfFile, false);
+    else
+      w.cleanup_input_file(1);
+    show_program(r);
+
+    if (!refresh_after_read(mode)) return true;
+
+    const std::string eol = g.rtrn.empty() ? std::string("\n") : g.rtrn;
+    std::string history;
+    for (const std::string& l : r.last_lines) history += l + eol;
+    w.load_deck_text(history);
+    w.TextField().setScrollPosition(100);
+    w.TextField().Refresh(true);
+
+    if (mode == 10 && !write_scan_summary(r))
+      return put_back(
+          "The scan summary file could not be written: " +
+          jobs::gaussian_scan_summary_path(s.scan_summary_filename, s.scan_summary_absolutepath));
+    if (mode == 11) {
+      lowest_energy_ending(r, title_name);
+      return true;
+    }
+    if (r.terminated) {
+      w.new_gaussian_timer().setMode(0);
+      ui::MsgBox(kJobStoppedMessage);
+      if (!r.tables.empty()) {
+        write_header_deck(header, jobs::GaussianHeaderPlace::JobStopped, false);
+        show_program(r);
+        w.auto_rotate(0);
+      }
+      return false;
+    }
+    return true;
+  } catch (const std::exception& e) {
+    return put_back(e.what());
+  }
+}
+
+}  // namespace vextal::app
