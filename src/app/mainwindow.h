@@ -23,7 +23,9 @@
 #include "fields/mainwindow_fields.h"
 #include "interact/mainwindow_canvas.h"
 #include "interact/mainwindow_selection.h"
+#include "io/mainwindow_export.h"
 #include "io/mainwindow_open.h"
+#include "io/mainwindow_print.h"
 #include "jobs/mainwindow_jobpanel.h"
 #include "jobs/mainwindow_monitor.h"
 #include "jobs/mainwindow_gaussian.h"
@@ -66,7 +68,10 @@ class MainWindow : public ui::Window,
                    // Contour switches and subsets, contour-level listing, dipole moment.
                    public MainWindowFields,
                    // The line renderer and the compare renderer.
-                   public render::MainWindowFastCompare {
+                   public render::MainWindowFastCompare,
+                   // Coordinate exports, picture export, page setup and printing.
+                   public MainWindowExport,
+                   public MainWindowPrint {
  public:
   MainWindow();
   ~MainWindow() override;

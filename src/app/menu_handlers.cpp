@@ -145,6 +145,13 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"contour_selected", nullptr, &MainWindow::contour_selected_Action},
       {"save_contour_levels", &MainWindow::save_contour_levels_Action, nullptr},
       {"draw_dipole", nullptr, &MainWindow::draw_dipole_Action},
+      // coordinate exports, picture export, page setup and printing
+      {"save_as_fortran", nullptr, &MainWindow::save_as_fortran_Action},
+      {"save_as_tabulor", &MainWindow::save_as_tabulor_Action, nullptr},
+      {"save_graphics_72dpi", &MainWindow::save_graphics_72dpi_Action, nullptr},
+      {"save_graphics_360dpi", &MainWindow::save_graphics_360dpi_Action, nullptr},
+      {"FilePageSetup", &MainWindow::FilePageSetup_Action, nullptr},
+      {"FilePrint", &MainWindow::FilePrint_Action, nullptr},
   };
   return rows;
 }
