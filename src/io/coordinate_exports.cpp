@@ -106,8 +106,8 @@ std::string fortran_coordinates(std::string_view title, const core::Globals& g) 
 std::optional<std::string> ribbon_arrays_problem(const core::Globals& g) {
   const int64_t backbone = std::max<int64_t>(g.ncarbonyls, 0);
   const int64_t all = std::max(g.nribbon_atoms, backbone);
-  const bool short_entries = g.inca.ubound() < all || g.xca.ubound() < all ||
-                             g.yca.ubound() < all || g.zca.ubound() < all;
+  const bool short_entries =
+      g.inca.ubound() < all || g.xca.ubound() < all || g.yca.ubound() < all || g.zca.ubound() < all;
   const bool short_oxygens =
       g.xco.ubound() < backbone || g.yco.ubound() < backbone || g.zco.ubound() < backbone;
   if (short_entries || short_oxygens)
@@ -124,8 +124,8 @@ std::string ribbon_coordinates(std::string_view title, const core::Globals& g) {
   out.add("nselected_residue_atoms=" + base::str(g.nselected_residue_atoms));
   out.add(" ");
   const auto head = [&](int64_t k) {
-    return "s(" + base::str(k) + ") =" + kQuote + base::str(g.inca[k]) + "," +
-           base::str(g.xca[k]) + "," + base::str(g.yca[k]) + "," + base::str(g.zca[k]);
+    return "s(" + base::str(k) + ") =" + kQuote + base::str(g.inca[k]) + "," + base::str(g.xca[k]) +
+           "," + base::str(g.yca[k]) + "," + base::str(g.zca[k]);
   };
   for (int64_t k = 1; k <= g.ncarbonyls; ++k)
     out.add(head(k) + "," + base::str(g.xco[k]) + "," + base::str(g.yco[k]) + "," +
@@ -162,15 +162,14 @@ std::string coordinate_array(const base::Array<std::string>& atom, const base::A
 
 }  // namespace
 
-std::string gen_coordinate_array(const base::Array<std::string>& atom,
-                                 const base::Array<double>& x, const base::Array<double>& y,
-                                 const base::Array<double>& z, int64_t count, int64_t) {
+std::string gen_coordinate_array(const base::Array<std::string>& atom, const base::Array<double>& x,
+                                 const base::Array<double>& y, const base::Array<double>& z,
+                                 int64_t count, int64_t) {
   return coordinate_array(atom, x, y, z, nullptr, count);
 }
 
-std::string gen_coordinate_array(const base::Array<std::string>& atom,
-                                 const base::Array<double>& x, const base::Array<double>& y,
-                                 const base::Array<double>& z,
+std::string gen_coordinate_array(const base::Array<std::string>& atom, const base::Array<double>& x,
+                                 const base::Array<double>& y, const base::Array<double>& z,
                                  const base::Array<double>& charges, int64_t count, int64_t) {
   return coordinate_array(atom, x, y, z, &charges, count);
 }

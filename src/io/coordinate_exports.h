@@ -35,14 +35,12 @@ std::string ribbon_coordinates(std::string_view title, const core::Globals& g);
 
 /// The array-script block: natoms=, the symbol list and the x, y, z lists of atoms 1..count,
 /// and with charges the Q list. Throws base::OutOfBounds when an array ends early.
-std::string gen_coordinate_array(const base::Array<std::string>& atom,
-                                 const base::Array<double>& x, const base::Array<double>& y,
-                                 const base::Array<double>& z, int64_t count, int64_t unused);
-std::string gen_coordinate_array(const base::Array<std::string>& atom,
-                                 const base::Array<double>& x, const base::Array<double>& y,
-                                 const base::Array<double>& z,
-                                 const base::Array<double>& charges, int64_t count,
-                                 int64_t unused);
+std::string gen_coordinate_array(const base::Array<std::string>& atom, const base::Array<double>& x,
+                                 const base::Array<double>& y, const base::Array<double>& z,
+                                 int64_t count, int64_t unused);
+std::string gen_coordinate_array(const base::Array<std::string>& atom, const base::Array<double>& x,
+                                 const base::Array<double>& y, const base::Array<double>& z,
+                                 const base::Array<double>& charges, int64_t count, int64_t unused);
 /// The Tabulor file: two comment lines, the block (with charges while Qcharges), an empty line
 /// and the closing line.
 std::string tabulor_coordinates(std::string_view title, const core::Globals& g);

@@ -45,8 +45,8 @@ bool MainWindowExport::save_as_fortran_Action(int64_t index) {
   const std::string title = w.Title();
   std::optional<ui::FileRef> f = choose(io::fortran_file_name(title));
   if (!f) return false;
-  io::write_text_file(*f, index == 0 ? io::fortran_coordinates(title, g)
-                                     : io::ribbon_coordinates(title, g));
+  io::write_text_file(
+      *f, index == 0 ? io::fortran_coordinates(title, g) : io::ribbon_coordinates(title, g));
   return false;
 }
 

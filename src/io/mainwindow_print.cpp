@@ -39,8 +39,7 @@ bool MainWindowPrint::FilePrint_Action() {
   std::unique_ptr<ui::PrintSurface> surface = ui::ShowPrintDialog(setup.get());
   if (!surface) return false;
   const ui::TextArea& deck = w.TextField();
-  ui::TextBlockPrinter printer(*surface, deck.Text(), kBlockWidth, deck.TextFont(),
-                               kPrintTextSize);
+  ui::TextBlockPrinter printer(*surface, deck.Text(), kBlockWidth, deck.TextFont(), kPrintTextSize);
   while (!printer.AtEnd()) {
     printer.DrawBlock(0, 0, kBlockHeight);
     if (!printer.AtEnd()) surface->NextPage();

@@ -104,8 +104,8 @@ TEST(FortranExport, CoordinatesInTheMask) {
 }
 
 TEST(FortranExport, FlatMoleculeGetsTheReprise) {
-  const std::vector<std::string> lines = lines_of(fortran_coordinates(
-      "flat", molecule({{"C", 1, 2, 0.02}, {"O", -1, 0.5, 0.1199999}})));
+  const std::vector<std::string> lines = lines_of(
+      fortran_coordinates("flat", molecule({{"C", 1, 2, 0.02}, {"O", -1, 0.5, 0.1199999}})));
   const std::vector<std::string> expected = {
       "//      cartesian coordinates for flat",
       "//",
@@ -174,25 +174,25 @@ TEST(FortranExport, SpreadOfOneTenthOrMoreEndsWithoutReprise) {
 }
 
 TEST(FortranExport, BasicBlockSkipsHydrogenNamesAndSmallZ) {
-  const std::vector<std::string> lines = lines_of(fortran_coordinates(
-      "b", molecule({{"H", 0, 0, 0.00001},
-                     {"h", 0, 0, -0.00001},
-                     {" H", 0, 0, 0.000011},
-                     {"H1", 0, 0, -0.000011},
-                     {"HX", 0, 0, 0},
-                     {"C", 0, 0, 0}})));
+  const std::vector<std::string> lines =
+      lines_of(fortran_coordinates("b", molecule({{"H", 0, 0, 0.00001},
+                                                  {"h", 0, 0, -0.00001},
+                                                  {" H", 0, 0, 0.000011},
+                                                  {"H1", 0, 0, -0.000011},
+                                                  {"HX", 0, 0, 0},
+                                                  {"C", 0, 0, 0}})));
   // The Basic block starts after the last "natoms" line and its loop.
   const auto basic = std::find(lines.begin(), lines.end(),
                                "// following are nonzero coordinates and non-H atom assignments");
   ASSERT_NE(basic, lines.end());
   const std::vector<std::string> assignments(basic + 1, lines.end() - 1);
   const std::vector<std::string> expected = {
-      "      x(1) = 0.0000000",     "      y(1) = 0.0000000",  "      x(2) = 0.0000000",
-      "      y(2) = 0.0000000",     "      x(3) = 0.0000000",  "      y(3) = 0.0000000",
-      "      z(3) = 0.0000110",     "      atom(4) = \"H1\"",  "      x(4) = 0.0000000",
-      "      y(4) = 0.0000000",     "      z(4) = -0.0000110", "      atom(5) = \"HX\"",
-      "      x(5) = 0.0000000",     "      y(5) = 0.0000000",  "      atom(6) = \"C\"",
-      "      x(6) = 0.0000000",     "      y(6) = 0.0000000",
+      "      x(1) = 0.0000000", "      y(1) = 0.0000000",  "      x(2) = 0.0000000",
+      "      y(2) = 0.0000000", "      x(3) = 0.0000000",  "      y(3) = 0.0000000",
+      "      z(3) = 0.0000110", "      atom(4) = \"H1\"",  "      x(4) = 0.0000000",
+      "      y(4) = 0.0000000", "      z(4) = -0.0000110", "      atom(5) = \"HX\"",
+      "      x(5) = 0.0000000", "      y(5) = 0.0000000",  "      atom(6) = \"C\"",
+      "      x(6) = 0.0000000", "      y(6) = 0.0000000",
   };
   EXPECT_EQ(assignments, expected);
   // The Fortran block keeps every atom line, symbols as stored.
