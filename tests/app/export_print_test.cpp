@@ -240,6 +240,15 @@ bool same_pixels(const ui::Picture& a, const ui::Picture& b) {
   return true;
 }
 
+// The exported file holds the window's last drawing, pixel for pixel, at dpi.
+void expect_file_of(const MainWindow& w, const std::string& path, double dpi) {
+  std::unique_ptr<ui::Picture> p = ui::Picture::Load(path);
+  ASSERT_TRUE(p) << path;
+  EXPECT_EQ(p->HorizontalResolution(), dpi);
+  EXPECT_EQ(p->VerticalResolution(), dpi);
+  EXPECT_TRUE(same_pixels(*p, *w.g0.picture())) << path;
+}
+
 constexpr const char* kNotSaved =
     "Your graphics were not saved due to an internal error or operator choice.";
 
@@ -259,12 +268,8 @@ TEST(PictureExport, SeventyTwoAndThreeSixtyDpiOfTheDrawnCanvas) {
   EXPECT_EQ(w->g0.allocations(), allocations);
   EXPECT_EQ(w->state().kmodethickness, 3);
   EXPECT_EQ(w->high_resolution().Text(), caption);
-  std::unique_ptr<ui::Picture> p72 = ui::Picture::Load(dir.path("g72.png"));
-  ASSERT_TRUE(p72);
-  EXPECT_EQ(p72->HorizontalResolution(), 72);
-  EXPECT_EQ(p72->VerticalResolution(), 72);
-  EXPECT_EQ(p72->Width(), w->Canvas1().Width());
-  EXPECT_TRUE(same_pixels(*p72, *w->g0.picture()));
+  expect_file_of(*w, dir.path("g72.png"), 72);
+  EXPECT_EQ(w->g0.picture()->Width(), w->Canvas1().Width());
 
   const bool cylinders = w->Draw_cylindrical_bonds().Checked();
   ui::script_export_picture(dir.path("g360.png"));
@@ -274,11 +279,7 @@ TEST(PictureExport, SeventyTwoAndThreeSixtyDpiOfTheDrawnCanvas) {
   EXPECT_EQ(w->high_resolution().Text(), caption);
   EXPECT_EQ(w->state().kmodethickness, 6);
   EXPECT_EQ(w->Draw_cylindrical_bonds().Checked(), cylinders);
-  std::unique_ptr<ui::Picture> p360 = ui::Picture::Load(dir.path("g360.png"));
-  ASSERT_TRUE(p360);
-  EXPECT_EQ(p360->HorizontalResolution(), 360);
-  EXPECT_EQ(p360->VerticalResolution(), 360);
-  EXPECT_TRUE(same_pixels(*p360, *w->g0.picture()));
+  expect_file_of(*w, dir.path("g360.png"), 360);
 
   // Again: already on, nothing doubled a second time.
   ui::script_export_picture(dir.path("g360b.png"));
@@ -292,9 +293,7 @@ TEST(PictureExport, SeventyTwoAndThreeSixtyDpiOfTheDrawnCanvas) {
   EXPECT_FALSE(w->high_resolution().Checked());
   EXPECT_EQ(w->high_resolution().Text(), "Use high resolution (slow)");
   EXPECT_EQ(w->state().kmodethickness, 1);
-  std::unique_ptr<ui::Picture> back = ui::Picture::Load(dir.path("back.png"));
-  ASSERT_TRUE(back);
-  EXPECT_EQ(back->HorizontalResolution(), 72);
+  expect_file_of(*w, dir.path("back.png"), 72);
 }
 
 TEST(PictureExport, ThicknessTableAndWhatStaysAfterCancel) {
