@@ -24,7 +24,9 @@
 #include "fields/mainwindow_fields.h"
 #include "interact/mainwindow_canvas.h"
 #include "interact/mainwindow_selection.h"
+#include "io/mainwindow_export.h"
 #include "io/mainwindow_open.h"
+#include "io/mainwindow_print.h"
 #include "jobs/mainwindow_jobpanel.h"
 #include "jobs/mainwindow_monitor.h"
 #include "jobs/mainwindow_gaussian.h"
@@ -78,7 +80,10 @@ class MainWindow : public ui::Window,
                    // Charge contour overlays.
                    public MainWindowContours,
                    // Gaussian output read back: geometries, modes, progress view, scan summary.
-                   public MainWindowGaussianOutput {
+                   public MainWindowGaussianOutput,
+                   // Coordinate exports, picture export, page setup and printing.
+                   public MainWindowExport,
+                   public MainWindowPrint {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -161,6 +161,13 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"Contour_electrostatics", &MainWindow::Contour_electrostatics_Action, nullptr},
       // the MNDO-CI set-up window
       {"update_verivu_command_lines", &MainWindow::update_verivu_command_lines_Action, nullptr},
+      // coordinate exports, picture export, page setup and printing
+      {"save_as_fortran", nullptr, &MainWindow::save_as_fortran_Action},
+      {"save_as_tabulor", &MainWindow::save_as_tabulor_Action, nullptr},
+      {"save_graphics_72dpi", &MainWindow::save_graphics_72dpi_Action, nullptr},
+      {"save_graphics_360dpi", &MainWindow::save_graphics_360dpi_Action, nullptr},
+      {"FilePageSetup", &MainWindow::FilePageSetup_Action, nullptr},
+      {"FilePrint", &MainWindow::FilePrint_Action, nullptr},
   };
   return rows;
 }

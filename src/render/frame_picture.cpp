@@ -13,6 +13,10 @@ ui::Picture& FramePicture::prepare(int64_t width, int64_t height) {
     auto fresh = std::make_unique<ui::Picture>(width, height, 16);
     m_picture = std::move(fresh);
     ++m_allocations;
+  } else {
+    // Every frame is a 72 dpi picture, also when a 360 dpi export marked the last one.
+    m_picture->setHorizontalResolution(72);
+    m_picture->setVerticalResolution(72);
   }
   return *m_picture;
 }

@@ -19,8 +19,8 @@ class FramePicture {
   FramePicture& operator=(const FramePicture&) = delete;
 
   /// The picture for a frame of width x height pixels (16 bits deep): the last frame's picture
-  /// when its size is the same, else a new, white one. Throws ui::PictureSizeError for a size
-  /// that cannot be had; the last frame is then kept.
+  /// when its size is the same (set back to 72 dpi), else a new, white one. Throws
+  /// ui::PictureSizeError for a size that cannot be had; the last frame is then kept.
   ui::Picture& prepare(int64_t width, int64_t height);
   /// True when the last prepare handed back the previous frame's picture, content and all.
   bool reused() const { return m_reused; }

@@ -204,10 +204,11 @@ TEST_F(EnablingPass, ItemsWithoutACommandAreGreyedTheRestKeepTheirState) {
   globals().Qclean = true;
   Menu().runEnablingPass();
   // AutoEnable, or set by a rule, but no command in this window.
-  for (const char* n : {"save_as_tabulor", "CS_Cartesian", "show_h_numbers"})
+  for (const char* n : {"CS_Cartesian", "show_h_numbers"})
     EXPECT_FALSE(item(n).Enabled()) << n;
   for (int64_t i : {6, 10, 11}) EXPECT_FALSE(item("open_gaussian_output", i).Enabled()) << i;
   EXPECT_TRUE(item("FileQuit").Enabled());
+  EXPECT_TRUE(item("save_as_tabulor").Enabled()) << "AutoEnable, with its command";
   EXPECT_TRUE(item("show_all").Enabled()) << "AutoEnable, whether or not atoms are hidden";
   EXPECT_TRUE(item("contour_options").Enabled()) << "a submenu head";
 }
