@@ -18,6 +18,8 @@ double matrix_element(const rivuv& r, rivuv::Integer type, rivuv::Integer i, riv
       return r.h(i, j);
     case 4:
       return r.v(i, j);
+    case 5:
+      return r.etot(i, j);
     default:
       return 0;
   }

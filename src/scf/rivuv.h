@@ -172,6 +172,22 @@ struct rivuv {
   /// The results report of a finished run, from the total density in s and the overlap
   /// matrix the window keeps: afterwards h holds the bond order times overlap matrix.
   void cprint(const core::MainWindowState& w);
+  /// INDO's exchange correction to the core level of the function at position k (1 s, 2-4 p)
+  /// of element z, hartree.
+  double indo_core_shift(Integer z, Integer k) const;
+  /// The one-centre core integral U of the function at position k of this atom, hartree, as
+  /// the core Hamiltonian takes it (electronegativity and the atom's own gamma).
+  double one_centre_core(Integer atom, Integer k, bool indo) const;
+  /// Energy partition of the finished run into paa and etot (one-centre terms on the
+  /// diagonal, covalent pair terms above it, ionic ones below); h must hold S. In INDO runs
+  /// the one-centre terms are scaled to add up to energy + erep. Returns the sum of all terms.
+  double energy_partition();
+  /// The "Energy distribution" section with the partition matrix (two atoms or more).
+  void print_energy_distribution(double total);
+  /// " [multiplicity=M, charge=Q]" of the run.
+  std::string state_tag() const;
+  /// One line per atom pair whose covalent term exceeds 0.01 hartree (two atoms or more).
+  void interaction_analysis(const std::string& tag);
   /// The core levels and one-centre integrals of a single atom, as report text.
   std::string one_centre_table() const;
   /// h(i, j) = P(i, j) S(i, j) with h holding S on entry; with the long report and two atoms

@@ -69,6 +69,46 @@ TEST(ScfRealMolecules, DecksRunToConvergedClosedShells) {
     }
 }
 
+double partition_sum(const rivuv& r) {
+  double t = 0;
+  for (int64_t a = 1; a <= r.rivuv_natoms; ++a)
+    for (int64_t b = 1; b <= r.rivuv_natoms; ++b) t += r.etot(a, b);
+  return t;
+}
+
+// The energy partition adds up to the run's total energy (CNDO/2 unscaled, INDO scaled), and
+// its lower triangle is the interaction of the net charges over gamma.
+TEST(ScfRealMolecules, EnergyPartitionAddsUpToTheTotal) {
+  struct Case {
+    const char* file;
+    bool zmatrix;
+    int charge;
+  };
+  const Case cases[] = {{"mopac/water_zmat.mop", true, 0},
+                        {"mopac/formaldehyde_zmat.mop", true, 0},
+                        {"mopac/acetate_charge.mop", false, -1}};
+  for (const Case& c : cases)
+    for (bool indo : {false, true}) {
+      Deck d(c.file, c.zmatrix);
+      d.run(c.charge, indo);
+      const rivuv& r = d.r;
+      EXPECT_NEAR(partition_sum(r), r.energy + r.erep, indo ? 1e-9 : 1e-6) << c.file << indo;
+      double pop = 0;
+      for (int64_t a = 1; a <= r.rivuv_natoms; ++a) pop += r.paa[a];
+      EXPECT_NEAR(pop, 2.0 * r.occa, 1e-9) << c.file;
+      for (int64_t a = 1; a <= r.rivuv_natoms; ++a)
+        for (int64_t b = a + 1; b <= r.rivuv_natoms; ++b)
+          EXPECT_NEAR(r.etot(b, a),
+                      r.gamma(a, b) * r.rivuv_atom_charge[a] * r.rivuv_atom_charge[b], 1e-12);
+      const size_t at = d.text.find("Total energy (sum of all terms) = ");
+      ASSERT_NE(at, std::string::npos) << c.file;
+      EXPECT_NE(d.text.find("Analysis of interatomic interactions within molecule [multiplicity=1, "
+                            "charge=" +
+                            std::to_string(c.charge) + "]:\n"),
+                std::string::npos);
+    }
+}
+
 TEST(ScfRealMolecules, BenzeneKeepsItsSymmetry) {
   Deck d("mopac/benzene_cart.mop", false);
   d.run(0);
