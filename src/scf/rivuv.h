@@ -203,6 +203,9 @@ struct rivuv {
   /// energies), 2 or more a count-by-count matrix over atoms. Types 1 s, 2 gamma, 3 h, 4 v.
   void matout(Integer count, Integer type);
   void matout8(Integer count, Integer type);
+  /// The pi character (percent, 0..99) of each orbital in v into percentpi; sets
+  /// Qpi_character unless three or more orbitals fall out of range.
+  void picharacter();
 
   /// Whether the assumed charge and multiplicity fit the molecule: "Error: ..." or the
   /// confirmation. The two flags say whether an item of the charge and of the multiplicity

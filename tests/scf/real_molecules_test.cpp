@@ -124,6 +124,31 @@ TEST(ScfRealMolecules, BenzeneKeepsItsSymmetry) {
   }
 }
 
+// Pi character of the orbitals listed with the long report: planar benzene has six pure pi
+// orbitals, formaldehyde two.
+TEST(ScfRealMolecules, PiCharacterOfPlanarMolecules) {
+  struct Case {
+    const char* file;
+    bool zmatrix;
+    int pure;
+  };
+  for (const Case& c : {Case{"mopac/benzene_cart.mop", false, 6},
+                        Case{"mopac/formaldehyde_zmat.mop", true, 2}}) {
+    Deck d(c.file, c.zmatrix);
+    d.r.Qafaos_print = true;
+    d.run(0);
+    ASSERT_TRUE(d.r.Qpi_character) << c.file;
+    int pure = 0, other = 0;
+    for (int64_t k = 1; k <= d.r.n; ++k) {
+      if (d.r.percentpi[k] == 99) ++pure;
+      if (d.r.percentpi[k] != 99 && d.r.percentpi[k] != 0) ++other;
+    }
+    EXPECT_EQ(pure, c.pure) << c.file;
+    EXPECT_EQ(other, 0) << c.file;
+    EXPECT_NE(d.text.find("   <pi>"), std::string::npos);
+  }
+}
+
 TEST(ScfRealMolecules, DummyAtomIsRefused) {
   Deck d("mopac/hcn_dummy_zmat.mop", true);
   d.run(0);
