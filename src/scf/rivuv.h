@@ -109,8 +109,8 @@ struct rivuv {
   } timings;
   base::Array<double> xscf{1}, yscf{1}, zscf{1};
   base::Array<double> rivuv_spin_densities{1};
-  base::Array<double> paa{1};       ///< valence population of each atom
-  base::Array2<double> etot{1, 1};  ///< energy partition: atoms on the diagonal, pairs off it
+  base::Array<double> paa{1};         ///< valence population of each atom
+  base::Array2<double> etot{1, 1};    ///< energy partition: atoms on the diagonal, pairs off it
   base::Array<Integer> percentpi{1};  ///< pi character of each orbital, percent
   base::Array<double> h1{1};
   base::Array2<double> hamone{1, 1}, fock{1, 1}, puv{1, 1}, betauv{1, 1};
@@ -224,12 +224,21 @@ struct rivuv {
   /// sized to exactly this molecule. Returns the integral step's text, a refusal of an atom
   /// outside H..Ar (nothing changed), or a note when the run printed nothing.
   std::string molecule_calculate_overlap(const base::Array<std::string>& symbols,
-                                         const base::Array<double>& x,
-                                         const base::Array<double>& y,
+                                         const base::Array<double>& x, const base::Array<double>& y,
                                          const base::Array<double>& z, Integer natoms,
                                          base::Array2<double>& overlap_out,
                                          base::Array2<double>* gamma_out, core::Globals& g,
                                          core::MainWindowState& w);
+
+  /// One CNDO/2 run on atoms 1..|count| (a negative count asks for the long report), with
+  /// the engine sized to exactly that molecule: the total energy, the net charges (written
+  /// into 1..n of `charges`) and the energy partition (resized to n x n; zeros when the engine
+  /// refused the run). Returns the report, or a refusal that changes nothing.
+  std::string molecule_run_bond_energy_analysis(
+      const base::Array<std::string>& symbols, const base::Array<double>& x,
+      const base::Array<double>& y, const base::Array<double>& z, Integer count, Integer itlimit,
+      double& energy_out, base::Array<double>& charges, base::Array2<double>& partition,
+      core::Globals& g, core::MainWindowState& w);
 
   /// One complete run on atoms 1..natoms (symbols, Angstrom coordinates); returns the report.
   std::string run_cnindo_full(const base::Array<std::string>& symbols, const base::Array<double>& x,
