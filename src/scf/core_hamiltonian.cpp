@@ -7,6 +7,23 @@ namespace {
 constexpr double kEvPerHartree = 27.21138387;
 }
 
+double rivuv::indo_core_shift(Integer z, Integer k) const {
+  if (norb[z] < 2 || k > 4) return 0;
+  const double cc = cz[z], gg = g1[z], ff = f2[z];
+  if (z == 3) return k == 1 ? 0 : gg / 12;
+  if (z == 4) return k == 1 ? (cc - 1.5) * gg / 6 : gg / 4;
+  if (z <= 9) return k == 1 ? (cc - 1.5) * gg / 6 : 2 * (cc - 2.5) * ff / 25 + gg / 3;
+  return 0;
+}
+
+double rivuv::one_centre_core(Integer atom, Integer k, bool indo) const {
+  const Integer z = an[atom];
+  const double eneg = k == 1 ? enegs[z] : (k <= 4 ? enegp[z] : enegd[z]);
+  double u_k = -eneg / kEvPerHartree - (cz[z] - 0.5) * gamma(atom, atom);
+  if (indo) u_k += indo_core_shift(z, k);
+  return u_k;
+}
+
 void rivuv::guessp(const std::string& method, base::Array2<double>& overlap_copy) {
   const bool cndo = base::equals_nocase(method, "cndo");
   // Electronegativities on the diagonal, resonance terms below it, in eV.
@@ -42,21 +59,8 @@ void rivuv::guessp(const std::string& method, base::Array2<double>& overlap_copy
     double t = 0.5 * gamma(atom, atom);
     for (Integer other = 1; other <= rivuv_natoms; ++other) t -= cz[an[other]] * gamma(atom, other);
     for (Integer k = 1; k <= norb[z]; ++k) h(f + k, f + k) += t;
-    if (!cndo && norb[z] > 1) {
-      const double cc = cz[z], gg = g1[z], ff = f2[z];
-      double ds = 0, dp = 0;
-      if (z == 3) {
-        dp = gg / 12;
-      } else if (z == 4) {
-        ds = (cc - 1.5) * gg / 6;
-        dp = gg / 4;
-      } else if (z <= 9) {
-        ds = (cc - 1.5) * gg / 6;
-        dp = 2 * (cc - 2.5) * ff / 25 + gg / 3;
-      }
-      h(f + 1, f + 1) += ds;
-      for (Integer k = 2; k <= 4; ++k) h(f + k, f + k) += dp;
-    }
+    if (!cndo)
+      for (Integer k = 1; k <= norb[z]; ++k) h(f + k, f + k) += indo_core_shift(z, k);
     f += norb[z];
   }
   h1.redim(n);

@@ -109,8 +109,8 @@ struct rivuv {
   } timings;
   base::Array<double> xscf{1}, yscf{1}, zscf{1};
   base::Array<double> rivuv_spin_densities{1};
-  base::Array<double> paa{1};       ///< valence population of each atom
-  base::Array2<double> etot{1, 1};  ///< energy partition: atoms on the diagonal, pairs off it
+  base::Array<double> paa{1};         ///< valence population of each atom
+  base::Array2<double> etot{1, 1};    ///< energy partition: atoms on the diagonal, pairs off it
   base::Array<Integer> percentpi{1};  ///< pi character of each orbital, percent
   base::Array<double> h1{1};
   base::Array2<double> hamone{1, 1}, fock{1, 1}, puv{1, 1}, betauv{1, 1};
@@ -172,6 +172,22 @@ struct rivuv {
   /// The results report of a finished run, from the total density in s and the overlap
   /// matrix the window keeps: afterwards h holds the bond order times overlap matrix.
   void cprint(const core::MainWindowState& w);
+  /// INDO's exchange correction to the core level of the function at position k (1 s, 2-4 p)
+  /// of element z, hartree.
+  double indo_core_shift(Integer z, Integer k) const;
+  /// The one-centre core integral U of the function at position k of this atom, hartree, as
+  /// the core Hamiltonian takes it (electronegativity and the atom's own gamma).
+  double one_centre_core(Integer atom, Integer k, bool indo) const;
+  /// Energy partition of the finished run into paa and etot (one-centre terms on the
+  /// diagonal, covalent pair terms above it, ionic ones below); h must hold S. In INDO runs
+  /// the one-centre terms are scaled to add up to energy + erep. Returns the sum of all terms.
+  double energy_partition();
+  /// The "Energy distribution" section with the partition matrix (two atoms or more).
+  void print_energy_distribution(double total);
+  /// " [multiplicity=M, charge=Q]" of the run.
+  std::string state_tag() const;
+  /// One line per atom pair whose covalent term exceeds 0.01 hartree (two atoms or more).
+  void interaction_analysis(const std::string& tag);
   /// The core levels and one-centre integrals of a single atom, as report text.
   std::string one_centre_table() const;
   /// h(i, j) = P(i, j) S(i, j) with h holding S on entry; with the long report and two atoms
@@ -187,6 +203,9 @@ struct rivuv {
   /// energies), 2 or more a count-by-count matrix over atoms. Types 1 s, 2 gamma, 3 h, 4 v.
   void matout(Integer count, Integer type);
   void matout8(Integer count, Integer type);
+  /// The pi character (percent, 0..99) of each orbital in v into percentpi; sets
+  /// Qpi_character unless three or more orbitals fall out of range.
+  void picharacter();
 
   /// Whether the assumed charge and multiplicity fit the molecule: "Error: ..." or the
   /// confirmation. The two flags say whether an item of the charge and of the multiplicity
@@ -205,12 +224,21 @@ struct rivuv {
   /// sized to exactly this molecule. Returns the integral step's text, a refusal of an atom
   /// outside H..Ar (nothing changed), or a note when the run printed nothing.
   std::string molecule_calculate_overlap(const base::Array<std::string>& symbols,
-                                         const base::Array<double>& x,
-                                         const base::Array<double>& y,
+                                         const base::Array<double>& x, const base::Array<double>& y,
                                          const base::Array<double>& z, Integer natoms,
                                          base::Array2<double>& overlap_out,
                                          base::Array2<double>* gamma_out, core::Globals& g,
                                          core::MainWindowState& w);
+
+  /// One CNDO/2 run on atoms 1..|count| (a negative count asks for the long report), with
+  /// the engine sized to exactly that molecule: the total energy, the net charges (written
+  /// into 1..n of `charges`) and the energy partition (resized to n x n; zeros when the engine
+  /// refused the run). Returns the report, or a refusal that changes nothing.
+  std::string molecule_run_bond_energy_analysis(
+      const base::Array<std::string>& symbols, const base::Array<double>& x,
+      const base::Array<double>& y, const base::Array<double>& z, Integer count, Integer itlimit,
+      double& energy_out, base::Array<double>& charges, base::Array2<double>& partition,
+      core::Globals& g, core::MainWindowState& w);
 
   /// One complete run on atoms 1..natoms (symbols, Angstrom coordinates); returns the report.
   std::string run_cnindo_full(const base::Array<std::string>& symbols, const base::Array<double>& x,

@@ -46,7 +46,6 @@ std::string state_name(rivuv::Integer m) {
 }  // namespace
 
 void rivuv::cprint(const core::MainWindowState& w) {
-  if (rivuv_natoms == 1) erep = 0;
   etot.redim(rivuv_natoms, rivuv_natoms);
   paa.redim(rivuv_natoms);
   for (Integer i = 1; i <= n; ++i)
@@ -56,7 +55,11 @@ void rivuv::cprint(const core::MainWindowState& w) {
     for (Integer i = 1; i <= n; ++i) trace += s(i, i);
     tablet += "Sum of diagonals of the charge density matrix = " + base::str(trace) + rtrn + rtrn;
   }
+  const double total = energy_partition();
   if (rivuv_natoms == 1) tablet += one_centre_table();
+  const std::string tag = state_tag();
+  print_energy_distribution(total);
+  interaction_analysis(tag);
   bond_order_overlap();
   charges_and_dipole(energy_summary());
 }

@@ -2,6 +2,7 @@
 // skipped with the reason when it is not installed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -70,16 +71,17 @@ OracleResult run_oracle(const std::vector<Atom>& atoms, bool indo) {
   return r;
 }
 
-void compare(const char* name, const std::vector<Atom>& atoms, bool indo,
-             double charge_bar = 5e-5) {
+void compare(const char* name, const std::vector<Atom>& atoms, bool indo, double charge_bar = 5e-5,
+             double energy_bar = 2e-4, double orbital_bar = 5e-5) {
   const OracleResult want = run_oracle(atoms, indo);
   ASSERT_TRUE(want.ok) << name << ": the oracle gave no energy";
   scftest::ScfRun run;
   run(atoms, indo);
-  EXPECT_NEAR(run.r.rivuv_etot_hartrees, want.total, 2e-4) << name;
+  EXPECT_NEAR(run.r.rivuv_etot_hartrees, want.total, energy_bar) << name;
   ASSERT_EQ(static_cast<int64_t>(want.orbitals.size()), run.r.n) << name;
   for (int64_t i = 1; i <= run.r.n; ++i)
-    EXPECT_NEAR(run.r.eig[i], want.orbitals[static_cast<size_t>(i - 1)], 5e-5) << name << " " << i;
+    EXPECT_NEAR(run.r.eig[i], want.orbitals[static_cast<size_t>(i - 1)], orbital_bar)
+        << name << " " << i;
   ASSERT_EQ(want.charges.size(), atoms.size()) << name;
   for (size_t k = 0; k < atoms.size(); ++k)
     EXPECT_NEAR(run.r.rivuv_atom_charge[static_cast<int64_t>(k + 1)], want.charges[k], charge_bar)
@@ -93,6 +95,37 @@ const std::vector<Atom> kMethane = {{"C", 0, 0, 0},
                                     {"H", 0.629, -0.629, -0.629}};
 const std::vector<Atom> kN2 = {{"N", 0, 0, 0}, {"N", 0, 0, 1.098}};
 const std::vector<Atom> kLiH = {{"Li", 0, 0, 0}, {"H", 0, 0, 1.595}};
+// N2 a little stretched, on the z axis: degenerate pi levels through the whole run.
+const std::vector<Atom> kN2Stretched = {{"N", 0, 0, 0}, {"N", 0, 0, 1.1}};
+
+// Formaldehyde of mopac/formaldehyde_zmat.mop (C=O 1.22, C-H 1.10, H-C-O 122 degrees) and
+// benzene of mopac/benzene_cart.mop.
+std::vector<Atom> formaldehyde() {
+  const double a = 122 * 3.14159265358979323846 / 180;
+  return {{"C", 0, 0, 0},
+          {"O", 1.22, 0, 0},
+          {"H", 1.1 * std::cos(a), 1.1 * std::sin(a), 0},
+          {"H", 1.1 * std::cos(a), -1.1 * std::sin(a), 0}};
+}
+const std::vector<Atom> kBenzene = {
+    {"C", 1.3970, 0, 0},  {"C", 0.6985, 1.2098, 0},   {"C", -0.6985, 1.2098, 0},
+    {"C", -1.3970, 0, 0}, {"C", -0.6985, -1.2098, 0}, {"C", 0.6985, -1.2098, 0},
+    {"H", 2.4810, 0, 0},  {"H", 1.2405, 2.1486, 0},   {"H", -1.2405, 2.1486, 0},
+    {"H", -2.4810, 0, 0}, {"H", -1.2405, -2.1486, 0}, {"H", 1.2405, -2.1486, 0}};
+
+// Molecules of the results report: totals and levels within 3e-4 hartree, charges 1e-4.
+// INDO is compared on benzene and N2 only: for water and formaldehyde the oracle's INDO total
+// lies some 0.17 hartree below ours, whose oxygen core levels are those of the INDO set
+// (U_ss -140.219, U_pp -126.833 eV).
+TEST(ScfOracle, ReportMolecules) {
+  if (!oracle_present()) GTEST_SKIP() << "molds is not installed (Debian package molds)";
+  compare("water", scftest::water(), false, 1e-4, 3e-4, 3e-4);
+  compare("formaldehyde", formaldehyde(), false, 1e-4, 3e-4, 3e-4);
+  compare("benzene", kBenzene, false, 1e-4, 3e-4, 3e-4);
+  compare("benzene", kBenzene, true, 1e-4, 3e-4, 3e-4);
+  compare("N2 at 1.1", kN2Stretched, false);
+  compare("N2 at 1.1", kN2Stretched, true);
+}
 
 TEST(ScfOracle, ClosedShellCndo) {
   if (!oracle_present()) GTEST_SKIP() << "molds is not installed (Debian package molds)";

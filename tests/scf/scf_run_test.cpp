@@ -184,7 +184,11 @@ TEST(ScfRun, ReportHeadAndDescription) {
   run({{"H", 0, 0, 0}, {"H", 0, 0, 0.74}});
   EXPECT_EQ(run.r.scomment, "CNDO/2 closed shell ground state singlet (Rab= 0.740000 A)");
   run.r.Qafaos_print = false;
-  EXPECT_EQ(run({{"H", 0, 0, 0}, {"H", 0, 0, 0.74}}, true, 0, 0), "");
+  // With the long report off only the energy distribution and the pair analysis remain.
+  const std::string short_text = run({{"H", 0, 0, 0}, {"H", 0, 0, 0.74}}, true, 0, 0);
+  EXPECT_EQ(short_text.rfind("\nEnergy distribution by atoms and atom pairs", 0), 0u) << short_text;
+  EXPECT_EQ(short_text.find("Sum of diagonals"), std::string::npos);
+  EXPECT_NE(short_text.find("H(1)       H(2)       0.740000"), std::string::npos);
   EXPECT_EQ(run.r.scomment, "INDO closed shell ground state singlet (Rab= 0.740000 A)");
   EXPECT_EQ(run.r.rivuv_deltatime, 0);
   EXPECT_NE(run.r.rivuv_etot_hartrees, 0);
