@@ -24,6 +24,7 @@
 #include "interact/mainwindow_canvas.h"
 #include "interact/mainwindow_selection.h"
 #include "io/mainwindow_open.h"
+#include "io/mainwindow_save.h"
 #include "jobs/mainwindow_jobpanel.h"
 #include "jobs/mainwindow_monitor.h"
 #include "jobs/mainwindow_gaussian.h"
@@ -63,7 +64,9 @@ class MainWindow : public ui::Window,
                    // Gaussian input decks: reader and writer hooks, mode, conversions, open.
                    public MainWindowGaussian,
                    // Contour switches and subsets, contour-level listing, dipole moment.
-                   public MainWindowFields {
+                   public MainWindowFields,
+                   // File > Save and the deck save of the close paths.
+                   public MainWindowSave {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -145,6 +145,8 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"contour_selected", nullptr, &MainWindow::contour_selected_Action},
       {"save_contour_levels", &MainWindow::save_contour_levels_Action, nullptr},
       {"draw_dipole", nullptr, &MainWindow::draw_dipole_Action},
+      // saving the deck
+      {"FileSave", &MainWindow::FileSave_Action, nullptr},
   };
   return rows;
 }

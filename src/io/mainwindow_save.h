@@ -1,0 +1,30 @@
+#pragma once
+// Saving the deck of a main window: File > Save, and the save that both close paths make after
+// "Save" in the save-changes question. The file is written whole or not at all (an old file of
+// that name stays as it was when the write fails), and only a written file clears the window's
+// changed flag and becomes its document.
+
+#include <string>
+
+namespace vextal::app {
+
+class MainWindow;
+
+class MainWindowSave {
+ public:
+  /// The save-file dialog (type "text") proposing default_name as given, then the deck text as it
+  /// stands, ended by one line end of its own kind unless it ends in one already (an empty deck
+  /// stays empty). True only when the file was written; a cancelled dialog shows nothing, a
+  /// failed write shows "The file "NAME" could not be written." and changes nothing.
+  bool SaveFile(const std::string& default_name);
+
+  /// Ends the renumber-by-click mode, puts the molecule's name (savewindowname, when there is
+  /// one) back into the default main window's title and saves under this window's title.
+  /// Answers false.
+  bool FileSave_Action();
+
+ private:
+  MainWindow& self();
+};
+
+}  // namespace vextal::app
