@@ -215,7 +215,7 @@ TEST_F(SaveTest, FileSaveWritesTheTextWithOneLineEndOfItsOwnKind) {
     const char* file;
   };
   const Case cases[] = {
-      {"a\r\nb\rc\nd", "a\r\nb\rc\nd\r\n"},  // mixed: the first line end's kind
+      {"a\r\nb\rc\nd", "a\r\nb\rc\nd\r\n"},  // mixed: the kind the text uses most
       {"a\r\nb", "a\r\nb\r\n"},
       {"a\rb", "a\rb\r"},
       {"one line", "one line\n"},
