@@ -147,6 +147,7 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"draw_dipole", nullptr, &MainWindow::draw_dipole_Action},
       // saving the deck
       {"FileSave", &MainWindow::FileSave_Action, nullptr},
+      {"save_PC_file", nullptr, &MainWindow::save_PC_file_Action},
   };
   return rows;
 }

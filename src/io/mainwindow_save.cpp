@@ -7,6 +7,7 @@
 #include "app/lifecycle_close.h"
 #include "app/mainwindow.h"
 #include "core/globals.h"
+#include "dialogs/SaveUnix.h"
 #include "ui/files.h"
 #include "ui/services.h"
 
@@ -41,6 +42,12 @@ bool MainWindowSave::FileSave_Action() {
   // A new document has no name yet: its title (a prompt, or empty) is left and proposed.
   if (!w.state().savewindowname.empty()) default_mainwindow().setTitle(w.state().savewindowname);
   SaveFile(w.Title());
+  return false;
+}
+
+bool MainWindowSave::save_PC_file_Action(int64_t index) {
+  (void)index;  // both items open the same dialog
+  dialogs::SaveUnix::instance().ShowModal();
   return false;
 }
 

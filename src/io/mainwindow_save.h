@@ -4,6 +4,7 @@
 // that name stays as it was when the write fails), and only a written file clears the window's
 // changed flag and becomes its document.
 
+#include <cstdint>
 #include <string>
 
 namespace vextal::app {
@@ -22,6 +23,10 @@ class MainWindowSave {
   /// one) back into the default main window's title and saves under this window's title.
   /// Answers false.
   bool FileSave_Action();
+
+  /// Both members of the group (0 "Save File in PC/DOS or UNIX/OSX Format", 1 "Save As...")
+  /// show the save-as dialog modally with this deck. Answers false.
+  bool save_PC_file_Action(int64_t index);
 
  private:
   MainWindow& self();
