@@ -6,8 +6,10 @@
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
 #include "base/color.h"
+#include "base/platform.h"
 #include "base/text.h"
 #include "core/globals.h"
+#include "dialogs/saveunix_link0.h"
 #include "io/pdb_writer.h"
 #include "io/saveas_rules.h"
 #include "jobs/solvents.h"
@@ -221,13 +223,19 @@ void SaveUnix::CreateControls0() {
     add<ui::GroupBox>("GroupBox2", r);
   }
   tab = 0;
-  for (const RadioRow& row : kMemory)
-    add<MemoryButton>("memory_select",
-                      radio("GroupBox2", row.left, 393, row.width, tab++, row.caption), row.index);
+  for (const RadioRow& row : kMemory) {
+    auto& b = add<MemoryButton>("memory_select",
+                                radio("GroupBox2", row.left, 393, row.width, tab++, row.caption),
+                                row.index);
+    b.onAction([this, &b] { memory_select_Action(b); });
+  }
   add<ui::CheckBox>("update_window_name", check(333, 154, 7, "update window name", true));
   add<ui::CheckBox>("save_checkpoint", check(376, 151, 8, "save checkpoint file", false));
   add<ui::CheckBox>("run_multiprocessors", check(398, 151, 9, "run multiprocessors", false));
   add<ui::CheckBox>("use_multiple_rwfs", check(354, 151, 10, "assign RWFs", false));
+  save_checkpoint().onAction([this] { save_checkpoint_Action(); });
+  run_multiprocessors().onAction([this] { run_multiprocessors_Action(); });
+  use_multiple_rwfs().onAction([this] { use_multiple_rwfs_Action(); });
   add<ui::PushButton>("convert_to_pdb",
                       button(12, 430, 257, 11, "Convert to PDB and use .pdb extension"));
   convert_to_pdb().onAction([this] { convert_to_pdb_Action(); });
@@ -264,6 +272,8 @@ void SaveUnix::Event_Open() {
   GroupBox2().setVisible(gaussian);
   save_checkpoint().setVisible(gaussian);
   run_multiprocessors().setVisible(gaussian);
+  // Like the other Link0 options: on a MOPAC deck "%RWF=" lines make no sense.
+  use_multiple_rwfs().setVisible(gaussian);
   update_modreduns().setVisible(gaussian);
   solvent_menu().setVisible(gaussian);
   if (gaussian) {
@@ -331,6 +341,25 @@ void SaveUnix::convert_to_pdb_Action() {
   // Chosen already, the radio raises nothing: the extension is set here as well.
   extension_select(1).setValue(true);
   file_extension = "pdb";
+}
+
+void SaveUnix::memory_select_Action(ui::RadioButton& chosen) {
+  savefield().setText(memory_option(savefield().Text(), chosen.Caption(), kPlatformEol));
+}
+
+void SaveUnix::save_checkpoint_Action() {
+  savefield().setText(checkpoint_option(savefield().Text(), save_checkpoint().Value(),
+                                        check_point_filename, kPlatformEol));
+}
+
+void SaveUnix::run_multiprocessors_Action() {
+  savefield().setText(
+      processors_option(savefield().Text(), run_multiprocessors().Value(), kPlatformEol));
+}
+
+void SaveUnix::use_multiple_rwfs_Action() {
+  savefield().setText(rwf_option(savefield().Text(), use_multiple_rwfs().Value(),
+                                 base::platform().random01(), kPlatformEol));
 }
 
 }  // namespace vextal::dialogs

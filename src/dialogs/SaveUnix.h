@@ -50,6 +50,10 @@ class SaveUnix : public ui::Window {
   void save_mac_Action();
   void extension_select_Action(ui::RadioButton& chosen);
   void convert_to_pdb_Action();
+  void memory_select_Action(ui::RadioButton& chosen);
+  void save_checkpoint_Action();
+  void run_multiprocessors_Action();
+  void use_multiple_rwfs_Action();
   void Event_Open() override;
 
   /// The extension of the next save, without its dot; empty for none.

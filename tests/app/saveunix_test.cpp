@@ -93,7 +93,8 @@ TEST_F(SaveUnixTest, LaidOutAsItsRecordsSay) {
   EXPECT_FALSE(d.GroupBox2().Visible());
   EXPECT_FALSE(d.memory_select(3).Visible());
   EXPECT_FALSE(d.solvent_menu().Visible());
-  EXPECT_TRUE(d.use_multiple_rwfs().Visible());
+  EXPECT_FALSE(d.use_multiple_rwfs().Visible());
+  EXPECT_TRUE(d.convert_to_pdb().Visible());
   ASSERT_EQ(d.solvent_menu().RowCount(), 185);
   EXPECT_EQ(d.solvent_menu().RowText(0), "Add Solvent");
   EXPECT_TRUE(d.solvent_menu().RowText(1).starts_with("SCRF=(PCM,Solvent="));
@@ -208,6 +209,30 @@ TEST_F(SaveUnixTest, PdbConversionReplacesTheTextAndTheInExtension) {
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_TRUE(messages()[0].starts_with("Atom 1 (")) << messages()[0];
   EXPECT_EQ(d.savefield().Text(), shown);
+  d.Close();
+}
+
+TEST_F(SaveUnixTest, Link0OptionsEditTheDialogsTextOnly) {
+  w->gaussian_mode().setChecked(true);
+  const std::string dvb = vextal::test::read_data("gaussian/cclib_dvb_gopt.gjf");
+  SaveUnix& d = open(dvb, "dvb.gjf");
+  EXPECT_TRUE(d.use_multiple_rwfs().Visible());
+  d.memory_select(3).setValue(true);  // "4GB"
+  d.save_checkpoint().setValue(true);
+  d.run_multiprocessors().setValue(true);
+  std::string want = dvb;
+  want.replace(want.find("%mem=100MB"), 10, "%mem=4GB");
+  want.replace(want.find("%chk=PhCCCC.chk"), 15, "%chk=dvb.chk");
+  want.replace(want.find("%nproc=1"), 8, "%nproc=2");
+  EXPECT_EQ(d.savefield().Text(), want);
+  d.run_multiprocessors().setValue(false);
+  want.erase(want.find("%nproc=2\r\n"), 10);
+  EXPECT_EQ(d.savefield().Text(), want);
+  d.use_multiple_rwfs().setValue(true);
+  EXPECT_NE(d.savefield().Text().find(",600GB\r\n%NoSave\r\n#p"), std::string::npos);
+  d.use_multiple_rwfs().setValue(false);
+  EXPECT_EQ(d.savefield().Text(), want);
+  EXPECT_EQ(w->TextField().Text(), dvb);
   d.Close();
 }
 
