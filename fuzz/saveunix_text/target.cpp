@@ -1,11 +1,12 @@
 // The save-as dialog's text edits on any deck: the Link0 options never touch the text from the
-// route line on, the memory, checkpoint and processor edits are idempotent, and a saved text
+// route line on, the memory, checkpoint, processor and solvent edits settle, and a saved text
 // holds only the chosen line end and ends in exactly one.
 
 #include <string>
 #include <string_view>
 
 #include "dialogs/saveunix_link0.h"
+#include "dialogs/saveunix_solvent.h"
 #include "io/saveas_rules.h"
 #include "support/entry.h"
 
@@ -45,6 +46,14 @@ void one_input(std::string_view data) {
   keeps_route_on(data, c, "processor option changed the route or later lines");
   keeps_route_on(data, dialogs::rwf_option(data, true, 0.25, "\n"), "RWF option moved lines");
   keeps_route_on(data, dialogs::rwf_option(data, false, 0.25, "\n"), "RWF option moved lines");
+
+  // A second pick of the same solvent only trims the title once more; a third changes nothing.
+  const std::string s2 =
+      dialogs::solvent_option(dialogs::solvent_option(data, "SCRF=(PCM,Solvent=Water)", 78.3553),
+                              "SCRF=(PCM,Solvent=Water)", 78.3553);
+  check(dialogs::solvent_option(s2, "SCRF=(PCM,Solvent=Water)", 78.3553) == s2,
+        "solvent pick not settled");
+  check(dialogs::solvent_option(data, "Add Solvent", 0) == data, "row 0 changed the text");
 
   for (std::string_view eol : {"\r\n", "\n", "\r"}) {
     const std::string saved = io::saveas_file_text(data, eol);

@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "core/globals.h"
 #include "dialogs/saveunix_link0.h"
+#include "dialogs/saveunix_solvent.h"
 #include "io/pdb_writer.h"
 #include "io/saveas_rules.h"
 #include "jobs/solvents.h"
@@ -249,6 +250,7 @@ void SaveUnix::CreateControls0() {
     r.set("TextSize", 0.0).set("InitialValue", "").set("ListIndex", int64_t{0});
     r.set("DataSource", "").set("DataField", "");
     add<ui::PopupMenu>("solvent_menu", r);
+    solvent_menu().onChange([this] { solvent_menu_Change(); });
   }
 }
 
@@ -360,6 +362,13 @@ void SaveUnix::run_multiprocessors_Action() {
 void SaveUnix::use_multiple_rwfs_Action() {
   savefield().setText(rwf_option(savefield().Text(), use_multiple_rwfs().Value(),
                                  base::platform().random01(), kPlatformEol));
+}
+
+void SaveUnix::solvent_menu_Change() {
+  const std::string row = solvent_menu().RowText(solvent_menu().ListIndex());
+  core::Globals& g = app::globals();
+  jobs::solvent_name(g, row);  // sets the constant the mark shows
+  savefield().setText(solvent_option(savefield().Text(), row, g.epsilon_solvent));
 }
 
 }  // namespace vextal::dialogs

@@ -54,6 +54,7 @@ class SaveUnix : public ui::Window {
   void save_checkpoint_Action();
   void run_multiprocessors_Action();
   void use_multiple_rwfs_Action();
+  void solvent_menu_Change();
   void Event_Open() override;
 
   /// The extension of the next save, without its dot; empty for none.

@@ -5,38 +5,11 @@
 
 #include "base/line_endings.h"
 #include "base/text.h"
+#include "dialogs/saveunix_lines.h"
 
 namespace vextal::dialogs {
 
 namespace {
-
-struct Line {
-  std::string text;
-  std::string end;  // the line's own line end; empty for a last line without one
-};
-
-std::vector<Line> cut(std::string_view text) {
-  std::vector<Line> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t at = text.find_first_of("\r\n", start);
-    if (at == std::string_view::npos) {
-      lines.push_back({std::string(text.substr(start)), ""});
-      break;
-    }
-    const size_t len = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
-    lines.push_back(
-        {std::string(text.substr(start, at - start)), std::string(text.substr(at, len))});
-    start = at + len;
-  }
-  return lines;
-}
-
-std::string join(const std::vector<Line>& lines) {
-  std::string out;
-  for (const Line& l : lines) out += l.text + l.end;
-  return out;
-}
 
 bool holds_nocase(std::string_view line, std::string_view key) {
   return base::Lowercase(line).find(base::Lowercase(key)) != std::string::npos;

@@ -236,6 +236,26 @@ TEST_F(SaveUnixTest, Link0OptionsEditTheDialogsTextOnly) {
   d.Close();
 }
 
+TEST_F(SaveUnixTest, SolventRowsEditRouteAndTitle) {
+  w->gaussian_mode().setChecked(true);
+  const std::string deck = vextal::test::read_data("gaussian/cclib_water_hf_pcm.com");
+  SaveUnix& d = open(deck, "water.com");
+  EXPECT_EQ(d.savefield().Text(), deck);  // the opening's "Add Solvent" changes nothing
+  int64_t water = -1;
+  for (int64_t i = 0; i < d.solvent_menu().RowCount(); ++i)
+    if (d.solvent_menu().RowText(i) == "SCRF=(PCM,Solvent=Water)") water = i;
+  ASSERT_GT(water, 0);
+  d.solvent_menu().setListIndex(water);
+  EXPECT_EQ(globals().epsilon_solvent, 78.3553);
+  EXPECT_NE(d.savefield().Text().find("Symmetry=(Tight) SCRF=(PCM,Solvent=Water)\n"),
+            std::string::npos);
+  EXPECT_NE(d.savefield().Text().find("STO_3G (solvent eps=78.3553)\n"), std::string::npos);
+  d.solvent_menu().setListIndex(0);
+  EXPECT_EQ(globals().epsilon_solvent, 0);
+  EXPECT_NE(d.savefield().Text().find("(solvent eps=78.3553)"), std::string::npos);
+  d.Close();
+}
+
 TEST_F(SaveUnixTest, SaveAsItemsShowTheDialogUntilExit) {
   w->TextField().setText("deck");
   for (int64_t index : {0, 1}) {
