@@ -9,10 +9,13 @@
 #include "base/platform.h"
 #include "base/text.h"
 #include "core/globals.h"
+#include "dialogs/saveunix_lines.h"
 #include "dialogs/saveunix_link0.h"
 #include "dialogs/saveunix_solvent.h"
 #include "io/pdb_writer.h"
 #include "io/saveas_rules.h"
+#include "jobs/gaussian_listwindow.h"
+#include "jobs/gaussian_modredundant.h"
 #include "jobs/solvents.h"
 #include "ui/files.h"
 #include "ui/menu.h"
@@ -244,6 +247,7 @@ void SaveUnix::CreateControls0() {
     ui::LayoutRecord r = button(281, 429, 169, 12, "Update Modredundants", {false, false, true});
     r.set("TextSize", 0.0);
     add<ui::PushButton>("update_modreduns", r);
+    update_modreduns().onAction([this] { update_modreduns_Action(); });
   }
   {
     ui::LayoutRecord r = placed(467, 428, 210, 20, 13, {false, false, true});
@@ -369,6 +373,23 @@ void SaveUnix::solvent_menu_Change() {
   core::Globals& g = app::globals();
   jobs::solvent_name(g, row);  // sets the constant the mark shows
   savefield().setText(solvent_option(savefield().Text(), row, g.epsilon_solvent));
+}
+
+void SaveUnix::update_modreduns_Action() {
+  core::Globals& g = app::globals();
+  const std::string text = savefield().Text();
+  size_t at = route_offset(text);
+  if (at == std::string::npos) at = 0;
+  const std::string head = text.substr(0, at);
+  const std::string body = text.substr(at);
+  const std::string eol = line_end_of(text, kPlatformEol);
+  if (g.Qlistwindow) {
+    savefield().setText(head + jobs::add_listwindow(g, body, eol));
+  } else {
+    g.Qaddredundant = true;  // every click acts, also where the input was never switched on
+    savefield().setText(head + jobs::add_modredundant(g, body, eol));
+  }
+  savefield().Refresh();
 }
 
 }  // namespace vextal::dialogs

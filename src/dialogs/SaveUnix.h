@@ -55,6 +55,9 @@ class SaveUnix : public ui::Window {
   void run_multiprocessors_Action();
   void use_multiple_rwfs_Action();
   void solvent_menu_Change();
+  /// The frozen-core list window (while Globals.Qlistwindow) or the ModRedundant keyword and
+  /// lines, put into the deck from its route line on; the Link0 block is left as it stands.
+  void update_modreduns_Action();
   void Event_Open() override;
 
   /// The extension of the next save, without its dot; empty for none.

@@ -25,4 +25,14 @@ std::string join(const std::vector<Line>& lines) {
   return out;
 }
 
+size_t route_offset(std::string_view text) {
+  size_t at = 0;
+  for (const Line& l : cut(text)) {
+    const size_t first = l.text.find_first_not_of(" \t");
+    if (first != std::string::npos && l.text[first] == '#') return at;
+    at += l.text.size() + l.end.size();
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace vextal::dialogs

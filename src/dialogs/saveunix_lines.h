@@ -17,4 +17,8 @@ struct Line {
 std::vector<Line> cut(std::string_view text);
 std::string join(const std::vector<Line>& lines);
 
+/// Where the route line starts: the first line whose first non-blank character is "#"; npos
+/// for none. The Link0 block and anything else before it lie in front.
+size_t route_offset(std::string_view text);
+
 }  // namespace vextal::dialogs

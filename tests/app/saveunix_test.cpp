@@ -256,6 +256,25 @@ TEST_F(SaveUnixTest, SolventRowsEditRouteAndTitle) {
   d.Close();
 }
 
+TEST_F(SaveUnixTest, ModRedundantUpdateLeavesTheLink0BlockAlone) {
+  w->gaussian_mode().setChecked(true);
+  core::Globals& g = globals();
+  const std::string deck = "%mem=4GB\n#p hf/sto-3g opt\n\ntitle\n\n0 1\nH 0 0 0\nH 0 0 0.74\n\n";
+  if (g.gaussian_redundants.ubound() < 1) g.gaussian_redundants.redim(500);
+  const std::string kept = g.gaussian_redundants[1];
+  g.gaussian_redundants[1] = "B 1 2 F";
+  g.Qlistwindow = false;
+  SaveUnix& d = open(deck, "h2.gjf");
+  d.update_modreduns().Push();
+  const std::string t = d.savefield().Text();
+  EXPECT_TRUE(t.starts_with("%mem=4GB\n#p hf/sto-3g opt modredundant\n")) << t;
+  EXPECT_NE(t.find("B 1 2 F"), std::string::npos) << t;
+  EXPECT_TRUE(g.Qaddredundant);
+  g.gaussian_redundants[1] = kept;
+  g.Qaddredundant = false;
+  d.Close();
+}
+
 TEST_F(SaveUnixTest, SaveAsItemsShowTheDialogUntilExit) {
   w->TextField().setText("deck");
   for (int64_t index : {0, 1}) {
