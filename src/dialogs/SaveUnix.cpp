@@ -8,6 +8,8 @@
 #include "base/color.h"
 #include "base/platform.h"
 #include "base/text.h"
+#include "core/deck_cartesian_write.h"
+#include "core/deck_zmatrix_write.h"
 #include "core/globals.h"
 #include "dialogs/saveunix_lines.h"
 #include "dialogs/saveunix_link0.h"
@@ -121,6 +123,23 @@ std::string without_nocase(std::string name, std::string_view what) {
     lower.erase(at, what.size());
   }
   return name;
+}
+
+// MOPAC 22 reads the 2005 form of a deck (the older form's atom labels pass for connectivity),
+// so a MOPAC deck that is exactly what the writer makes of the molecule is offered in that form.
+// A copy of the molecule writes it: the molecule and the main window's text stay as they are.
+// Anything else (typed text, a scan list, another program's deck) is shown as it stands.
+std::optional<std::string> mopac_2005_form(const core::Globals& g, const std::string& text) {
+  if (!g.Qxyz && !g.Qint) return std::nullopt;
+  if (base::Lowercase(g.firstline).find("verivu") != std::string::npos) return std::nullopt;
+  auto copy = std::make_unique<core::Globals>(g);
+  copy->Qmopac2005 = false;
+  const auto write = [&] {
+    return copy->Qxyz ? core::cartesian_deck_text(*copy) : core::Internal_To_Text(*copy);
+  };
+  if (write() != text) return std::nullopt;
+  copy->Qmopac2005 = true;
+  return write();
 }
 
 }  // namespace
@@ -264,6 +283,10 @@ void SaveUnix::Event_Open() {
   Qpdb_format = false;
   textbuffer = main.TextField().Text();
   savefield().setText(textbuffer);
+  if (!main.gaussian_mode().Checked()) {
+    if (const std::optional<std::string> form = mopac_2005_form(g, textbuffer))
+      savefield().setText(*form);
+  }
   g.rtrn = kPlatformEol;
   if (g.Qlistwindow) update_modreduns().setCaption("Update Listwindow");
   // The last kind that applies wins: Gaussian mode over an MNDO-CI deck over a Cartesian deck.

@@ -275,6 +275,32 @@ TEST_F(SaveUnixTest, ModRedundantUpdateLeavesTheLink0BlockAlone) {
   d.Close();
 }
 
+TEST_F(SaveUnixTest, OnlyTheWritersOwnMopacDeckIsShownInThe2005Form) {
+  test::set_drawing_defaults(*w);
+  w->TextField().setText(vextal::test::read_data("mopac/water_zmat.mop"));
+  w->cleanup_input_file(0);
+  const std::string deck = w->TextField().Text();
+  const std::string title = globals().secondline;
+  std::string form;
+  {
+    SaveUnix& d = SaveUnix::instance();
+    form = d.savefield().Text();
+    d.Close();
+  }
+  EXPECT_NE(form, deck);
+  EXPECT_EQ(globals().secondline, title);
+  Menu().choose(menu_item("update_for_mopac_2005"));
+  EXPECT_EQ(form, w->TextField().Text());  // the same text the 2005 command writes
+
+  // Typed into, or in Gaussian mode, the text is shown as it stands.
+  w->TextField().setText(deck + "typed");
+  {
+    SaveUnix& d = SaveUnix::instance();
+    EXPECT_EQ(d.savefield().Text(), deck + "typed");
+    d.Close();
+  }
+}
+
 TEST_F(SaveUnixTest, SaveAsItemsShowTheDialogUntilExit) {
   w->TextField().setText("deck");
   for (int64_t index : {0, 1}) {
@@ -301,11 +327,14 @@ TEST_F(SaveUnixTest, MopacRunsTheDeckSavedWithEachLineEnd) {
     SCOPED_TRACE(name);
     w->TextField().setText(vextal::test::read_data(std::string("mopac/") + name + ".mop"));
     w->cleanup_input_file(0);
-    Menu().choose(menu_item("update_for_mopac_2005"));
+    // The cleanup writes the older form, which MOPAC 22 stops on; the dialog offers the 2005
+    // form of the same molecule.
+    const std::string deck = w->TextField().Text();
     const double heat = final_heat(vextal::test::read_data(std::string("mopac/") + name + ".out"));
     for (void (SaveUnix::*save)() :
          {&SaveUnix::save_dos_Action, &SaveUnix::save_unix_Action, &SaveUnix::save_mac_Action}) {
       SaveUnix& d = SaveUnix::instance();
+      EXPECT_NE(d.savefield().Text(), deck);
       ui::script_save_file(path("saved.mop"));
       (d.*save)();
       d.Close();
@@ -313,6 +342,7 @@ TEST_F(SaveUnixTest, MopacRunsTheDeckSavedWithEachLineEnd) {
       const std::string out = mopac.run(name, slurp(path("saved.mop")));
       ASSERT_NE(out.find("JOB ENDED NORMALLY"), std::string::npos) << out;
       EXPECT_NEAR(final_heat(out), heat, 0.01);
+      EXPECT_EQ(w->TextField().Text(), deck);
     }
   }
 }
