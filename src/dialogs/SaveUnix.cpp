@@ -1,11 +1,14 @@
 #include "dialogs/SaveUnix.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
+#include "app/menu_bar.h"
 #include "base/color.h"
+#include "base/convert.h"
 #include "base/platform.h"
 #include "base/text.h"
 #include "core/deck_cartesian_write.h"
@@ -320,6 +323,20 @@ void SaveUnix::Event_Open() {
   for (const jobs::Solvent& s : jobs::solvents_by_epsilon())
     solvent_menu().AddRow("SCRF=(PCM,Solvent=" + std::string(s.name) + ")");
   solvent_menu().setListIndex(0);
+}
+
+void SaveUnix::addMenuHandlers() {
+  menuHandlers().addIndexed("Fontsize", [this](int64_t index) { return Fontsize_Action(index); });
+}
+
+bool SaveUnix::Fontsize_Action(int64_t index) {
+  std::string caption = app::menu_item("Fontsize", index).Text();
+  const size_t at = base::Lowercase(caption).find("size=");
+  if (at != std::string::npos) caption.erase(at, 5);
+  savefield().setTextSize(static_cast<float>(std::trunc(base::val(caption))));
+  for (int64_t i = 0; i <= 7; ++i) app::menu_item("Fontsize", i).setChecked(false);
+  app::menu_item("Fontsize", index).setChecked(true);
+  return false;
 }
 
 void SaveUnix::cancel_Action() { Close(); }

@@ -59,6 +59,9 @@ class SaveUnix : public ui::Window {
   /// lines, put into the deck from its route line on; the Link0 block is left as it stands.
   void update_modreduns_Action();
   void Event_Open() override;
+  /// A size item of the Font menu chosen while the dialog is in front: the text area's size,
+  /// and the check mark moved to the item. Answers false.
+  bool Fontsize_Action(int64_t index);
 
   /// The extension of the next save, without its dot; empty for none.
   std::string file_extension;
@@ -72,6 +75,7 @@ class SaveUnix : public ui::Window {
  protected:
   ui::LayoutRecord layout() override;
   void createControls() override;
+  void addMenuHandlers() override;
 
  private:
   void CreateControls0();

@@ -301,6 +301,18 @@ TEST_F(SaveUnixTest, OnlyTheWritersOwnMopacDeckIsShownInThe2005Form) {
   }
 }
 
+TEST_F(SaveUnixTest, FontSizeItemsReachTheDialogsTextArea) {
+  SaveUnix& d = open("deck");
+  const float main_size = w->TextField().TextSize();
+  EXPECT_TRUE(d.menuHandlers().has("fontsize"));
+  d.menuHandlers().dispatch(menu_item("Fontsize", 6));  // "size=14"
+  EXPECT_EQ(d.savefield().TextSize(), 14.0f);
+  EXPECT_EQ(w->TextField().TextSize(), main_size);
+  for (int64_t i = 0; i <= 7; ++i) EXPECT_EQ(menu_item("Fontsize", i).Checked(), i == 6);
+  menu_item("Fontsize", 6).setChecked(false);
+  d.Close();
+}
+
 TEST_F(SaveUnixTest, SaveAsItemsShowTheDialogUntilExit) {
   w->TextField().setText("deck");
   for (int64_t index : {0, 1}) {
