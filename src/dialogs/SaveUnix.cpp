@@ -17,6 +17,7 @@
 #include "dialogs/saveunix_lines.h"
 #include "dialogs/saveunix_link0.h"
 #include "dialogs/saveunix_solvent.h"
+#include "io/mainwindow_save.h"
 #include "io/pdb_writer.h"
 #include "io/saveas_rules.h"
 #include "jobs/gaussian_listwindow.h"
@@ -116,16 +117,6 @@ std::string extension_for(int64_t index, bool pdb) {
     default:
       return "";
   }
-}
-
-// Every occurrence of `what` removed, ignoring case.
-std::string without_nocase(std::string name, std::string_view what) {
-  std::string lower = base::Lowercase(name);
-  for (size_t at = lower.find(what); at != std::string::npos; at = lower.find(what, at)) {
-    name.erase(at, what.size());
-    lower.erase(at, what.size());
-  }
-  return name;
 }
 
 // MOPAC 22 reads the 2005 form of a deck (the older form's atom labels pass for connectivity),
@@ -316,7 +307,7 @@ void SaveUnix::Event_Open() {
   std::string chk = main.Title();
   for (std::string_view ext :
        {".xyz", ".in", ".txt", ".dat", ".gij", ".gjf", ".mop", ".pdb", ".com"})
-    chk = without_nocase(chk, ext);
+    chk = io::remove_nocase(chk, ext);
   check_point_filename = chk + ".chk";
   solvent_menu().DeleteAllRows();
   solvent_menu().AddRow("Add Solvent");
@@ -346,16 +337,7 @@ void SaveUnix::save_as(const std::string& filter, const std::string& text, const
   const std::string name = io::saveas_default_name(main.Title(), file_extension);
   std::optional<ui::FileRef> f = ui::GetSaveFile(filter, name);
   if (!f) return;
-  std::unique_ptr<ui::TextOutputStream> out = f->CreateTextFile();
-  bool written = false;
-  if (out) {
-    out->Write(io::saveas_file_text(text, eol));
-    written = out->Close();
-  }
-  if (!written) {
-    ui::MsgBox("The file \"" + f->Name() + "\" could not be written.");
-    return;
-  }
+  if (!app::write_whole_file(*f, io::saveas_file_text(text, eol))) return;
   if (update_window_name().Value()) main.setTitle(f->Name());
 }
 

@@ -13,6 +13,16 @@
 
 namespace vextal::app {
 
+bool write_whole_file(const ui::FileRef& f, const std::string& text) {
+  std::unique_ptr<ui::TextOutputStream> out = f.CreateTextFile();
+  if (out) {
+    out->Write(text);
+    if (out->Close()) return true;
+  }
+  ui::MsgBox("The file \"" + f.Name() + "\" could not be written.");
+  return false;
+}
+
 MainWindow& MainWindowSave::self() { return static_cast<MainWindow&>(*this); }
 
 bool MainWindowSave::SaveFile(const std::string& default_name) {
@@ -20,16 +30,7 @@ bool MainWindowSave::SaveFile(const std::string& default_name) {
   std::optional<ui::FileRef> f = ui::GetSaveFile("text", default_name);
   if (!f) return false;
   const std::string text = deck_text_to_save(w.TextField().Text(), globals().rtrn);
-  std::unique_ptr<ui::TextOutputStream> out = f->CreateTextFile();
-  bool written = false;
-  if (out) {
-    out->Write(text);
-    written = out->Close();
-  }
-  if (!written) {
-    ui::MsgBox("The file \"" + f->Name() + "\" could not be written.");
-    return false;
-  }
+  if (!write_whole_file(*f, text)) return false;
   f->setMacCreator("ttxt");
   w.Document = *f;
   w.state().TextHasChanged = false;

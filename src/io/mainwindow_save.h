@@ -7,9 +7,17 @@
 #include <cstdint>
 #include <string>
 
+namespace vextal::ui {
+class FileRef;
+}  // namespace vextal::ui
+
 namespace vextal::app {
 
 class MainWindow;
+
+/// Writes text as the whole new content of f, replacing an old file only once it is complete.
+/// False, after "The file "NAME" could not be written.", when it could not be made or written.
+bool write_whole_file(const ui::FileRef& f, const std::string& text);
 
 class MainWindowSave {
  public:

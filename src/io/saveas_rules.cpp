@@ -5,24 +5,21 @@
 
 namespace vextal::io {
 
-namespace {
-
-// Every occurrence of `what` (lower case) removed from name, ignoring case.
-void remove_nocase(std::string& name, std::string_view what) {
+std::string remove_nocase(std::string name, std::string_view what) {
+  const std::string key = base::Lowercase(what);
   std::string lower = base::Lowercase(name);
-  for (size_t at = lower.find(what); at != std::string::npos; at = lower.find(what, at)) {
-    name.erase(at, what.size());
-    lower.erase(at, what.size());
+  for (size_t at = lower.find(key); at != std::string::npos; at = lower.find(key, at)) {
+    name.erase(at, key.size());
+    lower.erase(at, key.size());
   }
+  return name;
 }
-
-}  // namespace
 
 std::string saveas_default_name(std::string_view title, std::string_view file_extension) {
   std::string name = title.size() < 3 ? std::string("molecule") : std::string(title);
   for (std::string_view ext :
        {".xyz", ".in", ".txt", ".dat", ".gij", ".gjf", ".mop", ".pdb", ".cin", ".com"})
-    remove_nocase(name, ext);
+    name = remove_nocase(name, ext);
   if (file_extension.size() > 1) name += "." + base::Trim(std::string(file_extension));
   return name;
 }

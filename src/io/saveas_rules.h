@@ -14,6 +14,9 @@ namespace vextal::io {
 /// "mol.input.xyz" with "xyz" gives "molput.xyz"; ".gjf" with "" gives "".
 std::string saveas_default_name(std::string_view title, std::string_view file_extension);
 
+/// name with every occurrence of `what` removed, one after the other, ignoring case.
+std::string remove_nocase(std::string name, std::string_view what);
+
 /// The file's content: every line end of text (CR LF, lone CR, lone LF) replaced by eol, and
 /// ended by exactly one eol (none added when the text already ends in a line end, so an empty
 /// text gives one eol).

@@ -23,6 +23,7 @@
 #include "core/globals.h"
 #include "dialogs/SaveChanges.h"
 #include "mainwindow_support.h"
+#include "save_support.h"
 #include "support/mopac_run.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
@@ -37,29 +38,8 @@ using dialogs::SaveChanges;
 using test::TestWindow;
 using vextal::test::messages;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// A scratch folder per test.
-class SaveTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vextal-save-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    vextal::test::clear_messages();
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  std::string path(const std::string& name) const { return (dir / name).string(); }
-  fs::path dir;
-};
+using SaveTest = vextal::test::ScratchFolderTest;
+using vextal::test::slurp;
 
 // The next modal window is the save-changes dialog, answered by pressing the button captioned
 // `caption`, or left by closing it when caption is empty.

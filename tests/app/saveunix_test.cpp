@@ -19,6 +19,7 @@
 #include "base/convert.h"
 #include "core/globals.h"
 #include "mainwindow_support.h"
+#include "save_support.h"
 #include "support/mopac_run.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
@@ -33,35 +34,24 @@ using dialogs::SaveUnix;
 using test::TestWindow;
 using vextal::test::messages;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using vextal::test::slurp;
 
-class SaveUnixTest : public ::testing::Test {
+class SaveUnixTest : public vextal::test::ScratchFolderTest {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vextal-saveas-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    vextal::test::clear_messages();
+    ScratchFolderTest::SetUp();
     globals().Qxyz = false;
   }
   void TearDown() override {
     if (w->gaussian_mode().Checked()) w->gaussian_mode().setChecked(false);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    ScratchFolderTest::TearDown();
   }
-  std::string path(const std::string& name) const { return (dir / name).string(); }
   // The dialog opened on the window's deck.
   SaveUnix& open(const std::string& deck, const std::string& title = "water.mop") {
     w->TextField().setText(deck);
     w->setTitle(title);
     return SaveUnix::instance();
   }
-  fs::path dir;
   TestWindow w;
 };
 
