@@ -277,6 +277,49 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndTheChangedFlag) {
   EXPECT_EQ(messages().size(), 1u);
 }
 
+TEST_F(SaveTest, SavedDecksReadBackWithTheirAtomsFlagsAndCoordinates) {
+  for (const char* name : {"benzene_cart", "dvb_cart", "water_zmat"}) {
+    SCOPED_TRACE(name);
+    struct Atom {
+      std::string symbol;
+      double x, y, z;
+      int64_t fx, fy, fz;
+    };
+    std::vector<Atom> atoms;
+    std::string saved;
+    {
+      TestWindow w;
+      test::set_drawing_defaults(*w);
+      w->TextField().setText(vextal::test::read_data(std::string("mopac/") + name + ".mop"));
+      w->cleanup_input_file(0);
+      const core::Globals& g = globals();
+      for (int64_t i = 1; i <= g.natoms; ++i)
+        atoms.push_back({g.atom[i], g.x[i], g.y[i], g.z[i], g.oppx[i], g.oppy[i], g.oppz[i]});
+      w->state().TextHasChanged = true;
+      ui::script_save_file(path(std::string(name) + ".mop"));
+      w->FileSave_Action();
+      saved = slurp(path(std::string(name) + ".mop"));
+      EXPECT_EQ(saved, deck_text_to_save(w->TextField().Text(), "\n"));
+    }
+    TestWindow back;
+    test::set_drawing_defaults(*back);
+    back->TextField().setText(saved);
+    back->cleanup_input_file(0);
+    const core::Globals& g = globals();
+    ASSERT_EQ(g.natoms, static_cast<int64_t>(atoms.size()));
+    for (int64_t i = 1; i <= g.natoms; ++i) {
+      const Atom& a = atoms[static_cast<size_t>(i - 1)];
+      EXPECT_EQ(g.atom[i], a.symbol);
+      EXPECT_NEAR(g.x[i], a.x, 1e-8);
+      EXPECT_NEAR(g.y[i], a.y, 1e-8);
+      EXPECT_NEAR(g.z[i], a.z, 1e-8);
+      EXPECT_EQ(g.oppx[i], a.fx);
+      EXPECT_EQ(g.oppy[i], a.fy);
+      EXPECT_EQ(g.oppz[i], a.fz);
+    }
+  }
+}
+
 TEST_F(SaveTest, SavedDeckReadsBackAndRunsInMopac) {
   TestWindow w;
   test::set_drawing_defaults(*w);
