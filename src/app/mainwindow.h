@@ -27,6 +27,7 @@
 #include "io/mainwindow_export.h"
 #include "io/mainwindow_open.h"
 #include "io/mainwindow_print.h"
+#include "io/mainwindow_save.h"
 #include "jobs/mainwindow_jobpanel.h"
 #include "jobs/mainwindow_monitor.h"
 #include "jobs/mainwindow_gaussian.h"
@@ -83,7 +84,9 @@ class MainWindow : public ui::Window,
                    public MainWindowGaussianOutput,
                    // Coordinate exports, picture export, page setup and printing.
                    public MainWindowExport,
-                   public MainWindowPrint {
+                   public MainWindowPrint,
+                   // File > Save and the deck save of the close paths.
+                   public MainWindowSave {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -16,6 +16,7 @@
 #include "app/rivuv_instance.h"
 #include "app/stand_in_pictures.h"
 #include "base/exceptions.h"
+#include "dialogs/SaveChanges.h"
 #include "core/globals.h"
 #include "render/refresh_colors.h"
 #include "ui/application.h"
@@ -33,8 +34,6 @@ constexpr const char* kPlatformEol = "\n";
 
 std::atomic<int64_t> g_windows_made{0};
 
-constexpr const char* kSaveChangesQuestion = "Save changes before closing?";
-
 MainWindowLife::AskSave& ask_seam() {
   static MainWindowLife::AskSave ask;
   return ask;
@@ -44,33 +43,17 @@ MainWindowLife::SaveText& save_seam() {
   return save;
 }
 
-bool save_through_dialog(MainWindow& w, const std::string& suggested_name,
-                         const std::string& text) {
-  std::optional<ui::FileRef> f = ui::GetSaveFile("text", suggested_name);
-  if (!f) return false;
-  std::unique_ptr<ui::TextOutputStream> out = f->CreateTextFile();
-  if (!out) {
-    ui::MsgBox("The file \"" + f->Name() + "\" could not be written.");
-    return false;
-  }
-  out->Write(text);
-  if (!out->Close()) {
-    ui::MsgBox("The file \"" + f->Name() + "\" could not be written.");
-    return false;
-  }
-  w.Document = *f;
-  return true;
-}
-
 SaveQuestion question_for(MainWindow& w) {
   SaveQuestion q;
   q.ask = [&w]() -> std::string {
     if (const auto& ask = ask_seam()) return ask(w);
-    return ui::MsgAsk(kSaveChangesQuestion, {"Save", "Don't Save", "Cancel"});
+    return dialogs::ask_save_changes();
   };
   q.save = [&w](const std::string& name, const std::string& text) {
     if (const auto& save = save_seam()) return save(w, name, text);
-    return save_through_dialog(w, name, text);
+    // SaveFile writes the text area, which is where text came from.
+    (void)text;
+    return w.SaveFile(name);
   };
   return q;
 }
@@ -203,7 +186,7 @@ void MainWindowLife::clearoptions() {
   if (r.left_creation_mode) w.leave_creation_mode();
 }
 
-bool MainWindowLife::SaveFile(const std::string& suggested_name) {
+bool MainWindowLife::save_deck(const std::string& suggested_name) {
   MainWindow& w = static_cast<MainWindow&>(*this);
   return question_for(w).save(suggested_name, w.TextField().Text());
 }

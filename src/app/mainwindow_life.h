@@ -50,7 +50,7 @@ class MainWindowLife {
 
   /// Saves the text area's deck under a name proposed from `suggested_name`, through the save
   /// question's save seam (the save dialog by default). True when the file was written.
-  bool SaveFile(const std::string& suggested_name);
+  bool save_deck(const std::string& suggested_name);
 
   /// Creation order among main windows (1 for the first made in the process).
   int64_t made_order() const { return m_made; }

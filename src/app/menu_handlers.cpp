@@ -168,6 +168,9 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"save_graphics_360dpi", &MainWindow::save_graphics_360dpi_Action, nullptr},
       {"FilePageSetup", &MainWindow::FilePageSetup_Action, nullptr},
       {"FilePrint", &MainWindow::FilePrint_Action, nullptr},
+      // saving the deck
+      {"FileSave", &MainWindow::FileSave_Action, nullptr},
+      {"save_PC_file", nullptr, &MainWindow::save_PC_file_Action},
   };
   return rows;
 }

@@ -42,7 +42,7 @@ void MainWindowCreate::clear_molecule(bool whole) {
   s.iclear_dialog_selection = ask_clear(w);
   if (s.iclear_dialog_selection < 1) return;
   // Nothing is cleared unless a requested save was written.
-  if (s.Qdata && s.iclear_dialog_selection == 1 && !w.SaveFile(w.Title())) return;
+  if (s.Qdata && s.iclear_dialog_selection == 1 && !w.save_deck(w.Title())) return;
   // Edit > Undo brings back the deck the user confirmed clearing.
   const std::string confirmed = w.TextField().Text();
   if (whole) {

@@ -35,9 +35,13 @@ void PushButton::setCaption(const std::string& c) {
 
 void PushButton::Push() { raise_code(m_action); }
 
+void PushButton::pressFromKey() { m_impl->button->click(); }
+
 void PushButton::applyLayout(const LayoutRecord& r) {
   TextControl::applyLayout(r);
   if (r.has("Caption")) setCaption(r.getString("Caption"));
+  if (r.has("Default")) m_default = r.getBool("Default");
+  if (r.has("Cancel")) m_cancel = r.getBool("Cancel");
 }
 
 struct CheckBox::Impl {

@@ -11,7 +11,8 @@
 
 namespace vextal::ui {
 
-/// Layout keys Caption (plus the font keys; Default and Cancel are accepted and ignored).
+/// Layout keys Caption, Default and Cancel (plus the font keys). Return presses the window's first
+/// enabled Default button, Escape its first enabled Cancel button, in the order of creation.
 class PushButton : public TextControl {
  public:
   PushButton(Window& w, std::string name, int64_t index);
@@ -21,6 +22,12 @@ class PushButton : public TextControl {
   void setCaption(const std::string& c);
   /// Runs Action as a click would.
   void Push();
+  bool Default() const { return m_default; }
+  bool Cancel() const { return m_cancel; }
+  void setDefault(bool v) { m_default = v; }
+  void setCancel(bool v) { m_cancel = v; }
+  /// A press from the keyboard (Return or Escape): as a click, nothing while disabled.
+  void pressFromKey();
 
   void onAction(std::function<void()> f) { m_action = std::move(f); }
 
@@ -31,6 +38,8 @@ class PushButton : public TextControl {
  private:
   std::unique_ptr<Impl> m_impl;
   std::string m_caption;
+  bool m_default = false;
+  bool m_cancel = false;
   std::function<void()> m_action;
 };
 

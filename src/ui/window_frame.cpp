@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "ui/controls_buttons.h"
 #include "ui/dispatch.h"
 #include "ui/window_qt.h"
 
@@ -54,6 +56,25 @@ void ContentWidget::mouseMoveEvent(QMouseEvent* e) {
     guarded("MouseMove", [&] { m_owner.Event_MouseMove(p.x(), p.y()); });
   }
   QWidget::mouseMoveEvent(e);
+}
+
+void ContentWidget::keyPressEvent(QKeyEvent* e) {
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  const bool escape = e->key() == Qt::Key_Escape;
+  if ((enter || escape) && e->modifiers() == Qt::NoModifier) {
+    // The first such button in the order of creation; a second one with the same setting is
+    // never pressed by the key.
+    for (const auto& c : m_owner.controls()) {
+      auto* b = dynamic_cast<PushButton*>(c.get());
+      if (!b || !b->Enabled() || !b->Visible()) continue;
+      if (enter ? b->Default() : b->Cancel()) {
+        e->accept();
+        b->pressFromKey();
+        return;
+      }
+    }
+  }
+  QWidget::keyPressEvent(e);
 }
 
 WindowReaper::~WindowReaper() {

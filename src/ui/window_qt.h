@@ -38,6 +38,8 @@ class ContentWidget : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  // Return and Escape that no control took press the Default and Cancel buttons.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   Window& m_owner;

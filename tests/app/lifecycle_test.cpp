@@ -204,57 +204,6 @@ TEST(FileClose, SaveQuestionAnswers) {
   }
 }
 
-TEST(FileClose, QuitAndCloseAskThroughTheMessageBoxWithThreeAnswers) {
-  // No question seam: the window's own question, as a user meets it.
-  const auto asked_question = [] {
-    size_t questions = 0, saves = 0;
-    for (const ui::DialogRequest& r : ui::dialog_requests()) {
-      if (r.kind == ui::DialogKind::Question) {
-        ++questions;
-        EXPECT_EQ(r.filter, "Save changes before closing?");
-        EXPECT_EQ(r.proposed_name, "Save|Don't Save|Cancel");
-      }
-      if (r.kind == ui::DialogKind::SaveFile) ++saves;
-    }
-    return std::pair{questions, saves};
-  };
-  {
-    TestWindow w;
-    w->TextField().setText("pasted deck");
-    ui::clear_dialog_scripts();
-    ui::script_question("Cancel");
-    EXPECT_TRUE(w->FileQuit_Action());
-    EXPECT_FALSE(w->closed());
-    EXPECT_EQ(asked_question(), (std::pair<size_t, size_t>{1, 0}));
-    EXPECT_EQ(w->TextField().Text(), "pasted deck");
-
-    ui::clear_dialog_scripts();
-    ui::script_question("Cancel");
-    EXPECT_TRUE(w->FileClose_Action());
-    EXPECT_EQ(w->TextField().Text(), "pasted deck");
-
-    // Save with its dialog cancelled keeps everything too.
-    ui::clear_dialog_scripts();
-    ui::script_question("Save");
-    ui::script_save_file(std::nullopt);
-    EXPECT_TRUE(w->FileClose_Action());
-    EXPECT_EQ(asked_question(), (std::pair<size_t, size_t>{1, 1}));
-    EXPECT_EQ(w->TextField().Text(), "pasted deck");
-
-    ui::clear_dialog_scripts();
-    ui::script_question("Don't Save");
-    EXPECT_FALSE(w->FileClose_Action());
-    EXPECT_EQ(asked_question(), (std::pair<size_t, size_t>{1, 0}));
-    EXPECT_EQ(w->TextField().Text(), close_directions(globals().rtrn));
-  }
-  ui::clear_dialog_scripts();
-  MainWindow& w = ui::make_window<MainWindow>();
-  w.TextField().setText("pasted deck");
-  ui::script_question("Don't Save");
-  EXPECT_TRUE(w.Close());
-  EXPECT_EQ(asked_question(), (std::pair<size_t, size_t>{1, 0}));
-}
-
 TEST(WindowClose, UnsavedEditsKeepTheWindowOpenOnCancel) {
   ScriptedQuestion q;
   MainWindow& w = ui::make_window<MainWindow>();

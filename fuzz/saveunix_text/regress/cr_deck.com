@@ -1,0 +1,1 @@
+%mem=1GB#p hft
