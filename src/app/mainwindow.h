@@ -20,6 +20,7 @@
 #include "app/menu_accessors.h"
 #include "core/main_window_state.h"
 #include "edit/mainwindow_create.h"
+#include "edit/mainwindow_cleanup.h"
 #include "fields/mainwindow_fields.h"
 #include "interact/mainwindow_canvas.h"
 #include "interact/mainwindow_selection.h"
@@ -63,7 +64,9 @@ class MainWindow : public ui::Window,
                    // Gaussian input decks: reader and writer hooks, mode, conversions, open.
                    public MainWindowGaussian,
                    // Contour switches and subsets, contour-level listing, dipole moment.
-                   public MainWindowFields {
+                   public MainWindowFields,
+                   // Structure cleanup: renumbering, standard geometry, forced-bond clearing.
+                   public MainWindowCleanup {
  public:
   MainWindow();
   ~MainWindow() override;

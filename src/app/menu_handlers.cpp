@@ -145,6 +145,11 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"contour_selected", nullptr, &MainWindow::contour_selected_Action},
       {"save_contour_levels", &MainWindow::save_contour_levels_Action, nullptr},
       {"draw_dipole", nullptr, &MainWindow::draw_dipole_Action},
+      // structure cleanup: renumbering, standard geometry, forced-bond clearing
+      {"optimize_numbers", nullptr, &MainWindow::optimize_numbers_Action},
+      {"cleanup_structure", nullptr, &MainWindow::cleanup_structure_Action},
+      {"clear_bonds", &MainWindow::clear_bonds_Action, nullptr},
+      {"remove_danglers", nullptr, &MainWindow::remove_danglers_Action},
   };
   return rows;
 }

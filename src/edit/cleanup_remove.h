@@ -1,0 +1,32 @@
+#pragma once
+// Removing atoms from the molecule so that every remaining atom keeps all of its data.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/commands.h"
+
+namespace vextal::core {
+struct Globals;
+struct MainWindowState;
+}  // namespace vextal::core
+
+namespace vextal::edit {
+
+inline constexpr std::string_view kDanglersNeedCartesian =
+    "Please convert to Cartesian coordinates before selecting this option";
+
+/// Drops the atoms flagged in `removed` (indexed 1..natoms), the others keeping their order and
+/// every per-atom datum, the window's flags and forced marks included; the marks of the removed
+/// atoms are cleared. Returns the number removed.
+int64_t remove_atoms(core::Globals& g, core::MainWindowState& w, const std::vector<bool>& removed);
+
+/// remove_danglers, index 0: deletes every hydrogen ("H", any case) whose nearest other atom is
+/// farther than the bonding limit (squared distance above 1.4 Angstrom squared). Removing such
+/// a hydrogen never brings another within or out of the limit, so one run removes them all.
+/// A Z-matrix deck is refused unchanged. Otherwise the outcome asks for an undo copy, the
+/// Cartesian deck and a redraw.
+core::CommandOutcome remove_dangling_hydrogens(core::Globals& g, core::MainWindowState& w);
+
+}  // namespace vextal::edit

@@ -1,0 +1,63 @@
+#include "edit/mainwindow_cleanup.h"
+
+#include <string>
+
+#include "app/globals_access.h"
+#include "app/mainwindow.h"
+#include "app/contact.h"
+#include "base/platform.h"
+#include "edit/cleanup_remove.h"
+#include "edit/cleanup_renumber.h"
+
+namespace vextal::app {
+
+MainWindow& MainWindowCleanup::self() { return static_cast<MainWindow&>(*this); }
+
+void MainWindowCleanup::optimize_atom_numbers(int64_t start_mode) {
+  MainWindow& w = self();
+  w.carry_out(
+      edit::optimize_atom_numbers(globals(), w.state(), start_mode, w.n1_input().Text()));
+}
+
+void MainWindowCleanup::force_standard_geometry() {
+  MainWindow& w = self();
+  w.carry_out(edit::force_standard_geometry(globals(), w.state(), w.state().Qcreation_mode));
+}
+
+void MainWindowCleanup::clear_forced_matrices() {
+  edit::clear_forced_matrices(globals(), self().state());
+}
+
+bool MainWindowCleanup::optimize_numbers_Action(int64_t index) {
+  MainWindow& w = self();
+  core::CommandOutcome out =
+      edit::optimize_atom_numbers(globals(), w.state(), index, w.n1_input().Text());
+  out.push_undo = !out.refused;
+  w.carry_out(out);
+  return false;
+}
+
+bool MainWindowCleanup::cleanup_structure_Action(int64_t index) {
+  (void)index;  // both items do the same
+  force_standard_geometry();
+  return false;
+}
+
+bool MainWindowCleanup::clear_bonds_Action() {
+  clear_forced_matrices();
+  self().drawmolfancy();
+  return false;
+}
+
+bool MainWindowCleanup::remove_danglers_Action(int64_t index) {
+  if (index != 0) {
+    base::msgbox("This menu item has not been implemented.  Email " + std::string(kContactAddress) +
+                 " if you want it added.");
+    return false;
+  }
+  MainWindow& w = self();
+  w.carry_out(edit::remove_dangling_hydrogens(globals(), w.state()));
+  return false;
+}
+
+}  // namespace vextal::app

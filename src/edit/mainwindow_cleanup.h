@@ -1,0 +1,33 @@
+#pragma once
+// The main window's structure-cleanup commands: renumbering by connectivity, standard
+// geometry, the clearing of the forced-bond tables and the removal of dangling hydrogens. Other window parts (creation mode, the
+// SCF optimisation, the symmetry commands) call the three public commands directly.
+
+#include <cstdint>
+
+namespace vextal::app {
+
+class MainWindow;
+
+class MainWindowCleanup {
+ public:
+  /// Renumbers the molecule (start_mode 2: from the n1 field; else from atom 1), writes the
+  /// Cartesian deck and redraws; a refusal only shows its message.
+  void optimize_atom_numbers(int64_t start_mode);
+  /// Renumbers from atom 1 and rebuilds the molecule with standard lengths, angles and
+  /// dihedrals, after an undo copy of the deck.
+  void force_standard_geometry();
+  /// Forgets the forced bonds and forced numbers of the molecule's atoms; does not redraw.
+  void clear_forced_matrices();
+
+  bool optimize_numbers_Action(int64_t index);
+  bool cleanup_structure_Action(int64_t index);
+  bool clear_bonds_Action();
+  /// Index 0 removes the hydrogens with no atom within bonding distance; index 1 is not there.
+  bool remove_danglers_Action(int64_t index);
+
+ private:
+  MainWindow& self();
+};
+
+}  // namespace vextal::app
