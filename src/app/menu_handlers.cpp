@@ -150,6 +150,7 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"cleanup_structure", nullptr, &MainWindow::cleanup_structure_Action},
       {"clear_bonds", &MainWindow::clear_bonds_Action, nullptr},
       {"remove_danglers", nullptr, &MainWindow::remove_danglers_Action},
+      {"force_symmetry", nullptr, &MainWindow::force_symmetry_Action},
   };
   return rows;
 }

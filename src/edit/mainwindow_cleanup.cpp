@@ -8,6 +8,7 @@
 #include "base/platform.h"
 #include "edit/cleanup_remove.h"
 #include "edit/cleanup_renumber.h"
+#include "edit/symmetry_pairs.h"
 
 namespace vextal::app {
 
@@ -57,6 +58,27 @@ bool MainWindowCleanup::remove_danglers_Action(int64_t index) {
   }
   MainWindow& w = self();
   w.carry_out(edit::remove_dangling_hydrogens(globals(), w.state()));
+  return false;
+}
+
+bool MainWindowCleanup::force_symmetry_Action(int64_t index) {
+  MainWindow& w = self();
+  if (!globals().Qxyz) {
+    base::msgbox(std::string(edit::kSymmetryNeedsCartesian));
+    return false;
+  }
+  edit::PairSymmetryResult r;
+  if (index == 0)
+    r = edit::force_mirror_xy(globals());
+  else if (index == 1)
+    r = edit::force_twofold_x(globals());
+  else {
+    base::msgbox("This menu item has not been implemented.  Email " + std::string(kContactAddress) +
+                 " if you want it added.");
+    return false;
+  }
+  w.carry_out(r.outcome);
+  if (!r.outcome.refused) w.cleanup_input_file(0);
   return false;
 }
 

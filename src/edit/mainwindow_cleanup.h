@@ -25,6 +25,10 @@ class MainWindowCleanup {
   bool clear_bonds_Action();
   /// Index 0 removes the hydrogens with no atom within bonding distance; index 1 is not there.
   bool remove_danglers_Action(int64_t index);
+  /// Index 0: mirror plane z = 0; 1: twofold axis along X. A deck that is not Cartesian and a
+  /// molecule the operation refuses change nothing; otherwise after an undo copy the deck is
+  /// rewritten and read back as freshly loaded.
+  bool force_symmetry_Action(int64_t index);
 
  private:
   MainWindow& self();

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/sizing.h"
 #include "edit/cleanup_renumber.h"
+#include "edit/symmetry_pairs.h"
 #include "mainwindow_support.h"
 #include "support/ui_scripts.h"
 
@@ -89,6 +90,35 @@ TEST(CleanupCommands, ClearForcedBondsItemClearsTheTables) {
   Menu().choose(w->clear_bonds());
   EXPECT_EQ(w->state().forced_doubles.count(), 0);
   EXPECT_FALSE(w->state().forced_numbers[2]);
+}
+
+TEST(CleanupCommands, ForceCsRewritesTheDeckAndRefusesWhatItCannotMirror) {
+  TestWindow w;
+  load_cartesian(*w, "C  0.0 1 0.0 1 0.01 1\nH  1.0 1 1.0 1 0.70 1\nH  1.01 1 1.0 1 -0.69 1\n");
+  w->n1_input().setText("7");
+  Menu().choose(*Menu().find("force_symmetry", 0));
+  EXPECT_TRUE(vextal::test::messages().empty());
+  EXPECT_NEAR(globals().z[2], 0.695, 1e-9);
+  EXPECT_EQ(w->EditUndo().Text(), "Undo (1)");
+  EXPECT_EQ(w->n1_input().Text(), "1");  // the deck was read back as freshly loaded
+  EXPECT_NE(w->TextField().Text().find("0.695"), std::string::npos);
+
+  // An odd count off the plane: refused, no undo copy.
+  load_cartesian(*w, "C  0.0 1 0.0 1 0.0 1\nH  1.0 1 1.0 1 0.70 1\n");
+  const std::string deck = w->TextField().Text();
+  const int64_t copies = w->state().undo_windows_available;
+  Menu().choose(*Menu().find("force_symmetry", 0));
+  ASSERT_EQ(vextal::test::messages().size(), 1u);
+  EXPECT_EQ(vextal::test::messages()[0], edit::kMirrorRefused);
+  EXPECT_EQ(w->TextField().Text(), deck);
+  EXPECT_EQ(w->state().undo_windows_available, copies);
+
+  // A Z-matrix deck.
+  globals().Qxyz = false;
+  globals().Qint = true;
+  Menu().choose(*Menu().find("force_symmetry", 1));
+  ASSERT_EQ(vextal::test::messages().size(), 2u);
+  EXPECT_EQ(vextal::test::messages()[1], edit::kSymmetryNeedsCartesian);
 }
 
 }  // namespace

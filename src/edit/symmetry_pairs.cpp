@@ -1,0 +1,133 @@
+#include "edit/symmetry_pairs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/array.h"
+#include "base/convert.h"
+#include "base/platform.h"
+#include "core/globals.h"
+
+namespace vextal::edit {
+
+namespace {
+
+struct Element {
+  base::Array<double>* across;                  // the coordinate centred and signed
+  std::vector<base::Array<double>*> along;      // coordinates the images share
+  bool match_abs_across = false;                // the C2 search compares |y| as well
+  std::string_view refusal;
+};
+
+double sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+
+PairSymmetryResult force_pairs(core::Globals& g, const Element& e) {
+  PairSymmetryResult r;
+  const int64_t n = g.natoms;
+  base::Array<double>& s = *e.across;
+  double mean = 0;
+  for (int64_t i = 1; i <= n; ++i) mean += s[i];
+  if (n >= 1) mean /= static_cast<double>(n);
+  std::vector<double> work(static_cast<size_t>(n) + 1, 0.0);
+  std::vector<int64_t> off;
+  for (int64_t i = 1; i <= n; ++i) {
+    work[i] = s[i] - mean;
+    if (std::abs(s[i]) > 0.05)
+      off.push_back(i);
+    else
+      work[i] = 0;
+  }
+  if (off.size() % 2 != 0) {
+    r.outcome.refused = true;
+    r.outcome.message = std::string(e.refusal);
+    return r;
+  }
+
+  // The off-element atoms sorted by their first coordinate along the element, so a partner
+  // within tolerance t is looked for only among atoms whose coordinate differs by less than t.
+  const size_t m = off.size();
+  auto key = [&](size_t pos) { return e.along.empty() ? 0.0 : (*e.along[0])[off[pos]]; };
+  std::vector<size_t> by_key(m);
+  for (size_t p = 0; p < m; ++p) by_key[p] = p;
+  std::sort(by_key.begin(), by_key.end(),
+            [&](size_t a, size_t b) { return key(a) < key(b) || (key(a) == key(b) && a < b); });
+  std::vector<double> keys(m);
+  for (size_t k = 0; k < m; ++k) keys[k] = key(by_key[k]);
+
+  std::vector<bool> paired(m, false);
+  std::vector<std::pair<int64_t, int64_t>> pairs;
+  auto dist = [&](int64_t a, int64_t b) {
+    double d2 = 0;
+    for (const base::Array<double>* c : e.along) d2 += ((*c)[a] - (*c)[b]) * ((*c)[a] - (*c)[b]);
+    if (e.match_abs_across) {
+      const double d = std::abs(s[a]) - std::abs(s[b]);
+      d2 += d * d;
+    }
+    return std::sqrt(d2);
+  };
+  for (int sweep = 1; sweep <= 10 && pairs.size() * 2 < m; ++sweep) {
+    const double t = 0.02 * sweep * sweep;
+    for (size_t f = 0; f + 1 < m && pairs.size() * 2 < m; ++f) {
+      if (paired[f]) continue;
+      const int64_t a = off[f];
+      const double ka = key(f);
+      size_t best = m;
+      auto k = static_cast<size_t>(std::lower_bound(keys.begin(), keys.end(), ka - t) - keys.begin());
+      for (; k < m && keys[k] < ka + t; ++k) {
+        const size_t gpos = by_key[k];
+        if (gpos <= f || paired[gpos] || gpos >= best) continue;
+        const int64_t b = off[gpos];
+        if (sign(work[a]) * sign(work[b]) >= 0) continue;  // an image lies on the other side
+        if (dist(a, b) < t) best = gpos;
+      }
+      if (best == m) continue;
+      paired[f] = paired[best] = true;
+      pairs.emplace_back(a, off[best]);
+      base::platform().yield_point();
+    }
+  }
+
+  if (pairs.size() * 2 == m) {
+    for (const auto& [a, b] : pairs) {
+      const double common = (std::abs(work[a]) + std::abs(work[b])) * 0.5;
+      work[a] = sign(work[a]) * common;
+      work[b] = sign(work[b]) * common;
+      for (base::Array<double>* c : e.along) (*c)[a] = (*c)[b] = ((*c)[a] + (*c)[b]) * 0.5;
+    }
+  } else {
+    for (size_t p = 0; p < m; ++p)
+      if (!paired[p]) r.unpaired.push_back(off[p]);
+    r.outcome.message = unpaired_message(r.unpaired);
+  }
+  for (int64_t i = 1; i <= n; ++i) s[i] = work[i];
+  r.outcome.push_undo = true;
+  r.outcome.rewrite_deck = true;
+  r.outcome.redraw = true;
+  return r;
+}
+
+}  // namespace
+
+std::string unpaired_message(const std::vector<int64_t>& atoms) {
+  std::string list;
+  for (size_t i = 0; i < atoms.size(); ++i) {
+    if (i == 20) {
+      list += " and " + base::str(static_cast<double>(atoms.size() - 20)) + " more";
+      break;
+    }
+    list += (i ? ", " : "") + base::str(static_cast<double>(atoms[i]));
+  }
+  return "These atoms found no image on the other side of the symmetry element, so no pair was "
+         "made symmetric: " +
+         list;
+}
+
+PairSymmetryResult force_mirror_xy(core::Globals& g) {
+  return force_pairs(g, {&g.z, {&g.x, &g.y}, false, kMirrorRefused});
+}
+
+PairSymmetryResult force_twofold_x(core::Globals& g) {
+  return force_pairs(g, {&g.y, {&g.x}, true, kAxisRefused});
+}
+
+}  // namespace vextal::edit

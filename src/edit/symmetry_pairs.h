@@ -1,0 +1,44 @@
+#pragma once
+// Forcing a molecule onto one symmetry element by pairing its atoms with their images: the mirror
+// plane z = 0 (Cs) and the twofold axis along X (C2). Both centre the coordinate across the
+// element, put the atoms near it onto it, pair the others with an image on the other side in ten
+// sweeps of growing tolerance, and give each pair one distance from the element and common
+// coordinates along it.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/commands.h"
+
+namespace vextal::core {
+struct Globals;
+}  // namespace vextal::core
+
+namespace vextal::edit {
+
+inline constexpr std::string_view kSymmetryNeedsCartesian =
+    "You can only force symmetrize in cartesian coordinates";
+inline constexpr std::string_view kMirrorRefused =
+    "This molecule is either poorly positioned, or cannot be mirrored across the XY plane";
+inline constexpr std::string_view kAxisRefused =
+    "This molecule is either poorly positioned, or cannot be mirrored across the X axis";
+
+struct PairSymmetryResult {
+  core::CommandOutcome outcome;
+  /// Atoms that found no image (the search was incomplete and no pair was equalised).
+  std::vector<int64_t> unpaired;
+};
+
+/// Force Cs (XY plane). Atoms with |z| <= 0.05 Angstrom (before centring) go to z = 0; the others
+/// pair by the distance of their XY projections with an atom on the other side of the plane.
+/// An odd number of atoms off the plane is refused with kMirrorRefused, nothing changed.
+PairSymmetryResult force_mirror_xy(core::Globals& g);
+/// Force C2 (X axis): the same across the XZ plane, on Y, matching by X and |Y|; Z is not used.
+PairSymmetryResult force_twofold_x(core::Globals& g);
+
+/// The message naming the atoms of an incomplete search.
+std::string unpaired_message(const std::vector<int64_t>& atoms);
+
+}  // namespace vextal::edit
