@@ -151,6 +151,8 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"clear_bonds", &MainWindow::clear_bonds_Action, nullptr},
       {"remove_danglers", nullptr, &MainWindow::remove_danglers_Action},
       {"force_symmetry", nullptr, &MainWindow::force_symmetry_Action},
+      {"remove_identical", &MainWindow::remove_identical_Action, nullptr},
+      {"replace_H_D", nullptr, &MainWindow::replace_H_D_Action},
   };
   return rows;
 }

@@ -1,9 +1,12 @@
 #include "edit/cleanup_remove.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "base/convert.h"
 #include "base/platform.h"
+#include "base/text.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "edit/cleanup_order.h"
@@ -71,6 +74,50 @@ core::CommandOutcome remove_dangling_hydrogens(core::Globals& g, core::MainWindo
   out.rewrite_deck = true;
   out.redraw = true;
   return out;
+}
+
+core::CommandOutcome remove_identical(core::Globals& g, core::MainWindowState& w) {
+  core::CommandOutcome out;
+  if (!g.Qxyz) {
+    out.refused = true;
+    out.message = std::string(kIdenticalNeedsCartesian);
+    return out;
+  }
+  const int64_t n = g.natoms;
+  // Atoms sorted by x: two atoms on top of each other differ by less than the tolerance in x.
+  std::vector<int64_t> by_x;
+  for (int64_t i = 1; i <= n; ++i) by_x.push_back(i);
+  std::sort(by_x.begin(), by_x.end(), [&](int64_t a, int64_t b) { return g.x[a] < g.x[b]; });
+  std::vector<bool> removed(static_cast<size_t>(n) + 1, false);
+  constexpr double kSame = 0.0001;
+  for (size_t k = 0; k < by_x.size(); ++k) {
+    const int64_t l = by_x[k];
+    for (size_t j = k; j-- > 0 && g.x[l] - g.x[by_x[j]] < kSame;) {
+      const int64_t i = by_x[j];
+      if (std::abs(g.x[i] - g.x[l]) + std::abs(g.y[i] - g.y[l]) + std::abs(g.z[i] - g.z[l]) < kSame)
+        removed[static_cast<size_t>(std::max(i, l))] = true;
+    }
+  }
+  for (int64_t i = 1; i <= n; ++i) g.selected[i] = false;
+  g.Qselected = false;
+  const int64_t gone = remove_atoms(g, w, removed);
+  out.message = gone == 0 ? std::string(kNoIdenticalAtoms)
+                          : base::str(static_cast<double>(gone)) +
+                                " atoms were found on top of a previously defined atom and were "
+                                "removed.";
+  out.push_undo = true;
+  out.rewrite_deck = true;
+  return out;
+}
+
+void replace_H_D(core::Globals& g, int64_t index) {
+  const char from = index == 0 ? 'H' : 'D';
+  for (int64_t i = 1; i <= g.natoms; ++i) {
+    const std::string s = base::Trim(g.atom[i]);
+    if (s.size() != 1 || (s[0] != from && s[0] != from - 'A' + 'a')) continue;
+    if (index == 0 && !g.selected[i]) continue;
+    g.atom[i] = index == 0 ? "D" : "H";
+  }
 }
 
 }  // namespace vextal::edit

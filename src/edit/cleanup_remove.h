@@ -29,4 +29,21 @@ int64_t remove_atoms(core::Globals& g, core::MainWindowState& w, const std::vect
 /// Cartesian deck and a redraw.
 core::CommandOutcome remove_dangling_hydrogens(core::Globals& g, core::MainWindowState& w);
 
+inline constexpr std::string_view kIdenticalNeedsCartesian =
+    "Please do not select this menu item unless in XYZ coordinates.";
+inline constexpr std::string_view kNoIdenticalAtoms =
+    "There are no atoms within 0.0001 Angstroms of each other, so none were removed.";
+
+/// remove_identical: deletes every atom lying on top of an earlier one (|dx| + |dy| + |dz| below
+/// 0.0001 Angstrom), so a chain of near neighbours goes down to its first atom; the kept atoms
+/// keep their order and data, and no atom stays selected. A deck that is not Cartesian is refused
+/// unchanged. The message (the count removed, or kNoIdenticalAtoms) is for after the deck is
+/// rewritten; the outcome asks for the undo copy and the deck.
+core::CommandOutcome remove_identical(core::Globals& g, core::MainWindowState& w);
+
+/// replace_H_D: index 0 relabels the selected hydrogens (symbol "H" in any case, blanks around it
+/// ignored) as "D"; any other index every "D" as "H". Nothing else changes.
+void replace_H_D(core::Globals& g, int64_t index);
+inline constexpr std::string_view kNoGaussianReplace = "This routine cannot run in Gaussian mode";
+
 }  // namespace vextal::edit

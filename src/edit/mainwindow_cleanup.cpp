@@ -82,4 +82,30 @@ bool MainWindowCleanup::force_symmetry_Action(int64_t index) {
   return false;
 }
 
+bool MainWindowCleanup::remove_identical_Action() {
+  MainWindow& w = self();
+  core::CommandOutcome out = edit::remove_identical(globals(), w.state());
+  if (out.refused) {
+    base::msgbox(out.message);
+    return false;
+  }
+  const std::string report = out.message;  // shown over the rewritten deck
+  out.message.clear();
+  w.carry_out(out);
+  base::msgbox(report);
+  return false;
+}
+
+bool MainWindowCleanup::replace_H_D_Action(int64_t index) {
+  MainWindow& w = self();
+  if (w.gaussian_mode().Checked()) {
+    base::msgbox(std::string(edit::kNoGaussianReplace));
+    return false;
+  }
+  w.save_restore_undo_state(0);
+  edit::replace_H_D(globals(), index);
+  w.write_deck_by_mode();
+  return false;
+}
+
 }  // namespace vextal::app

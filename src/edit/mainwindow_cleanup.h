@@ -29,6 +29,9 @@ class MainWindowCleanup {
   /// molecule the operation refuses change nothing; otherwise after an undo copy the deck is
   /// rewritten and read back as freshly loaded.
   bool force_symmetry_Action(int64_t index);
+  bool remove_identical_Action();
+  /// Index 0: selected hydrogens become deuterium; 1: every deuterium becomes hydrogen.
+  bool replace_H_D_Action(int64_t index);
 
  private:
   MainWindow& self();

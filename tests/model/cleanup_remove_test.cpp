@@ -78,3 +78,68 @@ TEST(RemoveDanglingHydrogens, RefusesAZMatrixDeck) {
 
 }  // namespace
 }  // namespace vextal::edit
+
+namespace vextal::edit {
+namespace {
+
+TEST(RemoveIdentical, KeepsTheFirstAtomOfEachPlace) {
+  struct Case {
+    const char* name;
+    Molecule m;
+    const char* kept;
+    const char* message;
+  };
+  Case cases[] = {
+      // A chain of near neighbours goes down to its first atom.
+      {"chain", Molecule({{"C"}, {"N", 0.00006}, {"O", 0.00012}}), "C ",
+       "2 atoms were found on top of a previously defined atom and were removed."},
+      // Sum of differences 0.00012: both kept.
+      {"each axis", Molecule({{"C"}, {"N", 0.00004, 0.00004, 0.00004}}), "C N ",
+       kNoIdenticalAtoms.data()},
+      {"different symbols", Molecule({{"XX", 1, 1, 1}, {"C", 1, 1, 1}}), "XX ",
+       "1 atoms were found on top of a previously defined atom and were removed."},
+      {"one atom", Molecule({{"C"}}), "C ", kNoIdenticalAtoms.data()},
+      {"none", Molecule(), "", kNoIdenticalAtoms.data()},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.m.g.Qxyz = true;
+    const core::CommandOutcome out = remove_identical(c.m.g, c.m.w);
+    EXPECT_EQ(order(c.m), c.kept);
+    EXPECT_EQ(out.message, c.message);
+    EXPECT_TRUE(out.push_undo && out.rewrite_deck);
+  }
+}
+
+TEST(RemoveIdentical, LaterAtomsKeepTheirOwnFlagsAndTheSelectionGoes) {
+  Molecule m({{"C"}, {"C", 1}, {"C", 1}, {"H", 2}});
+  m.g.Qxyz = true;
+  m.g.oppx[3] = 1;
+  m.g.oppx[4] = 0;
+  m.g.atomcharge[4] = -0.3;
+  m.g.selected[1] = m.g.selected[4] = true;
+  remove_identical(m.g, m.w);
+  ASSERT_EQ(order(m), "C C H ");
+  EXPECT_EQ(m.g.oppx[3], 0);
+  EXPECT_DOUBLE_EQ(m.g.atomcharge[3], -0.3);
+  EXPECT_FALSE(m.g.selected[1] || m.g.selected[3]);
+
+  Molecule z({{"C"}, {"C"}});
+  z.g.Qint = true;
+  const core::CommandOutcome refused = remove_identical(z.g, z.w);
+  EXPECT_TRUE(refused.refused);
+  EXPECT_EQ(refused.message, kIdenticalNeedsCartesian);
+  EXPECT_EQ(z.g.natoms, 2);
+}
+
+TEST(ReplaceHD, RelabelsSelectedHydrogensAndAllDeuteriumBack) {
+  Molecule m({{"H"}, {"C"}, {" h "}, {"H"}, {"H1"}, {"d"}});
+  m.g.selected[1] = m.g.selected[2] = m.g.selected[3] = m.g.selected[5] = true;
+  replace_H_D(m.g, 0);
+  EXPECT_EQ(order(m), "D C D H H1 d ");
+  replace_H_D(m.g, 1);
+  EXPECT_EQ(order(m), "H C H H H1 H ");
+}
+
+}  // namespace
+}  // namespace vextal::edit

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/deck_cartesian_read.h"
+#include "edit/cleanup_remove.h"
 #include "core/geometry.h"
 #include "model/io_support.h"
 #include "support/test_data.h"
@@ -234,6 +235,29 @@ TEST(CleanupOnRealData, DivinylbenzeneKeepsItsBondsThroughRenumberingAndStandard
 
   ASSERT_FALSE(force_standard_geometry(m.g, m.w, false).refused);
   EXPECT_EQ(smiles(m.g, "dvb_standard"), "C=Cc1ccc(cc1)C=C");
+}
+
+}  // namespace
+}  // namespace vextal::edit
+
+namespace vextal::edit {
+namespace {
+
+TEST(CleanupOnRealData, BenzeneWithEveryAtomRepeatedLosesTheRepeats) {
+  if (!test::have_obabel()) GTEST_SKIP() << "Open Babel (obabel) is not installed";
+  Molecule m;
+  ASSERT_TRUE(core::Collect_Cartesian(m.g, test::read_data("mopac/benzene_cart.mop")).ok);
+  m.g.Qxyz = true;
+  ASSERT_EQ(m.g.natoms, 12);
+  const std::string before = smiles(m.g, "benzene");
+  for (int64_t i = 1; i <= 12; ++i) {
+    const int64_t k = m.add({m.g.atom[i], m.g.x[i] + 0.00003, m.g.y[i], m.g.z[i]});
+    m.g.atomcharge[k] = 0;
+  }
+  const core::CommandOutcome out = remove_identical(m.g, m.w);
+  EXPECT_EQ(out.message, "12 atoms were found on top of a previously defined atom and were removed.");
+  EXPECT_EQ(m.g.natoms, 12);
+  EXPECT_EQ(smiles(m.g, "benzene_after"), before);
 }
 
 }  // namespace
