@@ -153,6 +153,7 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"force_symmetry", nullptr, &MainWindow::force_symmetry_Action},
       {"remove_identical", &MainWindow::remove_identical_Action, nullptr},
       {"replace_H_D", nullptr, &MainWindow::replace_H_D_Action},
+      {"dont_opt_dihedrals", &MainWindow::dont_opt_dihedrals_Action, nullptr},
   };
   return rows;
 }

@@ -120,4 +120,15 @@ void replace_H_D(core::Globals& g, int64_t index) {
   }
 }
 
+void dont_opt_dihedrals(core::Globals& g) {
+  bool any_marked = false;
+  for (int64_t i = 1; i <= g.natoms; ++i) any_marked |= g.oppr43[i] == 1 || g.oppa432[i] == 1;
+  for (int64_t j = 1; j <= g.natoms; ++j) {
+    g.oppt4321[j] = 0;
+    if (any_marked) continue;
+    if (g.oppr43[j] == 0) g.oppr43[j] = 1;
+    if (g.oppa432[j] == 0) g.oppa432[j] = 1;
+  }
+}
+
 }  // namespace vextal::edit

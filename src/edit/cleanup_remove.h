@@ -44,6 +44,10 @@ core::CommandOutcome remove_identical(core::Globals& g, core::MainWindowState& w
 /// replace_H_D: index 0 relabels the selected hydrogens (symbol "H" in any case, blanks around it
 /// ignored) as "D"; any other index every "D" as "H". Nothing else changes.
 void replace_H_D(core::Globals& g, int64_t index);
+/// dont_opt_dihedrals: every dihedral flag becomes 0 (fixed); when no bond length or angle flag
+/// is 1, every length and angle flag that is 0 becomes 1 (reaction coordinates, -1, stay).
+void dont_opt_dihedrals(core::Globals& g);
+
 inline constexpr std::string_view kNoGaussianReplace = "This routine cannot run in Gaussian mode";
 
 }  // namespace vextal::edit

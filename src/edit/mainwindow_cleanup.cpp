@@ -108,4 +108,12 @@ bool MainWindowCleanup::replace_H_D_Action(int64_t index) {
   return false;
 }
 
+bool MainWindowCleanup::dont_opt_dihedrals_Action() {
+  MainWindow& w = self();
+  if (globals().Qint) w.save_restore_undo_state(0);
+  edit::dont_opt_dihedrals(globals());
+  if (globals().Qint) w.write_deck_by_mode();
+  return false;
+}
+
 }  // namespace vextal::app

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "support/molecule.h"
 
@@ -139,6 +140,42 @@ TEST(ReplaceHD, RelabelsSelectedHydrogensAndAllDeuteriumBack) {
   EXPECT_EQ(order(m), "D C D H H1 d ");
   replace_H_D(m.g, 1);
   EXPECT_EQ(order(m), "H C H H H1 H ");
+}
+
+}  // namespace
+}  // namespace vextal::edit
+
+namespace vextal::edit {
+namespace {
+
+TEST(DontOptDihedrals, FixesDihedralsAndFreesLengthsAndAnglesWhenNoneIsMarked) {
+  struct Case {
+    const char* name;
+    std::vector<int> r, a;  // length and angle flags of atoms 1..3 before
+    std::vector<int> r_after, a_after;
+  };
+  const Case cases[] = {
+      {"all 1", {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}},
+      {"all 0", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1, 1, 1}},
+      {"one -1, none marked: the -1 stays", {-1, 0, 0}, {0, 0, 0}, {-1, 1, 1}, {1, 1, 1}},
+      {"one 1 and one -1", {1, 0, 0}, {0, -1, 0}, {1, 0, 0}, {0, -1, 0}},
+      {"several 1 and a -1", {1, 1, 0}, {0, -1, 0}, {1, 1, 0}, {0, -1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Molecule m({{"C"}, {"C", 1.5}, {"C", 2, 1}});
+    for (int64_t i = 1; i <= 3; ++i) {
+      m.g.oppr43[i] = c.r[static_cast<size_t>(i - 1)];
+      m.g.oppa432[i] = c.a[static_cast<size_t>(i - 1)];
+      m.g.oppt4321[i] = i == 2 ? -1 : 1;
+    }
+    dont_opt_dihedrals(m.g);
+    for (int64_t i = 1; i <= 3; ++i) {
+      EXPECT_EQ(m.g.oppr43[i], c.r_after[static_cast<size_t>(i - 1)]) << i;
+      EXPECT_EQ(m.g.oppa432[i], c.a_after[static_cast<size_t>(i - 1)]) << i;
+      EXPECT_EQ(m.g.oppt4321[i], 0) << i;
+    }
+  }
 }
 
 }  // namespace
