@@ -5,6 +5,7 @@
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
 #include "app/contact.h"
+#include "base/convert.h"
 #include "base/platform.h"
 #include "edit/cleanup_remove.h"
 #include "edit/cleanup_renumber.h"
@@ -72,7 +73,13 @@ bool MainWindowCleanup::force_symmetry_Action(int64_t index) {
     r = edit::force_mirror_xy(globals());
   else if (index == 1)
     r = edit::force_twofold_x(globals());
-  else {
+  else if (index == 4) {
+    // The selection of the atoms left out is the report, so the deck is not read back.
+    r = edit::force_twofold_x_bounded(
+        globals(), base::val(w.n1_input().Text()) / 100.0);
+    w.carry_out(r.outcome);
+    return true;
+  } else {
     base::msgbox("This menu item has not been implemented.  Email " + std::string(kContactAddress) +
                  " if you want it added.");
     return false;

@@ -122,6 +122,47 @@ std::string unpaired_message(const std::vector<int64_t>& atoms) {
          list;
 }
 
+PairSymmetryResult force_twofold_x_bounded(core::Globals& g, double tolerance) {
+  PairSymmetryResult r;
+  const int64_t n = g.natoms;
+  std::vector<bool> placed(static_cast<size_t>(n) + 1, false);
+  std::vector<double> nx(static_cast<size_t>(n) + 1), ny(static_cast<size_t>(n) + 1);
+  std::vector<int64_t> group;
+  for (int64_t i = 1; i < n; ++i) {
+    if (placed[i]) continue;
+    group.assign(1, i);
+    for (int64_t j = i + 1; j <= n; ++j) {
+      if (placed[j]) continue;
+      const double dx = g.x[i] - g.x[j], dy = std::abs(g.y[i]) - std::abs(g.y[j]);
+      if (std::sqrt(dx * dx + dy * dy) < tolerance) group.push_back(j);
+    }
+    if (group.size() % 2 != 0) continue;
+    double sum_x = 0, sum_abs_y = 0;
+    for (int64_t a : group) sum_x += g.x[a], sum_abs_y += std::abs(g.y[a]);
+    const double k = static_cast<double>(group.size());
+    for (int64_t a : group) {
+      placed[a] = true;
+      nx[a] = sum_x / k;
+      ny[a] = sign(g.y[a]) * sum_abs_y / k;
+    }
+    base::platform().yield_point();
+  }
+  for (int64_t a = 1; a <= n; ++a) {
+    g.selected[a] = !placed[a];
+    if (!placed[a]) {
+      r.unpaired.push_back(a);
+      continue;
+    }
+    g.x[a] = nx[a];
+    g.y[a] = ny[a];
+  }
+  g.Qselected = !r.unpaired.empty();
+  r.outcome.push_undo = true;
+  r.outcome.rewrite_deck = true;
+  r.outcome.redraw = true;
+  return r;
+}
+
 PairSymmetryResult force_mirror_xy(core::Globals& g) {
   return force_pairs(g, {&g.z, {&g.x, &g.y}, false, kMirrorRefused});
 }

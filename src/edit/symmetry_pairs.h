@@ -38,6 +38,12 @@ PairSymmetryResult force_mirror_xy(core::Globals& g);
 /// Force C2 (X axis): the same across the XZ plane, on Y, matching by X and |Y|; Z is not used.
 PairSymmetryResult force_twofold_x(core::Globals& g);
 
+/// Force C2 (X axis) within n1/100 Angstrom: each unplaced atom in turn gathers every later
+/// unplaced atom within the tolerance by X and |Y|; a group of even size is accepted and given
+/// its mean X and one |Y| (each atom keeping its side). Atoms left out stay where they were and
+/// are left selected, the others deselected. Z is not used.
+PairSymmetryResult force_twofold_x_bounded(core::Globals& g, double tolerance);
+
 /// The message naming the atoms of an incomplete search.
 std::string unpaired_message(const std::vector<int64_t>& atoms);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -74,6 +75,44 @@ TEST(ForceTwofoldX, EqualisesYAcrossTheAxis) {
   EXPECT_NEAR(m.g.x[1], 1.005, 1e-12);
   EXPECT_EQ(m.g.x[1], m.g.x[2]);
   EXPECT_EQ(m.g.z[1], 0.3);  // Z is left alone
+}
+
+TEST(ForceTwofoldXBounded, GroupsOfEvenSizeWithinTheTolerance) {
+  struct Case {
+    const char* name;
+    Molecule m;
+    double tolerance;
+    std::vector<int64_t> unpaired;
+  };
+  Case cases[] = {
+      {"pair", Molecule({{"O", 1.00, 0.50, 7}, {"O", 1.01, -0.52, 8}}), 0.05, {}},
+      {"no tolerance", Molecule({{"O", 1.00, 0.50}, {"O", 1.00, -0.50}}), 0, {1, 2}},
+      // {1, 2, 3} is odd and rejected; 2 then leads {2, 3}.
+      {"odd group", Molecule({{"O", 0, 1}, {"O", 0.01, 1}, {"O", 0.02, 1}}), 0.025, {1}},
+      {"four", Molecule({{"O", 0, 1}, {"O", 0.01, 1}, {"O", 0.01, -1}, {"O", 0, -1}}), 0.05, {}},
+      {"one atom", Molecule({{"O", 1, 1}}), 0.05, {1}},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PairSymmetryResult r = force_twofold_x_bounded(c.m.g, c.tolerance);
+    EXPECT_EQ(r.unpaired, c.unpaired);
+    for (int64_t i = 1; i <= c.m.g.natoms; ++i) {
+      const bool left = std::find(c.unpaired.begin(), c.unpaired.end(), i) != c.unpaired.end();
+      EXPECT_EQ(c.m.g.selected[i], left) << i;
+    }
+  }
+  Molecule m({{"O", 1.00, 0.50, 7}, {"O", 1.01, -0.52, 8}});
+  force_twofold_x_bounded(m.g, 0.05);
+  EXPECT_NEAR(m.g.x[1], 1.005, 1e-12);
+  EXPECT_EQ(m.g.x[1], m.g.x[2]);
+  EXPECT_NEAR(m.g.y[1], 0.51, 1e-12);
+  EXPECT_NEAR(m.g.y[2], -0.51, 1e-12);
+  EXPECT_EQ(m.g.z[2], 8);
+  // A group straddling x = 0 takes its mean x.
+  Molecule s({{"O", 0.01, 1}, {"O", -0.02, -1}});
+  force_twofold_x_bounded(s.g, 0.05);
+  EXPECT_NEAR(s.g.x[1], -0.005, 1e-12);
+  EXPECT_EQ(s.g.x[1], s.g.x[2]);
 }
 
 std::string point_group(const std::string& out) {
