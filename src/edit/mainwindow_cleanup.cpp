@@ -73,6 +73,8 @@ bool MainWindowCleanup::force_symmetry_Action(int64_t index) {
     r = edit::force_mirror_xy(globals());
   else if (index == 1)
     r = edit::force_twofold_x(globals());
+  else if (index == 2)
+    r = edit::force_fourfold(globals(), base::val(w.n1_input().Text()) / 100.0);
   else if (index == 4) {
     // The selection of the atoms left out is the report, so the deck is not read back.
     r = edit::force_twofold_x_bounded(

@@ -163,6 +163,105 @@ PairSymmetryResult force_twofold_x_bounded(core::Globals& g, double tolerance) {
   return r;
 }
 
+namespace {
+
+// Leaders in increasing order gather every later unplaced atom `near` them; a group is kept when
+// `accept` says so for its size. Returns the accepted groups.
+template <typename Near, typename Accept>
+std::vector<std::vector<int64_t>> gather(int64_t n, Near near, Accept accept) {
+  std::vector<bool> placed(static_cast<size_t>(n) + 1, false);
+  std::vector<std::vector<int64_t>> groups;
+  std::vector<int64_t> group;
+  for (int64_t l = 1; l < n; ++l) {
+    if (placed[l]) continue;
+    group.assign(1, l);
+    for (int64_t i = l + 1; i <= n; ++i)
+      if (!placed[i] && near(l, i)) group.push_back(i);
+    if (!accept(group.size())) continue;
+    for (int64_t a : group) placed[a] = true;
+    groups.push_back(group);
+    base::platform().yield_point();
+  }
+  return groups;
+}
+
+}  // namespace
+
+PairSymmetryResult force_fourfold(core::Globals& g, double t) {
+  const int64_t n = g.natoms;
+  auto copy = [n](const base::Array<double>& a) {
+    std::vector<double> v(static_cast<size_t>(n) + 1);
+    for (int64_t i = 1; i <= n; ++i) v[i] = a[i];
+    return v;
+  };
+  const std::vector<double> x0 = copy(g.x), y0 = copy(g.y);
+  PairSymmetryResult r = force_twofold_x(g);
+  if (r.outcome.refused) return r;
+  const PairSymmetryResult xs = force_pairs(g, {&g.x, {&g.y}, true, kYAxisRefused});
+  if (xs.outcome.refused) {
+    for (int64_t i = 1; i <= n; ++i) g.x[i] = x0[i], g.y[i] = y0[i];
+    return xs;
+  }
+  std::string pair_report = r.outcome.message;
+  if (!xs.outcome.message.empty())
+    pair_report += (pair_report.empty() ? "" : "\n\n") + xs.outcome.message;
+
+  std::vector<double> nx = copy(g.x), ny = copy(g.y), nz = copy(g.z);
+  std::vector<bool> grouped(static_cast<size_t>(n) + 1, false);
+  const auto xy_groups = gather(
+      n,
+      [&](int64_t l, int64_t i) {
+        const double dx = std::abs(g.x[l]) - std::abs(g.x[i]), dy = std::abs(g.y[l]) - std::abs(g.y[i]);
+        return std::sqrt(dx * dx + dy * dy) < t;
+      },
+      [](size_t k) { return k >= 4 && k % 2 == 0; });
+  for (const auto& grp : xy_groups) {
+    double mx = 0, my = 0;
+    for (int64_t a : grp) mx += std::abs(g.x[a]), my += std::abs(g.y[a]);
+    mx /= static_cast<double>(grp.size());
+    my /= static_cast<double>(grp.size());
+    if (std::abs(mx - my) <= t) mx = my = (mx + my) * 0.5;
+    for (int64_t a : grp) {
+      nx[a] = sign(g.x[a]) * mx;
+      ny[a] = sign(g.y[a]) * my;
+      grouped[a] = true;
+    }
+  }
+  const double tz = t / 1.4;
+  const auto z_groups = gather(
+      n, [&](int64_t h, int64_t i) { return std::abs(std::abs(g.z[i]) - std::abs(g.z[h])) < tz; },
+      [](size_t k) { return k % 2 == 0; });
+  for (const auto& grp : z_groups) {
+    double mz = 0;
+    for (int64_t a : grp) mz += std::abs(g.z[a]);
+    mz /= static_cast<double>(grp.size());
+    for (int64_t a : grp) nz[a] = sign(g.z[a]) * mz;
+  }
+  r.unpaired.clear();
+  std::string missing;
+  for (int64_t a = 1; a <= n; ++a) {
+    g.z[a] = nz[a];
+    if (!grouped[a]) {
+      r.unpaired.push_back(a);
+      missing += base::str(static_cast<double>(a)) + ",";
+      continue;
+    }
+    g.x[a] = nx[a];
+    g.y[a] = ny[a];
+  }
+  r.outcome.message = pair_report;
+  if (!r.unpaired.empty()) {
+    const std::string report =
+        "Using a cartesian error of " + base::str(t) + " there were " +
+        base::str(static_cast<double>(r.unpaired.size())) +
+        " atoms left unsymmetrized.  You may wish to select undo and increase n1.\n"
+        "For reference, here are the missing atoms: " +
+        missing;
+    r.outcome.message += (r.outcome.message.empty() ? "" : "\n\n") + report;
+  }
+  return r;
+}
+
 PairSymmetryResult force_mirror_xy(core::Globals& g) {
   return force_pairs(g, {&g.z, {&g.x, &g.y}, false, kMirrorRefused});
 }

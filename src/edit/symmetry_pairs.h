@@ -25,6 +25,9 @@ inline constexpr std::string_view kMirrorRefused =
 inline constexpr std::string_view kAxisRefused =
     "This molecule is either poorly positioned, or cannot be mirrored across the X axis";
 
+inline constexpr std::string_view kYAxisRefused =
+    "This molecule is either poorly positioned, or cannot be mirrored across the Y axis";
+
 struct PairSymmetryResult {
   core::CommandOutcome outcome;
   /// Atoms that found no image (the search was incomplete and no pair was equalised).
@@ -43,6 +46,13 @@ PairSymmetryResult force_twofold_x(core::Globals& g);
 /// its mean X and one |Y| (each atom keeping its side). Atoms left out stay where they were and
 /// are left selected, the others deselected. Z is not used.
 PairSymmetryResult force_twofold_x_bounded(core::Globals& g, double tolerance);
+
+/// Force C4 (X, Y axes) within n1/100 Angstrom: the C2 stage on Y, the same on X (across the Y
+/// axis, refused with kYAxisRefused, leaving the molecule as it was), then groups of four or
+/// more (even) atoms sharing |X| and |Y| within the tolerance get common magnitudes (equal ones
+/// when they differ by the tolerance or less), and atoms sharing |Z| within tolerance / 1.4 a
+/// common |Z|. The atoms in no X-Y group are named in the message.
+PairSymmetryResult force_fourfold(core::Globals& g, double tolerance);
 
 /// The message naming the atoms of an incomplete search.
 std::string unpaired_message(const std::vector<int64_t>& atoms);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -113,6 +114,45 @@ TEST(ForceTwofoldXBounded, GroupsOfEvenSizeWithinTheTolerance) {
   force_twofold_x_bounded(s.g, 0.05);
   EXPECT_NEAR(s.g.x[1], -0.005, 1e-12);
   EXPECT_EQ(s.g.x[1], s.g.x[2]);
+}
+
+TEST(ForceFourfold, PairStagesThenGroupsOfFour) {
+  Molecule m({{"C", 1.01, 2.00, 0.10},
+              {"C", 0.99, -2.02, -0.12},
+              {"C", -1.00, 1.98, 0.11},
+              {"C", -1.02, -2.00, -0.10},
+              {"O", 0, 0, 0}});
+  const PairSymmetryResult r = force_fourfold(m.g, 0.05);
+  EXPECT_FALSE(r.outcome.refused);
+  EXPECT_EQ(r.unpaired, std::vector<int64_t>{5});
+  const double sx[] = {1, 1, -1, -1}, sy[] = {1, -1, 1, -1}, sz[] = {1, -1, 1, -1};
+  for (int64_t i = 1; i <= 4; ++i) {
+    EXPECT_NEAR(m.g.x[i], sx[i - 1] * 1.005, 1e-12) << i;
+    EXPECT_NEAR(m.g.y[i], sy[i - 1] * 2.0, 1e-12) << i;
+    EXPECT_NEAR(m.g.z[i], sz[i - 1] * 0.1075, 1e-12) << i;
+  }
+  EXPECT_EQ(r.outcome.message,
+            "Using a cartesian error of 0.05 there were 1 atoms left unsymmetrized.  You may "
+            "wish to select undo and increase n1.\nFor reference, here are the missing atoms: 5,");
+
+  // Magnitudes within the tolerance of each other go onto the diagonals.
+  Molecule d({{"C", 1.00, 1.02}, {"C", -1.01, 1.00}, {"C", 0.99, -1.01}, {"C", -1.00, -0.99}});
+  const PairSymmetryResult rd = force_fourfold(d.g, 0.05);
+  EXPECT_TRUE(rd.outcome.message.empty()) << rd.outcome.message;
+  for (int64_t i = 1; i <= 4; ++i) {
+    EXPECT_NEAR(std::abs(d.g.x[i]), 1.0025, 1e-12) << i;
+    EXPECT_NEAR(std::abs(d.g.y[i]), 1.0025, 1e-12) << i;
+  }
+}
+
+TEST(ForceFourfold, XStageRefusalLeavesTheMoleculeAsItWas) {
+  // Two atoms off the X axis (so the Y stage runs), three off the Y axis.
+  Molecule m({{"C", 1, 1}, {"C", 1.01, -1}, {"C", 2, 0}});
+  const PairSymmetryResult r = force_fourfold(m.g, 0.05);
+  EXPECT_TRUE(r.outcome.refused);
+  EXPECT_EQ(r.outcome.message, kYAxisRefused);
+  EXPECT_EQ(m.g.y[1], 1);
+  EXPECT_EQ(m.g.x[2], 1.01);
 }
 
 std::string point_group(const std::string& out) {
