@@ -7,6 +7,7 @@
 #include "app/contact.h"
 #include "base/convert.h"
 #include "base/platform.h"
+#include "core/geometry_zmatrix.h"
 #include "edit/cleanup_remove.h"
 #include "edit/cleanup_renumber.h"
 #include "edit/symmetry_pairs.h"
@@ -75,7 +76,15 @@ bool MainWindowCleanup::force_symmetry_Action(int64_t index) {
     r = edit::force_twofold_x(globals());
   else if (index == 2)
     r = edit::force_fourfold(globals(), base::val(w.n1_input().Text()) / 100.0);
-  else if (index == 4) {
+  else if (index == 3) {
+    const core::ZmatOptions options = core::ZmatOptions::from_window(
+        w.state(), w.internals_by_123ref().Checked(), w.n1_input().Text(), w.n2_input().Text());
+    r = edit::force_oop_dihedral(globals(), w.state(), options,
+                                 base::val(w.n1_input().Text()) / 100.0);
+    w.carry_out(r.outcome);
+    if (!r.outcome.refused) w.cleanup_input_file(0);
+    return true;
+  } else if (index == 4) {
     // The selection of the atoms left out is the report, so the deck is not read back.
     r = edit::force_twofold_x_bounded(
         globals(), base::val(w.n1_input().Text()) / 100.0);

@@ -6,7 +6,11 @@
 #include "base/array.h"
 #include "base/convert.h"
 #include "base/platform.h"
+#include "core/geometry_internal.h"
+#include "core/geometry_zmatrix.h"
 #include "core/globals.h"
+#include "core/main_window_state.h"
+#include "edit/cleanup_renumber.h"
 
 namespace vextal::edit {
 
@@ -259,6 +263,87 @@ PairSymmetryResult force_fourfold(core::Globals& g, double t) {
         missing;
     r.outcome.message += (r.outcome.message.empty() ? "" : "\n\n") + report;
   }
+  return r;
+}
+
+namespace {
+
+void centre(core::Globals& g) {
+  const int64_t n = g.natoms;
+  if (n < 1) return;
+  double mx = 0, my = 0, mz = 0;
+  for (int64_t i = 1; i <= n; ++i) mx += g.x[i], my += g.y[i], mz += g.z[i];
+  mx /= static_cast<double>(n);
+  my /= static_cast<double>(n);
+  mz /= static_cast<double>(n);
+  for (int64_t i = 1; i <= n; ++i) g.x[i] -= mx, g.y[i] -= my, g.z[i] -= mz;
+}
+
+std::string keys(const std::vector<int64_t>& group) {
+  std::string s;
+  for (int64_t a : group) s += "(" + base::str(static_cast<double>(a)) + ")";
+  return s;
+}
+
+}  // namespace
+
+double snap_dihedral(double t) {
+  for (int k = 0; k <= 360; k += 30)
+    if (std::abs(std::abs(t) - k) < 10) return sign(t) * k;
+  return t;
+}
+
+PairSymmetryResult force_oop_dihedral(core::Globals& g, core::MainWindowState& w,
+                                      const core::ZmatOptions& options, double t) {
+  PairSymmetryResult r;
+  r.outcome = optimize_atom_numbers(g, w, 1, "");
+  if (r.outcome.refused) return r;
+  g.XYZ_To_Internal(1, options);
+  for (int64_t i = 1; i <= g.natoms; ++i) g.t4321[i] = snap_dihedral(g.t4321[i]);
+  const core::InternalToXyzResult rebuilt = core::internal_to_xyz(g);
+  g.Qxyz = true;
+  g.Qint = false;
+  centre(g);
+
+  const int64_t n = g.natoms;
+  std::vector<double> target(static_cast<size_t>(n) + 1);
+  std::vector<bool> set(static_cast<size_t>(n) + 1, false);
+  const auto groups = gather(
+      n, [&](int64_t m, int64_t a) { return std::abs(std::abs(g.z[a]) - std::abs(g.z[m])) < t; },
+      [](size_t k) { return k != 1 && k != 3; });
+  std::string report;
+  for (size_t k = 0; k < groups.size(); ++k) {
+    const auto& grp = groups[k];
+    double mean = 0;
+    for (int64_t a : grp) mean += std::abs(g.z[a]);
+    mean /= static_cast<double>(grp.size());
+    if (mean < t) mean = 0;
+    for (int64_t a : grp) target[a] = sign(g.z[a]) * mean, set[a] = true;
+    if (k < 20)
+      report += base::str(static_cast<double>(grp.size())) + " atoms " + keys(grp) +
+                " are being set to |z|=" + base::str(mean) + "\n";
+    else if (k == 20)
+      report += "and " + base::str(static_cast<double>(groups.size() - 20)) + " more\n";
+  }
+  std::string missing;
+  for (int64_t a = 1; a <= n; ++a) {
+    if (set[a]) {
+      g.z[a] = target[a];
+    } else {
+      r.unpaired.push_back(a);
+      missing += base::str(static_cast<double>(a)) + ", ";
+    }
+  }
+  if (!r.unpaired.empty())
+    report += "The following " + base::str(static_cast<double>(r.unpaired.size())) +
+              " atoms were not symmetrized: " + missing;
+  if (!rebuilt.message.empty()) report = rebuilt.message + "\n\n" + report;
+  while (!report.empty() && report.back() == '\n') report.pop_back();
+  centre(g);
+  r.outcome.message = report;
+  r.outcome.push_undo = true;
+  r.outcome.rewrite_deck = true;
+  r.outcome.redraw = true;
   return r;
 }
 

@@ -14,6 +14,8 @@
 
 namespace vextal::core {
 struct Globals;
+struct MainWindowState;
+struct ZmatOptions;
 }  // namespace vextal::core
 
 namespace vextal::edit {
@@ -53,6 +55,17 @@ PairSymmetryResult force_twofold_x_bounded(core::Globals& g, double tolerance);
 /// when they differ by the tolerance or less), and atoms sharing |Z| within tolerance / 1.4 a
 /// common |Z|. The atoms in no X-Y group are named in the message.
 PairSymmetryResult force_fourfold(core::Globals& g, double tolerance);
+
+/// Force OOP dihedral symmetry within n1/100 Angstrom: renumbers the atoms from atom 1 (hydrogens
+/// last), snaps every dihedral within 10 degrees of a multiple of 30 to it, rebuilds and centres
+/// the molecule, then gives each group of atoms sharing |z| within the tolerance (any size but 1
+/// and 3) their mean |z| (0 below the tolerance), each keeping its side, and centres again. The
+/// message lists the groups set and the atoms in none. `options` are the Z-matrix builder's.
+PairSymmetryResult force_oop_dihedral(core::Globals& g, core::MainWindowState& w,
+                                      const core::ZmatOptions& options, double tolerance);
+
+/// A dihedral (degrees) within 10 of a multiple of 30 (0 to 360) becomes it, keeping its sign.
+double snap_dihedral(double degrees);
 
 /// The message naming the atoms of an incomplete search.
 std::string unpaired_message(const std::vector<int64_t>& atoms);

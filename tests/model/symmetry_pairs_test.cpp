@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "core/deck_cartesian_read.h"
+#include "core/geometry_zmatrix.h"
 #include "support/molecule.h"
 #include "support/mopac_run.h"
+#include "support/test_data.h"
 
 namespace vextal::edit {
 namespace {
@@ -204,6 +208,42 @@ TEST(ForceMirrorXY, MopacFindsTheMirrorOfADisplacedAcetate) {
   const std::string out = mopac.run("after", mopac_deck(m.g));
   EXPECT_TRUE(mopac.exited_cleanly());
   EXPECT_EQ(point_group(out), "Cs");
+}
+
+}  // namespace
+}  // namespace vextal::edit
+
+namespace vextal::edit {
+namespace {
+
+TEST(ForceOopDihedral, SnapsDihedralsNearMultiplesOfThirty) {
+  const std::pair<double, double> cases[] = {
+      {-178, -180}, {352, 360}, {25, 30}, {45, 45}, {15, 15}, {0, 0}, {-9.9, 0}, {-5, -0.0}};
+  for (const auto& [in, out] : cases) EXPECT_EQ(snap_dihedral(in), out) << in;
+}
+
+TEST(ForceOopDihedral, FlattensANoisyDivinylbenzeneSoMopacFindsTheMirror) {
+  Molecule m;
+  ASSERT_TRUE(core::Collect_Cartesian(m.g, test::read_data("mopac/mopac2016_dvb_gopt.mop")).ok);
+  m.g.Qxyz = true;
+  std::mt19937 rng(38);
+  std::uniform_real_distribution<double> noise(-0.05, 0.05);
+  for (int64_t i = 1; i <= m.g.natoms; ++i) m.g.z[i] += noise(rng);
+
+  const PairSymmetryResult r = force_oop_dihedral(m.g, m.w, core::ZmatOptions{}, 0.05);
+  ASSERT_FALSE(r.outcome.refused);
+  EXPECT_TRUE(r.unpaired.empty()) << r.outcome.message;
+  EXPECT_NE(r.outcome.message.find("are being set to |z|=0"), std::string::npos);
+  for (int64_t i = 1; i <= m.g.natoms; ++i) EXPECT_LE(std::abs(m.g.z[i]), 1e-6) << i;
+  for (int64_t i = 1; i <= 10; ++i) EXPECT_EQ(m.g.atom[i], "C") << i;  // renumbered, H last
+
+  if (!test::mopac_installed()) GTEST_SKIP() << test::kMopacMissing;
+  std::string deck = mopac_deck(m.g);
+  deck.replace(0, deck.find('\n'), " PM7 1SCF");
+  test::MopacRun mopac("force_oop");
+  const std::string group = point_group(mopac.run("dvb", deck));
+  EXPECT_TRUE(mopac.exited_cleanly());
+  EXPECT_TRUE(group == "Cs" || group == "C2h") << group;
 }
 
 }  // namespace
