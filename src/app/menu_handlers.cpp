@@ -154,6 +154,7 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"remove_identical", &MainWindow::remove_identical_Action, nullptr},
       {"replace_H_D", nullptr, &MainWindow::replace_H_D_Action},
       {"dont_opt_dihedrals", &MainWindow::dont_opt_dihedrals_Action, nullptr},
+      {"Standardize", &MainWindow::Standardize_Action, nullptr},
   };
   return rows;
 }

@@ -10,6 +10,7 @@
 #include "core/geometry_zmatrix.h"
 #include "edit/cleanup_remove.h"
 #include "edit/cleanup_renumber.h"
+#include "edit/standardize.h"
 #include "edit/symmetry_pairs.h"
 
 namespace vextal::app {
@@ -131,6 +132,21 @@ bool MainWindowCleanup::dont_opt_dihedrals_Action() {
   if (globals().Qint) w.save_restore_undo_state(0);
   edit::dont_opt_dihedrals(globals());
   if (globals().Qint) w.write_deck_by_mode();
+  return false;
+}
+
+bool MainWindowCleanup::Standardize_Action() {
+  MainWindow& w = self();
+  const std::string text = w.TextField().Text();
+  const edit::StandardizeResult r = edit::Standardize(globals(), text);
+  if (r.refused) {
+    base::msgbox(r.message);
+    return false;
+  }
+  w.save_restore_undo_state(0);
+  w.put_deck_text(r.text);
+  w.TextField().Refresh(true);
+  w.drawmolfancy();
   return false;
 }
 

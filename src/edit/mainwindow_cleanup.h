@@ -30,6 +30,8 @@ class MainWindowCleanup {
   /// rewritten and read back as freshly loaded.
   bool force_symmetry_Action(int64_t index);
   bool remove_identical_Action();
+  /// Rewrites the Z-matrix deck with rounded values in the fixed layout, after an undo copy.
+  bool Standardize_Action();
   /// Fixes every dihedral; a Z-matrix deck is rewritten after an undo copy.
   bool dont_opt_dihedrals_Action();
   /// Index 0: selected hydrogens become deuterium; 1: every deuterium becomes hydrogen.
