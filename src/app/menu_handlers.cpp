@@ -155,6 +155,7 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"replace_H_D", nullptr, &MainWindow::replace_H_D_Action},
       {"dont_opt_dihedrals", &MainWindow::dont_opt_dihedrals_Action, nullptr},
       {"Standardize", &MainWindow::Standardize_Action, nullptr},
+      {"hyper_symmetrize", nullptr, &MainWindow::hyper_symmetrize_Action},
   };
   return rows;
 }

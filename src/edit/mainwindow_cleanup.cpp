@@ -10,6 +10,7 @@
 #include "core/geometry_zmatrix.h"
 #include "edit/cleanup_remove.h"
 #include "edit/cleanup_renumber.h"
+#include "edit/hyper_symmetrize.h"
 #include "edit/standardize.h"
 #include "edit/symmetry_pairs.h"
 
@@ -147,6 +148,13 @@ bool MainWindowCleanup::Standardize_Action() {
   w.put_deck_text(r.text);
   w.TextField().Refresh(true);
   w.drawmolfancy();
+  return false;
+}
+
+bool MainWindowCleanup::hyper_symmetrize_Action(int64_t index) {
+  MainWindow& w = self();
+  w.carry_out(edit::hyper_symmetrize(globals(), w.state(), index, w.n1_input().Text(),
+                                     w.n2_input().Text(), w.n3_input().Text()));
   return false;
 }
 
