@@ -1,6 +1,6 @@
 // Structure cleanup on the largest molecule the program holds: Force Cs and Remove Identical
 // Atoms on 8000 atoms mirror-symmetric about z = 0 with 0.01 Angstrom of noise, and the
-// renumbering by connectivity of the same molecule.
+// renumbering by connectivity of the same molecule; n1 through n2 to XY plane over 2000 atoms.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "edit/cleanup_remove.h"
 #include "edit/cleanup_renumber.h"
+#include "edit/plane_run.h"
 #include "edit/symmetry_pairs.h"
 #include "support/molecule.h"
 
@@ -62,5 +63,24 @@ void BM_OptimizeAtomNumbers8000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OptimizeAtomNumbers8000)->Unit(benchmark::kMillisecond);
+
+// A 2000-atom run lying near a tilted plane: every atom between the ends is a candidate.
+void BM_N1N2XYPlane2000(benchmark::State& state) {
+  test::Molecule m;
+  std::mt19937 rng(2000);
+  std::uniform_real_distribution<double> noise(-0.05, 0.05);
+  for (auto _ : state) {
+    state.PauseTiming();
+    m.g.natoms = 0;
+    for (int i = 0; i < 2000; ++i) {
+      const double u = 1.4 * (i % 45), v = 1.4 * (i / 45);
+      m.add({"C", u, 0.6 * v, 0.8 * v + noise(rng)});
+    }
+    m.g.Qxyz = true;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(edit::n1_n2_XY_plane(m.g, m.w, "1", "2000"));
+  }
+}
+BENCHMARK(BM_N1N2XYPlane2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -156,6 +156,7 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"dont_opt_dihedrals", &MainWindow::dont_opt_dihedrals_Action, nullptr},
       {"Standardize", &MainWindow::Standardize_Action, nullptr},
       {"hyper_symmetrize", nullptr, &MainWindow::hyper_symmetrize_Action},
+      {"n1_n2_XY_plane", &MainWindow::n1_n2_XY_plane_Action, nullptr},
   };
   return rows;
 }

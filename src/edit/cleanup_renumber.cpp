@@ -47,6 +47,7 @@ void chain(core::Globals& g, core::MainWindowState& w, int64_t a, int64_t h) {
       if (d < near[c]) near[c] = d, near_by[c] = m;
     }
   };
+  const ParkEmptyForcedTables parked(w);
   for (int64_t m = 1; m < a; ++m) add_placed(m, a + 1);
   while (a <= h - 2) {
     const int64_t n = a + 1;

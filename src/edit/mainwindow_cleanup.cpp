@@ -11,6 +11,7 @@
 #include "edit/cleanup_remove.h"
 #include "edit/cleanup_renumber.h"
 #include "edit/hyper_symmetrize.h"
+#include "edit/plane_run.h"
 #include "edit/standardize.h"
 #include "edit/symmetry_pairs.h"
 
@@ -155,6 +156,13 @@ bool MainWindowCleanup::hyper_symmetrize_Action(int64_t index) {
   MainWindow& w = self();
   w.carry_out(edit::hyper_symmetrize(globals(), w.state(), index, w.n1_input().Text(),
                                      w.n2_input().Text(), w.n3_input().Text()));
+  return false;
+}
+
+bool MainWindowCleanup::n1_n2_XY_plane_Action() {
+  MainWindow& w = self();
+  w.carry_out(
+      edit::n1_n2_XY_plane(globals(), w.state(), w.n1_input().Text(), w.n2_input().Text()));
   return false;
 }
 

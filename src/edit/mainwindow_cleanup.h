@@ -30,6 +30,8 @@ class MainWindowCleanup {
   /// rewritten and read back as freshly loaded.
   bool force_symmetry_Action(int64_t index);
   bool remove_identical_Action();
+  /// Turns atoms n1..n2 as flat as they go into a plane parallel to XY.
+  bool n1_n2_XY_plane_Action();
   /// Index 0: centre and snap to n1/100 Angstrom; 1: turn n2, n3 along X first.
   bool hyper_symmetrize_Action(int64_t index);
   /// Rewrites the Z-matrix deck with rounded values in the fixed layout, after an undo copy.
