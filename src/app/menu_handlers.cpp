@@ -157,6 +157,9 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"Standardize", &MainWindow::Standardize_Action, nullptr},
       {"hyper_symmetrize", nullptr, &MainWindow::hyper_symmetrize_Action},
       {"n1_n2_XY_plane", &MainWindow::n1_n2_XY_plane_Action, nullptr},
+      {"select_single_bond", &MainWindow::select_single_bond_Action, nullptr},
+      {"select_double_bond", &MainWindow::select_double_bond_Action, nullptr},
+      {"select_no_bond", &MainWindow::select_no_bond_Action, nullptr},
   };
   return rows;
 }

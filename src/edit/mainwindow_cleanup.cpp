@@ -10,6 +10,7 @@
 #include "core/geometry_zmatrix.h"
 #include "edit/cleanup_remove.h"
 #include "edit/cleanup_renumber.h"
+#include "edit/forced_bonds.h"
 #include "edit/hyper_symmetrize.h"
 #include "edit/plane_run.h"
 #include "edit/standardize.h"
@@ -164,6 +165,28 @@ bool MainWindowCleanup::n1_n2_XY_plane_Action() {
   w.carry_out(
       edit::n1_n2_XY_plane(globals(), w.state(), w.n1_input().Text(), w.n2_input().Text()));
   return false;
+}
+
+bool MainWindowCleanup::force_selected_bond(int kind) {
+  MainWindow& w = self();
+  const std::string why =
+      edit::force_bond(globals(), w.state(), static_cast<edit::ForcedBond>(kind));
+  if (!why.empty()) {
+    base::msgbox(why);
+    return false;
+  }
+  w.drawmolfancy();
+  return false;
+}
+
+bool MainWindowCleanup::select_single_bond_Action() {
+  return force_selected_bond(static_cast<int>(edit::ForcedBond::single));
+}
+bool MainWindowCleanup::select_double_bond_Action() {
+  return force_selected_bond(static_cast<int>(edit::ForcedBond::double_bond));
+}
+bool MainWindowCleanup::select_no_bond_Action() {
+  return force_selected_bond(static_cast<int>(edit::ForcedBond::none));
 }
 
 }  // namespace vextal::app

@@ -30,6 +30,10 @@ class MainWindowCleanup {
   /// rewritten and read back as freshly loaded.
   bool force_symmetry_Action(int64_t index);
   bool remove_identical_Action();
+  /// A single, double or no bond forced between the two selected atoms, then a redraw.
+  bool select_single_bond_Action();
+  bool select_double_bond_Action();
+  bool select_no_bond_Action();
   /// Turns atoms n1..n2 as flat as they go into a plane parallel to XY.
   bool n1_n2_XY_plane_Action();
   /// Index 0: centre and snap to n1/100 Angstrom; 1: turn n2, n3 along X first.
@@ -43,6 +47,7 @@ class MainWindowCleanup {
 
  private:
   MainWindow& self();
+  bool force_selected_bond(int kind);
 };
 
 }  // namespace vextal::app
