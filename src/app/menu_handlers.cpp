@@ -160,6 +160,9 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"select_single_bond", &MainWindow::select_single_bond_Action, nullptr},
       {"select_double_bond", &MainWindow::select_double_bond_Action, nullptr},
       {"select_no_bond", &MainWindow::select_no_bond_Action, nullptr},
+      {"force_atoms_into_plane", &MainWindow::force_atoms_into_plane_Action, nullptr},
+      {"assume_xy_plane", &MainWindow::assume_xy_plane_Action, nullptr},
+      {"orient_to_optimize_viewing", &MainWindow::orient_to_optimize_viewing_Action, nullptr},
   };
   return rows;
 }

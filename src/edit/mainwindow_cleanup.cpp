@@ -12,7 +12,9 @@
 #include "edit/cleanup_renumber.h"
 #include "edit/forced_bonds.h"
 #include "edit/hyper_symmetrize.h"
+#include "core/geometry_plane.h"
 #include "edit/plane_run.h"
+#include "edit/planes.h"
 #include "edit/standardize.h"
 #include "edit/symmetry_pairs.h"
 
@@ -187,6 +189,40 @@ bool MainWindowCleanup::select_double_bond_Action() {
 }
 bool MainWindowCleanup::select_no_bond_Action() {
   return force_selected_bond(static_cast<int>(edit::ForcedBond::none));
+}
+
+void MainWindowCleanup::flatten(int64_t last, bool make_cartesian) {
+  MainWindow& w = self();
+  w.save_restore_undo_state(0);
+  const core::ZmatOptions options = core::ZmatOptions::from_window(
+      w.state(), w.internals_by_123ref().Checked(), w.n1_input().Text(), w.n2_input().Text());
+  const std::string report = edit::flatten_dihedrals(globals(), options, last, make_cartesian);
+  if (make_cartesian)
+    for (int64_t i = 1; i <= globals().natoms; ++i) globals().z[i] = 0;
+  if (!report.empty()) base::msgbox(report);
+  w.write_deck_by_mode();
+  w.cleanup_input_file(0);
+}
+
+bool MainWindowCleanup::force_atoms_into_plane_Action() {
+  flatten(static_cast<int64_t>(base::val(self().n2_input().Text())), false);
+  return false;
+}
+
+bool MainWindowCleanup::assume_xy_plane_Action() {
+  MainWindow& w = self();
+  const bool on = !w.assume_xy_plane().Checked();
+  w.assume_xy_plane().setChecked(on);
+  if (on) flatten(globals().natoms, true);
+  return false;
+}
+
+bool MainWindowCleanup::orient_to_optimize_viewing_Action() {
+  MainWindow& w = self();
+  core::orient_along_x_in_plane(globals(), w.state());
+  if (globals().Qxyz) w.write_cartesian_deck();
+  w.drawmolfancy();
+  return false;
 }
 
 }  // namespace vextal::app

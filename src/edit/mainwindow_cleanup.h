@@ -30,6 +30,13 @@ class MainWindowCleanup {
   /// rewritten and read back as freshly loaded.
   bool force_symmetry_Action(int64_t index);
   bool remove_identical_Action();
+  /// Dihedrals of atoms 4..n2 made planar; the deck keeps its kind and is read back.
+  bool force_atoms_into_plane_Action();
+  /// Checking it flattens the molecule into the XY plane (a Cartesian deck); unchecking only
+  /// removes the mark.
+  bool assume_xy_plane_Action();
+  /// Turns the molecule flat along z and long along x, rewrites the Cartesian deck and redraws.
+  bool orient_to_optimize_viewing_Action();
   /// A single, double or no bond forced between the two selected atoms, then a redraw.
   bool select_single_bond_Action();
   bool select_double_bond_Action();
@@ -47,6 +54,7 @@ class MainWindowCleanup {
 
  private:
   MainWindow& self();
+  void flatten(int64_t last, bool make_cartesian);
   bool force_selected_bond(int kind);
 };
 

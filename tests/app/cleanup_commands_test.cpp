@@ -121,5 +121,21 @@ TEST(CleanupCommands, ForceCsRewritesTheDeckAndRefusesWhatItCannotMirror) {
   EXPECT_EQ(vextal::test::messages()[1], edit::kSymmetryNeedsCartesian);
 }
 
+TEST(CleanupCommands, AssumeXYPlaneFlattensOnceAndUncheckingChangesNothing) {
+  TestWindow w;
+  load_cartesian(*w,
+                 "C  0.0 1 0.0 1 0.0 1\nC  1.5 1 0.0 1 0.0 1\nC  2.0 1 1.4 1 0.0 1\n"
+                 "C  3.4 1 1.5 1 0.6 1\n");
+  w->assume_xy_plane().setChecked(false);
+  Menu().choose(w->assume_xy_plane());
+  EXPECT_TRUE(w->assume_xy_plane().Checked());
+  EXPECT_TRUE(globals().Qxyz);
+  for (int64_t i = 1; i <= 4; ++i) EXPECT_EQ(globals().z[i], 0) << i;
+  const std::string deck = w->TextField().Text();
+  Menu().choose(w->assume_xy_plane());
+  EXPECT_FALSE(w->assume_xy_plane().Checked());
+  EXPECT_EQ(w->TextField().Text(), deck);
+}
+
 }  // namespace
 }  // namespace vextal::app
