@@ -29,18 +29,11 @@ core::CommandOutcome hyper_symmetrize(core::Globals& g, core::MainWindowState& w
       return refuse(kHyperBadAtoms);
     (void)g.orient(n2, n3, t, w);
   }
-  const int64_t n = g.natoms;
-  if (n >= 1) {
-    double mx = 0, my = 0, mz = 0;
-    for (int64_t i = 1; i <= n; ++i) mx += g.x[i], my += g.y[i], mz += g.z[i];
-    mx /= static_cast<double>(n);
-    my /= static_cast<double>(n);
-    mz /= static_cast<double>(n);
-    for (int64_t i = 1; i <= n; ++i) {
-      g.x[i] = core::mod_round(g.x[i] - mx, s);
-      g.y[i] = core::mod_round(g.y[i] - my, s);
-      g.z[i] = core::mod_round(g.z[i] - mz, s);
-    }
+  core::centerofmass(g);
+  for (int64_t i = 1; i <= g.natoms; ++i) {
+    g.x[i] = core::mod_round(g.x[i], s);
+    g.y[i] = core::mod_round(g.y[i], s);
+    g.z[i] = core::mod_round(g.z[i], s);
   }
   out.push_undo = true;
   out.rewrite_deck = true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/platform.h"
+#include "core/geometry.h"
 #include "core/globals.h"
 #include "interact/selection_flags.h"
 
@@ -22,16 +23,6 @@ Vec cross(const Vec& a, const Vec& b) {
   return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 
-void centre(core::Globals& g) {
-  const int64_t n = g.natoms;
-  if (n < 1) return;
-  double mx = 0, my = 0, mz = 0;
-  for (int64_t i = 1; i <= n; ++i) mx += g.x[i], my += g.y[i], mz += g.z[i];
-  mx /= static_cast<double>(n);
-  my /= static_cast<double>(n);
-  mz /= static_cast<double>(n);
-  for (int64_t i = 1; i <= n; ++i) g.x[i] -= mx, g.y[i] -= my, g.z[i] -= mz;
-}
 
 }  // namespace
 
@@ -68,7 +59,7 @@ core::CommandOutcome n1_n2_XY_plane(core::Globals& g, core::MainWindowState& w,
     return out;
   }
   (void)g.orient(n1, best_k, n2, w);
-  centre(g);
+  core::centerofmass(g);
   out.push_undo = true;
   out.end_renumber_mode = true;
   out.rewrite_deck = g.Qxyz;

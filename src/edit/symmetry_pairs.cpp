@@ -8,6 +8,7 @@
 #include "base/platform.h"
 #include "core/geometry_internal.h"
 #include "core/geometry_zmatrix.h"
+#include "core/geometry.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "edit/cleanup_renumber.h"
@@ -268,16 +269,6 @@ PairSymmetryResult force_fourfold(core::Globals& g, double t) {
 
 namespace {
 
-void centre(core::Globals& g) {
-  const int64_t n = g.natoms;
-  if (n < 1) return;
-  double mx = 0, my = 0, mz = 0;
-  for (int64_t i = 1; i <= n; ++i) mx += g.x[i], my += g.y[i], mz += g.z[i];
-  mx /= static_cast<double>(n);
-  my /= static_cast<double>(n);
-  mz /= static_cast<double>(n);
-  for (int64_t i = 1; i <= n; ++i) g.x[i] -= mx, g.y[i] -= my, g.z[i] -= mz;
-}
 
 std::string keys(const std::vector<int64_t>& group) {
   std::string s;
@@ -303,7 +294,7 @@ PairSymmetryResult force_oop_dihedral(core::Globals& g, core::MainWindowState& w
   const core::InternalToXyzResult rebuilt = core::internal_to_xyz(g);
   g.Qxyz = true;
   g.Qint = false;
-  centre(g);
+  core::centerofmass(g);
 
   const int64_t n = g.natoms;
   std::vector<double> target(static_cast<size_t>(n) + 1);
@@ -339,7 +330,7 @@ PairSymmetryResult force_oop_dihedral(core::Globals& g, core::MainWindowState& w
               " atoms were not symmetrized: " + missing;
   if (!rebuilt.message.empty()) report = rebuilt.message + "\n\n" + report;
   while (!report.empty() && report.back() == '\n') report.pop_back();
-  centre(g);
+  core::centerofmass(g);
   r.outcome.message = report;
   r.outcome.push_undo = true;
   r.outcome.rewrite_deck = true;
