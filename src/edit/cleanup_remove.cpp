@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/convert.h"
 #include "base/platform.h"
 #include "base/text.h"
+#include "core/geometry.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "edit/cleanup_order.h"
@@ -25,6 +27,22 @@ void clear_marks(core::BitMatrix& m, int64_t atom) {
   }
 }
 
+// Atom p as a new atom: no data, no marks.
+void clear_atom(core::Globals& g, core::MainWindowState& w, int64_t p) {
+  for (core::BitMatrix* m :
+       {&w.forced_singles, &w.forced_doubles, &w.forced_nobond, &w.forced_H_bond})
+    clear_marks(*m, p);
+  if (p <= w.forced_numbers.ubound()) w.forced_numbers[p] = false;
+  if (p <= w.Qhide.ubound()) w.Qhide[p] = false;
+  g.selected[p] = false;
+  g.x[p] = g.y[p] = g.z[p] = 0;
+  g.oppx[p] = g.oppy[p] = g.oppz[p] = 0;
+  g.Qoppatom[p] = false;
+  g.atomcharge[p] = 0;
+  g.residuename[p].clear();
+  g.atom_valence[p].clear();
+}
+
 }  // namespace
 
 int64_t remove_atoms(core::Globals& g, core::MainWindowState& w, const std::vector<bool>& removed) {
@@ -37,14 +55,7 @@ int64_t remove_atoms(core::Globals& g, core::MainWindowState& w, const std::vect
   int64_t kept = 0;
   for (int64_t i = 1; i <= g.natoms; ++i)
     if (!removed[static_cast<size_t>(i)]) ++kept;
-  for (int64_t p = kept + 1; p <= g.natoms; ++p) {
-    for (core::BitMatrix* m : {&w.forced_singles, &w.forced_doubles, &w.forced_nobond,
-                               &w.forced_H_bond})
-      clear_marks(*m, p);
-    if (p <= w.forced_numbers.ubound()) w.forced_numbers[p] = false;
-    if (p <= w.Qhide.ubound()) w.Qhide[p] = false;
-    g.selected[p] = false;
-  }
+  for (int64_t p = kept + 1; p <= g.natoms; ++p) clear_atom(g, w, p);
   const int64_t gone = g.natoms - kept;
   g.natoms = kept;
   return gone;
@@ -118,6 +129,64 @@ void replace_H_D(core::Globals& g, int64_t index) {
     if (index == 0 && !g.selected[i]) continue;
     g.atom[i] = index == 0 ? "D" : "H";
   }
+}
+
+core::CommandOutcome add_dummy_atoms(core::Globals& g, core::MainWindowState& w) {
+  core::CommandOutcome out;
+  auto refuse = [&](std::string_view why) {
+    out.refused = true;
+    out.message = std::string(why);
+    return out;
+  };
+  if (!g.Qxyz) return refuse(kDummiesNeedCartesian);
+  if (g.natoms + 3 > g.maxatoms) return refuse(kDummiesNoRoom);
+  w.load_undo(g);
+  core::centerofmass(g);
+  const int64_t n = g.natoms;
+  auto clearance = [&](double px, double py, double pz) {
+    double c = 100.0;
+    for (int64_t k = 1; k <= n; ++k)
+      for (const auto& [ox, oy] : {std::pair{0.0, 0.0}, {0.5, 0.0}, {0.5, 0.5}}) {
+        const double dx = g.x[k] - px - ox, dy = g.y[k] - py - oy, dz = g.z[k] - pz;
+        c = std::min(c, dx * dx + dy * dy + dz * dz);
+      }
+    return c;
+  };
+  double px = 0, py = 0, pz = 0;
+  bool found = clearance(px, py, pz) > 4.0;
+  for (int trial = 1; !found && trial < 10000; ++trial) {
+    base::Platform& p = base::platform();
+    px = 1 - 2 * p.random01();
+    py = 1 - 2 * p.random01();
+    pz = 3 - 6 * p.random01();
+    found = clearance(px, py, pz) > 4.0;
+  }
+  if (!found) {
+    // Above the molecule, clear of every atom.
+    double zmax = 0;
+    for (int64_t k = 1; k <= n; ++k) zmax = std::max(zmax, g.z[k]);
+    px = py = 0;
+    pz = zmax + 2.5;
+  }
+  for (int64_t k = 1; k <= n; ++k) g.x[k] -= px, g.y[k] -= py, g.z[k] -= pz;
+  // Three fresh atoms at the end, then moved to the front with every record following its atom.
+  g.natoms = n + 3;
+  for (int64_t p = n + 1; p <= n + 3; ++p) {
+    clear_atom(g, w, p);
+    g.atom[p] = "X";
+  }
+  g.x[n + 2] = 0.5;
+  g.x[n + 3] = 0.5;
+  g.y[n + 3] = 0.5;
+  std::vector<int64_t> order{n + 1, n + 2, n + 3};
+  for (int64_t k = 1; k <= n; ++k) order.push_back(k);
+  apply_order(g, w, order);
+  core::centerofmass(g);
+  out.push_undo = true;
+  out.end_renumber_mode = true;
+  out.rewrite_deck = true;
+  out.redraw = true;
+  return out;
 }
 
 void dont_opt_dihedrals(core::Globals& g) {

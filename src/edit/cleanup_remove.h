@@ -44,6 +44,18 @@ core::CommandOutcome remove_identical(core::Globals& g, core::MainWindowState& w
 /// replace_H_D: index 0 relabels the selected hydrogens (symbol "H" in any case, blanks around it
 /// ignored) as "D"; any other index every "D" as "H". Nothing else changes.
 void replace_H_D(core::Globals& g, int64_t index);
+inline constexpr std::string_view kDummiesNeedCartesian =
+    "Please convert to cartesian and adjust to desired orientation before adding dummy atoms";
+inline constexpr std::string_view kDummiesNoRoom =
+    "There is no room for three more atoms in this molecule";
+
+/// add_remove_dummy_atoms, index 1: centres the molecule, finds a place for the frame
+/// (0,0,0), (0.5,0,0), (0.5,0.5,0) more than 2 Angstrom from every atom (the origin first, then
+/// random trials; after 10,000 failures above the molecule), moves it so the frame's first atom
+/// is the origin, inserts the three "X" atoms as atoms 1-3 (every other atom keeping its data)
+/// and centres again. Refused: not Cartesian, no room for three more atoms.
+core::CommandOutcome add_dummy_atoms(core::Globals& g, core::MainWindowState& w);
+
 /// dont_opt_dihedrals: every dihedral flag becomes 0 (fixed); when no bond length or angle flag
 /// is 1, every length and angle flag that is 0 becomes 1 (reaction coordinates, -1, stay).
 void dont_opt_dihedrals(core::Globals& g);

@@ -225,4 +225,11 @@ bool MainWindowCleanup::orient_to_optimize_viewing_Action() {
   return false;
 }
 
+void MainWindowCleanup::add_dummy_atoms() {
+  MainWindow& w = self();
+  const core::CommandOutcome out = edit::add_dummy_atoms(globals(), w.state());
+  w.carry_out(out);
+  if (!out.refused) w.cleanup_input_file(0);
+}
+
 }  // namespace vextal::app

@@ -30,6 +30,8 @@ class MainWindowCleanup {
   /// rewritten and read back as freshly loaded.
   bool force_symmetry_Action(int64_t index);
   bool remove_identical_Action();
+  /// Adds three dummy atoms as atoms 1-3, clear of the molecule; the deck is read back.
+  void add_dummy_atoms();
   /// Dihedrals of atoms 4..n2 made planar; the deck keeps its kind and is read back.
   bool force_atoms_into_plane_Action();
   /// Checking it flattens the molecule into the XY plane (a Cartesian deck); unchecking only

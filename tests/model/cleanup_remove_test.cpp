@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry.h"
 #include "support/molecule.h"
 
 namespace vextal::edit {
@@ -176,6 +177,44 @@ TEST(DontOptDihedrals, FixesDihedralsAndFreesLengthsAndAnglesWhenNoneIsMarked) {
       EXPECT_EQ(m.g.oppt4321[i], 0) << i;
     }
   }
+}
+
+}  // namespace
+}  // namespace vextal::edit
+
+namespace vextal::edit {
+namespace {
+
+TEST(AddDummyAtoms, FrameAtTheFrontClearOfTheMolecule) {
+  Molecule m({{"C", 5}, {"O", -5}});
+  m.g.Qxyz = true;
+  m.g.atomcharge[2] = -0.4;
+  m.w.Qhide[2] = true;
+  const core::CommandOutcome out = add_dummy_atoms(m.g, m.w);
+  ASSERT_FALSE(out.refused);
+  EXPECT_TRUE(out.push_undo && out.rewrite_deck && out.end_renumber_mode);
+  ASSERT_EQ(order(m), "X X X C O ");
+  const double want[5][2] = {{-0.2, -0.1}, {0.3, -0.1}, {0.3, 0.4}, {4.8, -0.1}, {-5.2, -0.1}};
+  for (int64_t i = 1; i <= 5; ++i) {
+    EXPECT_NEAR(m.g.x[i], want[i - 1][0], 1e-12) << i;
+    EXPECT_NEAR(m.g.y[i], want[i - 1][1], 1e-12) << i;
+    EXPECT_NEAR(m.g.z[i], 0, 1e-12) << i;
+  }
+  EXPECT_DOUBLE_EQ(m.g.atomcharge[5], -0.4);  // the O kept its charge and hidden flag
+  EXPECT_TRUE(m.w.Qhide[5]);
+  EXPECT_EQ(m.g.atomcharge[1], 0);
+  EXPECT_FALSE(m.w.Qhide[2]);
+  EXPECT_EQ(m.w.atomundo[1], "C");  // the snapshot is the molecule before
+
+  // An atom at the centre: the frame goes where random trials find room.
+  Molecule one({{"C"}});
+  one.g.Qxyz = true;
+  ASSERT_FALSE(add_dummy_atoms(one.g, one.w).refused);
+  for (int64_t d = 1; d <= 3; ++d) EXPECT_GT(core::distance(one.g, d, 4), 2.0) << d;
+
+  Molecule z({{"C"}});
+  z.g.Qint = true;
+  EXPECT_EQ(add_dummy_atoms(z.g, z.w).message, kDummiesNeedCartesian);
 }
 
 }  // namespace
