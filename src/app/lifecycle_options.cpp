@@ -2,19 +2,11 @@
 
 #include "core/globals.h"
 #include "core/main_window_state.h"
+#include "edit/cleanup_renumber.h"
 
 namespace vextal::app {
 
 namespace {
-
-void clear_all_forced_bonds(core::MainWindowState& w) {
-  // Whole tables, both orders of every pair: a bond forced between atoms of the old molecule
-  // must not turn up between the same numbers of the next one.
-  w.forced_singles.clear_values();
-  w.forced_doubles.clear_values();
-  w.forced_nobond.clear_values();
-  w.forced_H_bond.clear_values();
-}
 
 template <typename T>
 void fill_atoms(base::Array<T>& a, const T& value) {
@@ -26,7 +18,9 @@ void fill_atoms(base::Array<T>& a, const T& value) {
 OptionReset clearoptions(core::Globals& g, core::MainWindowState& w) {
   OptionReset r;
   WindowEdits& e = r.edits;
-  clear_all_forced_bonds(w);
+  // Whole tables: a bond forced between atoms of the old molecule must not turn up between
+  // the same numbers of the next one.
+  edit::clear_forced_tables(w);
 
   w.image_magnification = 1.0;
   w.image_x_shift = 0;

@@ -20,6 +20,7 @@
 #include "app/menu_accessors.h"
 #include "core/main_window_state.h"
 #include "edit/mainwindow_create.h"
+#include "edit/mainwindow_cleanup.h"
 #include "fields/mainwindow_contours.h"
 #include "fields/mainwindow_fields.h"
 #include "interact/mainwindow_canvas.h"
@@ -86,7 +87,9 @@ class MainWindow : public ui::Window,
                    public MainWindowExport,
                    public MainWindowPrint,
                    // File > Save and the deck save of the close paths.
-                   public MainWindowSave {
+                   public MainWindowSave,
+                   // Structure cleanup: renumbering, standard geometry, forced-bond clearing.
+                   public MainWindowCleanup {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -179,6 +179,10 @@ bool MainWindowDeckSync::selected_to_lallaland_Action(int64_t index) {
 }
 
 bool MainWindowDeckSync::add_remove_dummy_atoms_Action(int64_t index) {
+  if (index == 1) {
+    self().add_dummy_atoms();
+    return false;
+  }
   if (index != 0) return false;
   MainWindow& w = self();
   core::Globals& g = globals();

@@ -171,6 +171,24 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       // saving the deck
       {"FileSave", &MainWindow::FileSave_Action, nullptr},
       {"save_PC_file", nullptr, &MainWindow::save_PC_file_Action},
+      // structure cleanup: renumbering, standard geometry, forced-bond clearing
+      {"optimize_numbers", nullptr, &MainWindow::optimize_numbers_Action},
+      {"cleanup_structure", nullptr, &MainWindow::cleanup_structure_Action},
+      {"clear_bonds", &MainWindow::clear_bonds_Action, nullptr},
+      {"remove_danglers", nullptr, &MainWindow::remove_danglers_Action},
+      {"force_symmetry", nullptr, &MainWindow::force_symmetry_Action},
+      {"remove_identical", &MainWindow::remove_identical_Action, nullptr},
+      {"replace_H_D", nullptr, &MainWindow::replace_H_D_Action},
+      {"dont_opt_dihedrals", &MainWindow::dont_opt_dihedrals_Action, nullptr},
+      {"Standardize", &MainWindow::Standardize_Action, nullptr},
+      {"hyper_symmetrize", nullptr, &MainWindow::hyper_symmetrize_Action},
+      {"n1_n2_XY_plane", &MainWindow::n1_n2_XY_plane_Action, nullptr},
+      {"select_single_bond", &MainWindow::select_single_bond_Action, nullptr},
+      {"select_double_bond", &MainWindow::select_double_bond_Action, nullptr},
+      {"select_no_bond", &MainWindow::select_no_bond_Action, nullptr},
+      {"force_atoms_into_plane", &MainWindow::force_atoms_into_plane_Action, nullptr},
+      {"assume_xy_plane", &MainWindow::assume_xy_plane_Action, nullptr},
+      {"orient_to_optimize_viewing", &MainWindow::orient_to_optimize_viewing_Action, nullptr},
   };
   return rows;
 }

@@ -1,0 +1,203 @@
+#include "edit/cleanup_remove.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "base/convert.h"
+#include "base/platform.h"
+#include "base/text.h"
+#include "core/geometry.h"
+#include "core/globals.h"
+#include "core/main_window_state.h"
+#include "edit/cleanup_order.h"
+
+namespace vextal::edit {
+
+namespace {
+
+bool is_hydrogen(const std::string& s) { return s == "H" || s == "h"; }
+
+void clear_marks(core::BitMatrix& m, int64_t atom) {
+  if (atom > m.ubound(1)) return;
+  for (int64_t j = 0; j <= m.ubound(2); ++j) {
+    m.set(atom, j, false);
+    if (j <= m.ubound(1) && atom <= m.ubound(2)) m.set(j, atom, false);
+  }
+}
+
+// Atom p as a new atom: no data, no marks.
+void clear_atom(core::Globals& g, core::MainWindowState& w, int64_t p) {
+  for (core::BitMatrix* m :
+       {&w.forced_singles, &w.forced_doubles, &w.forced_nobond, &w.forced_H_bond})
+    clear_marks(*m, p);
+  if (p <= w.forced_numbers.ubound()) w.forced_numbers[p] = false;
+  if (p <= w.Qhide.ubound()) w.Qhide[p] = false;
+  g.selected[p] = false;
+  g.x[p] = g.y[p] = g.z[p] = 0;
+  g.oppx[p] = g.oppy[p] = g.oppz[p] = 0;
+  g.Qoppatom[p] = false;
+  g.atomcharge[p] = 0;
+  g.residuename[p].clear();
+  g.atom_valence[p].clear();
+}
+
+}  // namespace
+
+int64_t remove_atoms(core::Globals& g, core::MainWindowState& w, const std::vector<bool>& removed) {
+  std::vector<int64_t> order;
+  order.reserve(static_cast<size_t>(g.natoms));
+  for (int pass = 0; pass < 2; ++pass)
+    for (int64_t i = 1; i <= g.natoms; ++i)
+      if (removed[static_cast<size_t>(i)] == (pass == 1)) order.push_back(i);
+  apply_order(g, w, order);
+  int64_t kept = 0;
+  for (int64_t i = 1; i <= g.natoms; ++i)
+    if (!removed[static_cast<size_t>(i)]) ++kept;
+  for (int64_t p = kept + 1; p <= g.natoms; ++p) clear_atom(g, w, p);
+  const int64_t gone = g.natoms - kept;
+  g.natoms = kept;
+  return gone;
+}
+
+core::CommandOutcome remove_dangling_hydrogens(core::Globals& g, core::MainWindowState& w) {
+  core::CommandOutcome out;
+  if (g.Qint && !g.Qxyz) {
+    out.refused = true;
+    out.message = std::string(kDanglersNeedCartesian);
+    return out;
+  }
+  std::vector<bool> removed(static_cast<size_t>(g.natoms) + 1, false);
+  for (int64_t i = 1; i <= g.natoms; ++i) {
+    if (!is_hydrogen(g.atom[i])) continue;
+    double c = 123456;
+    for (int64_t j = 1; j <= g.natoms; ++j) {
+      if (j == i) continue;
+      const double dx = g.x[i] - g.x[j], dy = g.y[i] - g.y[j], dz = g.z[i] - g.z[j];
+      c = std::min(c, dx * dx + dy * dy + dz * dz);
+    }
+    removed[static_cast<size_t>(i)] = c > 1.2 && c > 1.4;
+    base::platform().yield_point();
+  }
+  remove_atoms(g, w, removed);
+  out.push_undo = true;
+  out.rewrite_deck = true;
+  out.redraw = true;
+  return out;
+}
+
+core::CommandOutcome remove_identical(core::Globals& g, core::MainWindowState& w) {
+  core::CommandOutcome out;
+  if (!g.Qxyz) {
+    out.refused = true;
+    out.message = std::string(kIdenticalNeedsCartesian);
+    return out;
+  }
+  const int64_t n = g.natoms;
+  // Atoms sorted by x: two atoms on top of each other differ by less than the tolerance in x.
+  std::vector<int64_t> by_x;
+  for (int64_t i = 1; i <= n; ++i) by_x.push_back(i);
+  std::sort(by_x.begin(), by_x.end(), [&](int64_t a, int64_t b) { return g.x[a] < g.x[b]; });
+  std::vector<bool> removed(static_cast<size_t>(n) + 1, false);
+  constexpr double kSame = 0.0001;
+  for (size_t k = 0; k < by_x.size(); ++k) {
+    const int64_t l = by_x[k];
+    for (size_t j = k; j-- > 0 && g.x[l] - g.x[by_x[j]] < kSame;) {
+      const int64_t i = by_x[j];
+      if (std::abs(g.x[i] - g.x[l]) + std::abs(g.y[i] - g.y[l]) + std::abs(g.z[i] - g.z[l]) < kSame)
+        removed[static_cast<size_t>(std::max(i, l))] = true;
+    }
+  }
+  for (int64_t i = 1; i <= n; ++i) g.selected[i] = false;
+  g.Qselected = false;
+  const int64_t gone = remove_atoms(g, w, removed);
+  out.message = gone == 0 ? std::string(kNoIdenticalAtoms)
+                          : base::str(static_cast<double>(gone)) +
+                                " atoms were found on top of a previously defined atom and were "
+                                "removed.";
+  out.push_undo = true;
+  out.rewrite_deck = true;
+  return out;
+}
+
+void replace_H_D(core::Globals& g, int64_t index) {
+  const char from = index == 0 ? 'H' : 'D';
+  for (int64_t i = 1; i <= g.natoms; ++i) {
+    const std::string s = base::Trim(g.atom[i]);
+    if (s.size() != 1 || (s[0] != from && s[0] != from - 'A' + 'a')) continue;
+    if (index == 0 && !g.selected[i]) continue;
+    g.atom[i] = index == 0 ? "D" : "H";
+  }
+}
+
+core::CommandOutcome add_dummy_atoms(core::Globals& g, core::MainWindowState& w) {
+  core::CommandOutcome out;
+  auto refuse = [&](std::string_view why) {
+    out.refused = true;
+    out.message = std::string(why);
+    return out;
+  };
+  if (!g.Qxyz) return refuse(kDummiesNeedCartesian);
+  if (g.natoms + 3 > g.maxatoms) return refuse(kDummiesNoRoom);
+  w.load_undo(g);
+  core::centerofmass(g);
+  const int64_t n = g.natoms;
+  auto clearance = [&](double px, double py, double pz) {
+    double c = 100.0;
+    for (int64_t k = 1; k <= n; ++k)
+      for (const auto& [ox, oy] : {std::pair{0.0, 0.0}, {0.5, 0.0}, {0.5, 0.5}}) {
+        const double dx = g.x[k] - px - ox, dy = g.y[k] - py - oy, dz = g.z[k] - pz;
+        c = std::min(c, dx * dx + dy * dy + dz * dz);
+      }
+    return c;
+  };
+  double px = 0, py = 0, pz = 0;
+  bool found = clearance(px, py, pz) > 4.0;
+  for (int trial = 1; !found && trial < 10000; ++trial) {
+    base::Platform& p = base::platform();
+    px = 1 - 2 * p.random01();
+    py = 1 - 2 * p.random01();
+    pz = 3 - 6 * p.random01();
+    found = clearance(px, py, pz) > 4.0;
+  }
+  if (!found) {
+    // Above the molecule, clear of every atom.
+    double zmax = 0;
+    for (int64_t k = 1; k <= n; ++k) zmax = std::max(zmax, g.z[k]);
+    px = py = 0;
+    pz = zmax + 2.5;
+  }
+  for (int64_t k = 1; k <= n; ++k) g.x[k] -= px, g.y[k] -= py, g.z[k] -= pz;
+  // Three fresh atoms at the end, then moved to the front with every record following its atom.
+  g.natoms = n + 3;
+  for (int64_t p = n + 1; p <= n + 3; ++p) {
+    clear_atom(g, w, p);
+    g.atom[p] = "X";
+  }
+  g.x[n + 2] = 0.5;
+  g.x[n + 3] = 0.5;
+  g.y[n + 3] = 0.5;
+  std::vector<int64_t> order{n + 1, n + 2, n + 3};
+  for (int64_t k = 1; k <= n; ++k) order.push_back(k);
+  apply_order(g, w, order);
+  core::centerofmass(g);
+  out.push_undo = true;
+  out.end_renumber_mode = true;
+  out.rewrite_deck = true;
+  out.redraw = true;
+  return out;
+}
+
+void dont_opt_dihedrals(core::Globals& g) {
+  bool any_marked = false;
+  for (int64_t i = 1; i <= g.natoms; ++i) any_marked |= g.oppr43[i] == 1 || g.oppa432[i] == 1;
+  for (int64_t j = 1; j <= g.natoms; ++j) {
+    g.oppt4321[j] = 0;
+    if (any_marked) continue;
+    if (g.oppr43[j] == 0) g.oppr43[j] = 1;
+    if (g.oppa432[j] == 0) g.oppa432[j] = 1;
+  }
+}
+
+}  // namespace vextal::edit

@@ -1,0 +1,221 @@
+#include "edit/cleanup_remove.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/geometry.h"
+#include "support/molecule.h"
+
+namespace vextal::edit {
+namespace {
+
+using test::Molecule;
+
+std::string order(const Molecule& m) {
+  std::string s;
+  for (int64_t i = 1; i <= m.g.natoms; ++i) s += m.g.atom[i] + " ";
+  return s;
+}
+
+TEST(RemoveDanglingHydrogens, DropsHydrogensBeyondBondingDistance) {
+  struct Case {
+    const char* name;
+    Molecule m;
+    const char* kept;
+  };
+  Case cases[] = {
+      {"C-H 1.09 stays", Molecule({{"C"}, {"H", 1.09}}), "C H "},
+      {"1.20 goes", Molecule({{"C"}, {"H", 1.20}}), "C "},
+      {"c exactly 1.4 stays", Molecule({{"C"}, {"h", std::sqrt(1.4)}}), "C h "},
+      {"H2 at 0.74 stays", Molecule({{"H"}, {"H", 0.74}}), "H H "},
+      {"lone hydrogen goes", Molecule({{"H"}}), ""},
+      // Two danglers in a row both go in one run.
+      {"neighbouring danglers", Molecule({{"C"}, {"H", 1.09}, {"O", 9}, {"h", 20}, {"H", 30}}),
+       "C H O "},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.m.g.Qxyz = true;
+    const core::CommandOutcome out = remove_dangling_hydrogens(c.m.g, c.m.w);
+    EXPECT_FALSE(out.refused);
+    EXPECT_TRUE(out.push_undo && out.rewrite_deck && out.redraw);
+    EXPECT_EQ(order(c.m), c.kept);
+  }
+}
+
+TEST(RemoveDanglingHydrogens, LaterAtomsKeepTheirDataAndRemovedMarksGo) {
+  Molecule m({{"H", -5}, {"C"}, {"O", 1.2}, {"H", 9}});
+  m.g.Qxyz = true;
+  for (int64_t i = 1; i <= 4; ++i) m.g.atomcharge[i] = 0.1 * static_cast<double>(i);
+  m.g.residuename[3] = "ALA";
+  m.g.oppx[3] = 1;
+  m.w.Qhide[3] = true;
+  m.w.forced_doubles.set(2, 3, true);
+  m.w.forced_doubles.set(3, 2, true);
+  m.w.forced_singles.set(1, 2, true);
+  m.w.forced_singles.set(2, 1, true);
+  remove_dangling_hydrogens(m.g, m.w);
+  ASSERT_EQ(order(m), "C O ");
+  EXPECT_DOUBLE_EQ(m.g.atomcharge[2], 0.3);
+  EXPECT_EQ(m.g.residuename[2], "ALA");
+  EXPECT_EQ(m.g.oppx[2], 1);
+  EXPECT_TRUE(m.w.Qhide[2]);
+  EXPECT_FALSE(m.w.Qhide[3]);
+  EXPECT_TRUE(m.w.forced_doubles(1, 2) && m.w.forced_doubles(2, 1));
+  EXPECT_EQ(m.w.forced_doubles.count(), 2);
+  EXPECT_EQ(m.w.forced_singles.count(), 0);  // the removed hydrogen's bond is gone
+}
+
+TEST(RemoveDanglingHydrogens, RefusesAZMatrixDeck) {
+  Molecule m({{"C"}, {"H", 3}});
+  m.g.Qint = true;
+  const core::CommandOutcome out = remove_dangling_hydrogens(m.g, m.w);
+  EXPECT_TRUE(out.refused);
+  EXPECT_EQ(out.message, kDanglersNeedCartesian);
+  EXPECT_EQ(m.g.natoms, 2);
+}
+
+}  // namespace
+}  // namespace vextal::edit
+
+namespace vextal::edit {
+namespace {
+
+TEST(RemoveIdentical, KeepsTheFirstAtomOfEachPlace) {
+  struct Case {
+    const char* name;
+    Molecule m;
+    const char* kept;
+    const char* message;
+  };
+  Case cases[] = {
+      // A chain of near neighbours goes down to its first atom.
+      {"chain", Molecule({{"C"}, {"N", 0.00006}, {"O", 0.00012}}), "C ",
+       "2 atoms were found on top of a previously defined atom and were removed."},
+      // Sum of differences 0.00012: both kept.
+      {"each axis", Molecule({{"C"}, {"N", 0.00004, 0.00004, 0.00004}}), "C N ",
+       kNoIdenticalAtoms.data()},
+      {"different symbols", Molecule({{"XX", 1, 1, 1}, {"C", 1, 1, 1}}), "XX ",
+       "1 atoms were found on top of a previously defined atom and were removed."},
+      {"one atom", Molecule({{"C"}}), "C ", kNoIdenticalAtoms.data()},
+      {"none", Molecule(), "", kNoIdenticalAtoms.data()},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.m.g.Qxyz = true;
+    const core::CommandOutcome out = remove_identical(c.m.g, c.m.w);
+    EXPECT_EQ(order(c.m), c.kept);
+    EXPECT_EQ(out.message, c.message);
+    EXPECT_TRUE(out.push_undo && out.rewrite_deck);
+  }
+}
+
+TEST(RemoveIdentical, LaterAtomsKeepTheirOwnFlagsAndTheSelectionGoes) {
+  Molecule m({{"C"}, {"C", 1}, {"C", 1}, {"H", 2}});
+  m.g.Qxyz = true;
+  m.g.oppx[3] = 1;
+  m.g.oppx[4] = 0;
+  m.g.atomcharge[4] = -0.3;
+  m.g.selected[1] = m.g.selected[4] = true;
+  remove_identical(m.g, m.w);
+  ASSERT_EQ(order(m), "C C H ");
+  EXPECT_EQ(m.g.oppx[3], 0);
+  EXPECT_DOUBLE_EQ(m.g.atomcharge[3], -0.3);
+  EXPECT_FALSE(m.g.selected[1] || m.g.selected[3]);
+
+  Molecule z({{"C"}, {"C"}});
+  z.g.Qint = true;
+  const core::CommandOutcome refused = remove_identical(z.g, z.w);
+  EXPECT_TRUE(refused.refused);
+  EXPECT_EQ(refused.message, kIdenticalNeedsCartesian);
+  EXPECT_EQ(z.g.natoms, 2);
+}
+
+TEST(ReplaceHD, RelabelsSelectedHydrogensAndAllDeuteriumBack) {
+  Molecule m({{"H"}, {"C"}, {" h "}, {"H"}, {"H1"}, {"d"}});
+  m.g.selected[1] = m.g.selected[2] = m.g.selected[3] = m.g.selected[5] = true;
+  replace_H_D(m.g, 0);
+  EXPECT_EQ(order(m), "D C D H H1 d ");
+  replace_H_D(m.g, 1);
+  EXPECT_EQ(order(m), "H C H H H1 H ");
+}
+
+}  // namespace
+}  // namespace vextal::edit
+
+namespace vextal::edit {
+namespace {
+
+TEST(DontOptDihedrals, FixesDihedralsAndFreesLengthsAndAnglesWhenNoneIsMarked) {
+  struct Case {
+    const char* name;
+    std::vector<int> r, a;  // length and angle flags of atoms 1..3 before
+    std::vector<int> r_after, a_after;
+  };
+  const Case cases[] = {
+      {"all 1", {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}},
+      {"all 0", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1, 1, 1}},
+      {"one -1, none marked: the -1 stays", {-1, 0, 0}, {0, 0, 0}, {-1, 1, 1}, {1, 1, 1}},
+      {"one 1 and one -1", {1, 0, 0}, {0, -1, 0}, {1, 0, 0}, {0, -1, 0}},
+      {"several 1 and a -1", {1, 1, 0}, {0, -1, 0}, {1, 1, 0}, {0, -1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Molecule m({{"C"}, {"C", 1.5}, {"C", 2, 1}});
+    for (int64_t i = 1; i <= 3; ++i) {
+      m.g.oppr43[i] = c.r[static_cast<size_t>(i - 1)];
+      m.g.oppa432[i] = c.a[static_cast<size_t>(i - 1)];
+      m.g.oppt4321[i] = i == 2 ? -1 : 1;
+    }
+    dont_opt_dihedrals(m.g);
+    for (int64_t i = 1; i <= 3; ++i) {
+      EXPECT_EQ(m.g.oppr43[i], c.r_after[static_cast<size_t>(i - 1)]) << i;
+      EXPECT_EQ(m.g.oppa432[i], c.a_after[static_cast<size_t>(i - 1)]) << i;
+      EXPECT_EQ(m.g.oppt4321[i], 0) << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vextal::edit
+
+namespace vextal::edit {
+namespace {
+
+TEST(AddDummyAtoms, FrameAtTheFrontClearOfTheMolecule) {
+  Molecule m({{"C", 5}, {"O", -5}});
+  m.g.Qxyz = true;
+  m.g.atomcharge[2] = -0.4;
+  m.w.Qhide[2] = true;
+  const core::CommandOutcome out = add_dummy_atoms(m.g, m.w);
+  ASSERT_FALSE(out.refused);
+  EXPECT_TRUE(out.push_undo && out.rewrite_deck && out.end_renumber_mode);
+  ASSERT_EQ(order(m), "X X X C O ");
+  const double want[5][2] = {{-0.2, -0.1}, {0.3, -0.1}, {0.3, 0.4}, {4.8, -0.1}, {-5.2, -0.1}};
+  for (int64_t i = 1; i <= 5; ++i) {
+    EXPECT_NEAR(m.g.x[i], want[i - 1][0], 1e-12) << i;
+    EXPECT_NEAR(m.g.y[i], want[i - 1][1], 1e-12) << i;
+    EXPECT_NEAR(m.g.z[i], 0, 1e-12) << i;
+  }
+  EXPECT_DOUBLE_EQ(m.g.atomcharge[5], -0.4);  // the O kept its charge and hidden flag
+  EXPECT_TRUE(m.w.Qhide[5]);
+  EXPECT_EQ(m.g.atomcharge[1], 0);
+  EXPECT_FALSE(m.w.Qhide[2]);
+  EXPECT_EQ(m.w.atomundo[1], "C");  // the snapshot is the molecule before
+
+  // An atom at the centre: the frame goes where random trials find room.
+  Molecule one({{"C"}});
+  one.g.Qxyz = true;
+  ASSERT_FALSE(add_dummy_atoms(one.g, one.w).refused);
+  for (int64_t d = 1; d <= 3; ++d) EXPECT_GT(core::distance(one.g, d, 4), 2.0) << d;
+
+  Molecule z({{"C"}});
+  z.g.Qint = true;
+  EXPECT_EQ(add_dummy_atoms(z.g, z.w).message, kDummiesNeedCartesian);
+}
+
+}  // namespace
+}  // namespace vextal::edit
