@@ -4,15 +4,15 @@
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
-#include "app/contact.h"
+#include "base/contact.h"
 #include "base/convert.h"
 #include "base/platform.h"
+#include "core/geometry_plane.h"
 #include "core/geometry_zmatrix.h"
 #include "edit/cleanup_remove.h"
 #include "edit/cleanup_renumber.h"
 #include "edit/forced_bonds.h"
 #include "edit/hyper_symmetrize.h"
-#include "core/geometry_plane.h"
 #include "edit/plane_run.h"
 #include "edit/planes.h"
 #include "edit/standardize.h"
@@ -24,8 +24,7 @@ MainWindow& MainWindowCleanup::self() { return static_cast<MainWindow&>(*this); 
 
 void MainWindowCleanup::optimize_atom_numbers(int64_t start_mode) {
   MainWindow& w = self();
-  w.carry_out(
-      edit::optimize_atom_numbers(globals(), w.state(), start_mode, w.n1_input().Text()));
+  w.carry_out(edit::optimize_atom_numbers(globals(), w.state(), start_mode, w.n1_input().Text()));
 }
 
 void MainWindowCleanup::force_standard_geometry() {
@@ -58,10 +57,20 @@ bool MainWindowCleanup::clear_bonds_Action() {
   return false;
 }
 
+namespace {
+
+// The answer of a menu index whose command does not exist yet.
+void tell_not_built() {
+  base::msgbox("This menu item has not been implemented.  Ask " +
+               std::string(base::kSupportContact) + " (" + std::string(base::kSupportChannel) +
+               ") if you want it added.");
+}
+
+}  // namespace
+
 bool MainWindowCleanup::remove_danglers_Action(int64_t index) {
   if (index != 0) {
-    base::msgbox("This menu item has not been implemented.  Email " + std::string(kContactAddress) +
-                 " if you want it added.");
+    tell_not_built();
     return false;
   }
   MainWindow& w = self();
@@ -92,13 +101,11 @@ bool MainWindowCleanup::force_symmetry_Action(int64_t index) {
     return true;
   } else if (index == 4) {
     // The selection of the atoms left out is the report, so the deck is not read back.
-    r = edit::force_twofold_x_bounded(
-        globals(), base::val(w.n1_input().Text()) / 100.0);
+    r = edit::force_twofold_x_bounded(globals(), base::val(w.n1_input().Text()) / 100.0);
     w.carry_out(r.outcome);
     return true;
   } else {
-    base::msgbox("This menu item has not been implemented.  Email " + std::string(kContactAddress) +
-                 " if you want it added.");
+    tell_not_built();
     return false;
   }
   w.carry_out(r.outcome);
@@ -164,8 +171,7 @@ bool MainWindowCleanup::hyper_symmetrize_Action(int64_t index) {
 
 bool MainWindowCleanup::n1_n2_XY_plane_Action() {
   MainWindow& w = self();
-  w.carry_out(
-      edit::n1_n2_XY_plane(globals(), w.state(), w.n1_input().Text(), w.n2_input().Text()));
+  w.carry_out(edit::n1_n2_XY_plane(globals(), w.state(), w.n1_input().Text(), w.n2_input().Text()));
   return false;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/globals_access.h"
-#include "app/support_contact.h"
+#include "base/contact.h"
 #include "base/convert.h"
 #include "base/numeric.h"
 #include "base/platform.h"
@@ -216,7 +216,7 @@ void set_scaling_factor::basis_set_popup_Change() {
     case ScalingLookup::Outcome::NoColumn:
       break;  // no factor for this basis: the field keeps what it shows
     case ScalingLookup::Outcome::NotFound:
-      base::msgbox(std::string(kScalingFactorNotFound) + " " + std::string(app::kSupportContact));
+      base::msgbox(std::string(kScalingFactorNotFound) + " " + std::string(base::kSupportContact));
       break;
   }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "base/contact.h"
 #include "base/convert.h"
 #include "base/text.h"
 #include "core/globals.h"
@@ -240,7 +241,8 @@ bool is_hydrogen(std::string_view element, bool from_column) {
 
 std::string pdb_capacity_message(int64_t natoms) {
   return "The dimensions of one or more arrays have been violated (natoms = " +
-         std::to_string(natoms) + ").  Send input file to" + std::string(kMaintainerContact);
+         std::to_string(natoms) + ").  Send input file to " + std::string(base::kSupportContact) +
+         " (" + std::string(base::kSupportChannel) + "), so that the problem can be identified.";
 }
 
 PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {

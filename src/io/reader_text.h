@@ -9,10 +9,6 @@
 
 namespace vextal::io {
 
-/// Whom a user sends a file that broke a reader.
-inline constexpr std::string_view kMaintainerContact =
-    " the Vextal maintainers (through the project's issue tracker), so that the problem can be "
-    "identified.";
 
 /// The pieces of text between the occurrences of sep (an empty text has one empty piece; a
 /// final sep leaves an empty last piece). An empty sep gives the text whole.

@@ -9,7 +9,7 @@
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
 #include "app/menu_bar.h"
-#include "app/support_contact.h"
+#include "base/contact.h"
 #include "base/convert.h"
 #include "base/text.h"
 #include "core/globals.h"
@@ -33,7 +33,7 @@ std::string gaussian_title_name(const std::string& file_name, const std::string&
 
 std::string fatal_message(const std::string& what) {
   std::string m = MainWindowGaussianOutput::kFatalReadMessage;
-  m += kSupportContact;
+  m += base::kSupportContact;
   m += " with particulars.";
   if (!what.empty()) m += "\n\n" + what;
   return m;
