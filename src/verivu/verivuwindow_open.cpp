@@ -82,7 +82,6 @@ const char* const kDciHelp =
 
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------
 // Help texts of the first group, and the solvent.
 
 void verivuwindow::verivu_hamiltonian_popup_MouseEnter() { helpfield().setText(kHamiltonianHelp); }
@@ -104,7 +103,6 @@ void verivuwindow::solvent_popup_Change() {
   update_command_lines();
 }
 
-// ---------------------------------------------------------------------------------------------
 // The opening.
 
 void verivuwindow::Event_Open() {
@@ -267,7 +265,6 @@ void verivuwindow::show_version_controls() {
   }
 }
 
-// ---------------------------------------------------------------------------------------------
 // The recommended parameters.
 
 void verivuwindow::suggest_parameters() {

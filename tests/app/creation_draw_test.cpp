@@ -31,15 +31,13 @@ class CreationDraw : public ::testing::Test {
     w->state().Qcreation_mode = true;
     w->state().Qdata = true;
     globals().Qshowgrids = false;
-    for (int64_t i = 1; i <= 5; ++i) w->set_charge(i).setChecked(false);
-    for (int64_t i = 1; i <= 3; ++i) w->set_multiplicity(i).setChecked(false);
+    test::clear_assumed_charge_and_multiplicity(*w);
     m_numbers = w->number_heavies().Checked();
     w->number_heavies().setChecked(false);
   }
   void TearDown() override {
     w->number_heavies().setChecked(m_numbers);
-    for (int64_t i = 1; i <= 5; ++i) w->set_charge(i).setChecked(false);
-    for (int64_t i = 1; i <= 3; ++i) w->set_multiplicity(i).setChecked(false);
+    test::clear_assumed_charge_and_multiplicity(*w);
   }
   Color canvas_at(int64_t x, int64_t y) const { return w->Canvas1().picture().Pixel(x, y); }
   TestWindow w;

@@ -42,8 +42,7 @@ class CreationPalette : public ::testing::Test {
     MainWindowLife::set_save_question(nullptr, nullptr);
     // The start of a new molecule in creation mode checks charge 0 and multiplicity 1 on the
     // shared menu bar.
-    for (int64_t i = 1; i <= 5; ++i) w->set_charge(i).setChecked(false);
-    for (int64_t i = 1; i <= 3; ++i) w->set_multiplicity(i).setChecked(false);
+    test::clear_assumed_charge_and_multiplicity(*w);
   }
   TestWindow w;
 };

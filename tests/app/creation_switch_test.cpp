@@ -109,8 +109,7 @@ TEST_F(CreationSwitch, PickingATemplateRowOnAnEmptyMolecule) {
   // With atoms present no template is loaded.
   w->MethodMenu().setListIndex(14);
   EXPECT_EQ(g.natoms, 5);
-  for (int64_t i = 1; i <= 5; ++i) w->set_charge(i).setChecked(false);
-  for (int64_t i = 1; i <= 3; ++i) w->set_multiplicity(i).setChecked(false);
+  test::clear_assumed_charge_and_multiplicity(*w);
 }
 
 TEST(CreationSwitchRules, ModeArrowThickness) {

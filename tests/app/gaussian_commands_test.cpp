@@ -45,8 +45,7 @@ class GaussianCommands : public ::testing::Test {
     test::set_drawing_defaults(*w);
     globals().loadelements();
     globals().rtrn = "\n";
-    for (int64_t i = 1; i <= 5; ++i) w->set_charge(i).setChecked(false);
-    for (int64_t i = 1; i <= 3; ++i) w->set_multiplicity(i).setChecked(false);
+    test::clear_assumed_charge_and_multiplicity(*w);
     w->gaussian_mode().setChecked(false);
     vextal::test::clear_messages();
   }

@@ -45,8 +45,7 @@ class JobPanel : public ::testing::Test {
     test::set_drawing_defaults(*w);
     globals().loadelements();
     globals().rtrn = "\n";
-    for (int64_t i = 1; i <= 5; ++i) w->set_charge(i).setChecked(false);
-    for (int64_t i = 1; i <= 3; ++i) w->set_multiplicity(i).setChecked(false);
+    test::clear_assumed_charge_and_multiplicity(*w);
     w->gaussian_mode().setChecked(false);
   }
   void TearDown() override {
@@ -304,8 +303,7 @@ TEST_F(JobPanel, CreationStartFromAnEmptyMolecule) {
   // The molecule's MOPAC line names its spin state in MOPAC's own word.
   EXPECT_EQ(w->EditField4().Text(), "NOINTER SINGLET");
   w->state().Qcreation_mode = false;
-  for (int64_t i = 1; i <= 5; ++i) w->set_charge(i).setChecked(false);
-  for (int64_t i = 1; i <= 3; ++i) w->set_multiplicity(i).setChecked(false);
+  test::clear_assumed_charge_and_multiplicity(*w);
 }
 
 TEST_F(JobPanel, ShowfieldsHidesTheJobControlsOnly) {

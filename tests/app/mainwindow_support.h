@@ -54,4 +54,11 @@ inline void set_drawing_defaults(MainWindow& w) {
   s.Qhide.clear_values();
 }
 
+/// Unchecks every assumed charge and multiplicity of the shared menu bar (creation mode and the
+/// charge rule check some), so one test's marks do not reach the next.
+inline void clear_assumed_charge_and_multiplicity(MainWindow& w) {
+  for (int64_t i = 1; i <= 5; ++i) w.set_charge(i).setChecked(false);
+  for (int64_t i = 1; i <= 3; ++i) w.set_multiplicity(i).setChecked(false);
+}
+
 }  // namespace vextal::app::test
