@@ -12,15 +12,13 @@
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "scf/rivuv.h"
+#include "scf/scf_support.h"
 
 namespace {
 
 using namespace vextal;
 
-struct Atom {
-  const char* symbol;
-  double x, y, z;
-};
+using scf::scftest::Atom;
 
 // Rings along x (ring C-C 1.39 A, inter-ring 1.48 A, C-H 1.08 A radial), every second ring
 // turned 30 degrees about the axis.
@@ -51,25 +49,8 @@ std::vector<Atom> polyphenyl(int rings) {
 }
 
 // The chain as the driver takes it.
-struct Chain {
-  int64_t n;
-  base::Array<std::string> sym;
-  base::Array<double> x, y, z;
-  explicit Chain(int rings) : n(0), sym(0), x(0), y(0), z(0) {
-    const std::vector<Atom> atoms = polyphenyl(rings);
-    n = static_cast<int64_t>(atoms.size());
-    sym.redim(n);
-    x.redim(n);
-    y.redim(n);
-    z.redim(n);
-    for (int64_t i = 1; i <= n; ++i) {
-      const Atom& a = atoms[static_cast<size_t>(i - 1)];
-      sym[i] = a.symbol;
-      x[i] = a.x;
-      y[i] = a.y;
-      z[i] = a.z;
-    }
-  }
+struct Chain : scf::scftest::AtomArrays {
+  explicit Chain(int rings) : AtomArrays(polyphenyl(rings)) {}
 };
 
 // A fresh window state and engine, sized as at start-up.
