@@ -33,6 +33,7 @@
 #include "jobs/mainwindow_monitor.h"
 #include "jobs/mainwindow_gaussian.h"
 #include "jobs/mainwindow_gaussian_output.h"
+#include "jobs/mainwindow_gaussian_direct.h"
 #include "jobs/mainwindow_mopac.h"
 #include "render/frame_picture.h"
 #include "render/mainwindow_display.h"
@@ -83,6 +84,8 @@ class MainWindow : public ui::Window,
                    public MainWindowContours,
                    // Gaussian output read back: geometries, modes, progress view, scan summary.
                    public MainWindowGaussianOutput,
+                   // Gaussian output read in place: levels, steps, frames, last geometries.
+                   public MainWindowGaussianDirect,
                    // Coordinate exports, picture export, page setup and printing.
                    public MainWindowExport,
                    public MainWindowPrint,
