@@ -189,6 +189,9 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"force_atoms_into_plane", &MainWindow::force_atoms_into_plane_Action, nullptr},
       {"assume_xy_plane", &MainWindow::assume_xy_plane_Action, nullptr},
       {"orient_to_optimize_viewing", &MainWindow::orient_to_optimize_viewing_Action, nullptr},
+      // pi-orbital contours
+      {"contour_homo_minus_n1", &MainWindow::contour_homo_minus_n1_Action, nullptr},
+      {"contour_lumo_plus_n1", &MainWindow::contour_lumo_plus_n1_Action, nullptr},
   };
   return rows;
 }
