@@ -50,22 +50,27 @@ int64_t shadow_offset(const std::string& n3_text) {
 
 MainWindow& MainWindowOrbitals::self() { return static_cast<MainWindow&>(*this); }
 
-bool MainWindowOrbitals::contour_homo_minus_n1_Action() {
-  MainWindow& w = self();
-  const fields::ContourToggle t =
-      fields::contour_homo_minus_n1(globals(), w.state(), w.contour_homo_minus_n1().Checked());
+namespace {
+
+// The commands only change marks, fields and flags: no redraw.
+bool apply_toggle(MainWindow& w, const fields::ContourToggle& t) {
   w.apply_window_edits(t.edits);
   if (!t.message.empty()) ui::MsgBox(t.message);
   return false;
 }
 
+}  // namespace
+
+bool MainWindowOrbitals::contour_homo_minus_n1_Action() {
+  MainWindow& w = self();
+  return apply_toggle(
+      w, fields::contour_homo_minus_n1(globals(), w.state(), w.contour_homo_minus_n1().Checked()));
+}
+
 bool MainWindowOrbitals::contour_lumo_plus_n1_Action() {
   MainWindow& w = self();
-  const fields::ContourToggle t =
-      fields::contour_lumo_plus_n1(globals(), w.state(), w.contour_lumo_plus_n1().Checked());
-  w.apply_window_edits(t.edits);
-  if (!t.message.empty()) ui::MsgBox(t.message);
-  return false;
+  return apply_toggle(
+      w, fields::contour_lumo_plus_n1(globals(), w.state(), w.contour_lumo_plus_n1().Checked()));
 }
 
 void MainWindowOrbitals::plot_molec_orbital(int64_t resolution) { orbital_pass(resolution, 1); }
