@@ -21,6 +21,7 @@
 #include "core/main_window_state.h"
 #include "edit/mainwindow_create.h"
 #include "edit/mainwindow_cleanup.h"
+#include "edit/mainwindow_polyene.h"
 #include "fields/mainwindow_contours.h"
 #include "fields/mainwindow_fields.h"
 #include "fields/mainwindow_orbitals.h"
@@ -95,7 +96,9 @@ class MainWindow : public ui::Window,
                    // Structure cleanup: renumbering, standard geometry, forced-bond clearing.
                    public MainWindowCleanup,
                    // Pi-orbital contour commands and plots.
-                   public MainWindowOrbitals {
+                   public MainWindowOrbitals,
+                   // Polyene bond-order reversal and corkscrew distortion.
+                   public MainWindowPolyene {
  public:
   MainWindow();
   ~MainWindow() override;

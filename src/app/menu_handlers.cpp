@@ -192,6 +192,9 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       // pi-orbital contours
       {"contour_homo_minus_n1", &MainWindow::contour_homo_minus_n1_Action, nullptr},
       {"contour_lumo_plus_n1", &MainWindow::contour_lumo_plus_n1_Action, nullptr},
+      // polyene bond-order reversal and corkscrew distortion
+      {"bond_order_reversal", nullptr, &MainWindow::bond_order_reversal_Action},
+      {"corkscrew_polyene", nullptr, &MainWindow::corkscrew_polyene_Action},
   };
   return rows;
 }
