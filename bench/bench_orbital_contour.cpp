@@ -155,11 +155,11 @@ void BM_OrbitalPlotHr(benchmark::State& state) {
   w.Close();
 }
 
-// Arguments: grid step k.
+// Arguments: grid step k, canvas width and height.
 void BM_OrbitalFieldHr(benchmark::State& state) {
   if (!have(state)) return;
   const std::vector<fields::OrbitalPoint> p = heme_points();
-  const fields::GridShape s = fields::grid_shape(550, 450, state.range(0), 4);
+  const fields::GridShape s = fields::grid_shape(state.range(1), state.range(2), state.range(0), 4);
   fields::ContourGrid g;
   for (auto _ : state) {
     fields::orbital_field(p, 4, 1, s, g);
@@ -211,9 +211,10 @@ BENCHMARK(BM_OrbitalFieldCanvas)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OrbitalFieldBareLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OrbitalPlotHr)->Apply(hr_args)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OrbitalFieldHr)
-    ->Arg(24)
-    ->Arg(12)
-    ->Arg(4)
+    ->Args({24, 550, 450})
+    ->Args({12, 550, 450})
+    ->Args({4, 550, 450})
+    ->Args({4, 1100, 900})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_OrbitalStrokesHr)->Apply(hr_args)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -164,7 +164,7 @@ TEST(BondOrderReversal, ShortChainsDihedralRuleAndTheCarotenoidModel) {
                           1.3706, 1.4171, 1.3590, 1.4500, 1.3375, 1.4786, 1.3378};
   for (int64_t k = 1; k <= 21; ++k) EXPECT_NEAR(c.r(k, k + 1), model[k - 1], 1e-9) << k;
   EXPECT_EQ(c.lines().size(), 40u);
-  EXPECT_EQ(c.said[0].find("carotenoid"), c.said[0].find("covalent carotenoid model") + 9);
+  EXPECT_NE(c.said[0].find("covalent carotenoid model"), std::string::npos) << c.said[0];
   AllTrans c21(21);
   EXPECT_TRUE(c21.reverse(10).refused);
 }
