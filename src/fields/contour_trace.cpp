@@ -19,9 +19,9 @@ void add(std::vector<ContourSegment>& out, Point a, Point b, base::Color color) 
   out.push_back(ContourSegment{px(a.x), px(a.y), px(b.x), px(b.y), color});
 }
 
-// The pieces of level L in a cell, handed to sink(a, b) in order; returns the cell's code.
+// The segments of level L in a cell, handed to sink(a, b) in order; returns the cell's code.
 template <class Sink>
-int cell_pieces(const Cell& c, double level, Sink&& sink) {
+int cell_segments(const Cell& c, double level, Sink&& sink) {
   const int code = (c.p0 > level ? 1 : 0) | (c.p1 > level ? 2 : 0) | (c.p2 > level ? 4 : 0) |
                    (c.p3 > level ? 8 : 0);
   if (code == 0 || code == 15) return code;
@@ -113,7 +113,7 @@ void walk_cells(const ContourGrid& grid, const std::vector<double>& levels, size
 }  // namespace
 
 int contour_cell(const Cell& c, double level, base::Color color, std::vector<ContourSegment>& out) {
-  return cell_pieces(c, level, [&](Point a, Point b) { add(out, a, b, color); });
+  return cell_segments(c, level, [&](Point a, Point b) { add(out, a, b, color); });
 }
 
 LineColors charge_line_colors(bool grayscale) {
@@ -151,14 +151,14 @@ std::vector<ContourSegment> trace_contours(const ContourGrid& grid,
   return out;
 }
 
-std::vector<ContourPiece> trace_contour_pieces(const ContourGrid& grid,
+std::vector<ExactSegment> trace_exact_segments(const ContourGrid& grid,
                                                const std::vector<double>& levels,
                                                const ColumnGate& gate) {
-  std::vector<ContourPiece> out;
+  std::vector<ExactSegment> out;
   walk_cells(grid, levels, levels.size(), gate, [&](const Cell& c, size_t k, int64_t column) {
-    return cell_pieces(c, levels[k], [&](Point a, Point b) {
+    return cell_segments(c, levels[k], [&](Point a, Point b) {
       if (std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y))
-        out.push_back(ContourPiece{a.x, a.y, b.x, b.y, k, column});
+        out.push_back(ExactSegment{a.x, a.y, b.x, b.y, k, column});
     });
   });
   return out;

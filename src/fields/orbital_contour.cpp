@@ -181,7 +181,7 @@ OrbitalLevels orbital_levels(double field_max, double field_min, bool n3_checked
 
 std::vector<OrbitalStroke> orbital_strokes(const ContourGrid& grid, const OrbitalLevels& levels,
                                            const OrbitalStrokeStyle& style) {
-  const std::vector<ContourPiece> pieces = trace_contour_pieces(grid, levels.values);
+  const std::vector<ExactSegment> segments = trace_exact_segments(grid, levels.values);
   const LineColors lines = protein_line_colors(style.grayscale);
   std::vector<base::Color> colors;
   for (size_t k = 0; k < levels.values.size(); ++k)
@@ -195,7 +195,7 @@ std::vector<OrbitalStroke> orbital_strokes(const ContourGrid& grid, const Orbita
   const auto px = [](double v) { return static_cast<int64_t>(std::clamp(v, -1.0e9, 1.0e9)); };
 
   std::vector<OrbitalStroke> out;
-  out.reserve(pieces.size() * (style.shadows ? 2 : 1));
+  out.reserve(segments.size() * (style.shadows ? 2 : 1));
   if (style.shadows) {
     int64_t shadow_pen = pen(style.shadow_width);
     if (style.shadow_pen_at_least_one) shadow_pen = std::max<int64_t>(1, shadow_pen);
@@ -203,12 +203,12 @@ std::vector<OrbitalStroke> orbital_strokes(const ContourGrid& grid, const Orbita
     const base::Color grey = base::rgb(s, s, s);
     const double dx = static_cast<double>(style.shadow_dx);
     const double dy = static_cast<double>(style.shadow_dy);
-    for (const ContourPiece& p : pieces)
+    for (const ExactSegment& p : segments)
       out.push_back({0, p.column, shadow_pen, grey, px(p.x1 + dx), px(p.y1 + dy), px(p.x2 + dx),
                      px(p.y2 + dy)});
   }
   const int64_t line_pen = pen(style.line_width);
-  for (const ContourPiece& p : pieces)
+  for (const ExactSegment& p : segments)
     out.push_back({1, p.column, line_pen, colors[p.level], px(p.x1), px(p.y1), px(p.x2), px(p.y2)});
   return out;
 }

@@ -131,8 +131,8 @@ struct OrbitalStroke {
   bool operator==(const OrbitalStroke&) const = default;
 };
 
-/// The strokes of every level through the grid: with shadows first every piece in grey, then
-/// every piece in its line colour (black at zero; the level's shade while shading).
+/// The strokes of every level through the grid: with shadows first every segment in grey, then
+/// every segment in its line colour (black at zero; the level's shade while shading).
 std::vector<OrbitalStroke> orbital_strokes(const ContourGrid& grid, const OrbitalLevels& levels,
                                            const OrbitalStrokeStyle& style);
 

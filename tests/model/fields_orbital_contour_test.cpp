@@ -238,15 +238,15 @@ TEST(OrbitalStrokes, CutsCornersPensShadowsAndColours) {
     g.values[static_cast<size_t>((c - 1) * 75 + (r - 1))] = v;
   };
   set(2, 3, 0.8), set(2, 4, -0.2), set(3, 4, 0.6), set(3, 3, -0.4);
-  const std::vector<ContourPiece> pieces = trace_contour_pieces(g, {0.0});
+  const std::vector<ExactSegment> segments = trace_exact_segments(g, {0.0});
   bool found = false;
-  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
-    const ContourPiece& p = pieces[i];
+  for (size_t i = 0; i + 1 < segments.size(); ++i) {
+    const ExactSegment& p = segments[i];
     if (std::fabs(p.x1 - 24.4444) > 1e-4 || std::fabs(p.y1 - 68.1081) > 1e-4) continue;
     found = true;
     EXPECT_NEAR(p.x2, 40.7407, 1e-4);
     EXPECT_NEAR(p.y2, 48.6486, 1e-4);
-    const ContourPiece& q = pieces[i + 1];
+    const ExactSegment& q = segments[i + 1];
     EXPECT_NEAR(q.x1, 30.5556, 1e-4);
     EXPECT_NEAR(q.y1, 72.9730, 1e-4);
     EXPECT_NEAR(q.x2, 48.8889, 1e-4);
@@ -254,7 +254,7 @@ TEST(OrbitalStrokes, CutsCornersPensShadowsAndColours) {
   }
   EXPECT_TRUE(found);
 
-  // The saddle at the zero level: two black pieces, one per corner above it.
+  // The saddle at the zero level: two black segments, one per corner above it.
   OrbitalStrokeStyle style;
   const std::vector<OrbitalStroke> saddle =
       orbital_strokes(one_cell(20, 10, 1, -1, 1, -1), at({0.0}), style);
@@ -265,7 +265,7 @@ TEST(OrbitalStrokes, CutsCornersPensShadowsAndColours) {
   EXPECT_TRUE(orbital_strokes(one_cell(20, 10, 0, 0, 0, 0), at({0.0}), style).empty());
   EXPECT_EQ(orbital_strokes(one_cell(20, 10, 0, 1, 1, 1), at({0.0}), style).size(), 1u);
 
-  // Pens at the two scales, and shadows: every grey piece first, shifted before truncation.
+  // Pens at the two scales, and shadows: every grey segment first, shifted before truncation.
   struct Pen {
     int scale;
     double width;
@@ -283,7 +283,7 @@ TEST(OrbitalStrokes, CutsCornersPensShadowsAndColours) {
   style.shadow_lightness = 200;
   style.shadow_dx = 8;
   style.shadow_dy = -3;
-  // Piece from (0, 0.5) to (1, 0) on a 2 x 1 cell: 0.5 - 3 truncates to -2.
+  // Segment from (0, 0.5) to (1, 0) on a 2 x 1 cell: 0.5 - 3 truncates to -2.
   const std::vector<OrbitalStroke> shadowed =
       orbital_strokes(one_cell(2, 1, 1, -1, -1, -1), at({0.0}), style);
   ASSERT_EQ(shadowed.size(), 2u);
@@ -360,7 +360,7 @@ TEST(OrbitalHuckel, ButadieneHomoHasItsNodeOnTheMirrorColumn) {
       orbital_levels(grid.potential_max, grid.potential_min, false, 0, true);
   EXPECT_NEAR(grid.potential_max, -grid.potential_min, 1e-15);
   int zero = 0;
-  for (const ContourPiece& p : trace_contour_pieces(grid, levels.values)) {
+  for (const ExactSegment& p : trace_exact_segments(grid, levels.values)) {
     const double v = levels.values[p.level];
     if (v == 0) {
       ++zero;
@@ -472,7 +472,7 @@ TEST(OrbitalBenzene, FieldKeepsTheOrbitalsMirrorSymmetry) {
       ASSERT_NEAR(homo.at(i, j), -homo.at(i, R + 1 - j), 1e-12 * top) << i << " " << j;
   const OrbitalLevels levels =
       orbital_levels(homo.potential_max, homo.potential_min, false, 0, false);
-  for (const ContourPiece& p : trace_contour_pieces(homo, levels.values)) {
+  for (const ExactSegment& p : trace_exact_segments(homo, levels.values)) {
     const double v = levels.values[p.level];
     EXPECT_TRUE(v < 0 || std::max(p.y1, p.y2) <= 900.0) << v;
     EXPECT_TRUE(v > 0 || std::min(p.y1, p.y2) >= 900.0) << v;
