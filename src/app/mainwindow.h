@@ -21,8 +21,10 @@
 #include "core/main_window_state.h"
 #include "edit/mainwindow_create.h"
 #include "edit/mainwindow_cleanup.h"
+#include "edit/mainwindow_polyene.h"
 #include "fields/mainwindow_contours.h"
 #include "fields/mainwindow_fields.h"
+#include "fields/mainwindow_orbitals.h"
 #include "interact/mainwindow_canvas.h"
 #include "interact/mainwindow_selection.h"
 #include "io/mainwindow_export.h"
@@ -92,7 +94,11 @@ class MainWindow : public ui::Window,
                    // File > Save and the deck save of the close paths.
                    public MainWindowSave,
                    // Structure cleanup: renumbering, standard geometry, forced-bond clearing.
-                   public MainWindowCleanup {
+                   public MainWindowCleanup,
+                   // Pi-orbital contour commands and plots.
+                   public MainWindowOrbitals,
+                   // Polyene bond-order reversal and corkscrew distortion.
+                   public MainWindowPolyene {
  public:
   MainWindow();
   ~MainWindow() override;

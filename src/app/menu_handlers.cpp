@@ -189,6 +189,12 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"force_atoms_into_plane", &MainWindow::force_atoms_into_plane_Action, nullptr},
       {"assume_xy_plane", &MainWindow::assume_xy_plane_Action, nullptr},
       {"orient_to_optimize_viewing", &MainWindow::orient_to_optimize_viewing_Action, nullptr},
+      // pi-orbital contours
+      {"contour_homo_minus_n1", &MainWindow::contour_homo_minus_n1_Action, nullptr},
+      {"contour_lumo_plus_n1", &MainWindow::contour_lumo_plus_n1_Action, nullptr},
+      // polyene bond-order reversal and corkscrew distortion
+      {"bond_order_reversal", nullptr, &MainWindow::bond_order_reversal_Action},
+      {"corkscrew_polyene", nullptr, &MainWindow::corkscrew_polyene_Action},
   };
   return rows;
 }

@@ -57,4 +57,18 @@ std::vector<ContourSegment> trace_contours(const ContourGrid& grid,
                                            const std::vector<base::Color>& colors,
                                            const ColumnGate& gate = {});
 
+/// A segment of a contour line with its ends as traced, in picture pixels (not truncated), the
+/// 0-based position of its level and the column of its cell (from 1).
+struct ExactSegment {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  size_t level = 0;
+  int64_t column = 0;
+};
+
+/// The segments trace_contours finds, in the same order, with their exact ends, for overlays that
+/// shift or restyle them before drawing.
+std::vector<ExactSegment> trace_exact_segments(const ContourGrid& grid,
+                                               const std::vector<double>& levels,
+                                               const ColumnGate& gate = {});
+
 }  // namespace vextal::fields

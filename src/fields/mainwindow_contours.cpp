@@ -48,7 +48,13 @@ void MainWindowContours::contour_pass(int64_t resolution, int64_t pass_mode, int
   if (w.show_repulsions_attractions(1).Checked() || w.show_repulsions_attractions(2).Checked() ||
       w.show_repulsions_attractions(10).Checked())
     return;
-  if (s.Qcontour_mos) return;
+  if (s.Qcontour_mos) {
+    if (scale == 4)
+      w.plot_molec_orbital_hr(resolution);
+    else
+      w.plot_molec_orbital(resolution);
+    return;
+  }
 
   if (!g.Qcharges && !s.Qwarning(1)) {
     // Set first: a redraw while the box is up must not open a second one.
