@@ -10,6 +10,7 @@
 #include "fields/contour_charges.h"
 #include "fields/contour_grid.h"
 #include "fields/contour_levels.h"
+#include "fields/contour_switches.h"
 #include "fields/contour_trace.h"
 #include "interact/selection_flags.h"
 #include "ui/graphics.h"
@@ -28,11 +29,50 @@ constexpr const char* kMissingCharges =
 MainWindow& MainWindowContours::self() { return static_cast<MainWindow&>(*this); }
 
 void MainWindowContours::plot_contour(int64_t resolution, int64_t pass_mode) {
+  MainWindow& w = self();
+  const core::Globals& g = globals();
+  if (g.natoms < g.natoms_total &&
+      (w.contour_backbone_COs(1).Checked() || w.contour_backbone_COs(3).Checked()))
+    return plot_contour_CO(resolution, pass_mode);
+  if (w.draw_solid_colors().Checked()) return plot_field_colors(resolution, pass_mode);
+  if (w.show_repulsions_attractions(1).Checked() || w.show_repulsions_attractions(2).Checked() ||
+      w.show_repulsions_attractions(10).Checked())
+    return plot_contour_repulsion(resolution);
+  if (w.state().Qcontour_mos) return;
   contour_pass(resolution, pass_mode, 1);
 }
 
 void MainWindowContours::plot_contour_hr(int64_t resolution, int64_t pass_mode) {
+  MainWindow& w = self();
+  const core::Globals& g = globals();
+  if (w.draw_solid_colors().Checked()) return plot_field_colors_hq(resolution, pass_mode);
+  if (g.natoms < g.natoms_total &&
+      (w.contour_backbone_COs(1).Checked() || w.contour_backbone_COs(3).Checked()))
+    return plot_contour_hr_CO(resolution, pass_mode);
+  if (w.show_repulsions_attractions(1).Checked() || w.show_repulsions_attractions(2).Checked() ||
+      w.show_repulsions_attractions(10).Checked())
+    return plot_contour_repulsion_hr(resolution);
+  if (w.state().Qcontour_mos) return;
   contour_pass(resolution, pass_mode, 4);
+}
+
+void MainWindowContours::plot_field_colors(int64_t, int64_t) {}
+void MainWindowContours::plot_field_colors_hq(int64_t, int64_t) {}
+void MainWindowContours::plot_contour_hr_CO(int64_t, int64_t) {}
+
+void MainWindowContours::set_frame_projection(const render::Projection* p) {
+  if (p != nullptr)
+    m_frame_projection = *p;
+  else
+    m_frame_projection.reset();
+}
+
+void MainWindowContours::warn_missing_charges(const char* text) {
+  core::MainWindowState& s = self().state();
+  if (globals().Qcharges || s.Qwarning(1)) return;
+  // Set first: a redraw while the box is up must not open a second one.
+  s.Qwarning(1) = true;
+  base::msgbox(text);
 }
 
 void MainWindowContours::contour_pass(int64_t resolution, int64_t pass_mode, int scale) {
@@ -40,21 +80,7 @@ void MainWindowContours::contour_pass(int64_t resolution, int64_t pass_mode, int
   core::MainWindowState& s = w.state();
   core::Globals& g = globals();
 
-  // Another overlay's map takes the pass; until that overlay exists the pass draws nothing.
-  if (g.natoms < g.natoms_total &&
-      (w.contour_backbone_COs(1).Checked() || w.contour_backbone_COs(3).Checked()))
-    return;
-  if (w.draw_solid_colors().Checked()) return;
-  if (w.show_repulsions_attractions(1).Checked() || w.show_repulsions_attractions(2).Checked() ||
-      w.show_repulsions_attractions(10).Checked())
-    return;
-  if (s.Qcontour_mos) return;
-
-  if (!g.Qcharges && !s.Qwarning(1)) {
-    // Set first: a redraw while the box is up must not open a second one.
-    s.Qwarning(1) = true;
-    base::msgbox(kMissingCharges);
-  }
+  warn_missing_charges(kMissingCharges);
   if (base::platform().mouse_down() || !w.Show_Contours().Checked()) return;
 
   const bool external = w.draw_contours_external().Checked();
@@ -71,7 +97,7 @@ void MainWindowContours::contour_pass(int64_t resolution, int64_t pass_mode, int
   choice.n1 = field_integer(w.n1_input().Text());
   choice.n2 = field_integer(w.n2_input().Text());
   choice.replacement = replacement_charges();
-  const int64_t epsilon = std::max<int64_t>(1, field_integer(w.Cycle().Text()));
+  const int64_t epsilon = fields::contour_epsilon(w.Cycle().Text());
 
   if (!set_contour_pen(scale)) return;
 
@@ -112,17 +138,20 @@ bool MainWindowContours::set_contour_pen(int scale) {
   return true;
 }
 
-bool MainWindowContours::evaluate_with_progress(const std::vector<fields::ScreenCharge>& charges,
-                                                const fields::PotentialSettings& p,
-                                                const fields::GridShape& shape,
-                                                fields::ContourGrid& grid) {
+fields::ColumnGate MainWindowContours::progress_gate() {
   MainWindow& w = self();
-  const auto gate = [&w](int64_t column) {
+  return [&w](int64_t column) {
     w.ProgressBar1().setValue(column);
     base::platform().yield_point();
     return !base::platform().mouse_down();
   };
-  return fields::evaluate_grid(charges, p, shape, grid, gate);
+}
+
+bool MainWindowContours::evaluate_with_progress(const std::vector<fields::ScreenCharge>& charges,
+                                                const fields::PotentialSettings& p,
+                                                const fields::GridShape& shape,
+                                                fields::ContourGrid& grid) {
+  return fields::evaluate_grid(charges, p, shape, grid, progress_gate());
 }
 
 void MainWindowContours::draw_levels(const fields::ContourGrid& grid,

@@ -201,9 +201,11 @@ TEST_F(ContourCommands, CarbonylItemsHandOverOnlyWithAppendedAtoms) {
   core::Globals& g = globals();
   const int64_t total = g.natoms_total;
   g.natoms_total = g.natoms + 2;
-  EXPECT_EQ(line_pixels(draw()), 0) << "handed to the carbonyl map";
+  draw();
+  EXPECT_EQ(w->state().ncountourlevels, 41) << "handed to the carbonyl map, with its zero level";
   choose("contour_backbone_COs", 2);
   EXPECT_GT(line_pixels(draw()), 0) << "excluded: the molecule's own atoms";
+  EXPECT_EQ(w->state().ncountourlevels, 40);
   g.natoms_total = total;
 }
 
