@@ -14,6 +14,7 @@
 
 #include "fields/contour_grid.h"
 #include "fields/contour_levels.h"
+#include "fields/contour_pairs.h"
 #include "fields/contour_trace.h"
 #include "io/pdb_reader.h"
 
@@ -119,6 +120,85 @@ void BM_ContourWholePass(benchmark::State& state) {
   state.counters["segments"] = static_cast<double>(segments);
 }
 
+// The first 2000 atoms on the 600 x 450 canvas itself, charges +0.1 and -0.1 alternating.
+std::vector<fields::ScreenCharge> canvas_charges() {
+  std::vector<fields::ScreenCharge> q = first(2000);
+  for (size_t i = 0; i < q.size(); ++i)
+    q[i] = {std::trunc(q[i].x / 2), std::trunc(q[i].y / 2), 0, i % 2 ? -0.1 : 0.1};
+  return q;
+}
+
+// The canvas grid at step 4 (150 x 112 points): arg 0 the engine, 1 the plain loop.
+void BM_ContourCanvasGrid(benchmark::State& state) {
+  const std::vector<fields::ScreenCharge> q = canvas_charges();
+  if (!have(state, q)) return;
+  const fields::GridShape s = fields::grid_shape(kCanvasWidth, kCanvasHeight, 4, 1);
+  const fields::PotentialSettings p{1, 1, false, false};
+  fields::ContourGrid g;
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      fields::evaluate_grid(q, p, s, g, [](int64_t) { return true; }, 1);
+      benchmark::DoNotOptimize(g.values.data());
+    } else {
+      std::vector<double> v = plain_loop(q, p, s);
+      benchmark::DoNotOptimize(v.data());
+    }
+  }
+  state.counters["points"] = static_cast<double>(s.columns * s.rows);
+}
+
+// Tracing 40 levels through that grid (to be well under the grid's time).
+void BM_ContourCanvasTrace(benchmark::State& state) {
+  const std::vector<fields::ScreenCharge> q = canvas_charges();
+  if (!have(state, q)) return;
+  const fields::GridShape s = fields::grid_shape(kCanvasWidth, kCanvasHeight, 4, 1);
+  fields::ContourGrid g;
+  fields::evaluate_grid(q, {1, 1, false, false}, s, g, {}, 1);
+  fields::LevelRequest r;
+  r.potential_max = g.potential_max;
+  r.potential_min = g.potential_min;
+  const fields::ContourLevels l = fields::contour_levels(r);
+  const std::vector<base::Color> colors(l.values.size());
+  size_t segments = 0;
+  for (auto _ : state) {
+    segments = fields::trace_contours(g, l.values, colors).size();
+    benchmark::DoNotOptimize(segments);
+  }
+  state.counters["segments"] = static_cast<double>(segments);
+}
+
+// The pair field of 200 pairs (600 sources) on the canvas at step 4: arg 0 the engine, 1 a
+// plain loop over the same terms.
+void BM_ContourPairGrid(benchmark::State& state) {
+  const std::vector<fields::ScreenCharge> q = canvas_charges();
+  if (!have(state, q)) return;
+  std::vector<fields::PairSource> src;
+  for (size_t i = 0; i < 600 && i < q.size(); ++i)
+    src.push_back({i % 2 ? -400 : 700, static_cast<int64_t>(q[i].x), static_cast<int64_t>(q[i].y)});
+  const fields::GridShape s = fields::grid_shape(kCanvasWidth, kCanvasHeight, 4, 1);
+  fields::ContourGrid g;
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      fields::evaluate_pair_grid(src, 20, s, g, [](int64_t) { return true; });
+      benchmark::DoNotOptimize(g.values.data());
+    } else {
+      std::vector<double> v;
+      v.reserve(static_cast<size_t>(s.columns * s.rows));
+      for (int64_t c = 1; c <= s.columns; ++c)
+        for (int64_t r = 1; r <= s.rows; ++r) {
+          double t = 0;
+          const double x = static_cast<double>(c * s.step), y = static_cast<double>(r * s.step);
+          for (const fields::PairSource& p : src) {
+            const double dx = static_cast<double>(p.x) - x, dy = static_cast<double>(p.y) - y;
+            t += static_cast<double>(p.weight) / (dx * dx + 20 + dy * dy);
+          }
+          v.push_back(t);
+        }
+      benchmark::DoNotOptimize(v.data());
+    }
+  }
+}
+
 void grid_args(benchmark::internal::Benchmark* b) {
   for (int64_t res : {4, 24})
     for (int64_t n : {100, 8000})
@@ -134,6 +214,9 @@ void plain_args(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_ContourGrid)->Apply(grid_args)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ContourPlainLoop)->Apply(plain_args)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ContourCanvasGrid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ContourCanvasTrace)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ContourPairGrid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ContourWholePass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
