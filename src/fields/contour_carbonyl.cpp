@@ -32,14 +32,7 @@ render::Projection carbonyl_fit(const core::Globals& g, int64_t width, int64_t h
   p.height = height;
   p.edge = g.edge;
   p.xyscale = g.xyscale;
-  const double ratio = p.dx / p.dy;
-  if (static_cast<double>(width) / static_cast<double>(height) > ratio) {
-    p.box_width = base::itrunc(ratio * static_cast<double>(height));
-    p.box_height = height;
-  } else {
-    p.box_width = width;
-    p.box_height = base::itrunc(static_cast<double>(width) / ratio);
-  }
+  render::fit_box(p);
   const double sxw = p.xyscale * static_cast<double>(p.box_width);
   const double syh = p.xyscale * static_cast<double>(p.box_height);
   int64_t ixmax = 0, iymin = 12345;

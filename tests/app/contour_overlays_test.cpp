@@ -104,17 +104,7 @@ class ContourOverlays : public ::testing::Test {
     w->drawmolfancy();
     return *w->g0.picture();
   }
-  // The supersampled twin: the atoms at four times their frame positions on a white picture
-  // four times the canvas, as a high-resolution renderer leaves them.
-  ui::Picture& big_frame() {
-    core::Globals& g = globals();
-    for (int64_t i = 1; i <= g.natoms; ++i) g.igx[i] *= 4, g.igy[i] *= 4;
-    const int64_t cw = w->Canvas1().Width(), ch = w->Canvas1().Height();
-    ui::Picture& big = w->g0.prepare(4 * cw, 4 * ch);
-    big.graphics().setForeColor(Color{0xFFFFFF});
-    big.graphics().FillRect(0, 0, static_cast<double>(4 * cw), static_cast<double>(4 * ch));
-    return big;
-  }
+  ui::Picture& big_frame() { return test::supersampled_frame(*w); }
   // The grid the overlay contoured, from the positions of the last drawing.
   fields::ContourGrid potential_grid(const fields::ChargeChoice& c) {
     const core::Globals& g = globals();

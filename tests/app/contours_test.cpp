@@ -132,12 +132,7 @@ TEST_F(Contours, HighResolutionAgreesWithNormalAndDrawsTwiceAsThick) {
   const double top = s.contour_level(40);
 
   // The frame four times the canvas, atoms at four times their positions.
-  core::Globals& g = globals();
-  for (int64_t i = 1; i <= g.natoms; ++i) g.igx[i] *= 4, g.igy[i] *= 4;
-  const int64_t cw = w->Canvas1().Width(), ch = w->Canvas1().Height();
-  ui::Picture& big = w->g0.prepare(4 * cw, 4 * ch);
-  big.graphics().setForeColor(Color{0xFFFFFF});
-  big.graphics().FillRect(0, 0, static_cast<double>(4 * cw), static_cast<double>(4 * ch));
+  ui::Picture& big = test::supersampled_frame(*w);
   w->plot_contour_hr(4, 1);
   EXPECT_EQ(s.important_message(2), legend);
   EXPECT_NEAR(s.contour_level(40), top, 1e-12 * top);
