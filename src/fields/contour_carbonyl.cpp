@@ -47,7 +47,7 @@ render::Projection carbonyl_fit(const core::Globals& g, int64_t width, int64_t h
 }
 
 void place_atoms(core::Globals& g, const render::Projection& p, int64_t from, int64_t to,
-                 bool plane, int64_t n1) {
+                 bool plane, int64_t n1, bool from_origin) {
   const int64_t last = std::min({to, g.igx.ubound(), g.igy.ubound(), g.x.ubound(), g.y.ubound()});
   const bool reference = n1 >= 1 && n1 <= std::min(g.natoms_total, g.z.ubound());
   const double zref = reference ? g.z[n1] : 0.0;
@@ -57,7 +57,7 @@ void place_atoms(core::Globals& g, const render::Projection& p, int64_t from, in
     g.igx[i] = px.x;
     g.igy[i] = px.y;
     if (plane && i <= g.igz.ubound() && i <= g.z.ubound())
-      g.igz[i] = reference ? base::itrunc(sxw * std::fabs(g.z[i] - zref) / p.dx) : 0;
+      g.igz[i] = reference || from_origin ? base::itrunc(sxw * std::fabs(g.z[i] - zref) / p.dx) : 0;
   }
 }
 

@@ -21,8 +21,9 @@ render::Projection carbonyl_fit(const core::Globals& g, int64_t width, int64_t h
 
 /// Writes igx and igy of atoms from..to (clipped to the position arrays) with map p. While
 /// plane is set it writes igz too: the distance from the screen-parallel plane through atom n1
-/// in pixels of the x scale; an n1 outside 1..natoms_total gives depth 0.
+/// in pixels of the x scale. An n1 outside 1..natoms_total gives depth 0, or with
+/// from_origin the distance from the plane z = 0.
 void place_atoms(core::Globals& g, const render::Projection& p, int64_t from, int64_t to,
-                 bool plane, int64_t n1);
+                 bool plane, int64_t n1, bool from_origin = false);
 
 }  // namespace vextal::fields

@@ -64,7 +64,8 @@ struct Sweep {
 
 }  // namespace
 
-GridShape grid_shape(int64_t canvas_width, int64_t canvas_height, int64_t resolution, int scale) {
+GridShape grid_shape(int64_t canvas_width, int64_t canvas_height, int64_t resolution, int scale,
+                     bool six_tries) {
   GridShape g;
   g.width = static_cast<double>(scale * std::max<int64_t>(0, canvas_width));
   g.height = static_cast<double>(scale * std::max<int64_t>(0, canvas_height));
@@ -81,7 +82,7 @@ GridShape grid_shape(int64_t canvas_width, int64_t canvas_height, int64_t resolu
     g.columns = count(g.width, step);
     g.rows = count(g.height, step);
   }
-  while (too_large(g.columns, g.rows)) {
+  while (!six_tries && too_large(g.columns, g.rows)) {
     ++step;
     g.columns = count(g.width, step);
     g.rows = count(g.height, step);

@@ -25,8 +25,11 @@ struct GridShape {
 /// The grid over a canvas of canvas_width x canvas_height pixels drawn at scale (1 or 4).
 /// The spacing is scale x resolution picture pixels, or 6 x scale for resolution 0; while the
 /// grid would hold more than 480 x 320 points it is widened (by 1, 2, ... 6 pixels, then by one
-/// pixel at a time) until both counts fit. A negative resolution counts as 0.
-GridShape grid_shape(int64_t canvas_width, int64_t canvas_height, int64_t resolution, int scale);
+/// pixel at a time) until both counts fit. A negative resolution counts as 0. With six_tries
+/// the widening stops after the sixth pixel, fitting or not (the colour map, whose grid is
+/// sized to its counts).
+GridShape grid_shape(int64_t canvas_width, int64_t canvas_height, int64_t resolution, int scale,
+                     bool six_tries = false);
 
 /// Where grid point (c, r), both from 1, lies on the picture: (c x step, r x step). A point is
 /// drawn where it was sampled, so the lines stay on the field whatever the size search did.

@@ -34,7 +34,7 @@ void MainWindowContours::plot_contour(int64_t resolution, int64_t pass_mode) {
   if (g.natoms < g.natoms_total &&
       (w.contour_backbone_COs(1).Checked() || w.contour_backbone_COs(3).Checked()))
     return plot_contour_CO(resolution, pass_mode);
-  if (w.draw_solid_colors().Checked()) return plot_field_colors(resolution, pass_mode);
+  if (w.draw_solid_colors().Checked()) return w.plot_field_colors(resolution, pass_mode);
   if (w.show_repulsions_attractions(1).Checked() || w.show_repulsions_attractions(2).Checked() ||
       w.show_repulsions_attractions(10).Checked())
     return plot_contour_repulsion(resolution);
@@ -45,7 +45,7 @@ void MainWindowContours::plot_contour(int64_t resolution, int64_t pass_mode) {
 void MainWindowContours::plot_contour_hr(int64_t resolution, int64_t pass_mode) {
   MainWindow& w = self();
   const core::Globals& g = globals();
-  if (w.draw_solid_colors().Checked()) return plot_field_colors_hq(resolution, pass_mode);
+  if (w.draw_solid_colors().Checked()) return w.plot_field_colors_hq(resolution, pass_mode);
   if (g.natoms < g.natoms_total &&
       (w.contour_backbone_COs(1).Checked() || w.contour_backbone_COs(3).Checked()))
     return plot_contour_hr_CO(resolution, pass_mode);
@@ -56,9 +56,6 @@ void MainWindowContours::plot_contour_hr(int64_t resolution, int64_t pass_mode) 
   contour_pass(resolution, pass_mode, 4);
 }
 
-void MainWindowContours::plot_field_colors(int64_t, int64_t) {}
-void MainWindowContours::plot_field_colors_hq(int64_t, int64_t) {}
-void MainWindowContours::plot_contour_hr_CO(int64_t, int64_t) {}
 
 void MainWindowContours::set_frame_projection(const render::Projection* p) {
   if (p != nullptr)

@@ -44,9 +44,8 @@ class MainWindowContours {
   /// Globals::atreps, at the canvas size (grid step at least 4) and four times it.
   void plot_contour_repulsion(int64_t resolution);
   void plot_contour_repulsion_hr(int64_t resolution);
-  /// Twins of the hand-overs built elsewhere; until then they draw nothing.
-  void plot_field_colors(int64_t resolution, int64_t pass_mode);
-  void plot_field_colors_hq(int64_t resolution, int64_t pass_mode);
+  /// The carbonyl contours on a g0 four times the canvas: every atom 1..natoms_total fitted
+  /// to that picture (zoom and pan play no part), the potential in charge per picture pixel.
   void plot_contour_hr_CO(int64_t resolution, int64_t pass_mode);
 
   /// The map of the frame being drawn, while a renderer that projects with one draws it
@@ -88,6 +87,7 @@ class MainWindowContours {
   std::optional<render::Projection> m_frame_projection;
   void contour_pass(int64_t resolution, int64_t pass_mode, int scale);
   void pair_pass(int64_t resolution, int scale);
+  void carbonyl_pass(int64_t resolution, int64_t pass_mode, int scale);
   /// The missing-charges warning, once per molecule loaded (Qwarning(1), set before the box
   /// opens so a redraw behind it does not open a second).
   void warn_missing_charges(const char* text);

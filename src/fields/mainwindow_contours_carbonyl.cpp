@@ -21,28 +21,41 @@ constexpr const char* kMissingChargesQuoted =
 }  // namespace
 
 void MainWindowContours::plot_contour_CO(int64_t resolution, int64_t pass_mode) {
+  carbonyl_pass(resolution, pass_mode, 1);
+}
+
+void MainWindowContours::plot_contour_hr_CO(int64_t resolution, int64_t pass_mode) {
+  carbonyl_pass(resolution, pass_mode, 4);
+}
+
+void MainWindowContours::carbonyl_pass(int64_t resolution, int64_t pass_mode, int scale) {
   MainWindow& w = self();
   core::MainWindowState& s = w.state();
   core::Globals& g = globals();
   warn_missing_charges(kMissingChargesQuoted);
 
-  // The renderer placed the molecule's own atoms; the appended ones follow its map. Without a
-  // renderer's map the whole molecule is fitted to the canvas here.
+  // On the canvas the renderer placed the molecule's own atoms and the appended ones follow its
+  // map; without a renderer's map, and on the supersampled picture, the whole molecule is
+  // fitted to the picture here.
   const int64_t n1 = interact::field_number(w.n1_input().Text());
   const int64_t total = g.natoms_total;
-  if (m_frame_projection) {
+  const int64_t width = w.Canvas1().Width(), height = w.Canvas1().Height();
+  if (scale == 1 && m_frame_projection) {
     fields::place_atoms(g, *m_frame_projection, g.natoms + 1, total, s.Qcontour_n1_plane, n1);
   } else {
-    const render::Projection fit =
-        fields::carbonyl_fit(g, w.Canvas1().Width(), w.Canvas1().Height());
-    fields::place_atoms(g, fit, 1, total, s.Qcontour_n1_plane, n1);
+    const render::Projection fit = fields::carbonyl_fit(g, scale * width, scale * height);
+    fields::place_atoms(g, fit, 1, total, s.Qcontour_n1_plane, n1, scale == 4);
   }
   if (base::platform().mouse_down() || !w.Show_Contours().Checked()) return;
 
   fields::ChargeChoice choice;
   choice.renormalize = w.contour_renormalize().Checked();
   choice.merge = w.merge_charges().Checked();
-  if (w.contour_selected(0).Checked())
+  choice.n1 = n1;
+  choice.n2 = interact::field_number(w.n2_input().Text());
+  if (w.contour_n1_n2().Checked())
+    choice.atoms = fields::ChargeChoice::Atoms::Range;
+  else if (w.contour_selected(0).Checked())
     choice.atoms = fields::ChargeChoice::Atoms::Selected;
   else if (w.contour_selected(1).Checked())
     choice.atoms = fields::ChargeChoice::Atoms::Unselected;
@@ -50,12 +63,12 @@ void MainWindowContours::plot_contour_CO(int64_t resolution, int64_t pass_mode) 
     choice.atoms = fields::ChargeChoice::Atoms::Appended;
   const int64_t epsilon = fields::contour_epsilon(w.Cycle().Text());
 
-  if (!set_contour_pen(1)) return;
-  const fields::GridShape shape =
-      fields::grid_shape(w.Canvas1().Width(), w.Canvas1().Height(), resolution, 1);
+  if (!set_contour_pen(scale)) return;
+  const fields::GridShape shape = fields::grid_shape(width, height, resolution, scale);
   w.ProgressBar1().setMaximum(shape.columns);
-  if (!g.Qcharges || pass_mode != 1) return;
+  if (pass_mode != 1 || !g.Qcharges) return;
 
+  // Charge per pixel of the picture drawn into, at either size.
   fields::PotentialSettings p;
   p.epsilon = epsilon;
   p.use_depth = s.Qcontour_n1_plane;
@@ -68,7 +81,8 @@ void MainWindowContours::plot_contour_CO(int64_t resolution, int64_t pass_mode) 
   levels.potential_min = grid.potential_min;
   levels.epsilon = epsilon;
   levels.with_zero = true;
-  levels.lone_zero = false;
+  // On the canvas n3 = 1 leaves no level at all; the supersampled twin keeps the zero level.
+  levels.lone_zero = scale == 4;
   draw_levels(grid, levels, true, fields::charge_line_colors(s.Qgrayscale));
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/menu_bar.h"
 #include "base/color.h"
+#include "base/platform.h"
 #include "core/globals.h"
 #include "fields/contour_charges.h"
 #include "fields/contour_grid.h"
@@ -376,6 +377,121 @@ TEST_F(ContourOverlays, AppendedCarbonylsFollowTheFramesZoomAndCarryTheirCharges
             "Charges for the atoms have not been entered.  If present, select \"update and "
             "cleanup\" to load.");
   EXPECT_EQ(w->state().ncountourlevels, 0);
+}
+
+TEST_F(ContourOverlays, ColourMapPaintsTheWholeFrameRedAndBlue) {
+  open_mopac("mopac/acetate_charge.out");
+  menu_item("draw_solid_colors").setChecked(true);
+  w->state().important_message(2) = "legend";
+  const ui::Picture& frame = draw();
+  EXPECT_EQ(w->state().important_message(2), "");
+  const auto reddish = [](Color c) { return c.red() == 255 && c.green() < 200 && c.blue() < 200; };
+  const auto bluish = [](Color c) { return c.blue() == 255 && c.red() < 200 && c.green() < 200; };
+  EXPECT_GT(count(frame, reddish), 0);
+  EXPECT_GT(count(frame, bluish), 0);
+  // The anion's corners lie far from it, above the map's negative mean: red, not the white
+  // background.
+  const auto red_side = [](Color c) {
+    return c.red() == 255 && c.green() == c.blue() && c.green() < 255;
+  };
+  EXPECT_TRUE(red_side(frame.Pixel(1, 1)))
+      << frame.Pixel(1, 1).red() << " " << frame.Pixel(1, 1).green() << " " << frame.Pixel(1, 1).blue();
+
+  // Four times the canvas, through the supersampled dispatcher.
+  ui::Picture& big = big_frame();
+  w->plot_contour_hr(4, 1);
+  EXPECT_GT(count(big, reddish), 0);
+  EXPECT_TRUE(red_side(big.Pixel(2, 2)));
+
+  // Without charges the frame keeps the renderer's drawing and the messages their texts.
+  globals().Qcharges = false;
+  w->state().important_message(2) = "kept";
+  ui::Picture& plain = big_frame();
+  w->plot_field_colors_hq(4, 1);
+  EXPECT_EQ(count(plain, bluish), 0);
+  EXPECT_EQ(w->state().important_message(2), "kept");
+}
+
+TEST_F(ContourOverlays, PainterStretchesCellsOverTheFrameFromTheTopLeft) {
+  ui::Picture& frame = w->g0.prepare(40, 30);
+  frame.graphics().setForeColor(Color{0x00FF00});
+  frame.graphics().FillRect(0, 0, 40, 30);
+  // Two columns, one row: cell (1, 1) on the left half, red; cell (2, 1) blue.
+  w->plot_2d_array({1.0, -1.0}, 2, 1, 500, 1, false);
+  EXPECT_EQ(frame.Pixel(0, 0), base::rgb(255, 0, 0));
+  EXPECT_EQ(frame.Pixel(39, 29), base::rgb(0, 0, 255));
+  w->plot_2d_array({0.5}, 1, 1, 500, 1, false);
+  EXPECT_EQ(frame.Pixel(20, 15), base::rgb(255, 0, 0)) << "one cell fills the frame";
+  w->plot_2d_array({}, 0, 0, 500, 1, false);
+  EXPECT_EQ(frame.Pixel(20, 15), base::rgb(255, 0, 0)) << "no cells: the frame as it was";
+}
+
+// The mouse held down for one call.
+class ButtonDown : public base::RecordingPlatform {
+ public:
+  ButtonDown() : m_before(&base::platform()) {
+    button = true;
+    base::set_platform(this);
+  }
+  ~ButtonDown() override { base::set_platform(m_before); }
+
+ private:
+  base::Platform* m_before;
+};
+
+TEST_F(ContourOverlays, SupersampledCarbonylContoursAndTheirWaysOut) {
+  open_mopac("mopac/acetate_charge.out");
+  core::Globals& g = globals();
+  g.natoms_total = 13;
+  for (int64_t i = 8; i <= 13; ++i) {
+    g.x[i] = g.x[1] + 1.2 * static_cast<double>(i - 8);
+    g.y[i] = g.y[1] + 3.0;
+    g.z[i] = g.z[1];
+    g.atomcharge[i] = i % 2 ? -0.5 : 0.5;
+  }
+  menu_item("contour_backbone_COs", 3).setChecked(true);
+  draw();
+  core::MainWindowState& s = w->state();
+
+  ui::Picture& big = big_frame();
+  w->plot_contour_hr(4, 1);
+  EXPECT_EQ(s.ncountourlevels, 41);
+  EXPECT_EQ(big.graphics().PenWidth(), 2);
+  EXPECT_GT(count(big, red) + count(big, blue), 100);
+  EXPECT_EQ(s.important_message(2).rfind("Contours: {0, +-", 0), 0u);
+  // The ion was fitted to the picture; the appended row follows the same map.
+  for (int64_t i = 1; i <= 7; ++i) {
+    EXPECT_GE(g.igx[i], 0) << i;
+    EXPECT_LE(g.igx[i], big.Width()) << i;
+  }
+  EXPECT_NEAR(g.igx[10] - g.igx[9], g.igx[9] - g.igx[8], 1);
+  EXPECT_GT(g.igx[9], g.igx[8]);
+  // The appended atoms alone make the field: with the ion's charges gone the map is the same.
+  const std::vector<double> levels(&s.contour_level(1), &s.contour_level(1) + 41);
+  for (int64_t i = 1; i <= 7; ++i) g.atomcharge[i] *= 3;
+  w->plot_contour_hr(4, 1);
+  for (int64_t k = 1; k <= 41; ++k) EXPECT_EQ(s.contour_level(k), levels[k - 1]) << k;
+
+  // A pass that is not full keeps legend, levels and progress.
+  s.important_message(2) = "legend";
+  s.ncountourlevels = 7;
+  w->ProgressBar1().setValue(3);
+  ui::Picture& quiet = big_frame();
+  w->plot_contour_hr(4, 2);
+  EXPECT_EQ(s.important_message(2), "legend");
+  EXPECT_EQ(s.ncountourlevels, 7);
+  EXPECT_EQ(w->ProgressBar1().Value(), 3);
+  EXPECT_EQ(count(quiet, red) + count(quiet, blue), 0);
+
+  // The button held down: the atoms are placed anew and nothing else happens.
+  g.igx[9] = -5;
+  {
+    ButtonDown down;
+    w->plot_contour_hr(4, 1);
+  }
+  EXPECT_GT(g.igx[9], 0);
+  EXPECT_EQ(s.ncountourlevels, 7);
+  EXPECT_EQ(count(quiet, red) + count(quiet, blue), 0);
 }
 
 }  // namespace

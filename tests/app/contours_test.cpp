@@ -83,16 +83,15 @@ TEST_F(Contours, NormalFrameShowsLinesLegendAndLevels) {
   EXPECT_NE(s.important_message(2).find(" with epsilon = 1"), std::string::npos);
   EXPECT_TRUE(messages().empty());
 
-  // Fewer levels draw fewer lines; a hand-over to an overlay not built yet draws none and leaves
-  // the legend as it was.
+  // Fewer levels draw fewer lines; the hand-over to the colour map draws none and empties the
+  // legend.
   menu_item("set_n3_contour_levels").setChecked(true);
   w->n3_input().setText("6");
   EXPECT_LT(line_pixels(draw()), lines);
   EXPECT_EQ(s.ncountourlevels, 6);
-  const std::string legend = s.important_message(2);
   menu_item("draw_solid_colors").setChecked(true);
   EXPECT_EQ(line_pixels(draw()), 0);
-  EXPECT_EQ(s.important_message(2), legend);
+  EXPECT_EQ(s.important_message(2), "");
   menu_item("draw_solid_colors").setChecked(false);
 
   // External contours: no legend; an empty atom range: nothing but the zero map.
