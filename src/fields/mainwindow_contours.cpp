@@ -81,18 +81,7 @@ void MainWindowContours::contour_pass(int64_t resolution, int64_t pass_mode, int
   if (base::platform().mouse_down() || !w.Show_Contours().Checked()) return;
 
   const bool external = w.draw_contours_external().Checked();
-  fields::ChargeChoice choice;
-  choice.renormalize = w.contour_renormalize().Checked();
-  choice.merge = w.merge_charges().Checked();
-  if (w.contour_n1_n2().Checked())
-    choice.atoms = fields::ChargeChoice::Atoms::Range;
-  else if (w.contour_selected(0).Checked())
-    choice.atoms = fields::ChargeChoice::Atoms::Selected;
-  else if (w.contour_selected(1).Checked())
-    choice.atoms = fields::ChargeChoice::Atoms::Unselected;
-  const auto field_integer = [](const std::string& text) { return interact::field_number(text); };
-  choice.n1 = field_integer(w.n1_input().Text());
-  choice.n2 = field_integer(w.n2_input().Text());
+  fields::ChargeChoice choice = charge_choice();
   choice.replacement = replacement_charges();
   const int64_t epsilon = fields::contour_epsilon(w.Cycle().Text());
 
@@ -118,6 +107,22 @@ void MainWindowContours::contour_pass(int64_t resolution, int64_t pass_mode, int
   request.potential_min = grid.potential_min;
   request.epsilon = epsilon;
   draw_levels(grid, request, !external, fields::charge_line_colors(s.Qgrayscale));
+}
+
+fields::ChargeChoice MainWindowContours::charge_choice() {
+  MainWindow& w = self();
+  fields::ChargeChoice choice;
+  choice.renormalize = w.contour_renormalize().Checked();
+  choice.merge = w.merge_charges().Checked();
+  if (w.contour_n1_n2().Checked())
+    choice.atoms = fields::ChargeChoice::Atoms::Range;
+  else if (w.contour_selected(0).Checked())
+    choice.atoms = fields::ChargeChoice::Atoms::Selected;
+  else if (w.contour_selected(1).Checked())
+    choice.atoms = fields::ChargeChoice::Atoms::Unselected;
+  choice.n1 = interact::field_number(w.n1_input().Text());
+  choice.n2 = interact::field_number(w.n2_input().Text());
+  return choice;
 }
 
 bool MainWindowContours::set_contour_pen(int scale) {

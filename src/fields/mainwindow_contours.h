@@ -14,6 +14,7 @@
 
 namespace vextal::fields {
 using ColumnGate = std::function<bool(int64_t column)>;
+struct ChargeChoice;
 struct ContourGrid;
 struct GridShape;
 struct LevelRequest;
@@ -91,6 +92,8 @@ class MainWindowContours {
   /// The missing-charges warning, once per molecule loaded (Qwarning(1), set before the box
   /// opens so a redraw behind it does not open a second).
   void warn_missing_charges(const char* text);
+  /// The charge options and the atom subset (n1 to n2, selected, unselected) of the menus.
+  fields::ChargeChoice charge_choice();
   /// ProgressBar1 at each column, with a yield; false once the mouse button is down.
   fields::ColumnGate progress_gate();
   void protein_pass(int scale);

@@ -48,18 +48,8 @@ void MainWindowContours::carbonyl_pass(int64_t resolution, int64_t pass_mode, in
   }
   if (base::platform().mouse_down() || !w.Show_Contours().Checked()) return;
 
-  fields::ChargeChoice choice;
-  choice.renormalize = w.contour_renormalize().Checked();
-  choice.merge = w.merge_charges().Checked();
-  choice.n1 = n1;
-  choice.n2 = interact::field_number(w.n2_input().Text());
-  if (w.contour_n1_n2().Checked())
-    choice.atoms = fields::ChargeChoice::Atoms::Range;
-  else if (w.contour_selected(0).Checked())
-    choice.atoms = fields::ChargeChoice::Atoms::Selected;
-  else if (w.contour_selected(1).Checked())
-    choice.atoms = fields::ChargeChoice::Atoms::Unselected;
-  else if (w.contour_backbone_COs(3).Checked())
+  fields::ChargeChoice choice = charge_choice();
+  if (choice.atoms == fields::ChargeChoice::Atoms::All && w.contour_backbone_COs(3).Checked())
     choice.atoms = fields::ChargeChoice::Atoms::Appended;
   const int64_t epsilon = fields::contour_epsilon(w.Cycle().Text());
 

@@ -106,6 +106,20 @@ class ContourOverlays : public ::testing::Test {
     return *w->g0.picture();
   }
   ui::Picture& big_frame() { return test::supersampled_frame(*w); }
+  // Six backbone C and O atoms of charge +-0.5 after the 7 atoms of the acetate: the first on
+  // top of atom 1, the rest in a row beside the ion.
+  void append_backbone_row() {
+    core::Globals& g = globals();
+    ASSERT_EQ(g.natoms, 7);
+    g.natoms_total = 13;
+    for (int64_t i = 8; i <= 13; ++i) {
+      g.x[i] = g.x[1] + 1.2 * static_cast<double>(i - 8);
+      g.y[i] = g.y[1] + 3.0;
+      g.z[i] = g.z[1];
+      g.atomcharge[i] = i % 2 ? -0.5 : 0.5;
+      g.atom[i] = i % 2 ? "O " : "C ";
+    }
+  }
   // The grid the overlay contoured, from the positions of the last drawing.
   fields::ContourGrid potential_grid(const fields::ChargeChoice& c) {
     const core::Globals& g = globals();
@@ -337,15 +351,7 @@ TEST_F(ContourOverlays, AppendedCarbonylsFollowTheFramesZoomAndCarryTheirCharges
   open_mopac("mopac/acetate_charge.out");
   core::Globals& g = globals();
   ASSERT_EQ(g.natoms, 7);
-  g.natoms_total = 13;
-  // Six backbone atoms: the first on top of atom 1, the rest in a row beside the ion.
-  for (int64_t i = 8; i <= 13; ++i) {
-    g.x[i] = g.x[1] + 1.2 * static_cast<double>(i - 8);
-    g.y[i] = g.y[1] + 3.0;
-    g.z[i] = g.z[1];
-    g.atomcharge[i] = i % 2 ? -0.5 : 0.5;
-    g.atom[i] = i % 2 ? "O " : "C ";
-  }
+  append_backbone_row();
   g.y[8] = g.y[1];
   w->state().image_magnification = 2.0;
   menu_item("contour_backbone_COs", 1).setChecked(true);
@@ -442,13 +448,7 @@ class ButtonDown : public base::RecordingPlatform {
 TEST_F(ContourOverlays, SupersampledCarbonylContoursAndTheirWaysOut) {
   open_mopac("mopac/acetate_charge.out");
   core::Globals& g = globals();
-  g.natoms_total = 13;
-  for (int64_t i = 8; i <= 13; ++i) {
-    g.x[i] = g.x[1] + 1.2 * static_cast<double>(i - 8);
-    g.y[i] = g.y[1] + 3.0;
-    g.z[i] = g.z[1];
-    g.atomcharge[i] = i % 2 ? -0.5 : 0.5;
-  }
+  append_backbone_row();
   menu_item("contour_backbone_COs", 3).setChecked(true);
   draw();
   core::MainWindowState& s = w->state();
