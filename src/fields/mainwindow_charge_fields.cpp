@@ -50,7 +50,7 @@ void MainWindowChargeFields::colour_pass(int64_t resolution, int scale) {
 void MainWindowChargeFields::plot_2d_array(const std::vector<double>& values, int64_t ncolumns,
                                            int64_t nrows, int64_t, int64_t gain, bool) {
   MainWindow& w = self();
-  ui::Picture* frame = w.g0.picture();
+  ui::Picture* frame = w.overlay_picture();
   if (frame == nullptr || ncolumns < 1 || nrows < 1 ||
       values.size() < static_cast<size_t>(ncolumns * nrows))
     return;

@@ -64,6 +64,21 @@ void MainWindowContours::set_frame_projection(const render::Projection* p) {
     m_frame_projection.reset();
 }
 
+ui::Picture* MainWindowContours::overlay_picture() {
+  return m_overlay_picture != nullptr ? m_overlay_picture : self().g0.picture();
+}
+
+void MainWindowContours::with_overlay_picture(ui::Picture& p,
+                                              const std::function<void()>& overlay) {
+  struct Restore {
+    ui::Picture*& target;
+    ui::Picture* before;
+    ~Restore() { target = before; }
+  } restore{m_overlay_picture, m_overlay_picture};
+  m_overlay_picture = &p;
+  overlay();
+}
+
 void MainWindowContours::warn_missing_charges(const char* text) {
   core::MainWindowState& s = self().state();
   if (globals().Qcharges || s.Qwarning(1)) return;
@@ -127,7 +142,7 @@ fields::ChargeChoice MainWindowContours::charge_choice() {
 
 bool MainWindowContours::set_contour_pen(int scale) {
   MainWindow& w = self();
-  ui::Picture* frame = w.g0.picture();
+  ui::Picture* frame = w.overlay_picture();
   if (frame == nullptr) return false;
   ui::Graphics& gr = frame->graphics();
   // A pen of no width draws nothing.
@@ -181,7 +196,7 @@ void MainWindowContours::draw_levels(const fields::ContourGrid& grid,
     base::platform().yield_point();
     return !base::platform().mouse_down();
   };
-  ui::Picture* frame = w.g0.picture();
+  ui::Picture* frame = w.overlay_picture();
   if (frame == nullptr) return;
   ui::Graphics& gr = frame->graphics();
   for (const fields::ContourSegment& seg :

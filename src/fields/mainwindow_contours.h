@@ -23,6 +23,10 @@ struct PotentialSettings;
 struct ScreenCharge;
 }  // namespace vextal::fields
 
+namespace vextal::ui {
+class Picture;
+}
+
 namespace vextal::app {
 
 class MainWindow;
@@ -52,6 +56,11 @@ class MainWindowContours {
   /// The map of the frame being drawn, while a renderer that projects with one draws it
   /// (null: none, and the carbonyl contours fit the molecule themselves).
   void set_frame_projection(const render::Projection* p);
+  /// The picture the overlays draw into: g0, or the one a renderer hands its hook while it
+  /// draws into a picture of its own (the compare renderer's supersampled frame).
+  ui::Picture* overlay_picture();
+  /// Runs overlay with p as the overlay picture, then puts g0 back.
+  void with_overlay_picture(ui::Picture& p, const std::function<void()>& overlay);
   /// The potential of the charged atoms of the selected residues over a ribbon picture, on a
   /// grid of one point per 4 canvas pixels; their count shows in Gradient, their net charge in
   /// hof. The high-resolution twin draws into a g0 four times the canvas, with the same values.
@@ -86,6 +95,7 @@ class MainWindowContours {
   const base::Array<double>* replacement_charges();
   base::Array<double> m_replaced_from;  // the charges the replacement was computed from
   std::optional<render::Projection> m_frame_projection;
+  ui::Picture* m_overlay_picture = nullptr;
   void contour_pass(int64_t resolution, int64_t pass_mode, int scale);
   void pair_pass(int64_t resolution, int scale);
   void carbonyl_pass(int64_t resolution, int64_t pass_mode, int scale);

@@ -188,6 +188,17 @@ TEST_F(ContourOverlays, DispatchTakesTheFirstOverlayTheSettingsAsk) {
   EXPECT_EQ(s.ncountourlevels, 36);
 }
 
+TEST_F(ContourOverlays, CompareRendererContoursItsSupersampledFrame) {
+  open_mopac("mopac/formaldehyde_zmat.out");
+  core::MainWindowState& s = w->state();
+  s.ncountourlevels = 0;
+  s.important_message(2).clear();
+  w->drawmol_compare();
+  EXPECT_EQ(s.ncountourlevels, 40);
+  EXPECT_EQ(s.important_message(2).rfind("Contours: {0, +-", 0), 0u);
+  EXPECT_EQ(s.last_frame_scale, 4);
+}
+
 TEST_F(ContourOverlays, RealChargesGiveTheSignOfTheIonFarAway) {
   struct Case {
     const char* file;
