@@ -11,6 +11,7 @@
 
 #include "app/menu_bar.h"
 #include "base/color.h"
+#include "base/text.h"
 #include "base/platform.h"
 #include "core/globals.h"
 #include "fields/contour_charges.h"
@@ -379,6 +380,17 @@ TEST_F(ContourOverlays, AppendedCarbonylsFollowTheFramesZoomAndCarryTheirCharges
   only.atoms = fields::ChargeChoice::Atoms::Appended;
   only.merge = true;
   Menu().choose(menu_item("merge_charges"));
+  // The methyl carbon takes its hydrogens' charges (-0.598326 + 0.401385, read to four
+  // decimals); they keep none.
+  const std::vector<double> merged = fields::contour_charges(g, 7, only);
+  int64_t methyl = 0;
+  for (int64_t i = 1; i <= 7; ++i) {
+    if (base::Trim(g.atom[i]) == "H") {
+      EXPECT_EQ(merged[static_cast<size_t>(i)], 0.0) << i;
+    }
+    if (std::fabs(merged[static_cast<size_t>(i)] + 0.196941) < 1e-4) methyl = i;
+  }
+  EXPECT_GT(methyl, 0);
   const std::vector<fields::ScreenCharge> s = fields::contour_screen_charges(g, 13, only);
   ASSERT_EQ(s.size(), 6u);
   for (size_t k = 0; k < 6; ++k) EXPECT_EQ(std::fabs(s[k].q), 0.5);
@@ -493,6 +505,14 @@ TEST_F(ContourOverlays, SupersampledCarbonylContoursAndTheirWaysOut) {
   EXPECT_EQ(s.ncountourlevels, 7);
   EXPECT_EQ(w->ProgressBar1().Value(), 3);
   EXPECT_EQ(count(quiet, red) + count(quiet, blue), 0);
+
+  // Contours off: placed anew too, and nothing drawn.
+  menu_item("Show_Contours").setChecked(false);
+  g.igx[9] = -5;
+  w->plot_contour_hr(4, 1);
+  EXPECT_GT(g.igx[9], 0);
+  EXPECT_EQ(s.ncountourlevels, 7);
+  menu_item("Show_Contours").setChecked(true);
 
   // The button held down: the atoms are placed anew and nothing else happens.
   g.igx[9] = -5;

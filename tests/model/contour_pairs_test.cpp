@@ -13,6 +13,7 @@
 #include "fields/contour_grid.h"
 #include "fields/contour_levels.h"
 #include "fields/contour_pairs.h"
+#include "fields/contour_switches.h"
 #include "fields/contour_trace.h"
 
 namespace vextal::fields {
@@ -68,6 +69,13 @@ TEST(ContourPairs, SourcesFollowTheShownRowsInListOrder) {
   EXPECT_TRUE(pair_sources(g, {true, true, true}).empty());
   g.natreps = 50;  // past the list's rows: only the rows it has
   EXPECT_EQ(pair_sources(g, {true, true, false}).size(), 15u);
+}
+
+TEST(ContourEpsilon, WholeAtLeastOneAndBoundedSoSumsStayExact) {
+  const std::pair<const char*, int64_t> cases[] = {
+      {"", 1}, {"0", 1}, {"0.5", 1}, {"-3", 1}, {"abc", 1}, {"2.9", 2}, {"81", 81},
+      {"1e30", 1000000000}, {"inf", 1}};
+  for (const auto& [text, eps] : cases) EXPECT_EQ(contour_epsilon(text), eps) << text;
 }
 
 TEST(ContourPairs, EveryPairTakenWithNoCapOnTheSources) {
