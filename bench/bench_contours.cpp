@@ -137,7 +137,8 @@ void BM_ContourCanvasGrid(benchmark::State& state) {
   fields::ContourGrid g;
   for (auto _ : state) {
     if (state.range(0) == 0) {
-      fields::evaluate_grid(q, p, s, g, [](int64_t) { return true; }, 1);
+      fields::evaluate_grid(
+          q, p, s, g, [](int64_t) { return true; }, 1);
       benchmark::DoNotOptimize(g.values.data());
     } else {
       std::vector<double> v = plain_loop(q, p, s);
@@ -207,8 +208,8 @@ std::vector<fields::ScreenCharge> carbonyl_charges() {
 }
 
 // The same terms in the same order over plain Double arrays.
-std::vector<double> bare_loop(const std::vector<fields::ScreenCharge>& q, const fields::GridShape& s,
-                              double offset) {
+std::vector<double> bare_loop(const std::vector<fields::ScreenCharge>& q,
+                              const fields::GridShape& s, double offset) {
   std::vector<double> x, y, c;
   for (const fields::ScreenCharge& a : q) x.push_back(a.x), y.push_back(a.y), c.push_back(a.q);
   std::vector<double> v;
@@ -233,16 +234,16 @@ void BM_CarbonylGrid(benchmark::State& state) {
   const std::vector<fields::ScreenCharge> q = carbonyl_charges();
   if (!have(state, q)) return;
   const bool colours = state.range(1) != 0;
-  const fields::GridShape s = colours ? fields::grid_shape(600, 400, 4, 1, true)
-                                      : fields::grid_shape(550, 450, 4, 4);
+  const fields::GridShape s =
+      colours ? fields::grid_shape(600, 400, 4, 1, true) : fields::grid_shape(550, 450, 4, 4);
   fields::ContourGrid g;
   for (auto _ : state) {
     if (state.range(0) == 1) {
       std::vector<double> v = bare_loop(q, s, 20);
       benchmark::DoNotOptimize(v.data());
     } else {
-      fields::evaluate_grid(q, {1, 1, false, false}, s, g, [](int64_t) { return true; },
-                            state.range(0) == 0 ? 1 : 0);
+      fields::evaluate_grid(
+          q, {1, 1, false, false}, s, g, [](int64_t) { return true; }, state.range(0) == 0 ? 1 : 0);
       benchmark::DoNotOptimize(g.values.data());
     }
   }

@@ -38,8 +38,8 @@ render::Projection carbonyl_fit(const core::Globals& g, int64_t width, int64_t h
   int64_t ixmax = 0, iymin = 12345;
   for (int64_t i = 1; i <= n; ++i) {
     ixmax = std::max(ixmax, p.edge + base::itrunc(sxw * (g.x[i] - p.xmin) / p.dx));
-    iymin = std::min(iymin, base::itrunc(static_cast<double>(height - p.edge) -
-                                         syh * (g.y[i] - p.ymin) / p.dy));
+    iymin = std::min(
+        iymin, base::itrunc(static_cast<double>(height - p.edge) - syh * (g.y[i] - p.ymin) / p.dy));
   }
   p.x_offset = base::itrunc(static_cast<double>(width - ixmax) * 0.5);
   p.y_offset = base::itrunc(static_cast<double>(iymin) * 0.5);

@@ -51,7 +51,8 @@ ContourLevels contour_levels(const LevelRequest& r) {
     legend += r.pomsym + base::str(three_digits(unit * k * k * k / divisor)) + ", ";
   const double nd = static_cast<double>(n);
   legend += " ... , " + r.pomsym +
-            base::format(three_digits(unit * nd * nd * nd / divisor), "###,###,###,#00") + " J/mol}";
+            base::format(three_digits(unit * nd * nd * nd / divisor), "###,###,###,#00") +
+            " J/mol}";
   if (out.t < 0 || r.epsilon_in_legend)
     legend += " with epsilon = " + base::str_integer(std::max<int64_t>(1, r.epsilon));
   out.legend = legend;

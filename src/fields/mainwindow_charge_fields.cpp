@@ -58,9 +58,9 @@ void MainWindowChargeFields::plot_2d_array(const std::vector<double>& values, in
   ui::Picture field(ncolumns, nrows);
   for (int64_t c = 1; c <= ncolumns; ++c)
     for (int64_t r = 1; r <= nrows; ++r)
-      field.setPixel(c - 1, r - 1,
-                     fields::painter_colour(values[static_cast<size_t>((c - 1) * nrows + r - 1)],
-                                            top, gain));
+      field.setPixel(
+          c - 1, r - 1,
+          fields::painter_colour(values[static_cast<size_t>((c - 1) * nrows + r - 1)], top, gain));
   frame->graphics().DrawPicture(field, 0, 0, static_cast<double>(frame->Width()),
                                 static_cast<double>(frame->Height()), 0, 0,
                                 static_cast<double>(ncolumns), static_cast<double>(nrows));

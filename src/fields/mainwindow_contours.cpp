@@ -56,7 +56,6 @@ void MainWindowContours::plot_contour_hr(int64_t resolution, int64_t pass_mode) 
   contour_pass(resolution, pass_mode, 4);
 }
 
-
 void MainWindowContours::set_frame_projection(const render::Projection* p) {
   if (p != nullptr)
     m_frame_projection = *p;

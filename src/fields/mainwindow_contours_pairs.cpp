@@ -14,9 +14,7 @@ namespace vextal::app {
 
 void MainWindowContours::plot_contour_repulsion(int64_t resolution) { pair_pass(resolution, 1); }
 
-void MainWindowContours::plot_contour_repulsion_hr(int64_t resolution) {
-  pair_pass(resolution, 4);
-}
+void MainWindowContours::plot_contour_repulsion_hr(int64_t resolution) { pair_pass(resolution, 4); }
 
 void MainWindowContours::pair_pass(int64_t resolution, int scale) {
   MainWindow& w = self();

@@ -11,8 +11,8 @@
 
 #include "app/menu_bar.h"
 #include "base/color.h"
-#include "base/text.h"
 #include "base/platform.h"
+#include "base/text.h"
 #include "core/globals.h"
 #include "fields/contour_charges.h"
 #include "fields/contour_grid.h"
@@ -46,10 +46,9 @@ int64_t count(const ui::Picture& p, F is) {
   return n;
 }
 
-constexpr const char* kMarks[] = {"Show_Contours",         "draw_solid_colors",
-                                  "draw_contours_external", "set_n3_contour_levels",
-                                  "contour_n1_n2",          "contour_renormalize",
-                                  "merge_charges"};
+constexpr const char* kMarks[] = {
+    "Show_Contours", "draw_solid_colors",   "draw_contours_external", "set_n3_contour_levels",
+    "contour_n1_n2", "contour_renormalize", "merge_charges"};
 
 class ContourOverlays : public ::testing::Test {
  protected:
@@ -147,10 +146,14 @@ TEST_F(ContourOverlays, DispatchTakesTheFirstOverlayTheSettingsAsk) {
       {"only 'exclude' with appended atoms", {{"contour_backbone_COs", 2}}, true, false, 40},
       {"carbonyl before colours",
        {{"contour_backbone_COs", 3}, {"draw_solid_colors", -1}},
-       true, false, 41},
+       true,
+       false,
+       41},
       {"colours before pairs",
        {{"draw_solid_colors", -1}, {"show_repulsions_attractions", 1}},
-       false, false, 0},
+       false,
+       false,
+       0},
       {"pairs before orbitals", {{"show_repulsions_attractions", 10}}, false, true, 36},
       {"orbitals", {}, false, true, 0},
   };
@@ -205,7 +208,8 @@ TEST_F(ContourOverlays, RealChargesGiveTheSignOfTheIonFarAway) {
     const char* file;
     double sign;
   };
-  for (const Case& c : {Case{"mopac/acetate_charge.out", -1}, Case{"mopac/ammonium_charge_zmat.out", 1}}) {
+  for (const Case& c :
+       {Case{"mopac/acetate_charge.out", -1}, Case{"mopac/ammonium_charge_zmat.out", 1}}) {
     SCOPED_TRACE(c.file);
     open_mopac(c.file);
     const ui::Picture& frame = draw();
@@ -424,7 +428,8 @@ TEST_F(ContourOverlays, ColourMapPaintsTheWholeFrameRedAndBlue) {
     return c.red() == 255 && c.green() == c.blue() && c.green() < 255;
   };
   EXPECT_TRUE(red_side(frame.Pixel(1, 1)))
-      << frame.Pixel(1, 1).red() << " " << frame.Pixel(1, 1).green() << " " << frame.Pixel(1, 1).blue();
+      << frame.Pixel(1, 1).red() << " " << frame.Pixel(1, 1).green() << " "
+      << frame.Pixel(1, 1).blue();
 
   // Four times the canvas, through the supersampled dispatcher.
   ui::Picture& big = big_frame();

@@ -2,6 +2,8 @@
 // the whole molecule to the picture, the potential in picture pixels, the centring and scaling
 // of the map and the painter's colours; and the traced lines against analytic contours.
 
+#include "fields/contour_colour_map.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 
 #include "core/globals.h"
 #include "fields/contour_carbonyl.h"
-#include "fields/contour_colour_map.h"
 #include "fields/contour_grid.h"
 #include "fields/contour_levels.h"
 #include "fields/contour_trace.h"
@@ -25,9 +26,9 @@ TEST(ColourMapGrid, SixWideningsAndNoMore) {
     int64_t step, columns, rows;
   };
   const Case cases[] = {
-      {600, 400, 4, 1, 4, 150, 100},  {600, 400, 0, 1, 6, 100, 66},
-      {2000, 1000, 4, 1, 5, 400, 200}, {5000, 1000, 4, 1, 10, 500, 100},
-      {600, 400, 4, 4, 16, 150, 100}, {2000, 1000, 4, 4, 17, 470, 235},
+      {600, 400, 4, 1, 4, 150, 100},    {600, 400, 0, 1, 6, 100, 66},
+      {2000, 1000, 4, 1, 5, 400, 200},  {5000, 1000, 4, 1, 10, 500, 100},
+      {600, 400, 4, 4, 16, 150, 100},   {2000, 1000, 4, 4, 17, 470, 235},
       {5000, 1000, 4, 4, 22, 909, 181},
   };
   for (const Case& c : cases) {
@@ -43,8 +44,11 @@ TEST(SupersampledCarbonylGrid, StepsOnA550By450Canvas) {
   struct Case {
     int64_t w, resolution, step, columns, rows;
   };
-  const Case cases[] = {{550, 4, 16, 137, 112}, {550, 24, 96, 22, 18}, {550, 0, 24, 91, 75},
-                        {550, 2, 8, 275, 225},  {550, 1, 6, 366, 300}};
+  const Case cases[] = {{550, 4, 16, 137, 112},
+                        {550, 24, 96, 22, 18},
+                        {550, 0, 24, 91, 75},
+                        {550, 2, 8, 275, 225},
+                        {550, 1, 6, 366, 300}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.resolution);
     const GridShape s = grid_shape(c.w, 450, c.resolution, 4);
@@ -144,11 +148,11 @@ TEST(ColourMapPainter, RedWhiteBlueOnTheLargestValue) {
     base::Color c;
   };
   const Case cases[] = {
-      {1, 1, base::rgb(255, 0, 0)},     {0.5, 1, base::rgb(255, 128, 128)},
-      {-0.5, 1, base::rgb(128, 128, 255)}, {0.003, 1, base::rgb(255, 255, 255)},
+      {1, 1, base::rgb(255, 0, 0)},          {0.5, 1, base::rgb(255, 128, 128)},
+      {-0.5, 1, base::rgb(128, 128, 255)},   {0.003, 1, base::rgb(255, 255, 255)},
       {-0.003, 1, base::rgb(255, 255, 255)}, {0, 1, base::rgb(255, 255, 255)},
-      {-1, 1, base::rgb(0, 0, 255)},    {-3, 1, base::rgb(0, 0, 255)},
-      {0.25, 0.25, base::rgb(255, 0, 0)}, {-0.25, 0.25, base::rgb(0, 0, 255)},
+      {-1, 1, base::rgb(0, 0, 255)},         {-3, 1, base::rgb(0, 0, 255)},
+      {0.25, 0.25, base::rgb(255, 0, 0)},    {-0.25, 0.25, base::rgb(0, 0, 255)},
       {NAN, 1, base::rgb(255, 255, 255)},
   };
   for (const Case& c : cases) EXPECT_EQ(painter_colour(c.v, c.top), c.c) << c.v << "/" << c.top;
@@ -175,8 +179,8 @@ TEST(ContourTraceAnalytic, OneChargeGivesCirclesWhereTheyBelong) {
     for (const ContourSegment& seg : trace_contours(g, {v}, {base::Color{}})) {
       for (const auto& [x, y] : {std::pair{seg.x1, seg.y1}, {seg.x2, seg.y2}}) {
         // Within a pixel of the circle, and a pixel more for the truncation to whole pixels.
-        EXPECT_NEAR(std::hypot(static_cast<double>(x) - 1200, static_cast<double>(y) - 800),
-                    radius, 2.0);
+        EXPECT_NEAR(std::hypot(static_cast<double>(x) - 1200, static_cast<double>(y) - 800), radius,
+                    2.0);
         ++checked;
       }
     }

@@ -1,5 +1,7 @@
-// The pair-field and carbonyl pieces of the contour engine: pair sources and their field, the
+// The pair-field and carbonyl share of the contour engine: pair sources and their field, the
 // levels and legends of those overlays, and the placement of appended backbone atoms.
+
+#include "fields/contour_pairs.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,6 @@
 #include "fields/contour_charges.h"
 #include "fields/contour_grid.h"
 #include "fields/contour_levels.h"
-#include "fields/contour_pairs.h"
 #include "fields/contour_switches.h"
 #include "fields/contour_trace.h"
 
@@ -73,8 +74,8 @@ TEST(ContourPairs, SourcesFollowTheShownRowsInListOrder) {
 
 TEST(ContourEpsilon, WholeAtLeastOneAndBoundedSoSumsStayExact) {
   const std::pair<const char*, int64_t> cases[] = {
-      {"", 1}, {"0", 1}, {"0.5", 1}, {"-3", 1}, {"abc", 1}, {"2.9", 2}, {"81", 81},
-      {"1e30", 1000000000}, {"inf", 1}};
+      {"", 1},    {"0", 1},   {"0.5", 1},           {"-3", 1}, {"abc", 1},
+      {"2.9", 2}, {"81", 81}, {"1e30", 1000000000}, {"inf", 1}};
   for (const auto& [text, eps] : cases) EXPECT_EQ(contour_epsilon(text), eps) << text;
 }
 
@@ -147,7 +148,8 @@ TEST(ContourPairLevels, InnerLevelsDroppedAndLegendInThousandths) {
   EXPECT_EQ(contour_levels(r).values.size(), 2u);
   // The high-resolution twin: the potential's heading and epsilon, still in thousandths.
   l = contour_levels(request(true, false));
-  EXPECT_EQ(l.legend, "Contours: {0, +-0.347, +-2.78, +-9.38,  ... , +-2,780 J/mol} with epsilon = 1");
+  EXPECT_EQ(l.legend,
+            "Contours: {0, +-0.347, +-2.78, +-9.38,  ... , +-2,780 J/mol} with epsilon = 1");
 }
 
 TEST(ContourCarbonylLevels, ZeroLevelInTheMiddleButNeverAlone) {
@@ -156,7 +158,8 @@ TEST(ContourCarbonylLevels, ZeroLevelInTheMiddleButNeverAlone) {
   ASSERT_EQ(l.values.size(), 41u);
   EXPECT_EQ(l.values[20], 0.0);
   EXPECT_EQ(l.shades[20], base::rgb(0, 170, 110));
-  EXPECT_EQ(l.legend, "Contours: {0, +-347, +-2780, +-9380,  ... , +-2,780,000 J/mol} with epsilon = 1");
+  EXPECT_EQ(l.legend,
+            "Contours: {0, +-347, +-2780, +-9380,  ... , +-2,780,000 J/mol} with epsilon = 1");
   r.n3_checked = true;
   r.n3 = 5;
   EXPECT_EQ(contour_levels(r).values.size(), 5u);
