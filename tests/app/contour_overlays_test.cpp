@@ -203,6 +203,18 @@ TEST_F(ContourOverlays, CompareRendererContoursItsSupersampledFrame) {
   EXPECT_EQ(s.last_frame_scale, 4);
 }
 
+TEST_F(ContourOverlays, CreationViewContoursItsFrame) {
+  open_mopac("mopac/formaldehyde_zmat.out");
+  core::MainWindowState& s = w->state();
+  s.Qcreation_mode = true;
+  s.ncountourlevels = 0;
+  s.nresolution = 4;
+  w->drawmol_creation();
+  s.Qcreation_mode = false;
+  EXPECT_EQ(s.ncountourlevels, 40);
+  EXPECT_GT(count(*w->g0.picture(), red) + count(*w->g0.picture(), blue), 100);
+}
+
 TEST_F(ContourOverlays, RealChargesGiveTheSignOfTheIonFarAway) {
   struct Case {
     const char* file;
