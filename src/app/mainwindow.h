@@ -22,6 +22,7 @@
 #include "edit/mainwindow_create.h"
 #include "edit/mainwindow_cleanup.h"
 #include "edit/mainwindow_polyene.h"
+#include "fields/mainwindow_charge_fields.h"
 #include "fields/mainwindow_contours.h"
 #include "fields/mainwindow_fields.h"
 #include "fields/mainwindow_orbitals.h"
@@ -98,7 +99,9 @@ class MainWindow : public ui::Window,
                    // Pi-orbital contour commands and plots.
                    public MainWindowOrbitals,
                    // Polyene bond-order reversal and corkscrew distortion.
-                   public MainWindowPolyene {
+                   public MainWindowPolyene,
+                   // The charge-field colour map.
+                   public MainWindowChargeFields {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -90,6 +90,12 @@ void MainWindowDraw::draw_frame(bool hover) {
   render::FrameHooks hooks;
   // The charge contour map, into the frame the renderer drew (w.g0).
   hooks.plot_contour = [&w](ui::Picture&, int64_t step, int64_t mode) { w.plot_contour(step, mode); };
+  // The contours of appended backbone atoms place them with the frame's map, for this frame only.
+  hooks.projected = [&w](const render::Projection& p) { w.set_frame_projection(&p); };
+  struct ForgetProjection {
+    MainWindow& w;
+    ~ForgetProjection() { w.set_frame_projection(nullptr); }
+  } forget{w};
   const render::FrameResult result =
       render::drawmolfancy_default(g, w.state(), s, w.g0, hooks);
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");

@@ -25,9 +25,10 @@ std::vector<double> contour_charges(const core::Globals& g, int64_t count, const
     for (int64_t i = 1; i <= count; ++i) sum += at_or(own, i, 0.0);
     mean = sum / static_cast<double>(count);
   }
+  const int64_t merged = c.merge && c.replacement == nullptr ? g.atomcharge_merged.ubound() - 5 : 0;
   for (int64_t i = 1; i <= count; ++i) {
     double v = at_or(own, i, 0.0);
-    if (c.merge && c.replacement == nullptr) v = at_or(g.atomcharge_merged, i, v);
+    if (i <= merged) v = g.atomcharge_merged[i];
     q[static_cast<size_t>(i)] = v - mean;
   }
   return q;
@@ -48,6 +49,9 @@ std::vector<ScreenCharge> contour_screen_charges(const core::Globals& g, int64_t
         break;
       case ChargeChoice::Atoms::Unselected:
         in = !at_or(g.selected, i, false);
+        break;
+      case ChargeChoice::Atoms::Appended:
+        in = i > g.natoms;
         break;
       case ChargeChoice::Atoms::All:
         break;

@@ -17,7 +17,8 @@ namespace vextal::fields {
 struct ChargeChoice {
   bool renormalize = false;  ///< charges minus their mean (over the unmerged charges)
   bool merge = false;        ///< hydrogen charges merged onto their heavy atoms
-  enum class Atoms { All, Range, Selected, Unselected } atoms = Atoms::All;
+  /// Appended: only the backbone C=O atoms held after the molecule's own (i > natoms).
+  enum class Atoms { All, Range, Selected, Unselected, Appended } atoms = Atoms::All;
   int64_t n1 = 0, n2 = 0;  ///< the range, both ends included (Atoms::Range)
   /// Charges to contour in place of Globals::atomcharge (the stabilisation energies); null for
   /// the molecule's own charges.
@@ -25,8 +26,10 @@ struct ChargeChoice {
 };
 
 /// The charge of atoms 1..count to contour: from atomcharge (or the replacement), the merged
-/// charge where merging is on and atomcharge_merged holds the atom, less the mean of the
-/// unmerged charges while renormalising. Atoms beyond an array's bound count as 0.
+/// charge where merging is on and the merge covered the atom, less the mean of the unmerged
+/// charges while renormalising. The merge covers atoms 1 to the merged list's bound less 5
+/// (the molecule it was made for); atoms above it, the appended C=O atoms among them, keep
+/// their own charge. Atoms beyond an array's bound count as 0.
 std::vector<double> contour_charges(const core::Globals& g, int64_t count, const ChargeChoice& c);
 
 /// The charges of the atoms 1..count that take part, in atom order, at their last projected

@@ -64,7 +64,8 @@ struct Sweep {
 
 }  // namespace
 
-GridShape grid_shape(int64_t canvas_width, int64_t canvas_height, int64_t resolution, int scale) {
+GridShape grid_shape(int64_t canvas_width, int64_t canvas_height, int64_t resolution, int scale,
+                     bool six_tries) {
   GridShape g;
   g.width = static_cast<double>(scale * std::max<int64_t>(0, canvas_width));
   g.height = static_cast<double>(scale * std::max<int64_t>(0, canvas_height));
@@ -81,7 +82,7 @@ GridShape grid_shape(int64_t canvas_width, int64_t canvas_height, int64_t resolu
     g.columns = count(g.width, step);
     g.rows = count(g.height, step);
   }
-  while (too_large(g.columns, g.rows)) {
+  while (!six_tries && too_large(g.columns, g.rows)) {
     ++step;
     g.columns = count(g.width, step);
     g.rows = count(g.height, step);
@@ -91,12 +92,11 @@ GridShape grid_shape(int64_t canvas_width, int64_t canvas_height, int64_t resolu
 }
 
 double grid_x(const GridShape& s, int64_t c) {
-  return s.columns > 1 ? s.width / static_cast<double>(s.columns - 1) * static_cast<double>(c - 1)
-                       : 0.0;
+  return static_cast<double>(c) * static_cast<double>(s.step);
 }
 
 double grid_y(const GridShape& s, int64_t r) {
-  return s.rows > 1 ? s.height / static_cast<double>(s.rows - 1) * static_cast<double>(r - 1) : 0.0;
+  return static_cast<double>(r) * static_cast<double>(s.step);
 }
 
 double potential_at(const std::vector<ScreenCharge>& charges, const PotentialSettings& p, double x,
@@ -119,9 +119,8 @@ double potential_at(const std::vector<ScreenCharge>& charges, const PotentialSet
   return s * f * scale;
 }
 
-bool evaluate_grid(const std::vector<ScreenCharge>& charges, const PotentialSettings& p,
-                   const GridShape& shape, ContourGrid& out, const ColumnGate& gate,
-                   unsigned threads) {
+bool fill_grid(const GridShape& shape, ContourGrid& out, const ColumnFill& fill, double terms,
+               const ColumnGate& gate, unsigned threads) {
   out.shape = shape;
   out.potential_min = out.potential_max = 0;
   const int64_t columns = std::max<int64_t>(0, shape.columns);
@@ -129,21 +128,7 @@ bool evaluate_grid(const std::vector<ScreenCharge>& charges, const PotentialSett
   out.values.assign(static_cast<size_t>(columns * rows), 0.0);
   if (columns < 1) return true;
 
-  Sweep sweep{p, shape, {}, {}, {}, {}, {}, 0, 0};
-  const double scale = p.scale;
-  sweep.added = static_cast<double>(20 * p.scale * std::max<int64_t>(1, p.epsilon));
-  sweep.offset = sweep.added * 0.005 / scale;
-  for (const ScreenCharge& a : charges) {
-    sweep.x.push_back(a.x);
-    sweep.y.push_back(a.y);
-    sweep.depth2.push_back(p.use_depth ? a.depth * a.depth : 0.0);
-    sweep.q.push_back(a.q);
-  }
-  for (int64_t r = 1; r <= rows; ++r) sweep.ys.push_back(grid_y(shape, r));
-
   unsigned workers = threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
-  const double terms = static_cast<double>(columns) * static_cast<double>(rows) *
-                       static_cast<double>(charges.size());
   if (terms < kThreadedTerms) workers = 1;
   workers = std::min<unsigned>(workers, static_cast<unsigned>(std::min<int64_t>(columns, 16)));
 
@@ -152,7 +137,6 @@ bool evaluate_grid(const std::vector<ScreenCharge>& charges, const PotentialSett
   std::atomic<int64_t> next{1};
   std::atomic<bool> stop{false};
   const auto work = [&](bool gated) {
-    std::vector<double> s, f;
     for (;;) {
       if (stop.load(std::memory_order_relaxed)) return;
       const int64_t c = next.fetch_add(1);
@@ -161,7 +145,7 @@ bool evaluate_grid(const std::vector<ScreenCharge>& charges, const PotentialSett
         stop = true;
         return;
       }
-      sweep.column(c, out.values.data() + (c - 1) * rows, s, f);
+      fill(c, out.values.data() + (c - 1) * rows);
     }
   };
   {
@@ -175,6 +159,30 @@ bool evaluate_grid(const std::vector<ScreenCharge>& charges, const PotentialSett
     out.potential_min = std::min(v, out.potential_min);
   }
   return true;
+}
+
+bool evaluate_grid(const std::vector<ScreenCharge>& charges, const PotentialSettings& p,
+                   const GridShape& shape, ContourGrid& out, const ColumnGate& gate,
+                   unsigned threads) {
+  Sweep sweep{p, shape, {}, {}, {}, {}, {}, 0, 0};
+  const double scale = p.scale;
+  sweep.added = static_cast<double>(20 * p.scale * std::max<int64_t>(1, p.epsilon));
+  sweep.offset = sweep.added * 0.005 / scale;
+  for (const ScreenCharge& a : charges) {
+    sweep.x.push_back(a.x);
+    sweep.y.push_back(a.y);
+    sweep.depth2.push_back(p.use_depth ? a.depth * a.depth : 0.0);
+    sweep.q.push_back(a.q);
+  }
+  for (int64_t r = 1; r <= shape.rows; ++r) sweep.ys.push_back(grid_y(shape, r));
+  const double terms = static_cast<double>(std::max<int64_t>(0, shape.columns)) *
+                       static_cast<double>(std::max<int64_t>(0, shape.rows)) *
+                       static_cast<double>(charges.size());
+  const auto column = [&sweep](int64_t c, double* values) {
+    thread_local std::vector<double> s, f;
+    sweep.column(c, values, s, f);
+  };
+  return fill_grid(shape, out, column, terms, gate, threads);
 }
 
 }  // namespace vextal::fields

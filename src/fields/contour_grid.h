@@ -25,11 +25,14 @@ struct GridShape {
 /// The grid over a canvas of canvas_width x canvas_height pixels drawn at scale (1 or 4).
 /// The spacing is scale x resolution picture pixels, or 6 x scale for resolution 0; while the
 /// grid would hold more than 480 x 320 points it is widened (by 1, 2, ... 6 pixels, then by one
-/// pixel at a time) until both counts fit. A negative resolution counts as 0.
-GridShape grid_shape(int64_t canvas_width, int64_t canvas_height, int64_t resolution, int scale);
+/// pixel at a time) until both counts fit. A negative resolution counts as 0. With six_tries
+/// the widening stops after the sixth pixel, fitting or not (the colour map, whose grid is
+/// sized to its counts).
+GridShape grid_shape(int64_t canvas_width, int64_t canvas_height, int64_t resolution, int scale,
+                     bool six_tries = false);
 
-/// Where grid point (c, r), both from 1, lies on the picture: the first and last points sit on
-/// the picture's edges. A grid of one column (row) lies at x = 0 (y = 0).
+/// Where grid point (c, r), both from 1, lies on the picture: (c x step, r x step). A point is
+/// drawn where it was sampled, so the lines stay on the field whatever the size search did.
 double grid_x(const GridShape& s, int64_t c);
 double grid_y(const GridShape& s, int64_t r);
 
@@ -69,6 +72,17 @@ double potential_at(const std::vector<ScreenCharge>& charges, const PotentialSet
 /// Called on the calling thread before each block of columns with the first column of the
 /// block (from 1); returning false stops the evaluation.
 using ColumnGate = std::function<bool(int64_t column)>;
+
+/// Fills column c (from 1) of the grid: out holds its rows 1..rows in order.
+using ColumnFill = std::function<void(int64_t column, double* out)>;
+
+/// Fills every column of the grid through fill, then its extremes (each taken together with 0).
+/// Grids of at least 1.5 million terms (the work of the whole grid, as the caller counts it)
+/// share their columns among worker threads (threads = 0 picks the hardware's count); gate is
+/// asked on the calling thread before each column that thread takes. Returns false when gate
+/// stopped it (the grid is then incomplete).
+bool fill_grid(const GridShape& shape, ContourGrid& out, const ColumnFill& fill, double terms,
+               const ColumnGate& gate = {}, unsigned threads = 0);
 
 /// Fills the grid of shape with potential_at at every point. Large grids are shared among
 /// worker threads by columns (threads = 0 picks the hardware's count); every value equals

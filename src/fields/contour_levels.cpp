@@ -43,20 +43,24 @@ ContourLevels contour_levels(const LevelRequest& r) {
   if (!std::isfinite(out.level_base)) out.level_base = 0;
 
   const int64_t n = out.level_count;
+  const double divisor = r.legend_divisor > 0 ? r.legend_divisor : 1.0;
   const double unit = out.level_base * kJoulePerMolPerUnit;
-  std::string legend = out.t < 0 ? "Contours from Table " + base::str_integer(-out.t) : "Contours:";
+  std::string legend = out.t < 0 ? "Contours from Table " + base::str_integer(-out.t) : r.heading;
   legend += " {0, ";
   for (int k = 1; k <= 3; ++k)
-    legend += r.pomsym + base::str(three_digits(unit * k * k * k)) + ", ";
+    legend += r.pomsym + base::str(three_digits(unit * k * k * k / divisor)) + ", ";
   const double nd = static_cast<double>(n);
   legend += " ... , " + r.pomsym +
-            base::format(three_digits(unit * nd * nd * nd), "###,###,###,#00") + " J/mol}";
-  legend += " with epsilon = " + base::str_integer(std::max<int64_t>(1, r.epsilon));
+            base::format(three_digits(unit * nd * nd * nd / divisor), "###,###,###,#00") +
+            " J/mol}";
+  if (out.t < 0 || r.epsilon_in_legend)
+    legend += " with epsilon = " + base::str_integer(std::max<int64_t>(1, r.epsilon));
   out.legend = legend;
 
-  if (n < 1 && !r.with_zero) return out;
+  if (n < 1 && !(r.with_zero && r.lone_zero)) return out;
   for (int64_t k = -n; k <= n; ++k) {
     if (k == 0 && !r.with_zero) continue;
+    if (r.drop_inner && k >= -2 && k <= 2) continue;
     const double kd = static_cast<double>(k);
     out.k.push_back(k);
     out.values.push_back(out.level_base * kd * kd * kd);

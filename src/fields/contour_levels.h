@@ -22,6 +22,15 @@ struct LevelRequest {
   int64_t epsilon = 1;       ///< shown in the legend
   std::string pomsym;        ///< the plus-minus sign
   bool with_zero = false;    ///< a zero level between the signs (the protein overlays)
+  /// With a zero level: whether it is stored when no level of either sign is (n3 = 1).
+  bool lone_zero = true;
+  /// The pair-field overlays keep only |k| >= 3 and show their legend in thousandths.
+  bool drop_inner = false;
+  double legend_divisor = 1;
+  /// The heading of a legend that names no table, and whether such a legend ends with epsilon
+  /// (a table legend always does).
+  std::string heading = "Contours:";
+  bool epsilon_in_legend = true;
 };
 
 struct ContourLevels {
@@ -38,6 +47,7 @@ struct ContourLevels {
 /// With n3 = t: t <= 0 the fixed table |t / 200| / 22^3 per k^3 (every level 0 for t = 0);
 /// t >= 1 half of t per sign, at most 20, the top level at m. t = 1 stores no level (none at
 /// all without a zero level, only the zero level with one); its legend reads ±0 ... ±00.
+/// Values that are not finite (a field of infinities) give a level base of 0.
 ContourLevels contour_levels(const LevelRequest& r);
 
 /// The shading colour of level k among n per sign: reds above zero, blue-greens at and below;

@@ -2,6 +2,7 @@
 
 #include "fields/contour_switches.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/convert.h"
@@ -27,6 +28,10 @@ std::string marked(const core::Globals& g, bool on, const char* caption) {
 double eps_box_constant(std::string_view text) {
   const double eps = base::val(text);
   return std::isfinite(eps) && eps >= 1 ? eps : 1.0;
+}
+
+int64_t contour_epsilon(std::string_view text) {
+  return static_cast<int64_t>(std::min(eps_box_constant(text), 1.0e9));
 }
 
 ContourToggle Show_Contours(core::Globals& g, core::MainWindowState& w, bool checked) {

@@ -29,6 +29,10 @@ inline constexpr const char* kDipoleOnContoursMessage =
 /// below 1 give 1; so does a number too large to hold).
 double eps_box_constant(std::string_view text);
 
+/// The whole dielectric constant of the contour fields: eps_box_constant truncated toward zero,
+/// at most 10^9 (so 80 times it stays exact in every sum).
+int64_t contour_epsilon(std::string_view text);
+
 /// What a toggle asks of the window after it changed the state records: the control and menu
 /// edits in order, then a message (empty: none), then a redraw.
 struct ContourToggle {

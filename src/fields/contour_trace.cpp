@@ -130,6 +130,13 @@ LineColors protein_line_colors(bool grayscale) {
   return charge_line_colors(false);
 }
 
+LineColors pair_line_colors(bool grayscale) {
+  if (grayscale)
+    return {base::rgb(140, 140, 140), base::rgb(180, 180, 180), base::rgb(10, 10, 10),
+            base::rgb(50, 50, 50)};
+  return {base::rgb(0, 100, 0), base::rgb(0, 180, 0), base::rgb(180, 0, 0), base::rgb(220, 0, 0)};
+}
+
 base::Color contour_line_color(const LineColors& c, int64_t pos, double v, bool shading,
                                base::Color shade) {
   if (v == 0) return base::Color{};

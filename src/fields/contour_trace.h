@@ -43,6 +43,9 @@ LineColors charge_line_colors(bool grayscale);
 /// The protein overlays' line colours, or their grays.
 LineColors protein_line_colors(bool grayscale);
 
+/// The atom-pair overlays' line colours: greens below zero, reds above, or their grays.
+LineColors pair_line_colors(bool grayscale);
+
 /// The colour of the level at 1-based position pos with value v: black at 0; else by sign and
 /// parity, or its shade while shading is on.
 base::Color contour_line_color(const LineColors& c, int64_t pos, double v, bool shading,

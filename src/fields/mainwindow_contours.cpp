@@ -10,6 +10,7 @@
 #include "fields/contour_charges.h"
 #include "fields/contour_grid.h"
 #include "fields/contour_levels.h"
+#include "fields/contour_switches.h"
 #include "fields/contour_trace.h"
 #include "interact/selection_flags.h"
 #include "ui/graphics.h"
@@ -28,11 +29,61 @@ constexpr const char* kMissingCharges =
 MainWindow& MainWindowContours::self() { return static_cast<MainWindow&>(*this); }
 
 void MainWindowContours::plot_contour(int64_t resolution, int64_t pass_mode) {
+  MainWindow& w = self();
+  const core::Globals& g = globals();
+  if (g.natoms < g.natoms_total &&
+      (w.contour_backbone_COs(1).Checked() || w.contour_backbone_COs(3).Checked()))
+    return plot_contour_CO(resolution, pass_mode);
+  if (w.draw_solid_colors().Checked()) return w.plot_field_colors(resolution, pass_mode);
+  if (w.show_repulsions_attractions(1).Checked() || w.show_repulsions_attractions(2).Checked() ||
+      w.show_repulsions_attractions(10).Checked())
+    return plot_contour_repulsion(resolution);
+  if (w.state().Qcontour_mos) return w.plot_molec_orbital(resolution);
   contour_pass(resolution, pass_mode, 1);
 }
 
 void MainWindowContours::plot_contour_hr(int64_t resolution, int64_t pass_mode) {
+  MainWindow& w = self();
+  const core::Globals& g = globals();
+  if (w.draw_solid_colors().Checked()) return w.plot_field_colors_hq(resolution, pass_mode);
+  if (g.natoms < g.natoms_total &&
+      (w.contour_backbone_COs(1).Checked() || w.contour_backbone_COs(3).Checked()))
+    return plot_contour_hr_CO(resolution, pass_mode);
+  if (w.show_repulsions_attractions(1).Checked() || w.show_repulsions_attractions(2).Checked() ||
+      w.show_repulsions_attractions(10).Checked())
+    return plot_contour_repulsion_hr(resolution);
+  if (w.state().Qcontour_mos) return w.plot_molec_orbital_hr(resolution);
   contour_pass(resolution, pass_mode, 4);
+}
+
+void MainWindowContours::set_frame_projection(const render::Projection* p) {
+  if (p != nullptr)
+    m_frame_projection = *p;
+  else
+    m_frame_projection.reset();
+}
+
+ui::Picture* MainWindowContours::overlay_picture() {
+  return m_overlay_picture != nullptr ? m_overlay_picture : self().g0.picture();
+}
+
+void MainWindowContours::with_overlay_picture(ui::Picture& p,
+                                              const std::function<void()>& overlay) {
+  struct Restore {
+    ui::Picture*& target;
+    ui::Picture* before;
+    ~Restore() { target = before; }
+  } restore{m_overlay_picture, m_overlay_picture};
+  m_overlay_picture = &p;
+  overlay();
+}
+
+void MainWindowContours::warn_missing_charges(const char* text) {
+  core::MainWindowState& s = self().state();
+  if (globals().Qcharges || s.Qwarning(1)) return;
+  // Set first: a redraw while the box is up must not open a second one.
+  s.Qwarning(1) = true;
+  base::msgbox(text);
 }
 
 void MainWindowContours::contour_pass(int64_t resolution, int64_t pass_mode, int scale) {
@@ -40,44 +91,13 @@ void MainWindowContours::contour_pass(int64_t resolution, int64_t pass_mode, int
   core::MainWindowState& s = w.state();
   core::Globals& g = globals();
 
-  // Another overlay's map takes the pass; until that overlay exists the pass draws nothing.
-  if (g.natoms < g.natoms_total &&
-      (w.contour_backbone_COs(1).Checked() || w.contour_backbone_COs(3).Checked()))
-    return;
-  if (w.draw_solid_colors().Checked()) return;
-  if (w.show_repulsions_attractions(1).Checked() || w.show_repulsions_attractions(2).Checked() ||
-      w.show_repulsions_attractions(10).Checked())
-    return;
-  if (s.Qcontour_mos) {
-    if (scale == 4)
-      w.plot_molec_orbital_hr(resolution);
-    else
-      w.plot_molec_orbital(resolution);
-    return;
-  }
-
-  if (!g.Qcharges && !s.Qwarning(1)) {
-    // Set first: a redraw while the box is up must not open a second one.
-    s.Qwarning(1) = true;
-    base::msgbox(kMissingCharges);
-  }
+  warn_missing_charges(kMissingCharges);
   if (base::platform().mouse_down() || !w.Show_Contours().Checked()) return;
 
   const bool external = w.draw_contours_external().Checked();
-  fields::ChargeChoice choice;
-  choice.renormalize = w.contour_renormalize().Checked();
-  choice.merge = w.merge_charges().Checked();
-  if (w.contour_n1_n2().Checked())
-    choice.atoms = fields::ChargeChoice::Atoms::Range;
-  else if (w.contour_selected(0).Checked())
-    choice.atoms = fields::ChargeChoice::Atoms::Selected;
-  else if (w.contour_selected(1).Checked())
-    choice.atoms = fields::ChargeChoice::Atoms::Unselected;
-  const auto field_integer = [](const std::string& text) { return interact::field_number(text); };
-  choice.n1 = field_integer(w.n1_input().Text());
-  choice.n2 = field_integer(w.n2_input().Text());
+  fields::ChargeChoice choice = charge_choice();
   choice.replacement = replacement_charges();
-  const int64_t epsilon = std::max<int64_t>(1, field_integer(w.Cycle().Text()));
+  const int64_t epsilon = fields::contour_epsilon(w.Cycle().Text());
 
   if (!set_contour_pen(scale)) return;
 
@@ -103,9 +123,25 @@ void MainWindowContours::contour_pass(int64_t resolution, int64_t pass_mode, int
   draw_levels(grid, request, !external, fields::charge_line_colors(s.Qgrayscale));
 }
 
+fields::ChargeChoice MainWindowContours::charge_choice() {
+  MainWindow& w = self();
+  fields::ChargeChoice choice;
+  choice.renormalize = w.contour_renormalize().Checked();
+  choice.merge = w.merge_charges().Checked();
+  if (w.contour_n1_n2().Checked())
+    choice.atoms = fields::ChargeChoice::Atoms::Range;
+  else if (w.contour_selected(0).Checked())
+    choice.atoms = fields::ChargeChoice::Atoms::Selected;
+  else if (w.contour_selected(1).Checked())
+    choice.atoms = fields::ChargeChoice::Atoms::Unselected;
+  choice.n1 = interact::field_number(w.n1_input().Text());
+  choice.n2 = interact::field_number(w.n2_input().Text());
+  return choice;
+}
+
 bool MainWindowContours::set_contour_pen(int scale) {
   MainWindow& w = self();
-  ui::Picture* frame = w.g0.picture();
+  ui::Picture* frame = w.overlay_picture();
   if (frame == nullptr) return false;
   ui::Graphics& gr = frame->graphics();
   // A pen of no width draws nothing.
@@ -118,17 +154,20 @@ bool MainWindowContours::set_contour_pen(int scale) {
   return true;
 }
 
-bool MainWindowContours::evaluate_with_progress(const std::vector<fields::ScreenCharge>& charges,
-                                                const fields::PotentialSettings& p,
-                                                const fields::GridShape& shape,
-                                                fields::ContourGrid& grid) {
+fields::ColumnGate MainWindowContours::progress_gate() {
   MainWindow& w = self();
-  const auto gate = [&w](int64_t column) {
+  return [&w](int64_t column) {
     w.ProgressBar1().setValue(column);
     base::platform().yield_point();
     return !base::platform().mouse_down();
   };
-  return fields::evaluate_grid(charges, p, shape, grid, gate);
+}
+
+bool MainWindowContours::evaluate_with_progress(const std::vector<fields::ScreenCharge>& charges,
+                                                const fields::PotentialSettings& p,
+                                                const fields::GridShape& shape,
+                                                fields::ContourGrid& grid) {
+  return fields::evaluate_grid(charges, p, shape, grid, progress_gate());
 }
 
 void MainWindowContours::draw_levels(const fields::ContourGrid& grid,
@@ -156,7 +195,7 @@ void MainWindowContours::draw_levels(const fields::ContourGrid& grid,
     base::platform().yield_point();
     return !base::platform().mouse_down();
   };
-  ui::Picture* frame = w.g0.picture();
+  ui::Picture* frame = w.overlay_picture();
   if (frame == nullptr) return;
   ui::Graphics& gr = frame->graphics();
   for (const fields::ContourSegment& seg :

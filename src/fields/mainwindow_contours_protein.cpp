@@ -7,6 +7,7 @@
 #include "fields/contour_charges.h"
 #include "fields/contour_grid.h"
 #include "fields/contour_levels.h"
+#include "fields/contour_switches.h"
 #include "fields/contour_trace.h"
 #include "fields/mainwindow_contours.h"
 #include "interact/selection_flags.h"
@@ -27,7 +28,7 @@ void MainWindowContours::protein_pass(int scale) {
 
   const fields::ResidueCharges charges =
       fields::residue_contour_charges(g, w.contour_renormalize().Checked());
-  const int64_t epsilon = std::max<int64_t>(1, interact::field_number(w.Cycle().Text()));
+  const int64_t epsilon = fields::contour_epsilon(w.Cycle().Text());
   if (charges.count == 0) return;
   w.hof().setText(base::str(charges.net));
   w.Gradient().setText(base::str_integer(charges.count));

@@ -211,6 +211,7 @@ FrameResult drawmolfancy_default(core::Globals& g, core::MainWindowState& w, con
   set_up_frame(pic, frame.reused(), g, s);
   ui::Graphics& gr = pic.graphics();
   const Projection p = project_atoms(g, w, view, s.canvas_width, s.canvas_height, reference.n1);
+  if (hooks.projected) hooks.projected(p);
 
   if (s.Show_Contours && hooks.plot_contour) hooks.plot_contour(pic, w.nresolution, 1);
   if (s.show_axes) draw_axes(gr, p);

@@ -21,6 +21,7 @@ class Picture;
 namespace vextal::render {
 
 class FramePicture;
+struct Projection;
 
 /// The overlays other parts of the program draw into the frame; an empty hook draws nothing.
 struct FrameHooks {
@@ -32,6 +33,9 @@ struct FrameHooks {
   std::function<void(ui::Picture& frame)> plot_dipole;
   /// The mode arrow of atom i, right after the atom's labels (while Qshowvibrations is set).
   std::function<void(ui::Picture& frame, int64_t atom)> showmode;
+  /// The frame's map from molecule space to pixels, right after the projection (the carbonyl
+  /// contours place the appended atoms with it).
+  std::function<void(const Projection& p)> projected;
 };
 
 struct FrameResult {

@@ -32,8 +32,14 @@ void MainWindowFastCompare::drawmol_compare() {
   CompareInput in;
   in.hide_atoms = w.hide_atoms_during_compare().Checked();
   in.n2_text = w.n2_input().Text();
-  // The contour map, the dipole arrow and the mode arrows join with their subsystems.
-  const FrameResult result = drawmol_compare_frame(g, w.state(), s, in, m_compare_picture, w.g0);
+  // The dipole arrow and the mode arrows join with their subsystems.
+  FrameHooks hooks;
+  // The supersampled contour maps, into the supersampled frame.
+  hooks.plot_contour = [&w](ui::Picture& frame, int64_t step, int64_t mode) {
+    w.with_overlay_picture(frame, [&] { w.plot_contour_hr(step, mode); });
+  };
+  const FrameResult result =
+      drawmol_compare_frame(g, w.state(), s, in, m_compare_picture, w.g0, hooks);
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
   if (result.stop_timer1) w.Timer1().setMode(0);
   if (!result.drawn || w.g0.picture() == nullptr) return;

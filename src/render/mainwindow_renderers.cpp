@@ -64,6 +64,10 @@ void MainWindowRenderers::drawmol_creation() {
     }
   };
   hooks.show = [&w](const ui::Picture& frame) { w.Canvas1().graphics().DrawPicture(frame, 0, 0); };
+  // The contour maps, into the frame (w.g0).
+  hooks.plot_contour = [&w](ui::Picture&, int64_t step, int64_t mode) {
+    w.plot_contour(step, mode);
+  };
   const CreationResult result = render::drawmol_creation(g, w.state(), s, w.g0, hooks);
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
   if (result.stop_timer1) w.Timer1().setMode(0);

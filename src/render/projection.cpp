@@ -28,6 +28,18 @@ double bond_base(int64_t width, int64_t limit, double fallback) {
 
 }  // namespace
 
+void fit_box(Projection& p) {
+  const double ratio = p.dx / p.dy;
+  const double aspect = static_cast<double>(p.width) / static_cast<double>(p.height);
+  if (aspect > ratio) {
+    p.box_width = base::itrunc(ratio * static_cast<double>(p.height));
+    p.box_height = p.height;
+  } else {
+    p.box_width = p.width;
+    p.box_height = base::itrunc(static_cast<double>(p.width) / ratio);
+  }
+}
+
 double scale_finder(core::MainWindowState& w, double pixels_per_angstrom) {
   w.scale_multiplier = pixels_per_angstrom * 0.015 / usable_magnification(w);
   return w.scale_multiplier;
@@ -50,15 +62,7 @@ Projection project_atoms(core::Globals& g, core::MainWindowState& w, const Exten
   p.edge = g.edge;
   p.xyscale = g.xyscale;
 
-  const double ratio = p.dx / p.dy;
-  const double aspect = static_cast<double>(width) / static_cast<double>(height);
-  if (aspect > ratio) {
-    p.box_width = base::itrunc(ratio * static_cast<double>(height));
-    p.box_height = height;
-  } else {
-    p.box_width = width;
-    p.box_height = base::itrunc(static_cast<double>(width) / ratio);
-  }
+  fit_box(p);
 
   const double sxw = p.xyscale * static_cast<double>(p.box_width);
   const double syh = p.xyscale * static_cast<double>(p.box_height);

@@ -26,6 +26,10 @@ struct Projection {
   double single_bond_base = 0, double_bond_base = 0;
 };
 
+/// Sets box_width and box_height of p: the largest rectangle of the box's proportions (dx / dy)
+/// that fills p's width or height.
+void fit_box(Projection& p);
+
 /// Stores pixels_per_angstrom * 0.015 / image_magnification in scale_multiplier and returns it
 /// (a magnification that is not a positive number counts as 1).
 double scale_finder(core::MainWindowState& w, double pixels_per_angstrom);

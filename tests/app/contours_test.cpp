@@ -83,16 +83,15 @@ TEST_F(Contours, NormalFrameShowsLinesLegendAndLevels) {
   EXPECT_NE(s.important_message(2).find(" with epsilon = 1"), std::string::npos);
   EXPECT_TRUE(messages().empty());
 
-  // Fewer levels draw fewer lines; a hand-over to an overlay not built yet draws none and leaves
-  // the legend as it was.
+  // Fewer levels draw fewer lines; the hand-over to the colour map draws none and empties the
+  // legend.
   menu_item("set_n3_contour_levels").setChecked(true);
   w->n3_input().setText("6");
   EXPECT_LT(line_pixels(draw()), lines);
   EXPECT_EQ(s.ncountourlevels, 6);
-  const std::string legend = s.important_message(2);
   menu_item("draw_solid_colors").setChecked(true);
   EXPECT_EQ(line_pixels(draw()), 0);
-  EXPECT_EQ(s.important_message(2), legend);
+  EXPECT_EQ(s.important_message(2), "");
   menu_item("draw_solid_colors").setChecked(false);
 
   // External contours: no legend; an empty atom range: nothing but the zero map.
@@ -132,12 +131,7 @@ TEST_F(Contours, HighResolutionAgreesWithNormalAndDrawsTwiceAsThick) {
   const double top = s.contour_level(40);
 
   // The frame four times the canvas, atoms at four times their positions.
-  core::Globals& g = globals();
-  for (int64_t i = 1; i <= g.natoms; ++i) g.igx[i] *= 4, g.igy[i] *= 4;
-  const int64_t cw = w->Canvas1().Width(), ch = w->Canvas1().Height();
-  ui::Picture& big = w->g0.prepare(4 * cw, 4 * ch);
-  big.graphics().setForeColor(Color{0xFFFFFF});
-  big.graphics().FillRect(0, 0, static_cast<double>(4 * cw), static_cast<double>(4 * ch));
+  ui::Picture& big = test::supersampled_frame(*w);
   w->plot_contour_hr(4, 1);
   EXPECT_EQ(s.important_message(2), legend);
   EXPECT_NEAR(s.contour_level(40), top, 1e-12 * top);
@@ -201,9 +195,11 @@ TEST_F(ContourCommands, CarbonylItemsHandOverOnlyWithAppendedAtoms) {
   core::Globals& g = globals();
   const int64_t total = g.natoms_total;
   g.natoms_total = g.natoms + 2;
-  EXPECT_EQ(line_pixels(draw()), 0) << "handed to the carbonyl map";
+  draw();
+  EXPECT_EQ(w->state().ncountourlevels, 41) << "handed to the carbonyl map, with its zero level";
   choose("contour_backbone_COs", 2);
   EXPECT_GT(line_pixels(draw()), 0) << "excluded: the molecule's own atoms";
+  EXPECT_EQ(w->state().ncountourlevels, 40);
   g.natoms_total = total;
 }
 

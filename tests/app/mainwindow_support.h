@@ -6,6 +6,8 @@
 #include "app/mainwindow.h"
 #include "core/sizing.h"
 #include "render/refresh_colors.h"
+#include "ui/graphics.h"
+#include "ui/picture.h"
 #include "ui/window.h"
 
 namespace vextal::app::test {
@@ -52,6 +54,18 @@ inline void set_drawing_defaults(MainWindow& w) {
   s.nresolution = 4;
   s.Q_draw_faster = false;
   s.Qhide.clear_values();
+}
+
+/// A white frame picture four times the canvas with the atoms at four times their positions, as
+/// a high-resolution renderer leaves them for its overlays.
+inline ui::Picture& supersampled_frame(MainWindow& w) {
+  core::Globals& g = globals();
+  for (int64_t i = 1; i <= g.natoms; ++i) g.igx[i] *= 4, g.igy[i] *= 4;
+  const int64_t cw = w.Canvas1().Width(), ch = w.Canvas1().Height();
+  ui::Picture& big = w.g0.prepare(4 * cw, 4 * ch);
+  big.graphics().setForeColor(base::Color{0xFFFFFF});
+  big.graphics().FillRect(0, 0, static_cast<double>(4 * cw), static_cast<double>(4 * ch));
+  return big;
 }
 
 /// Unchecks every assumed charge and multiplicity of the shared menu bar (creation mode and the

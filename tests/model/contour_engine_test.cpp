@@ -42,14 +42,18 @@ TEST(ContourGridShape, SpacingAndCountsFitTheGrid) {
   }
 }
 
-TEST(ContourGridShape, PointsSpanThePictureEdgeToEdge) {
+TEST(ContourGridShape, PointsAreDrawnWhereTheyWereSampled) {
   const GridShape s = grid_shape(800, 600, 4, 4);
-  EXPECT_EQ(grid_x(s, 1), 0.0);
-  EXPECT_DOUBLE_EQ(grid_x(s, s.columns), 3200.0);
-  EXPECT_DOUBLE_EQ(grid_y(s, s.rows), 2400.0);
-  GridShape one = s;
-  one.columns = 1;
-  EXPECT_EQ(grid_x(one, 1), 0.0);
+  EXPECT_EQ(grid_x(s, 1), 16.0);
+  EXPECT_EQ(grid_x(s, s.columns), 3200.0);
+  EXPECT_EQ(grid_y(s, s.rows), 2400.0);
+  // Widened by the size search: the points follow the step that gave the counts, never the
+  // requested one, and never stretched past it to the picture's edge.
+  const GridShape wide = grid_shape(3000, 2000, 6, 1);
+  EXPECT_EQ(wide.step, 7);
+  EXPECT_EQ(wide.columns, 428);
+  EXPECT_EQ(grid_x(wide, wide.columns), 2996.0);
+  EXPECT_EQ(grid_y(wide, wide.rows), 1995.0);
 }
 
 TEST(ContourPotential, BothScalesGiveOneValue) {
@@ -68,6 +72,21 @@ TEST(ContourPotential, BothScalesGiveOneValue) {
   // The depth counts only in the plane of an atom.
   EXPECT_DOUBLE_EQ(potential_at({{0, 0, 300, 1}}, {1, 1, false, false}, 0, 0), 0.05);
   EXPECT_DOUBLE_EQ(potential_at({{0, 0, 300, 1}}, {1, 1, false, true}, 0, 0), 1.0 / 320);
+}
+
+TEST(ContourPotential, NodesAreSampledAtMultiplesOfTheStep) {
+  // +1 at (100, 100), eps 1, step 10: node (10, 10) lies on it, (13, 10) 30 pixels away.
+  const GridShape s = grid_shape(400, 300, 10, 1);
+  ContourGrid g;
+  ASSERT_TRUE(evaluate_grid({{100, 100, 40, 1}}, {1, 1, false, false}, s, g));
+  EXPECT_DOUBLE_EQ(g.at(10, 10), 0.05);
+  EXPECT_DOUBLE_EQ(g.at(13, 10), 0.02);
+  ASSERT_TRUE(evaluate_grid({{100, 100, 40, 1}}, {1, 1, false, true}, s, g));
+  EXPECT_DOUBLE_EQ(g.at(10, 10), 1.0 / 60);
+  // External: 0 within 60 pixels, node (21, 10) 110 pixels away.
+  ASSERT_TRUE(evaluate_grid({{100, 100, 0, 1}}, {1, 1, true, false}, s, g));
+  EXPECT_EQ(g.at(16, 10), 0.0);
+  EXPECT_DOUBLE_EQ(g.at(21, 10), (1 - std::exp(-1.0)) / 130);
 }
 
 TEST(ContourPotential, DampingZeroesNearEveryIncludedAtom) {
@@ -187,8 +206,9 @@ TEST(ContourCharges, RenormaliseMergeAndAtomRules) {
   g.natoms = 10;
   for (int64_t i = 1; i <= 10; ++i) g.atomcharge[i] = 0.1 * static_cast<double>(i % 2);  // +0.5
   g.atomcharge[10] = 0.5;        // +1 in all
-  g.atomcharge_merged.redim(3);  // merged charges of fewer atoms than the molecule
-  for (int64_t i = 1; i <= 3; ++i) g.atomcharge_merged[i] = -1.0;
+  // The merge of a 3-atom molecule: its list has 5 spare entries it never wrote.
+  g.atomcharge_merged.redim(8);
+  for (int64_t i = 1; i <= 8; ++i) g.atomcharge_merged[i] = -1.0;
   g.selected[2] = g.selected[4] = true;
   ChargeChoice c;
   c.renormalize = true;
@@ -197,7 +217,9 @@ TEST(ContourCharges, RenormaliseMergeAndAtomRules) {
   c.merge = true;
   q = contour_charges(g, 10, c);
   EXPECT_NEAR(q[2], -1.1, 1e-12);                   // merged, less the unmerged mean
-  EXPECT_NEAR(q[5], g.atomcharge[5] - 0.1, 1e-12);  // beyond the merged table: its own charge
+  EXPECT_NEAR(q[3], -1.1, 1e-12);
+  // Past the atoms the merge covered (spare entries too): their own charge.
+  for (int64_t i : {4, 8, 9}) EXPECT_NEAR(q[i], g.atomcharge[i] - 0.1, 1e-12) << i;
 
   const auto count = [&](ChargeChoice::Atoms a, int64_t n1, int64_t n2) {
     ChargeChoice r;
@@ -363,14 +385,14 @@ TEST(ContourTrace, ColoursSkipsAndStops) {
   EXPECT_EQ(contour_line_color(lc, 3, 2, true, shade), shade);
   EXPECT_EQ(charge_line_colors(true).positive_even, base::rgb(10, 10, 10));
 
-  // A 2 x 2 grid is one cell over the whole picture.
+  // A 2 x 2 grid is one cell from (100, 100) to (200, 200).
   ContourGrid g;
-  g.shape = {4, 2, 2, 400, 300};
-  g.values = {1, 0, 0, 0};  // p0 = 1 at (0, 0)
+  g.shape = {100, 2, 2, 400, 300};
+  g.values = {1, 0, 0, 0};  // p0 = 1 at (100, 100)
   const base::Color a = base::rgb(1, 0, 0), b = base::rgb(2, 0, 0);
   std::vector<ContourSegment> s = trace_contours(g, {0.25, 0.5, 2}, {a, b, b});
   ASSERT_EQ(s.size(), 2u);
-  EXPECT_EQ(s[0], (ContourSegment{0, 225, 300, 0, a}));
+  EXPECT_EQ(s[0], (ContourSegment{100, 175, 175, 100, a}));
   EXPECT_EQ(s[1].color, b);
   // Above the top level: skipped.
   EXPECT_TRUE(trace_contours(g, {-2, -1}, {a, a}).empty());
