@@ -189,6 +189,8 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"force_atoms_into_plane", &MainWindow::force_atoms_into_plane_Action, nullptr},
       {"assume_xy_plane", &MainWindow::assume_xy_plane_Action, nullptr},
       {"orient_to_optimize_viewing", &MainWindow::orient_to_optimize_viewing_Action, nullptr},
+      // Gaussian output read directly into the molecule slots
+      {"load_last_4_in_windows", &MainWindow::load_last_4_in_windows_Action, nullptr},
   };
   return rows;
 }
