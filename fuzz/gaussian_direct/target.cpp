@@ -23,7 +23,6 @@ class Sink : public jobs::DirectSink {
 }  // namespace
 
 void one_input(std::string_view data) {
-  (void)jobs::fuzz_gaussian_direct(data);
   test::Molecule m = earlier_molecule();
   m.g.loadelements();
   jobs::direct_prepare_tables(m.w);

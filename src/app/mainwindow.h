@@ -23,6 +23,7 @@
 #include "edit/mainwindow_cleanup.h"
 #include "fields/mainwindow_contours.h"
 #include "fields/mainwindow_fields.h"
+#include "fields/mainwindow_levels.h"
 #include "interact/mainwindow_canvas.h"
 #include "interact/mainwindow_selection.h"
 #include "io/mainwindow_export.h"
@@ -92,7 +93,9 @@ class MainWindow : public ui::Window,
                    // File > Save and the deck save of the close paths.
                    public MainWindowSave,
                    // Structure cleanup: renumbering, standard geometry, forced-bond clearing.
-                   public MainWindowCleanup {
+                   public MainWindowCleanup,
+                   // The orbital energy-level diagram and its arrow keys.
+                   public MainWindowLevels {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -41,7 +41,7 @@ TEST(GaussianDirectLevels, AgreeWithCclib) {
       const bool occ = k <= d.w.nesocc;
       const double e = occ ? d.w.evalocc[k] : d.w.evalvir[k - d.w.nesocc];
       const std::string s = occ ? d.w.symocc[k] : d.w.symvir[k - d.w.nesocc];
-      EXPECT_NEAR(e, cc.mo[static_cast<size_t>(k - 1)], 1e-6) << "orbital " << k;
+      EXPECT_NEAR(e, cc.mo[static_cast<size_t>(k - 1)], 1e-9) << "orbital " << k;
       // cclib keeps the first listing of an optimisation; this reader the last one of its
       // first job step, where some orbitals trade places (5 and 6 among them).
       if (!second_listing) {

@@ -15,7 +15,7 @@ if mo is not None:
     syms = getattr(d, "mosyms", None)
     for k, e in enumerate(mo[0]):
         label = syms[0][k] if syms is not None and k < len(syms[0]) else "-"
-        print("mo %d %.8f %s" % (k + 1, convertor(e, "eV", "hartree"), label))
+        print("mo %d %.12f %s" % (k + 1, convertor(e, "eV", "hartree"), label))
     print("homo %d" % d.homos[0])
 for g in getattr(d, "atomcoords", []):
     print("geom %d" % len(g))
