@@ -15,6 +15,13 @@ namespace {
 using test::CclibLevels;
 using test::DirectRead;
 
+/// The direct read of a file to its end, and cclib's reading of it.
+void read_both(const std::string& name, DirectRead& d, CclibLevels& cc) {
+  d.file(name);
+  ASSERT_EQ(d.r.end, DirectEnd::EndOfFile) << d.r.message;
+  cc = test::cclib_levels(name);
+}
+
 TEST(GaussianDirectLevels, AgreeWithCclib) {
   SKIP_WITHOUT_CCLIB();
   const struct {
@@ -28,9 +35,9 @@ TEST(GaussianDirectLevels, AgreeWithCclib) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     DirectRead d;
-    d.file(c.name);
-    ASSERT_EQ(d.r.end, DirectEnd::EndOfFile) << d.r.message;
-    const CclibLevels cc = test::cclib_levels(c.name);
+    CclibLevels cc;
+    read_both(c.name, d, cc);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(d.w.Qlevels);
     EXPECT_EQ(d.w.nesocc, c.occ);
     EXPECT_EQ(d.w.nesvir, c.vir);
@@ -88,9 +95,9 @@ TEST(GaussianDirectGeometries, EveryTableTakenAgreesWithCclib) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     DirectRead d;
-    d.file(c.name);
-    ASSERT_EQ(d.r.end, DirectEnd::EndOfFile) << d.r.message;
-    const CclibLevels cc = test::cclib_levels(c.name);
+    CclibLevels cc;
+    read_both(c.name, d, cc);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(d.sink.tables.size(), c.tables);
     ASSERT_GE(d.sink.tables.size(), c.first + cc.geometries.size());
     for (size_t t = 0; t < cc.geometries.size(); ++t) {
@@ -123,9 +130,9 @@ TEST(GaussianDirectModes, AgreeWithCclib) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     DirectRead d;
-    d.file(c.name);
-    ASSERT_EQ(d.r.end, DirectEnd::EndOfFile) << d.r.message;
-    const CclibLevels cc = test::cclib_levels(c.name);
+    CclibLevels cc;
+    read_both(c.name, d, cc);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(cc.modes.size(), c.modes);
     EXPECT_TRUE(d.w.Qgaussian_modes);
     EXPECT_EQ(d.g.natoms, c.atoms);
