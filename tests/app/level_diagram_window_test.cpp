@@ -122,5 +122,14 @@ TEST_F(LevelDiagramWindow, RefusalsAndOrderThroughTheDispatch) {
   EXPECT_TRUE(s.Qlevels);
 }
 
+TEST_F(LevelDiagramWindow, AnOutputWithoutSymmetryLabelsIsRefused) {
+  w->state().nesocc = w->state().nesvir = 0;
+  open_levels("g03_BH3CO_sp.log");
+  w->state().Qshow_levels = true;
+  w->drawmolfancy();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], "nlevels = 0, Qlevels = false");
+}
+
 }  // namespace
 }  // namespace vextal::app
