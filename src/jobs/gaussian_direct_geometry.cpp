@@ -89,7 +89,9 @@ void charge_step(core::Globals& g, DirectReadState& st) {
   if (st.later_step) return;
   const size_t c = st.lowered.find("charge =");
   const size_t m = st.lowered.find("multiplicity =");
-  if (c == std::string::npos || m == std::string::npos || m < 9 || has(st, "model")) return;
+  // ONIOM prints one line per layer and level: only the real system's counts.
+  if (c == std::string::npos || m == std::string::npos || m < 9 || has(st, "model") || has(st, "mid "))
+    return;
   g.charge = truncated(gaussian::number_at(std::string_view(st.current_line).substr(c + 8)));
   // The number after "Multiplicity =": ONIOM lines go on after it.
   g.multiplicity = truncated(gaussian::number_at(std::string_view(st.current_line).substr(m + 14)));

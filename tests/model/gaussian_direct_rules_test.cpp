@@ -81,6 +81,7 @@ TEST(GaussianDirectRoute, ChargeAndMultiplicityLines) {
       // ONIOM: the number after the marker, not the line's last characters
       {" Charge =  0 Multiplicity = 1 for low level calculation on real system.", 0, 1},
       {" Charge =  3 Multiplicity = 4 in model system", 7, 7},
+      {" Charge = -1 Multiplicity = 2 for med   level calculation on mid   system.", 7, 7},
       {"Charge =Multiplicity = 3", 7, 7},  // the marker before column 10
   };
   for (const auto& c : cases) {
