@@ -25,6 +25,7 @@
 #include "fields/mainwindow_charge_fields.h"
 #include "fields/mainwindow_contours.h"
 #include "fields/mainwindow_fields.h"
+#include "fields/mainwindow_levels.h"
 #include "fields/mainwindow_orbitals.h"
 #include "interact/mainwindow_canvas.h"
 #include "interact/mainwindow_selection.h"
@@ -101,7 +102,9 @@ class MainWindow : public ui::Window,
                    // Polyene bond-order reversal and corkscrew distortion.
                    public MainWindowPolyene,
                    // The charge-field colour map.
-                   public MainWindowChargeFields {
+                   public MainWindowChargeFields,
+                   // The orbital energy-level diagram and its arrow keys.
+                   public MainWindowLevels {
  public:
   MainWindow();
   ~MainWindow() override;

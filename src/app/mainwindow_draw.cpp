@@ -1,6 +1,7 @@
 #include "app/mainwindow_draw.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/globals_access.h"
@@ -82,6 +83,15 @@ void MainWindowDraw::draw_frame(bool hover) {
     return;
   }
   if (r == render::Renderer::None || r == render::Renderer::Unchanged) return;
+  if (r == render::Renderer::Levels) {
+    // A frame the diagram skipped (its message open, no canvas area) leaves Qlevels as it was.
+    if (const std::optional<bool> drawn = w.draw_level_frame()) w.state().Qlevels = *drawn;
+    // Like a molecule frame, a level frame ends the refinement, so Timer1 stops.
+    const ProgressiveStep step = end_progressive_pass(w.state().nresolution);
+    w.state().nresolution = step.nresolution;
+    if (step.stop_timer1) w.Timer1().setMode(0);
+    return;
+  }
   if (r == render::Renderer::Fast) return w.drawmol_fast();
   if (r == render::Renderer::Compare) return w.drawmol_compare();
   // Every other choice draws ball-and-stick so far.
@@ -158,6 +168,7 @@ render::RefreshServices MainWindowDraw::refresh_services() {
     w.hof().setAlignment(*hof_align);
   };
   s.drawmolfancy = [&w] { w.drawmolfancy(); };
+  s.drawlevels = [&w] { (void)w.drawlevels(); };
   s.draw_splash = [&w] { w.draw_splash_picture(); };
   s.update_text = [&w] { w.update_text(); };
   s.draw_chart = [&w](render::HelpChart chart) { w.draw_help_chart(chart); };

@@ -195,6 +195,8 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       // polyene bond-order reversal and corkscrew distortion
       {"bond_order_reversal", nullptr, &MainWindow::bond_order_reversal_Action},
       {"corkscrew_polyene", nullptr, &MainWindow::corkscrew_polyene_Action},
+      // Gaussian output read directly into the molecule slots
+      {"load_last_4_in_windows", &MainWindow::load_last_4_in_windows_Action, nullptr},
   };
   return rows;
 }

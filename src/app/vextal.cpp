@@ -1,5 +1,6 @@
 #include "app/vextal.h"
 
+#include "app/mainwindow.h"
 #include "app/menu_bar.h"
 #include "base/exceptions.h"
 
@@ -10,6 +11,16 @@ Vextal::Vextal(int& argc, char** argv) : ui::Application(argc, argv) { setMenuBa
 Vextal::Vextal() { setMenuBar(&Menu()); }
 
 Vextal::~Vextal() = default;
+
+void Vextal::Event_EnableMenuItems() {
+  for (ui::Window* w : ui::window_list()) {
+    auto* m = dynamic_cast<MainWindow*>(w);
+    if (m && !m->closed() && m->Visible()) {
+      m->poll_level_arrows();
+      return;
+    }
+  }
+}
 
 Vextal& App() {
   auto* app = dynamic_cast<Vextal*>(ui::App());

@@ -14,7 +14,8 @@ class Vextal : public ui::Application {
   Vextal();
   ~Vextal() override;
 
-  void Event_EnableMenuItems() override {}  // filled in with the level diagram's arrow keys
+  /// The arrow keys move the level diagram's orbital window on the frontmost main window.
+  void Event_EnableMenuItems() override;
 };
 
 /// The application object as a Vextal; throws base::NilObjectException before one exists (or

@@ -173,8 +173,9 @@ void MainWindowCanvas::Canvas1_MouseExit() {
   in.display_protein_mode_analysis = w.display_protein_mode_analysis().Checked();
   in.stepped_resolution_contours = w.stepped_resolution_contours().Checked();
   in.canvas_width = w.Canvas1().Width();
-  const interact::ExitOutcome out =
-      interact::Canvas1_MouseExit(globals(), w.state(), in, render::DisplayServices{});
+  render::DisplayServices display;
+  display.drawlevels = [&w] { (void)w.drawlevels(); };
+  const interact::ExitOutcome out = interact::Canvas1_MouseExit(globals(), w.state(), in, display);
   if (out.chart != render::HelpChart::none) {
     w.set_help_chart_marks(out.charts);
     w.draw_help_chart(out.chart);
@@ -194,14 +195,7 @@ void MainWindowCanvas::Canvas1_MouseExit() {
 
 bool MainWindowCanvas::Canvas1_KeyDown(const std::string& key) {
   (void)key;  // the poll reads the arrows held, not the key's text
-  MainWindow& w = self();
-  interact::LevelArrowKeys keys;
-  keys.left = ui::key_held(123);
-  keys.right = ui::key_held(124);
-  keys.down = ui::key_held(125);
-  keys.up = ui::key_held(126);
-  // The level diagram's drawing joins with the orbital levels.
-  if (const auto n3 = interact::level_arrow_poll(w.state(), keys, {})) w.n3_input().setText(*n3);
+  self().poll_level_arrows();
   return false;
 }
 

@@ -1,71 +1,24 @@
 // The route line with its method, basis and frequency scaling factor, and the charge and
 // multiplicity line.
 
-#include <array>
-
 #include "base/text.h"
+#include "jobs/gaussian_method_table.h"
 #include "jobs/gaussian_output_blocks.h"
 
 namespace vextal::jobs::gaussian {
-
-namespace {
-
-struct MethodRow {
-  std::string_view search;  // lower case
-  std::string_view label;   // "" keeps the label
-  double factor;
-  int flag;  // 1 B3LYP 6-31G family, 2 semi-empirical
-};
-
-// In table order: a text stands after every shorter one it contains, so the last match wins.
-constexpr std::array<MethodRow, 31> kMethods{{
-    {"hf/3-21g", "HF/3-21G", 0.9085, 0},
-    {"/d95", "HF/D95", 0.8883, 0},
-    {"/d95(d)", "HF/D95(d)", 0.9085, 0},
-    {"b3lyp/d95", "B3LYP/D95", 0.9085, 0},
-    {"b3lyp/3-21g", "B3LYP/3-21G", 0.9614, 0},
-    {"hf/3-21g*", "HF/3-21G*", 0.9085, 0},
-    {"b3lyp/3-21g*", "B3LYP/3-21G*", 0.9614, 0},
-    {"hf/6-31g", "HF/6-31G", 0.8953, 0},
-    {"b3lyp/6-31g", "B3LYP/6-31G", 0.9614, 1},
-    {"hf/6-31g(d)", "HF/6-31G(d)", 0.8953, 0},
-    {"b3lyp/6-31g(d)", "B3LYP/6-31G(d)", 0.9614, 1},
-    {"b3lyp/6-311g(d)", "B3LYP/6-311G(d)", 0.9614, 1},
-    {"hf/6-311g(d)", "HF/6-311G(d)", 0.8953, 0},
-    {"hf/6-31g(d,p)", "HF/6-31G(d,p)", 0.8992, 0},
-    {"hf/6-31+g**", "HF/6-31+G**", 0.8992, 0},
-    {"rohf/3-21g", "ROHF/3-21G", 0.9085, 0},
-    {"rohf/3-21g*", "ROHF/3-21G*", 0.9085, 0},
-    {"rohf/6-31g", "ROHF/6-31G", 0.8953, 0},
-    {"rohf/6-31g(d)", "ROHF/6-31G(d)", 0.8953, 0},
-    {"rohf/6-311g(d)", "ROHF/6-311G(d)", 0.8953, 0},
-    {"rohf/6-31g(d,p)", "ROHF/6-31G(d,p)", 0.8992, 0},
-    {"rohf/6-31+g**", "ROHF/6-31+G**", 0.8992, 0},
-    {"mp2fc", "", 0.9434, 0},
-    {"mp2fu", "", 0.9427, 0},
-    {"mp4", "", 0.9438, 0},
-    {"blyp/3-21g", "BLYP/3-21G", 0.9945, 0},
-    {"blyp/3-21g*", "BLYP/3-21G*", 0.9945, 0},
-    {"blyp/6-31g", "BLYP/6-31G", 0.9945, 0},
-    {"blyp/6-31g(d)", "BLYP/6-31G(d)", 0.9945, 0},
-    {"pm3", "pm3", 0.9761, 2},
-    {"am1", "am1", 0.9532, 2},
-}};
-
-}  // namespace
 
 void route_step(ReadState& st, const Line& line) {
   if (line.text.substr(0, 2).find('#') == std::string_view::npos) return;
   GaussianOutput& out = st.out;
   out.route_line = std::string(line.text);
-  for (const MethodRow& row : kMethods) {
+  for (const GaussianMethodRow& row : kGaussianMethods) {
     if (base::find_nocase(line.text, row.search) == std::string_view::npos) continue;
     out.frequency_scale = row.factor;
     if (!row.label.empty()) out.method_label = std::string(row.label);
-    if (row.flag == 1) out.b3lyp_route = true;
-    if (row.flag == 2) out.semiempirical_route = true;
+    if (row.b3lyp_family) out.b3lyp_route = true;
+    if (row.semiempirical) out.semiempirical_route = true;
   }
-  if (out.scale_factor < 0.1) out.scale_factor = out.frequency_scale < 0.1 ? 0.9613 : out.frequency_scale;
+  if (out.scale_factor < 0.1) out.scale_factor = out.frequency_scale < 0.1 ? kDefaultFrequencyScale : out.frequency_scale;
 }
 
 void charge_multiplicity_step(ReadState& st, const Line& line) {

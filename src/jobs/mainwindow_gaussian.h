@@ -42,9 +42,6 @@ class MainWindowGaussian {
   /// as single rows.
   void show_gaussian_state();
 
-  /// Draws the orbital level diagram; false when the levels cannot be drawn. Empty: none.
-  std::function<bool()> drawlevels;
-
  private:
   MainWindow& self();
   /// Reads typed text first; false when it did not read (the command then does nothing).

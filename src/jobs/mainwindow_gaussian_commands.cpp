@@ -182,7 +182,7 @@ bool MainWindowGaussian::select_fc_windows_Action(int64_t index) {
     w.select_fc_windows(index).setChecked(false);
     return false;
   }
-  if (!drawlevels || !drawlevels()) {
+  if (!w.drawlevels()) {
     s.Qshow_levels = false;
     w.select_fc_windows(1).setChecked(false);
     ui::MsgBox("Please use (direct) open Gaussian file to collect valid levels");
@@ -197,7 +197,7 @@ bool MainWindowGaussian::select_fc_windows_Action(int64_t index) {
   if (g.Qlistwindow) {
     if (base::CountFields(g.method, "/") > 1)
       g.listwindow_basis_set = base::Trim(base::NthField(g.method, "/", 2));
-    drawlevels();
+    (void)w.drawlevels();
   }
   return false;
 }

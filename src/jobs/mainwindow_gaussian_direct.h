@@ -1,16 +1,26 @@
 #pragma once
 // The main window's direct open of a Gaussian output: read in place, without the scratch copy
-// and the monitor timer, with the orbital levels, the optimisation steps and their frames.
+// and the monitor timer, with the orbital levels, the optimisation steps and their frames, and
+// the command that loads the last four geometries into the molecule slots.
 
 #include <cstdint>
 
 namespace vextal::app {
 
+class MainWindow;
+
 class MainWindowGaussianDirect {
  public:
-  /// Reads a Gaussian output the user chooses; with e = 1 it also stores a picture of every
-  /// optimisation step in a folder the user chooses.
+  /// Reads a Gaussian output the user chooses; with e = 1 it also stores five pictures of every
+  /// optimisation step (g001.png, g002.png ...) in a folder the user chooses, the molecule
+  /// oriented by n1, n2, n3. A cancelled dialog changes nothing; failures are reported in a box.
   void open_gaussian_output_directly(int64_t e);
+  /// "Open Out or Log file and Load Last 4 Geoms in Windows 1-4".
+  bool load_last_4_in_windows_Action();
+
+ private:
+  MainWindow& self();
+  friend class DirectWindowSink;
 };
 
 }  // namespace vextal::app

@@ -21,7 +21,7 @@ app::MainWindow& MainWindowRenderers::self() { return static_cast<app::MainWindo
 
 BuiltRenderers MainWindowRenderers::built_renderers() {
   BuiltRenderers b;
-  b.creation = b.fast = b.compare = true;
+  b.creation = b.fast = b.compare = b.levels = true;
   return b;
 }
 

@@ -284,28 +284,39 @@ TEST_F(GaussianCommands, FrozenCoreWindowsFromTheOrbitalLabels) {
   const char* vir[] = {"BG", "AG", "BU"};
   for (int i = 1; i <= 4; ++i) s.symocc[i] = occ[i - 1];
   for (int i = 1; i <= 3; ++i) s.symvir[i] = vir[i - 1];
-  // Without a level diagram the levels cannot be shown, and the list stays.
+  // Levels out of order: the diagram is drawn after its order message and counts as failed,
+  // and the list stays.
+  s.evalocc.redim(8);
+  s.evalvir.redim(7);
+  const double occ_e[] = {-0.5, -0.9, -0.3, -0.2};
+  const double vir_e[] = {0.1, 0.2, 0.3};
+  for (int i = 1; i <= 4; ++i) s.evalocc[i] = occ_e[i - 1];
+  for (int i = 1; i <= 3; ++i) s.evalvir[i] = vir_e[i - 1];
   vextal::test::clear_messages();
   w->select_fc_windows_Action(2);
   EXPECT_FALSE(g.Qlistwindow);
   EXPECT_FALSE(s.Qshow_levels);
-  ASSERT_EQ(vextal::test::messages().size(), 1u);
+  ASSERT_EQ(vextal::test::messages().size(), 2u);
+  EXPECT_EQ(vextal::test::messages()[0].rfind("orbitals are not ordered properly:", 0), 0u);
+  EXPECT_EQ(vextal::test::messages()[1], "Please use (direct) open Gaussian file to collect valid levels");
 
-  int drawn = 0;
-  w->drawlevels = [&drawn] { return ++drawn > 0; };
+  // In order: drawn with the window, the list made, drawn again with the list.
+  s.evalocc[1] = -0.9;
+  s.evalocc[2] = -0.5;
+  vextal::test::clear_messages();
   g.method = "MP2/6-31G(d)";
   w->select_fc_windows_Action(2);
+  EXPECT_TRUE(vextal::test::messages().empty());
   EXPECT_EQ(g.listwindow, "1-3,6,7");
   EXPECT_TRUE(g.Qlistwindow);
   EXPECT_EQ(g.listwindow_basis_set, "6-31G(d)");
   EXPECT_TRUE(s.Qshow_levels);
   EXPECT_TRUE(w->select_fc_windows(2).Checked());
-  EXPECT_EQ(drawn, 2);
+  EXPECT_EQ(s.fcwindow, "ListWindow");
   w->select_fc_windows_Action(0);
   EXPECT_FALSE(s.Qshow_levels);
   EXPECT_FALSE(w->select_fc_windows(2).Checked());
   EXPECT_EQ(g.listwindow, "1-3,6,7");
-  w->drawlevels = nullptr;
   g.Qlistwindow = false;
   g.listwindow.clear();
 }

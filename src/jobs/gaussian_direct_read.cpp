@@ -1,0 +1,147 @@
+// The direct read's line loop, its ring of the last lines and its failure report.
+
+#include <exception>
+#include <sstream>
+
+#include "base/line_reader.h"
+#include "base/text.h"
+#include "core/globals.h"
+#include "core/main_window_state.h"
+#include "jobs/gaussian_direct.h"
+#include "jobs/gaussian_direct_steps.h"
+
+namespace vextal::jobs {
+
+namespace {
+
+void lower_into(std::string_view s, std::string& out) {
+  out.assign(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+}
+
+template <typename Source>
+DirectReadResult read_all(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
+                          Source& lines, DirectSink& sink) {
+  DirectReadResult r;
+  try {
+    std::string_view line;
+    // The first line is read before the first end test: an empty text makes one pass.
+    while (lines.next(line)) {
+      if (!direct_read_line(g, w, st, line, sink)) {
+        r.end = DirectEnd::Stopped;
+        return r;
+      }
+    }
+    if (!direct_take_held_table(g, w, st, sink)) {
+      r.end = DirectEnd::Stopped;
+      return r;
+    }
+  } catch (const std::exception&) {
+    r.end = DirectEnd::Failed;
+    r.message = direct_failure_message(st);
+  }
+  return r;
+}
+
+}  // namespace
+
+bool direct_read_line(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
+                      std::string_view raw, DirectSink& sink) {
+  ++st.line_number;
+  st.previous_line.swap(st.current_line);
+  // A line with a backslash (the archive block) is seen empty by every step.
+  if (raw.find('\\') != std::string_view::npos) raw = {};
+  st.current_line.assign(raw);
+  lower_into(raw, st.lowered);
+
+  direct::levels_step(w, st);
+  if (++st.recent_index > 100) {
+    st.recent_wrapped = true;
+    st.recent_index = 1;
+  }
+  st.recent_lines[static_cast<size_t>(st.recent_index)] = st.current_line;
+  if (!direct::orientation_step(g, w, st, sink)) return false;
+  direct::charge_step(g, st);
+  direct::route_step(g, st, sink);
+  direct::energy_step(st);
+  direct::rms_force_step(st, sink);
+  if (!direct::geometry_step(g, w, st, sink)) return false;
+  direct::charges_dipole_step(g, st, sink);
+  direct::frequencies_step(g, w, st);
+  sink.yield();
+  return true;
+}
+
+DirectReadResult open_gaussian_output_directly(core::Globals& g, core::MainWindowState& w,
+                                               DirectReadState& st, std::istream& in,
+                                               DirectSink& sink) {
+  base::LineReader lines(in);
+  return read_all(g, w, st, lines, sink);
+}
+
+DirectReadResult open_gaussian_output_directly(core::Globals& g, core::MainWindowState& w,
+                                               DirectReadState& st, std::string_view text,
+                                               DirectSink& sink) {
+  base::LineReader lines(text);
+  return read_all(g, w, st, lines, sink);
+}
+
+std::string direct_output_title(std::string_view file_name) {
+  std::string t(file_name);
+  for (const char* ext : {".out", ".log", ".txt", ".doc"}) t = base::Replace(t, ext, ".xyz");
+  return t;
+}
+
+std::string direct_failure_message(const DirectReadState& st) {
+  if (st.line_number < 2) return "File open failure or user cancelled operation.";
+  return "Fatal error in reading line number " + std::to_string(st.line_number) + " shown below." +
+         st.eol_text + st.eol_text + st.current_line;
+}
+
+void direct_prepare_tables(core::MainWindowState& w) {
+  w.evalocc.redim(std::max<int64_t>(600, w.evalocc.ubound()));
+  w.symocc.redim(std::max<int64_t>(600, w.symocc.ubound()));
+  w.evalvir.redim(std::max<int64_t>(1200, w.evalvir.ubound()));
+  w.symvir.redim(std::max<int64_t>(1200, w.symvir.ubound()));
+  const int64_t last_mode = std::min<int64_t>(300, w.normal_coords.ubound(1));
+  for (int64_t m = 1; m <= last_mode; ++m) {
+    for (int64_t a = 1; a <= w.normal_coords.ubound(2); ++a)
+      for (int64_t c = 0; c <= 2; ++c) w.normal_coords(m, a, c) = -322;
+    if (m <= w.raman_vcd.ubound(1))
+      for (int64_t c = 0; c <= 4; ++c) w.raman_vcd(m, c) = 0;
+  }
+}
+
+namespace {
+
+class AcceptingSink : public DirectSink {
+ public:
+  bool table_completed(DirectReadState&) override { return true; }
+  void charges_summed(double) override {}
+  void rms_force(double) override {}
+  void method_recognised() override {}
+};
+
+}  // namespace
+
+bool fuzz_gaussian_direct(std::string_view text) {
+  core::Globals g;
+  g.maxatoms = 8000;
+  g.size_to_capacity();
+  g.loadelements();
+  core::MainWindowState w;
+  direct_prepare_tables(w);
+  DirectReadState st;
+  st.output_title = "fuzz.xyz";
+  AcceptingSink sink;
+  const DirectReadResult r = open_gaussian_output_directly(g, w, st, text, sink);
+  if (r.end != DirectEnd::Failed) {
+    direct_end_levels(w, st);
+    (void)direct_summary(g, st, DirectSummaryKind::Final);
+    (void)direct_tail(st);
+  }
+  return r.end != DirectEnd::Failed;
+}
+
+}  // namespace vextal::jobs

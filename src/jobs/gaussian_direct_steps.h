@@ -1,0 +1,49 @@
+#pragma once
+// The steps of the direct read, in the order every line passes them.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "base/array.h"
+#include "jobs/gaussian_direct.h"
+
+namespace vextal::jobs::direct {
+
+/// The lower-case marker occurs in the current line (any case).
+inline bool has(const DirectReadState& st, std::string_view marker) {
+  return st.lowered.find(marker) != std::string::npos;
+}
+
+/// Truncated toward zero; not-finite gives 0 and huge values the Integer's ends.
+inline int64_t truncated(double v) {
+  if (!std::isfinite(v)) return 0;
+  if (v >= 9.2e18) return std::numeric_limits<int64_t>::max();
+  if (v <= -9.2e18) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(v);
+}
+inline int64_t scaled(double v, double factor) { return truncated(v * factor); }
+
+/// Stores at `i`, growing the array (elements kept) when `i` lies beyond it.
+template <typename T>
+void put_growing(base::Array<T>& a, int64_t i, T value) {
+  if (i > a.ubound()) a.redim(std::max(i, 2 * a.ubound() + 2));
+  a[i] = std::move(value);
+}
+
+void levels_step(core::MainWindowState& w, DirectReadState& st);
+bool orientation_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
+                      DirectSink& sink);
+void charge_step(core::Globals& g, DirectReadState& st);
+void route_step(core::Globals& g, DirectReadState& st, DirectSink& sink);
+void energy_step(DirectReadState& st);
+void rms_force_step(DirectReadState& st, DirectSink& sink);
+bool geometry_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
+                   DirectSink& sink);
+void charges_dipole_step(core::Globals& g, DirectReadState& st, DirectSink& sink);
+void frequencies_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st);
+
+}  // namespace vextal::jobs::direct
