@@ -39,6 +39,7 @@
 #include "render/mainwindow_display.h"
 #include "render/mainwindow_fast_compare.h"
 #include "render/mainwindow_renderers.h"
+#include "scf/mainwindow_scf_commands.h"
 #include "scf/mainwindow_scf_services.h"
 #include "ui/files.h"
 #include "ui/picture.h"
@@ -92,7 +93,9 @@ class MainWindow : public ui::Window,
                    // File > Save and the deck save of the close paths.
                    public MainWindowSave,
                    // Structure cleanup: renumbering, standard geometry, forced-bond clearing.
-                   public MainWindowCleanup {
+                   public MainWindowCleanup,
+                   // SCF commands: the run, charge and multiplicity, the optimisations.
+                   public MainWindowScfCommands {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -189,6 +189,15 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"force_atoms_into_plane", &MainWindow::force_atoms_into_plane_Action, nullptr},
       {"assume_xy_plane", &MainWindow::assume_xy_plane_Action, nullptr},
       {"orient_to_optimize_viewing", &MainWindow::orient_to_optimize_viewing_Action, nullptr},
+      // SCF commands: the run, charge and multiplicity, the optimisations
+      {"run_cndo2", nullptr, &MainWindow::run_cndo2_Action},
+      {"test_cndo2", &MainWindow::test_cndo2_Action, nullptr},
+      {"optimize_via_cndo", nullptr, &MainWindow::optimize_via_cndo_Action},
+      {"quick_optimize_selected", &MainWindow::quick_optimize_selected_Action, nullptr},
+      {"optimize", nullptr, &MainWindow::optimize_Action},
+      {"opt_selected", nullptr, &MainWindow::opt_selected_Action},
+      {"set_charge", nullptr, &MainWindow::set_charge_Action},
+      {"set_multiplicity", nullptr, &MainWindow::set_multiplicity_Action},
   };
   return rows;
 }
