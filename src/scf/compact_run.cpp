@@ -40,7 +40,14 @@ double rivuv::run_cnindo(Integer limit, core::Globals& g, core::MainWindowState&
              " basis functions cannot be had, so the calculation is impossible.";
     return 0.0;
   }
+  // The open-shell listings look at the geometry in Angstrom.
+  xscf.redim(g.natoms);
+  yscf.redim(g.natoms);
+  zscf.redim(g.natoms);
   for (Integer j = 1; j <= g.natoms; ++j) {
+    xscf[j] = g.x[j];
+    yscf[j] = g.y[j];
+    zscf[j] = g.z[j];
     c(j, 1) = g.x[j] / a0;
     c(j, 2) = g.y[j] / a0;
     c(j, 3) = g.z[j] / a0;

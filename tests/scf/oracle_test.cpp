@@ -18,6 +18,7 @@ namespace vextal::scf {
 namespace {
 
 using scftest::Atom;
+using scftest::formaldehyde;
 
 struct OracleResult {
   bool ok = false;
@@ -98,15 +99,7 @@ const std::vector<Atom> kLiH = {{"Li", 0, 0, 0}, {"H", 0, 0, 1.595}};
 // N2 a little stretched, on the z axis: degenerate pi levels through the whole run.
 const std::vector<Atom> kN2Stretched = {{"N", 0, 0, 0}, {"N", 0, 0, 1.1}};
 
-// Formaldehyde of mopac/formaldehyde_zmat.mop (C=O 1.22, C-H 1.10, H-C-O 122 degrees) and
-// benzene of mopac/benzene_cart.mop.
-std::vector<Atom> formaldehyde() {
-  const double a = 122 * 3.14159265358979323846 / 180;
-  return {{"C", 0, 0, 0},
-          {"O", 1.22, 0, 0},
-          {"H", 1.1 * std::cos(a), 1.1 * std::sin(a), 0},
-          {"H", 1.1 * std::cos(a), -1.1 * std::sin(a), 0}};
-}
+// Benzene of mopac/benzene_cart.mop.
 const std::vector<Atom> kBenzene = {
     {"C", 1.3970, 0, 0},  {"C", 0.6985, 1.2098, 0},   {"C", -0.6985, 1.2098, 0},
     {"C", -1.3970, 0, 0}, {"C", -0.6985, -1.2098, 0}, {"C", 0.6985, -1.2098, 0},
