@@ -1,6 +1,7 @@
 #include "scf/mainwindow_scf_commands.h"
 
 #include <string>
+#include <utility>
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
@@ -92,8 +93,18 @@ bool MainWindowScfCommands::run_cndo2_Action(int64_t index) {
   r.Qafaos_print = true;
   assign_charge_and_multiplicity();
   if (s.molecule_multiplicity == 1) s.molecule_multiplicity = 0;
-  const std::string report =
-      r.run_cnindo_full(g.atom, g.x, g.y, g.z, g.natoms, 120, g, default_mainwindow().state());
+  // The assignment above stands: the engine's own would turn the singlet back into 1.
+  auto assign = std::move(r.assign_charge_and_multiplicity);
+  r.assign_charge_and_multiplicity = nullptr;
+  std::string report;
+  try {
+    report =
+        r.run_cnindo_full(g.atom, g.x, g.y, g.z, g.natoms, 120, g, default_mainwindow().state());
+  } catch (...) {
+    r.assign_charge_and_multiplicity = std::move(assign);
+    throw;
+  }
+  r.assign_charge_and_multiplicity = std::move(assign);
   const bool refused = scf::engine_refused(report);
   // A refused run computed no charges: the molecule keeps its own.
   if (!refused) {
