@@ -251,6 +251,36 @@ TEST_F(Optimisers, DisabledAxesAndUnselectedAtomsStay) {
   EXPECT_NE(m.g.x[3], before.g.x[3]);
 }
 
+TEST_F(Optimisers, CreationModeCapsTheMovesAndShowsEachPass) {
+  m.w.Qcreation_mode = true;
+  std::vector<std::string> shown;
+  int creation_draws = 0;
+  hooks.show_text = [&shown](const std::string& t) { shown.push_back(t); };
+  hooks.draw_creation = [&creation_draws] { ++creation_draws; };
+  for (const bool shift : {false, true}) {
+    SCOPED_TRACE(shift ? "Shift held" : "no Shift");
+    pf.shift = shift;
+    load(scftest::water());
+    shown.clear();
+    creation_draws = 0;
+    // One axis: no turn, so each pass moves a coordinate by exactly the capped step or not at all.
+    double dx = 0.3, dy = 0, dz = 0;
+    const test::Molecule before = m;
+    base::Array<double> energies(1);
+    pf.esc_calls = 0;
+    pf.esc_from = 4;  // the poll at the end of pass 2
+    optimise(5, dx, dy, dz, energies);
+    const double cap = shift ? 0.1 : 0.02;
+    for (int64_t a = 1; a <= 3; ++a) EXPECT_LE(std::fabs(m.g.x[a] - before.g.x[a]), 2 * cap + 1e-12);
+    EXPECT_EQ(creation_draws, 2);
+    ASSERT_EQ(shown.size(), 3u) << "each pass, then the report";
+    EXPECT_EQ(m.w.gtext[1].rfind("iopt= 2/5, dr=", 0), 0u) << m.w.gtext[1];
+    EXPECT_EQ(m.w.gtext[4], "Press the esc key to exit optimization process immediately.");
+  }
+  pf.esc_from = 0;
+  pf.shift = false;
+}
+
 TEST(MoleculeRotate, QuarterTurns) {
   struct Case {
     double ax, ay, az, x, y, z, ex, ey, ez;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,10 +74,13 @@ OracleResult run_oracle(const std::vector<Atom>& atoms, bool indo) {
 }
 
 void compare(const char* name, const std::vector<Atom>& atoms, bool indo, double charge_bar = 5e-5,
-             double energy_bar = 2e-4, double orbital_bar = 5e-5) {
+             double energy_bar = 2e-4, double orbital_bar = 5e-5,
+             const std::function<void(rivuv&)>& adjust = {}) {
   const OracleResult want = run_oracle(atoms, indo);
   ASSERT_TRUE(want.ok) << name << ": the oracle gave no energy";
   scftest::ScfRun run;
+  run.r.ensure_tables();
+  if (adjust) adjust(run.r);
   run(atoms, indo);
   EXPECT_NEAR(run.r.rivuv_etot_hartrees, want.total, energy_bar) << name;
   ASSERT_EQ(static_cast<int64_t>(want.orbitals.size()), run.r.n) << name;
@@ -107,9 +111,6 @@ const std::vector<Atom> kBenzene = {
     {"H", -2.4810, 0, 0}, {"H", -1.2405, -2.1486, 0}, {"H", 1.2405, -2.1486, 0}};
 
 // Molecules of the results report: totals and levels within 3e-4 hartree, charges 1e-4.
-// INDO is compared on benzene and N2 only: for water and formaldehyde the oracle's INDO total
-// lies some 0.17 hartree below ours, whose oxygen core levels are those of the INDO set
-// (U_ss -140.219, U_pp -126.833 eV).
 TEST(ScfOracle, ReportMolecules) {
   if (!oracle_present()) GTEST_SKIP() << "molds is not installed (Debian package molds)";
   compare("water", scftest::water(), false, 1e-4, 3e-4, 3e-4);
@@ -135,6 +136,20 @@ TEST(ScfOracle, ClosedShellCndo) {
   // leave the overlaps some 1e-6 off the exact ones: the charges move by up to 1e-4.
   compare("CO", {{"C", 0, 0, 0}, {"O", 0, 0, 1.128}}, false, 1e-4);
   compare("LiH", kLiH, false);
+}
+
+// The oracle's oxygen carries nitrogen's one-centre exchange integrals (G1 0.346029, F2
+// 0.219055 hartree) in place of oxygen's own (0.43423, 0.266415), which puts its INDO total of
+// water some 0.17 hartree lower. Given the same two numbers our INDO agrees with it; with
+// oxygen's own we keep U_ss -140.219 and U_pp -126.833 eV of the INDO set.
+TEST(ScfOracle, IndoOxygenWithTheOraclesExchangeIntegrals) {
+  if (!oracle_present()) GTEST_SKIP() << "molds is not installed (Debian package molds)";
+  const auto oracle_oxygen = [](rivuv& r) {
+    r.g1[8] = 0.346029;
+    r.f2[8] = 0.219055;
+  };
+  compare("water", scftest::water(), true, 1e-4, 3e-4, 3e-4, oracle_oxygen);
+  compare("formaldehyde", formaldehyde(), true, 1e-4, 3e-4, 3e-4, oracle_oxygen);
 }
 
 TEST(ScfOracle, ClosedShellIndo) {
