@@ -35,8 +35,8 @@ std::string arrays_text(const base::Array<std::string>& symbols, const base::Arr
   // No atom, no symbol: index 0 belongs to none.
   if (count >= 1) names += symbols[count];
   names += quote + "," + quote + "," + quote + ")" + eol;
-  std::string t = "natoms=" + base::str(count) + eol + names + lx + ")" + eol + ly + ")" + eol +
-                  lz + ")" + eol;
+  std::string t =
+      "natoms=" + base::str(count) + eol + names + lx + ")" + eol + ly + ")" + eol + lz + ")" + eol;
   if (charges) t += lq + ")" + eol;
   return t;
 }
@@ -44,16 +44,14 @@ std::string arrays_text(const base::Array<std::string>& symbols, const base::Arr
 }  // namespace
 
 std::string rivuv::gen_coordinate_arrays(const base::Array<std::string>& symbols,
-                                         const base::Array<double>& x,
-                                         const base::Array<double>& y,
+                                         const base::Array<double>& x, const base::Array<double>& y,
                                          const base::Array<double>& z, int64_t count,
                                          int64_t decimals) {
   return arrays_text(symbols, x, y, z, nullptr, count, decimals);
 }
 
 std::string rivuv::gen_coordinate_arrays(const base::Array<std::string>& symbols,
-                                         const base::Array<double>& x,
-                                         const base::Array<double>& y,
+                                         const base::Array<double>& x, const base::Array<double>& y,
                                          const base::Array<double>& z,
                                          const base::Array<double>& charges, int64_t count,
                                          int64_t decimals) {

@@ -148,9 +148,8 @@ EnergyStepResult energy_step_optimise(rivuv& r, core::Globals& g, core::MainWind
         if (o != ShiftOutcome::Back) ++shifts;
       }
       if (stopped) break;
-      const std::string line = prefix + base::str(reference) + " au (" + g.atom[m] +
-                               base::str(m) + ", dr=" + base::str(dr) +
-                               ", shifts=" + base::str(shifts) + ")";
+      const std::string line = prefix + base::str(reference) + " au (" + g.atom[m] + base::str(m) +
+                               ", dr=" + base::str(dr) + ", shifts=" + base::str(shifts) + ")";
       if (selected)
         w.gtext[1] = line;
       else

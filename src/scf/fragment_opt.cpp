@@ -121,8 +121,8 @@ void rivuv::optimize_fragment(Integer iatom, core::Globals& g, core::MainWindowS
     shifts += trial_shift(c(p, 3), dr, e, evaluate, no_stop) == ShiftOutcome::Back ? 0 : 1;
     if (hooks.strip)
       hooks.strip("Efrag(" + sop1 + ") = " + base::str(e) + " au (" + g.atom[iatom] +
-                      base::str(iatom) + ", dr=" + base::str(dr) + ", shifts=" +
-                      base::str(shifts) + ", iter=" + base::str(k) + ")",
+                      base::str(iatom) + ", dr=" + base::str(dr) + ", shifts=" + base::str(shifts) +
+                      ", iter=" + base::str(k) + ")",
                   600);
     if (shifts < 3) {
       dr *= 0.8;

@@ -20,10 +20,10 @@ namespace {
 
 constexpr double kBohr = 0.52917720859;
 constexpr double kEvPerHartree = 27.21138387;
-constexpr const char* kSymbols[19] = {"",  "H",  "He", "Li", "Be", "B",  "C",  "N", "O", "F",
-                                      "Ne", "Na", "Mg", "Al", "Si", "P", "S",  "Cl", "Ar"};
-constexpr double kBeta0[18] = {0,  9,      0,      9,       13,     17,    21,    25,   31,
-                               39, 0,      7.7203, 9.4471,  11.3011, 13.065, 15.07, 18.15, 22.33};
+constexpr const char* kSymbols[19] = {"",   "H",  "He", "Li", "Be", "B", "C", "N",  "O", "F",
+                                      "Ne", "Na", "Mg", "Al", "Si", "P", "S", "Cl", "Ar"};
+constexpr double kBeta0[18] = {0,  9, 0,      9,      13,      17,     21,    25,    31,
+                               39, 0, 7.7203, 9.4471, 11.3011, 13.065, 15.07, 18.15, 22.33};
 // "iopt      dr shift(A)          Energy(au)      -------------------- Comments ----..." with
 // the Angstrom sign.
 const std::string kHeader = "iopt      dr shift(\xC3\x85)          Energy(au)      " +
@@ -203,7 +203,8 @@ std::string molecule_opt_scf(rivuv& r, core::Globals& g, core::MainWindowState& 
       } else if (on[2] && on[3]) {
         molecule_rotate(xopt, yopt, zopt, n, 3 * pf.random01(), 0, 0);
       }
-      const std::string scf_text = r.run_cnindo_full(atom, xopt, yopt, zopt, n, 10 * iopt + 40, g, w);
+      const std::string scf_text =
+          r.run_cnindo_full(atom, xopt, yopt, zopt, n, 10 * iopt + 40, g, w);
       if (engine_refused(scf_text)) return scf_text;
       f.p.redim(nbasis, nbasis);
       f.beta.redim(nbasis, nbasis);
@@ -220,8 +221,8 @@ std::string molecule_opt_scf(rivuv& r, core::Globals& g, core::MainWindowState& 
       }
       etot_history[iopt] = r.rivuv_etot_hartrees;
       if (iopt == 1) progress += eol + kHeader + eol;
-      progress += fmt(static_cast<double>(iopt), 4, 0) + fmt(dr, 17, 12) +
-                  fmt(etot_history[iopt], 24, 14);
+      progress +=
+          fmt(static_cast<double>(iopt), 4, 0) + fmt(dr, 17, 12) + fmt(etot_history[iopt], 24, 14);
 
       // Frozen-density gradient, displacement -shift, of the moving atoms on enabled axes.
       for (int64_t a = 1; a <= n; ++a) {
@@ -261,8 +262,8 @@ std::string molecule_opt_scf(rivuv& r, core::Globals& g, core::MainWindowState& 
           z[a] = zopt[a];
         }
         w.gtext[1] = "iopt= " + base::str(iopt) + "/" + base::str(niopt) +
-                     ", dr=" + fmt(dr_next, 17, 12) + ", e(au)=" +
-                     fmt(etot_history[iopt], 24, 14) + dtime;
+                     ", dr=" + fmt(dr_next, 17, 12) + ", e(au)=" + fmt(etot_history[iopt], 24, 14) +
+                     dtime;
         w.gtext[4] = pf.random01() > 0.3
                          ? "Press the esc key to exit optimization process immediately."
                          : "Hold shift key down prior to selecting optimization menu item to "
@@ -294,12 +295,11 @@ std::string molecule_opt_scf(rivuv& r, core::Globals& g, core::MainWindowState& 
   dx = dy = dz = dr;
   progress += fmt(static_cast<double>(iopt_final), 4, 0) + fmt(dr, 17, 12) +
               fmt(etot_history[iopt_final], 24, 14) + total + eol;
-  progress += eol + "// Optimized coordinates for " + w.molecule_name + " on " + pf.now_sql() +
-              eol;
-  progress += "// Fast optimizer used  " + method_tag + base::str(iopt_final - 1) +
-              " iterations)" + eol;
-  progress += "// Estimated error in cartesian coordinates = " + fmt(dr, 14, 10) + " Angstroms" +
-              eol;
+  progress += eol + "// Optimized coordinates for " + w.molecule_name + " on " + pf.now_sql() + eol;
+  progress +=
+      "// Fast optimizer used  " + method_tag + base::str(iopt_final - 1) + " iterations)" + eol;
+  progress +=
+      "// Estimated error in cartesian coordinates = " + fmt(dr, 14, 10) + " Angstroms" + eol;
   progress += eol + rivuv::gen_coordinate_arrays(atom, x, y, z, n, 6) + eol;
   if (hooks.show_text) hooks.show_text(progress);
   if (!on[1]) dx = 0;

@@ -220,23 +220,23 @@ void MainWindowScfCommands::optimize_structure_via_cndo2(int64_t mode) {
 
 void MainWindowScfCommands::optimize_selected_via_cndo2() {
   MainWindow& w = self();
-  const scf::EnergyStepResult out =
-      scf::energy_step_optimise(the_rivuv(), globals(), w.state(), scf::StepAtoms::Selected, hooks());
+  const scf::EnergyStepResult out = scf::energy_step_optimise(the_rivuv(), globals(), w.state(),
+                                                              scf::StepAtoms::Selected, hooks());
   if (!out.refusal.empty()) base::msgbox(out.refusal);
 }
 
 std::string MainWindowScfCommands::molecule_opt_scf_fast(
     const base::Array<std::string>& atom, base::Array<double>& x, base::Array<double>& y,
-    base::Array<double>& z, int64_t n, int64_t niopt, base::Array<double>& etot_history,
-    double& dx, double& dy, double& dz) {
+    base::Array<double>& z, int64_t n, int64_t niopt, base::Array<double>& etot_history, double& dx,
+    double& dy, double& dz) {
   return scf::molecule_opt_scf(the_rivuv(), globals(), self().state(), atom, x, y, z, n, niopt,
                                etot_history, dx, dy, dz, nullptr, hooks());
 }
 
 std::string MainWindowScfCommands::molecule_opt_scf_selected(
     const base::Array<std::string>& atom, base::Array<double>& x, base::Array<double>& y,
-    base::Array<double>& z, int64_t n, int64_t niopt, base::Array<double>& etot_history,
-    double& dx, double& dy, double& dz) {
+    base::Array<double>& z, int64_t n, int64_t niopt, base::Array<double>& etot_history, double& dx,
+    double& dy, double& dz) {
   return scf::molecule_opt_scf(the_rivuv(), globals(), self().state(), atom, x, y, z, n, niopt,
                                etot_history, dx, dy, dz, &globals().selected, hooks());
 }

@@ -90,10 +90,12 @@ TEST_F(ScfCommands, RunRefusalsChangeNothing) {
       "You will need to optimize atom numbers to place hydrogens at the end before you select "
       "this option";
   const Case cases[] = {
-      {"H 0 1 0 1 0 1\nC 1.1 1 0 1 0 1\nH 1.5 1 1 1 0 1\nH 1.5 1 -1 1 0 1\nH 1.5 1 0 1 1 1\n", 0,
+      {"H 0 1 0 1 0 1\nC 1.1 1 0 1 0 1\nH 1.5 1 1 1 0 1\nH 1.5 1 -1 1 0 1\nH 1.5 1 0 1 1 1\n",
+       0,
        {hydrogens}},
       {"Ar 0 1 0 1 0 1\n", 0, {"CNDO is not parameterized for Ar, sorry"}},
-      {"C 0 1 0 1 0 1\nH 1.1 1 0 1 0 1\nS -1.8 1 0 1 0 1\n", 1,
+      {"C 0 1 0 1 0 1\nH 1.1 1 0 1 0 1\nS -1.8 1 0 1 0 1\n",
+       1,
        {"INDO is not parameterized for S, so we will run CNDO/2 instead", hydrogens}},
   };
   for (const Case& c : cases) {

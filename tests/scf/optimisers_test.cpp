@@ -271,7 +271,8 @@ TEST_F(Optimisers, CreationModeCapsTheMovesAndShowsEachPass) {
     pf.esc_from = 4;  // the poll at the end of pass 2
     optimise(5, dx, dy, dz, energies);
     const double cap = shift ? 0.1 : 0.02;
-    for (int64_t a = 1; a <= 3; ++a) EXPECT_LE(std::fabs(m.g.x[a] - before.g.x[a]), 2 * cap + 1e-12);
+    for (int64_t a = 1; a <= 3; ++a)
+      EXPECT_LE(std::fabs(m.g.x[a] - before.g.x[a]), 2 * cap + 1e-12);
     EXPECT_EQ(creation_draws, 2);
     ASSERT_EQ(shown.size(), 3u) << "each pass, then the report";
     EXPECT_EQ(m.w.gtext[1].rfind("iopt= 2/5, dr=", 0), 0u) << m.w.gtext[1];
@@ -327,12 +328,23 @@ TEST_F(Optimisers, EnergyStepRefusals) {
     std::string message;
   };
   const Case cases[] = {
-      {{{"C", 0, 0, 0}, {"Ar", 2, 0, 0}}, StepAtoms::All, {}, "CNDO is not parameterized for Ar, sorry"},
-      {{{"XX", 0, 0, 0}, {"C", 2, 0, 0}}, StepAtoms::All, {}, "CNDO is not parameterized for XX, sorry"},
+      {{{"C", 0, 0, 0}, {"Ar", 2, 0, 0}},
+       StepAtoms::All,
+       {},
+       "CNDO is not parameterized for Ar, sorry"},
+      {{{"XX", 0, 0, 0}, {"C", 2, 0, 0}},
+       StepAtoms::All,
+       {},
+       "CNDO is not parameterized for XX, sorry"},
       {{{"C1", 0, 0, 0}}, StepAtoms::Hydrogens, {}, "CNDO is not parameterized for C1, sorry"},
-      {{{"C", 0, 0, 0}, {"O", 1.13, 0, 0}}, StepAtoms::Hydrogens, {}, "There are no hydrogen atoms to optimize."},
+      {{{"C", 0, 0, 0}, {"O", 1.13, 0, 0}},
+       StepAtoms::Hydrogens,
+       {},
+       "There are no hydrogen atoms to optimize."},
       {scftest::water(), StepAtoms::Selected, {}, "You must select atoms first"},
-      {{{"H", 0, 0, 0}, {"C", 1.1, 0, 0}}, StepAtoms::Selected, {2},
+      {{{"H", 0, 0, 0}, {"C", 1.1, 0, 0}},
+       StepAtoms::Selected,
+       {2},
        "You will need to optimize atom numbers to place hydrogens at the end before you select "
        "this option"},
   };
@@ -364,9 +376,9 @@ TEST_F(Optimisers, EnergyStepsOnWater) {
   EXPECT_EQ(dipole_lines, 1 + out.passes / 4);
   EXPECT_EQ(strips.front().substr(0, 10), "E(INDO) = ");
   EXPECT_NE(strips.front().find(" au (O1, dr=0.2, shifts="), std::string::npos) << strips.front();
-  const std::string done = "Done: E(INDO) = " + base::str(out.final_energy) + " au ( dr=" +
-                           base::str(0.00009) + ", dipole moment=" +
-                           base::str(r.rivuv_dipolement) + ")";
+  const std::string done = "Done: E(INDO) = " + base::str(out.final_energy) +
+                           " au ( dr=" + base::str(0.00009) +
+                           ", dipole moment=" + base::str(r.rivuv_dipolement) + ")";
   EXPECT_EQ(m.w.gtext[1], done);
   EXPECT_EQ(m.w.gtext[4], done);
   EXPECT_FALSE(r.Qafaos_save_density);
