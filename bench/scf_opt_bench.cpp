@@ -84,24 +84,27 @@ void BM_DvbGradientStage(benchmark::State& state) {
 }
 BENCHMARK(BM_DvbGradientStage);
 
+// Arg 1: the molecule turned out of its plane, as the passes see it after their first turn.
 void BM_DvbFullScf(benchmark::State& state) {
   Dvb d;
+  if (state.range(0) == 1) scf::molecule_rotate(d.a.x, d.a.y, d.a.z, d.a.n, 1.5, 1.5, 1.5);
   for (auto _ : state) d.full_scf();
 }
-BENCHMARK(BM_DvbFullScf);
+BENCHMARK(BM_DvbFullScf)->Arg(0)->Arg(1);
 
-void BM_DvbOnePass(benchmark::State& state) {
+// The optimiser with 1 and with 3 passes: half the difference is the cost of one pass.
+void BM_DvbOptimiserPasses(benchmark::State& state) {
   Dvb d;
   const scf::OptimiseHooks hooks;
   for (auto _ : state) {
     scf::scftest::AtomArrays a{kDvb};
     base::Array<double> energies(1);
     double dx = 0.1, dy = 0.1, dz = 0.1;
-    // One pass and the final SCF; the report's array text is a small share.
-    benchmark::DoNotOptimize(scf::molecule_opt_scf(d.r, d.m.g, d.m.w, a.sym, a.x, a.y, a.z, a.n, 1,
-                                                   energies, dx, dy, dz, nullptr, hooks));
+    benchmark::DoNotOptimize(scf::molecule_opt_scf(d.r, d.m.g, d.m.w, a.sym, a.x, a.y, a.z, a.n,
+                                                   state.range(0), energies, dx, dy, dz, nullptr,
+                                                   hooks));
   }
 }
-BENCHMARK(BM_DvbOnePass);
+BENCHMARK(BM_DvbOptimiserPasses)->Arg(1)->Arg(3);
 
 }  // namespace
