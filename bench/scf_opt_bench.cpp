@@ -39,28 +39,7 @@ struct Dvb {
     m.g.Q_grab_puv = true;
     r.Q_fast_opt = true;
     full_scf();
-    const int64_t n = a.n, nb = r.n;
-    f.p.redim(nb, nb);
-    f.beta.redim(nb, nb);
-    for (int64_t i = 1; i <= nb; ++i)
-      for (int64_t j = 1; j <= nb; ++j) {
-        f.p(i, j) = r.puv(i, j);
-        f.beta(i, j) = r.betauv(i, j);
-      }
-    f.gamma.redim(n, n);
-    f.paa.redim(n);
-    f.core_charge.redim(n);
-    f.ao_first.redim(n);
-    f.ao_last.redim(n);
-    int64_t first = 1;
-    for (int64_t i = 1; i <= n; ++i) {
-      f.paa[i] = r.paa[i];
-      f.core_charge[i] = r.cz[r.an[i]];
-      f.ao_first[i] = first;
-      first += r.norb[r.an[i]];
-      f.ao_last[i] = first - 1;
-      for (int64_t j = 1; j <= n; ++j) f.gamma(i, j) = r.gamma(i, j);
-    }
+    f = scf::frozen_density_of_run(r, a.n);
   }
   void full_scf() { r.run_cnindo_full(a.sym, a.x, a.y, a.z, a.n, 50, m.g, m.w); }
   double gradient_stage() {

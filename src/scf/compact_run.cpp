@@ -86,14 +86,7 @@ double rivuv::run_cnindo(Integer limit, core::Globals& g, core::MainWindowState&
   for (Integer k = 1; k <= n; ++k) occ[k] = k <= occb ? 2 : (k <= occa ? 1 : 0);
   intgrl();
   guessp(sop1, w.molecule_overlap_integral);
-  if (open) {
-    if ((w.Q_damp_scf || rivuv_natoms <= 1) && occb <= 3)
-      scfo_beta_relaxed(sop1, g, w.Q_damp_scf);
-    else
-      scfo(sop1, g, w.Q_damp_scf);
-  } else {
-    scfc(sop1, g, w.Q_damp_scf);
-  }
+  scf_loop(g, w, open);
   if (limit >= 21) cprint(w);
   etotal = energy + erep;
   return etotal;

@@ -74,6 +74,39 @@ void molecule_rotate(base::Array<double>& x, base::Array<double>& y, base::Array
   turn(x, y, az);
 }
 
+void capture_frozen_density(FrozenDensity& f, const rivuv& r, int64_t n, int64_t nbasis) {
+  f.p.redim(nbasis, nbasis);
+  f.beta.redim(nbasis, nbasis);
+  for (int64_t mu = 1; mu <= nbasis; ++mu)
+    for (int64_t nu = 1; nu <= nbasis; ++nu) {
+      f.p(mu, nu) = r.puv(mu, nu);
+      f.beta(mu, nu) = r.betauv(mu, nu);
+    }
+  f.gamma.redim(n, n);
+  f.paa.redim(std::max<int64_t>(n, 1));
+  for (int64_t a = 1; a <= n; ++a) {
+    f.paa[a] = r.paa[a];
+    for (int64_t b = 1; b <= n; ++b) f.gamma(a, b) = r.gamma(a, b);
+  }
+}
+
+FrozenDensity frozen_density_of_run(const rivuv& r, int64_t n) {
+  FrozenDensity f;
+  capture_frozen_density(f, r, n, r.n);
+  const int64_t nn = std::max<int64_t>(n, 1);
+  f.core_charge.redim(nn);
+  f.ao_first.redim(nn);
+  f.ao_last.redim(nn);
+  int64_t first = 1;
+  for (int64_t a = 1; a <= n; ++a) {
+    f.core_charge[a] = r.cz[r.an[a]];
+    f.ao_first[a] = first;
+    first += r.norb[r.an[a]];
+    f.ao_last[a] = first - 1;
+  }
+  return f;
+}
+
 double frozen_density_gradient(rivuv& r, const FrozenDensity& f, const base::Array<double>& x,
                                const base::Array<double>& y, const base::Array<double>& z,
                                int64_t n, int64_t a, int k, double h) {
@@ -206,19 +239,7 @@ std::string molecule_opt_scf(rivuv& r, core::Globals& g, core::MainWindowState& 
       const std::string scf_text =
           r.run_cnindo_full(atom, xopt, yopt, zopt, n, 10 * iopt + 40, g, w);
       if (engine_refused(scf_text)) return scf_text;
-      f.p.redim(nbasis, nbasis);
-      f.beta.redim(nbasis, nbasis);
-      for (int64_t mu = 1; mu <= nbasis; ++mu)
-        for (int64_t nu = 1; nu <= nbasis; ++nu) {
-          f.p(mu, nu) = r.puv(mu, nu);
-          f.beta(mu, nu) = r.betauv(mu, nu);
-        }
-      f.gamma.redim(n, n);
-      f.paa.redim(nn);
-      for (int64_t a = 1; a <= n; ++a) {
-        f.paa[a] = r.paa[a];
-        for (int64_t b = 1; b <= n; ++b) f.gamma(a, b) = r.gamma(a, b);
-      }
+      capture_frozen_density(f, r, n, nbasis);
       etot_history[iopt] = r.rivuv_etot_hartrees;
       if (iopt == 1) progress += eol + kHeader + eol;
       progress +=

@@ -48,6 +48,10 @@ struct FrozenDensity {
   base::Array<double> paa, core_charge;
   base::Array<int64_t> ao_first, ao_last;
 };
+/// Copies P, beta, gamma and the atomic populations the engine's last run left (n atoms).
+void capture_frozen_density(FrozenDensity& f, const rivuv& r, int64_t n, int64_t nbasis);
+/// The same with the core charges and basis ranges of the engine's element numbers.
+FrozenDensity frozen_density_of_run(const rivuv& r, int64_t n);
 double frozen_density_gradient(rivuv& r, const FrozenDensity& f, const base::Array<double>& x,
                                const base::Array<double>& y, const base::Array<double>& z,
                                int64_t n, int64_t a, int k, double h);

@@ -279,6 +279,8 @@ struct rivuv {
                                            int64_t decimals);
 
  private:
+  /// The SCF of a prepared run: open-shell for a multiplicity above 1, else closed-shell.
+  void scf_loop(core::Globals& g, core::MainWindowState& w, bool open);
   void size_matrices();
   void size_or_fall_back(bool tell);
   void open_shell(const std::string& method, const core::Globals& g, bool damp, bool relaxed);

@@ -58,9 +58,10 @@ struct Optimisers : ::testing::Test {
     r.run_cnindo_full(m.g.atom, m.g.x, m.g.y, m.g.z, m.g.natoms, 100, m.g, m.w);
     return r.rivuv_etot_hartrees;
   }
-  /// The largest central-difference gradient component of full runs, h = 1e-3 Angstrom.
-  double largest_gradient() {
-    double largest = 0;
+  /// Central-difference gradient components of full runs, h = 1e-3 Angstrom, atom by atom,
+  /// x, y, z.
+  std::vector<double> central_differences() {
+    std::vector<double> out;
     for (int64_t a = 1; a <= m.g.natoms; ++a)
       for (base::Array<double>* c : {&m.g.x, &m.g.y, &m.g.z}) {
         const double kept = (*c)[a];
@@ -69,8 +70,13 @@ struct Optimisers : ::testing::Test {
         (*c)[a] = kept - 1e-3;
         const double down = energy();
         (*c)[a] = kept;
-        largest = std::max(largest, std::fabs(up - down) / 2e-3);
+        out.push_back((up - down) / 2e-3);
       }
+    return out;
+  }
+  double largest_gradient() {
+    double largest = 0;
+    for (double g : central_differences()) largest = std::max(largest, std::fabs(g));
     return largest;
   }
   std::string optimise(int64_t passes, double& dx, double& dy, double& dz,
@@ -90,45 +96,15 @@ TEST_F(Optimisers, FrozenDensityGradientEqualsCentralDifferencesOfFullRuns) {
       r.Q_fast_opt = true;
       energy();
       const int64_t n = m.g.natoms;
-      FrozenDensity f;
-      const int64_t nb = r.n;
-      f.p.redim(nb, nb);
-      f.beta.redim(nb, nb);
-      for (int64_t i = 1; i <= nb; ++i)
-        for (int64_t j = 1; j <= nb; ++j) {
-          f.p(i, j) = r.puv(i, j);
-          f.beta(i, j) = r.betauv(i, j);
-        }
-      f.gamma.redim(n, n);
-      f.paa.redim(n);
-      f.core_charge.redim(n);
-      f.ao_first.redim(n);
-      f.ao_last.redim(n);
-      int64_t first = 1;
-      for (int64_t a = 1; a <= n; ++a) {
-        f.paa[a] = r.paa[a];
-        f.core_charge[a] = r.cz[r.an[a]];
-        f.ao_first[a] = first;
-        first += r.norb[r.an[a]];
-        f.ao_last[a] = first - 1;
-        for (int64_t b = 1; b <= n; ++b) f.gamma(a, b) = r.gamma(a, b);
-      }
+      const FrozenDensity f = frozen_density_of_run(r, n);
       std::vector<double> frozen;
       for (int64_t a = 1; a <= n; ++a)
         for (int k = 1; k <= 3; ++k)
           frozen.push_back(frozen_density_gradient(r, f, m.g.x, m.g.y, m.g.z, n, a, k, -1e-5));
       r.Q_fast_opt = false;
-      size_t i = 0;
-      for (int64_t a = 1; a <= n; ++a)
-        for (base::Array<double>* c : {&m.g.x, &m.g.y, &m.g.z}) {
-          const double kept = (*c)[a];
-          (*c)[a] = kept + 1e-3;
-          const double up = energy();
-          (*c)[a] = kept - 1e-3;
-          const double down = energy();
-          (*c)[a] = kept;
-          EXPECT_NEAR(frozen[i++], (up - down) / 2e-3, 1e-4) << "atom " << a;
-        }
+      const std::vector<double> full = central_differences();
+      for (size_t i = 0; i < full.size(); ++i)
+        EXPECT_NEAR(frozen[i], full[i], 1e-4) << "atom " << i / 3 + 1 << " axis " << i % 3 + 1;
     }
 }
 
