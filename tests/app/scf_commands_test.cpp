@@ -9,6 +9,7 @@
 #include "app/rivuv_instance.h"
 #include "core/globals.h"
 #include "core/sizing.h"
+#include "jobs/gaussian_deck.h"
 #include "mainwindow_support.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
@@ -206,6 +207,16 @@ TEST_F(ScfCommands, OptimizeLaysTheMoleculeFlatWithItsCharges) {
   EXPECT_EQ(w->state().molecule_set_scf_method, 2);
   const double oh = std::hypot(g.x[2] - g.x[1], g.y[2] - g.y[1], g.z[2] - g.z[1]);
   EXPECT_NEAR(oh, 1.0, 0.05) << "CNDO/2 water has its O-H near 1.0 Angstrom";
+
+  // In Gaussian mode the text area gets the Gaussian deck and the deck flags stay.
+  w->gaussian_mode().setChecked(true);
+  g.Qxyz = false;
+  g.Qint = true;
+  choose("optimize", 1);
+  EXPECT_FALSE(g.Qxyz);
+  EXPECT_TRUE(g.Qint);
+  EXPECT_EQ(w->TextField().Text(), jobs::XYZ_To_Gaussian(g));
+  w->gaussian_mode().setChecked(false);
 }
 
 TEST_F(ScfCommands, DvbIsTakenByOptimizeButNotByTheRun) {
