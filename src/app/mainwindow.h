@@ -43,6 +43,7 @@
 #include "render/mainwindow_display.h"
 #include "render/mainwindow_fast_compare.h"
 #include "render/mainwindow_renderers.h"
+#include "scf/mainwindow_scf_commands.h"
 #include "scf/mainwindow_scf_services.h"
 #include "ui/files.h"
 #include "ui/picture.h"
@@ -104,7 +105,9 @@ class MainWindow : public ui::Window,
                    // The charge-field colour map.
                    public MainWindowChargeFields,
                    // The orbital energy-level diagram and its arrow keys.
-                   public MainWindowLevels {
+                   public MainWindowLevels,
+                   // SCF commands: the run, charge and multiplicity, the optimisations.
+                   public MainWindowScfCommands {
  public:
   MainWindow();
   ~MainWindow() override;

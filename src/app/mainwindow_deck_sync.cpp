@@ -59,6 +59,8 @@ void MainWindowDeckSync::write_deck_by_mode() {
 void MainWindowDeckSync::update_text() {
   MainWindow& w = self();
   const std::string current = w.TextField().Text();
+  // A report the program showed stays until a command writes a deck.
+  if (w.deck_record().showing_report(current)) return;
   core::UpdateTextInput in;
   in.cartesian = w.deck_writer_options();
   in.current_text = current;

@@ -197,6 +197,15 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"corkscrew_polyene", nullptr, &MainWindow::corkscrew_polyene_Action},
       // Gaussian output read directly into the molecule slots
       {"load_last_4_in_windows", &MainWindow::load_last_4_in_windows_Action, nullptr},
+      // SCF commands: the run, charge and multiplicity, the optimisations
+      {"run_cndo2", nullptr, &MainWindow::run_cndo2_Action},
+      {"test_cndo2", &MainWindow::test_cndo2_Action, nullptr},
+      {"optimize_via_cndo", nullptr, &MainWindow::optimize_via_cndo_Action},
+      {"quick_optimize_selected", &MainWindow::quick_optimize_selected_Action, nullptr},
+      {"optimize", nullptr, &MainWindow::optimize_Action},
+      {"opt_selected", nullptr, &MainWindow::opt_selected_Action},
+      {"set_charge", nullptr, &MainWindow::set_charge_Action},
+      {"set_multiplicity", nullptr, &MainWindow::set_multiplicity_Action},
   };
   return rows;
 }

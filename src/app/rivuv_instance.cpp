@@ -1,5 +1,6 @@
 #include "app/rivuv_instance.h"
 
+#include "jobs/mainwindow_jobpanel.h"
 #include "ui/files.h"
 
 namespace vextal::app {
@@ -21,6 +22,10 @@ scf::rivuv& the_rivuv() {
   static scf::rivuv engine;
   static const bool hooked = [] {
     engine.binary_file_write = binary_file_write;
+    // The runs bring the default window's charge and multiplicity up to date first.
+    engine.assign_charge_and_multiplicity = [](core::Globals&, core::MainWindowState&) {
+      assign_charge_and_multiplicity();
+    };
     return true;
   }();
   (void)hooked;

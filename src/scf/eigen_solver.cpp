@@ -3,6 +3,7 @@
 #include <Eigen/Eigenvalues>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -149,17 +150,47 @@ void symmetric_eigen(const Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorX
   for (Eigen::Index i = 1; i <= nm; ++i)
     anorm = std::max(anorm, std::fabs(d[i + 1]) + std::fabs(e[i]) + std::fabs(e[i + 1]));
   const double tol = 1e-8 * anorm;
-  std::vector<double> ev;
-  try {
-    ev = tridiagonal_values(d, e, n, tol);
-  } catch (const std::runtime_error&) {
-    // Some split matrices (diatomics on an axis) keep the shifted sweeps from settling; the
-    // library's solver answers those instead of stopping the run.
-    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> full(a.selfadjointView<Eigen::Upper>());
-    values = full.eigenvalues();
-    if (nvec > 0) vectors = full.eigenvectors().leftCols(nvec);
-    return;
+  // A coupling at rounding level (left by the reduction where the matrix splits, as for a
+  // diatomic on an axis) is zero: left in, it joins blocks of equal values through pivots
+  // near zero, so that one block swamps the other and the second vector of the pair is lost.
+  for (Eigen::Index i = 1; i < n; ++i)
+    if (std::fabs(e[i]) <=
+        4 * std::numeric_limits<double>::epsilon() * (std::fabs(d[i]) + std::fabs(d[i + 1])))
+      e[i] = 0;
+  // The matrix falls apart where a coupling is zero: each block gets its own values and
+  // vectors, so that equal values of different blocks (the pi pairs of a linear molecule) keep
+  // vectors confined to their blocks, orthogonal by construction.
+  std::vector<Eigen::Index> block_start{1};
+  for (Eigen::Index i = 1; i < n; ++i)
+    if (e[i] == 0) block_start.push_back(i + 1);
+  block_start.push_back(n + 1);
+  struct Level {
+    double value;
+    Eigen::Index lo, hi;
+  };
+  std::vector<Level> levels;
+  levels.reserve(static_cast<size_t>(n));
+  for (size_t b = 0; b + 1 < block_start.size(); ++b) {
+    const Eigen::Index lo = block_start[b], hi = block_start[b + 1] - 1, m = hi - lo + 1;
+    std::vector<double> bd(static_cast<size_t>(m) + 1), be(static_cast<size_t>(m) + 1, 0.0);
+    for (Eigen::Index i = 1; i <= m; ++i) bd[i] = d[lo + i - 1];
+    for (Eigen::Index i = 1; i < m; ++i) be[i] = e[lo + i - 1];
+    std::vector<double> bv;
+    try {
+      bv = tridiagonal_values(bd, be, m, tol);
+    } catch (const std::runtime_error&) {
+      // Sweeps that do not settle: the library's solver answers instead of stopping the run.
+      Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> full(a.selfadjointView<Eigen::Upper>());
+      values = full.eigenvalues();
+      if (nvec > 0) vectors = full.eigenvectors().leftCols(nvec);
+      return;
+    }
+    for (Eigen::Index i = 1; i <= m; ++i) levels.push_back({bv[i], lo, hi});
   }
+  std::stable_sort(levels.begin(), levels.end(),
+                   [](const Level& x, const Level& y) { return x.value < y.value; });
+  std::vector<double> ev(static_cast<size_t>(n) + 1);
+  for (Eigen::Index i = 1; i <= n; ++i) ev[i] = levels[static_cast<size_t>(i - 1)].value;
   for (Eigen::Index i = 1; i <= n; ++i) values(i - 1) = ev[i];
   if (nvec <= 0) return;
   if (tol == 0) {
@@ -170,20 +201,23 @@ void symmetric_eigen(const Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorX
   const double thr = anorm / (100.0 * static_cast<double>(n));
   const double eps1 = std::sqrt(static_cast<double>(n)) * 1e-8;
   std::vector<double> p(n + 1), b1(n + 1), b2(n + 1), mu(n + 1), x(n + 1);
-  Eigen::MatrixXd z(n, nvec);
+  Eigen::MatrixXd z = Eigen::MatrixXd::Zero(n, nvec);
   double gen = 0;
   Eigen::Index g0 = 1;
   for (Eigen::Index w = 1; w <= nvec; ++w) {
     const double lambda = ev[w];
-    for (Eigen::Index i = 1; i <= n; ++i) {
+    const Eigen::Index lo = levels[static_cast<size_t>(w - 1)].lo;
+    const Eigen::Index hi = levels[static_cast<size_t>(w - 1)].hi;
+    for (Eigen::Index i = 1; i <= n; ++i) x[i] = 0;
+    for (Eigen::Index i = lo; i <= hi; ++i) {
       b2[i] = 0;
-      b1[i] = e[i];
+      b1[i] = i < hi ? e[i] : 0;
       p[i] = d[i] - lambda;
       gen += 6.180339e-9;
       if (gen >= 1e-8) gen -= 1e-8;
       x[i] = gen;
     }
-    for (Eigen::Index k = 1; k <= nm; ++k) {
+    for (Eigen::Index k = lo; k < hi; ++k) {
       if (std::fabs(p[k]) >= std::fabs(e[k])) {
         if (p[k] == 0) p[k] = tol;
         mu[k] = -e[k] / p[k];
@@ -198,25 +232,27 @@ void symmetric_eigen(const Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorX
       b1[k + 1] = b2[k] * mu[k] + b1[k + 1];
       p[k + 1] = b1[k] * mu[k] + p[k + 1];
     }
-    if (p[n] == 0) p[n] = tol;
+    if (p[hi] == 0) p[hi] = tol;
     const auto solve = [&](bool eliminate) {
       if (eliminate)
-        for (Eigen::Index k = 1; k <= nm; ++k) {
+        for (Eigen::Index k = lo; k < hi; ++k) {
           if (b2[k] != 0) std::swap(x[k], x[k + 1]);
           x[k + 1] = x[k] * mu[k] + x[k + 1];
         }
-      x[n] = x[n] / p[n];
-      x[nm] = (x[nm] - x[n] * b1[nm]) / p[nm];
-      for (Eigen::Index i = n - 2; i >= 1; --i)
+      x[hi] = x[hi] / p[hi];
+      if (hi > lo) x[hi - 1] = (x[hi - 1] - x[hi] * b1[hi - 1]) / p[hi - 1];
+      for (Eigen::Index i = hi - 2; i >= lo; --i)
         x[i] = ((x[i] - x[i + 1] * b1[i]) - x[i + 2] * b2[i]) / p[i];
       double xmax = 0;
-      for (Eigen::Index i = 1; i <= n; ++i) xmax = std::max(xmax, std::fabs(x[i]));
+      for (Eigen::Index i = lo; i <= hi; ++i) xmax = std::max(xmax, std::fabs(x[i]));
       const double scale = eps1 / xmax;
-      for (Eigen::Index i = 1; i <= n; ++i) x[i] *= scale;
+      for (Eigen::Index i = lo; i <= hi; ++i) x[i] *= scale;
       return xmax;
     };
+    // The first solve uses the upper factor alone; two full steps after it settle the vector
+    // (one left errors of 1e-9 in small blocks).
     for (int it = 1; it <= 5; ++it)
-      if (solve(it >= 2) > 1.0 && it >= 2) break;
+      if (solve(it >= 2) > 1.0 && it >= 3) break;
     // Orthogonal transformations keep inner products, so the cluster is orthogonalised here,
     // before the block is carried back.
     Eigen::Index first = w;
@@ -230,6 +266,7 @@ void symmetric_eigen(const Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorX
       for (Eigen::Index i = 1; i <= n; ++i) z(i - 1, w - 1) = x[i];
       const double before = z.col(w - 1).norm();
       for (Eigen::Index q = g0; q < w; ++q) {
+        if (levels[static_cast<size_t>(q - 1)].lo != lo) continue;  // other blocks: orthogonal
         const double t = z.col(q - 1).dot(z.col(w - 1));
         z.col(w - 1) -= t * z.col(q - 1);
       }
@@ -250,12 +287,6 @@ void symmetric_eigen(const Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorX
                 .setLength(n - 1)
                 .setShift(1) *
             z;
-  if (!vectors.allFinite() && a.allFinite()) {
-    // Exactly split blocks can leave the inverse iteration without a finite vector.
-    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> full(a.selfadjointView<Eigen::Upper>());
-    values = full.eigenvalues();
-    vectors = full.eigenvectors().leftCols(nvec);
-  }
 }
 
 void rivuv::fdiag(Integer order, Integer nvec) {

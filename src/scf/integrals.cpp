@@ -175,6 +175,61 @@ double one_centre_gamma(rivuv::Integer n, double zeta) {
 
 double single_atom_gamma(rivuv::Integer element) { return kSingleAtomGamma[element]; }
 
+double rivuv::pair_integrals(Integer i, Integer j, Integer off_i, Integer off_j) {
+  const auto ip = [](double x, Integer e) { return std::pow(x, static_cast<double>(e)); };
+  const Integer zi = an[i], fa = norb[zi], zj = an[j], fb = norb[zj];
+  double spair[10][10], shalf[10][10], tmat[10][10];
+  double d[4] = {0, c(j, 1) - c(i, 1), c(j, 2) - c(i, 2), c(j, 3) - c(i, 3)};
+  const double r = std::sqrt(d[1] * d[1] + d[2] * d[2] + d[3] * d[3]);
+  for (int t = 1; t <= 3; ++t) d[t] /= r;
+  const Integer na = nc[zi], nb = nc[zj];
+  const double alpha = mu[zi] * r, beta = mu[zj] * r;
+  const double norm = std::sqrt(ip(alpha, 2 * na + 1) * ip(beta, 2 * nb + 1) /
+                                (factorial(2 * na) * factorial(2 * nb)));
+  for (Integer pa = 1; pa <= fa; ++pa)
+    for (Integer pb = 1; pb <= fb; ++pb) {
+      if (mc[pa] != mc[pb]) {
+        spair[pa][pb] = 0.0;
+      } else if (mc[pa] < 0) {
+        spair[pa][pb] = spair[pa - 1][pb - 1];
+      } else {
+        const double sign = ((lc[pb] + mc[pb]) % 2 == 0) ? 1.0 : -1.0;
+        spair[pa][pb] = ss(na, lc[pa], mc[pa], nb, lc[pb], alpha, beta) * norm * sign;
+      }
+    }
+  harmtr(std::max(lc[fa], lc[fb]), d);
+  for (int kk = 1; kk <= 9; ++kk)
+    for (int jj = 1; jj <= 9; ++jj) tmat[kk][jj] = tt[9 * (jj - 1) + kk];
+  for (Integer pa = 1; pa <= fa; ++pa)
+    for (Integer m = 1; m <= fb; ++m) {
+      double sum = 0.0;
+      for (Integer l = 1; l <= fb; ++l) sum += spair[pa][l] * tmat[m][l];
+      shalf[pa][m] = sum;
+    }
+  for (Integer pa = 1; pa <= fa; ++pa)
+    for (Integer m = 1; m <= fb; ++m) {
+      double sum = 0.0;
+      for (Integer l = 1; l <= fa; ++l) sum += tmat[pa][l] * shalf[l][m];
+      spair[pa][m] = sum;
+    }
+  for (Integer pa = 1; pa <= fa; ++pa)
+    for (Integer pb = 1; pb <= fb; ++pb) s(off_i + pa, off_j + pb) = spair[pa][pb];
+
+  // Coulomb integral of the pair's s clouds.
+  const double zb2 = 2 * mu[zj], za2 = 2 * mu[zi];
+  const double fbn = ip(zb2, 2 * nb + 1) / factorial(2 * nb);
+  const double t0 = ip(r / 2, 2 * nb) * ss(0, 0, 0, 2 * nb - 1, 0, 0, zb2 * r);
+  double t1 = 0;
+  for (Integer jj = 0; jj <= 2 * na - 1; ++jj) {
+    const Integer p = 2 * na - 1 - jj;
+    t1 += (static_cast<double>(jj + 1) * ip(za2, p) * ip(r / 2, 2 * nb + p) /
+           (static_cast<double>(2 * na) * factorial(p))) *
+          ss(p, 0, 0, 2 * nb - 1, 0, za2 * r, zb2 * r);
+  }
+  gamma(i, j) = fbn * (t0 - t1);
+  return r;
+}
+
 void rivuv::intgrl() {
   erep = 0;
   energy = 0;
@@ -188,11 +243,9 @@ void rivuv::intgrl() {
     for (Integer j = 1; j <= n; ++j) s(i, j) = 0.0;
     s(i, i) = 1.0;
   }
-  const auto ip = [](double x, Integer e) { return std::pow(x, static_cast<double>(e)); };
   if (rivuv_natoms == 1) {
     gamma(1, 1) = kSingleAtomGamma[an[1]];
   } else {
-    double spair[10][10], shalf[10][10], tmat[10][10];
     Integer off_i = 0;
     for (Integer i = 1; i <= rivuv_natoms; ++i) {
       const Integer zi = an[i], fa = norb[zi];
@@ -204,55 +257,7 @@ void rivuv::intgrl() {
           off_j += fb;
           continue;
         }
-        double d[4] = {0, c(j, 1) - c(i, 1), c(j, 2) - c(i, 2), c(j, 3) - c(i, 3)};
-        const double r = std::sqrt(d[1] * d[1] + d[2] * d[2] + d[3] * d[3]);
-        erep += cz[zi] * cz[zj] / r;
-        for (int t = 1; t <= 3; ++t) d[t] /= r;
-        const Integer na = nc[zi], nb = nc[zj];
-        const double alpha = mu[zi] * r, beta = mu[zj] * r;
-        const double norm = std::sqrt(ip(alpha, 2 * na + 1) * ip(beta, 2 * nb + 1) /
-                                      (factorial(2 * na) * factorial(2 * nb)));
-        for (Integer pa = 1; pa <= fa; ++pa)
-          for (Integer pb = 1; pb <= fb; ++pb) {
-            if (mc[pa] != mc[pb]) {
-              spair[pa][pb] = 0.0;
-            } else if (mc[pa] < 0) {
-              spair[pa][pb] = spair[pa - 1][pb - 1];
-            } else {
-              const double sign = ((lc[pb] + mc[pb]) % 2 == 0) ? 1.0 : -1.0;
-              spair[pa][pb] = ss(na, lc[pa], mc[pa], nb, lc[pb], alpha, beta) * norm * sign;
-            }
-          }
-        harmtr(std::max(lc[fa], lc[fb]), d);
-        for (int kk = 1; kk <= 9; ++kk)
-          for (int jj = 1; jj <= 9; ++jj) tmat[kk][jj] = tt[9 * (jj - 1) + kk];
-        for (Integer pa = 1; pa <= fa; ++pa)
-          for (Integer m = 1; m <= fb; ++m) {
-            double sum = 0.0;
-            for (Integer l = 1; l <= fb; ++l) sum += spair[pa][l] * tmat[m][l];
-            shalf[pa][m] = sum;
-          }
-        for (Integer pa = 1; pa <= fa; ++pa)
-          for (Integer m = 1; m <= fb; ++m) {
-            double sum = 0.0;
-            for (Integer l = 1; l <= fa; ++l) sum += tmat[pa][l] * shalf[l][m];
-            spair[pa][m] = sum;
-          }
-        for (Integer pa = 1; pa <= fa; ++pa)
-          for (Integer pb = 1; pb <= fb; ++pb) s(off_i + pa, off_j + pb) = spair[pa][pb];
-
-        // Coulomb integral of the pair's s clouds.
-        const double zb2 = 2 * mu[zj], za2 = 2 * mu[zi];
-        const double fbn = ip(zb2, 2 * nb + 1) / factorial(2 * nb);
-        const double t0 = ip(r / 2, 2 * nb) * ss(0, 0, 0, 2 * nb - 1, 0, 0, zb2 * r);
-        double t1 = 0;
-        for (Integer jj = 0; jj <= 2 * na - 1; ++jj) {
-          const Integer p = 2 * na - 1 - jj;
-          t1 += (static_cast<double>(jj + 1) * ip(za2, p) * ip(r / 2, 2 * nb + p) /
-                 (static_cast<double>(2 * na) * factorial(p))) *
-                ss(p, 0, 0, 2 * nb - 1, 0, za2 * r, zb2 * r);
-        }
-        gamma(i, j) = fbn * (t0 - t1);
+        erep += cz[zi] * cz[zj] / pair_integrals(i, j, off_i, off_j);
         off_j += fb;
       }
       off_i += fa;

@@ -19,6 +19,8 @@ struct MainWindowState;
 
 namespace vextal::scf {
 
+struct OptimiseHooks;
+
 struct rivuv {
   using Integer = int64_t;
 
@@ -142,6 +144,10 @@ struct rivuv {
   // Stages.
   /// Overlap matrix into s, Coulomb integrals into gamma, core repulsion into erep.
   void intgrl();
+  /// The overlap block s(off_i + 1.., off_j + 1..) and gamma(i, j) of atoms i < j at their
+  /// coordinates in c (bohr), the atoms' functions starting after off_i and off_j; returns
+  /// their distance (bohr). Only the upper triangle is written.
+  double pair_integrals(Integer i, Integer j, Integer off_i, Integer off_j);
   /// Core Hamiltonian into h, starting matrix into s; S saved into `overlap_copy`.
   void guessp(const std::string& method, base::Array2<double>& overlap_copy);
   /// Closed-shell SCF; `damp` is the window's Fock-averaging switch.
@@ -246,7 +252,35 @@ struct rivuv {
                               Integer natoms, Integer itlimit, core::Globals& g,
                               core::MainWindowState& w);
 
+  // Energies for the optimisers.
+  /// The total energy (hartree) of the molecule in g with the element numbers the caller put
+  /// in an(1..natoms), at most `limit` SCF iterations, no report; from 21 iterations on the
+  /// charges and dipole are made too. The window's multiplicity above 1 runs the open-shell
+  /// SCF. 0.0 with the reason in tablet beyond 60 atoms or for an electron count that cannot
+  /// carry the multiplicity.
+  double run_cnindo(Integer limit, core::Globals& g, core::MainWindowState& w);
+  /// Moves atom iatom (1-based) alone to lower energy of the fragment around it (atoms within
+  /// 2 Angstrom of it and of those), showing each cycle through `hooks`; the mouse button
+  /// ends it. Out of range, or a fragment atom outside H..Cl, says so and changes nothing.
+  void optimize_fragment(Integer iatom, core::Globals& g, core::MainWindowState& w,
+                         const OptimiseHooks& hooks);
+  /// The molecule as array-script lines: natoms, the symbols, x, y, z (and q), numbers with
+  /// `decimals` decimals, |value| <= 1e-5 as 0.0; every line ends in "\n".
+  static std::string gen_coordinate_arrays(const base::Array<std::string>& symbols,
+                                           const base::Array<double>& x,
+                                           const base::Array<double>& y,
+                                           const base::Array<double>& z, int64_t count,
+                                           int64_t decimals);
+  static std::string gen_coordinate_arrays(const base::Array<std::string>& symbols,
+                                           const base::Array<double>& x,
+                                           const base::Array<double>& y,
+                                           const base::Array<double>& z,
+                                           const base::Array<double>& charges, int64_t count,
+                                           int64_t decimals);
+
  private:
+  /// The SCF of a prepared run: open-shell for a multiplicity above 1, else closed-shell.
+  void scf_loop(core::Globals& g, core::MainWindowState& w, bool open);
   void size_matrices();
   void size_or_fall_back(bool tell);
   void open_shell(const std::string& method, const core::Globals& g, bool damp, bool relaxed);

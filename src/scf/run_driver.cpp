@@ -86,6 +86,17 @@ std::string rivuv::one_centre_table() const {
   return t + rtrn;
 }
 
+void rivuv::scf_loop(core::Globals& g, core::MainWindowState& w, bool open) {
+  if (open) {
+    if ((w.Q_damp_scf || rivuv_natoms <= 1) && occb <= 3)
+      scfo_beta_relaxed(sop1, g, w.Q_damp_scf);
+    else
+      scfo(sop1, g, w.Q_damp_scf);
+  } else {
+    scfc(sop1, g, w.Q_damp_scf);
+  }
+}
+
 std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
                                    const base::Array<double>& x, const base::Array<double>& y,
                                    const base::Array<double>& z, Integer natoms, Integer itlimit,
@@ -263,14 +274,7 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
   if (Qafaos_return_overlap) return Q_fast_opt ? "" : tablet;
 
   guessp(sop1, w.molecule_overlap_integral);
-  if (rivuv_multiplicity > 0) {
-    if ((w.Q_damp_scf || rivuv_natoms <= 1) && occb <= 3)
-      scfo_beta_relaxed(sop1, g, w.Q_damp_scf);
-    else
-      scfo(sop1, g, w.Q_damp_scf);
-  } else {
-    scfc(sop1, g, w.Q_damp_scf);
-  }
+  scf_loop(g, w, rivuv_multiplicity > 0);
   cprint(w);
 
   timings.total = (base::platform().microseconds() - start) * 1e-6;

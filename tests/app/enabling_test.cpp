@@ -78,8 +78,7 @@ TEST_F(EnablingPass, ZMatrixDeckOffersTheZMatrixToolsAndTheScf) {
   EXPECT_TRUE(item("Convertinxyz").Enabled());
   EXPECT_TRUE(item("mirror_image").Enabled());
   EXPECT_FALSE(item("Convertxyzin").Enabled());
-  // The SCF commands are not built yet: offered by the rules, grey on the window.
-  EXPECT_FALSE(item("run_cndo2", 0).Enabled());
+  EXPECT_TRUE(item("run_cndo2", 0).Enabled());
 }
 
 struct Named {

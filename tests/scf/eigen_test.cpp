@@ -79,6 +79,25 @@ TEST(ScfEigensolver, RandomDegenerateAndPartial) {
   expect_solves(3.5 * MatrixXd::Identity(5, 5), 5);
 }
 
+// A matrix that falls apart into blocks, one value shared by two blocks (the pi pairs of a
+// diatomic on an axis): every vector finite, orthonormal and exact, as the library's are.
+TEST(ScfEigensolver, SplitBlocksWithASharedValue) {
+  MatrixXd a = MatrixXd::Zero(8, 8);
+  a.block(0, 0, 4, 4) << -1.2, 0.3, 0.1, 0.2, 0.3, -0.8, 0.05, 0.1, 0.1, 0.05, -0.5, 0.3, 0.2,
+      0.1, 0.3, -0.2;
+  MatrixXd pair(2, 2);
+  pair << -0.6, 0.2, 0.2, -0.3;
+  a.block(4, 4, 2, 2) = pair;
+  a.block(6, 6, 2, 2) = pair;
+  VectorXd values;
+  MatrixXd vecs;
+  symmetric_eigen(a, 8, values, vecs);
+  ASSERT_TRUE(vecs.allFinite());
+  EXPECT_LT((vecs.transpose() * vecs - MatrixXd::Identity(8, 8)).cwiseAbs().maxCoeff(), 1e-12);
+  EXPECT_LT((a * vecs - vecs * values.asDiagonal()).cwiseAbs().maxCoeff(), 1e-12);
+  expect_solves(a, 5);
+}
+
 TEST(ScfEigensolver, FdiagReadsTheUpperTriangleAndKeepsTheOtherColumns) {
   rivuv r;
   r.rivuv_memory_set(1);

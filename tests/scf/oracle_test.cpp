@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ namespace vextal::scf {
 namespace {
 
 using scftest::Atom;
+using scftest::formaldehyde;
 
 struct OracleResult {
   bool ok = false;
@@ -72,10 +74,13 @@ OracleResult run_oracle(const std::vector<Atom>& atoms, bool indo) {
 }
 
 void compare(const char* name, const std::vector<Atom>& atoms, bool indo, double charge_bar = 5e-5,
-             double energy_bar = 2e-4, double orbital_bar = 5e-5) {
+             double energy_bar = 2e-4, double orbital_bar = 5e-5,
+             const std::function<void(rivuv&)>& adjust = {}) {
   const OracleResult want = run_oracle(atoms, indo);
   ASSERT_TRUE(want.ok) << name << ": the oracle gave no energy";
   scftest::ScfRun run;
+  run.r.ensure_tables();
+  if (adjust) adjust(run.r);
   run(atoms, indo);
   EXPECT_NEAR(run.r.rivuv_etot_hartrees, want.total, energy_bar) << name;
   ASSERT_EQ(static_cast<int64_t>(want.orbitals.size()), run.r.n) << name;
@@ -98,15 +103,7 @@ const std::vector<Atom> kLiH = {{"Li", 0, 0, 0}, {"H", 0, 0, 1.595}};
 // N2 a little stretched, on the z axis: degenerate pi levels through the whole run.
 const std::vector<Atom> kN2Stretched = {{"N", 0, 0, 0}, {"N", 0, 0, 1.1}};
 
-// Formaldehyde of mopac/formaldehyde_zmat.mop (C=O 1.22, C-H 1.10, H-C-O 122 degrees) and
-// benzene of mopac/benzene_cart.mop.
-std::vector<Atom> formaldehyde() {
-  const double a = 122 * 3.14159265358979323846 / 180;
-  return {{"C", 0, 0, 0},
-          {"O", 1.22, 0, 0},
-          {"H", 1.1 * std::cos(a), 1.1 * std::sin(a), 0},
-          {"H", 1.1 * std::cos(a), -1.1 * std::sin(a), 0}};
-}
+// Benzene of mopac/benzene_cart.mop.
 const std::vector<Atom> kBenzene = {
     {"C", 1.3970, 0, 0},  {"C", 0.6985, 1.2098, 0},   {"C", -0.6985, 1.2098, 0},
     {"C", -1.3970, 0, 0}, {"C", -0.6985, -1.2098, 0}, {"C", 0.6985, -1.2098, 0},
@@ -114,9 +111,6 @@ const std::vector<Atom> kBenzene = {
     {"H", -2.4810, 0, 0}, {"H", -1.2405, -2.1486, 0}, {"H", 1.2405, -2.1486, 0}};
 
 // Molecules of the results report: totals and levels within 3e-4 hartree, charges 1e-4.
-// INDO is compared on benzene and N2 only: for water and formaldehyde the oracle's INDO total
-// lies some 0.17 hartree below ours, whose oxygen core levels are those of the INDO set
-// (U_ss -140.219, U_pp -126.833 eV).
 TEST(ScfOracle, ReportMolecules) {
   if (!oracle_present()) GTEST_SKIP() << "molds is not installed (Debian package molds)";
   compare("water", scftest::water(), false, 1e-4, 3e-4, 3e-4);
@@ -142,6 +136,20 @@ TEST(ScfOracle, ClosedShellCndo) {
   // leave the overlaps some 1e-6 off the exact ones: the charges move by up to 1e-4.
   compare("CO", {{"C", 0, 0, 0}, {"O", 0, 0, 1.128}}, false, 1e-4);
   compare("LiH", kLiH, false);
+}
+
+// The oracle's oxygen carries nitrogen's one-centre exchange integrals (G1 0.346029, F2
+// 0.219055 hartree) in place of oxygen's own (0.43423, 0.266415), which puts its INDO total of
+// water some 0.17 hartree lower. Given the same two numbers our INDO agrees with it; with
+// oxygen's own we keep U_ss -140.219 and U_pp -126.833 eV of the INDO set.
+TEST(ScfOracle, IndoOxygenWithTheOraclesExchangeIntegrals) {
+  if (!oracle_present()) GTEST_SKIP() << "molds is not installed (Debian package molds)";
+  const auto oracle_oxygen = [](rivuv& r) {
+    r.g1[8] = 0.346029;
+    r.f2[8] = 0.219055;
+  };
+  compare("water", scftest::water(), true, 1e-4, 3e-4, 3e-4, oracle_oxygen);
+  compare("formaldehyde", formaldehyde(), true, 1e-4, 3e-4, 3e-4, oracle_oxygen);
 }
 
 TEST(ScfOracle, ClosedShellIndo) {

@@ -12,4 +12,12 @@ std::vector<Atom> water() {
           {"H", -r * std::sin(half), 0, r * std::cos(half)}};
 }
 
+std::vector<Atom> formaldehyde() {
+  const double a = 122 * std::numbers::pi / 180;
+  return {{"C", 0, 0, 0},
+          {"O", 1.22, 0, 0},
+          {"H", 1.1 * std::cos(a), 1.1 * std::sin(a), 0},
+          {"H", 1.1 * std::cos(a), -1.1 * std::sin(a), 0}};
+}
+
 }  // namespace vextal::scf::scftest

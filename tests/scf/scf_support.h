@@ -59,5 +59,8 @@ struct ScfRun {
 
 /// Water at 0.9572 Angstrom and 104.52 degrees, O at the origin, in the xz plane.
 std::vector<Atom> water();
+/// Formaldehyde of mopac/formaldehyde_zmat.mop (C=O 1.22, C-H 1.10, H-C-O 122 degrees), in
+/// the xy plane.
+std::vector<Atom> formaldehyde();
 
 }  // namespace vextal::scf::scftest
