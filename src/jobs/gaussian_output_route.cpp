@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/text.h"
+#include "base/numeric.h"
 #include "jobs/gaussian_output_blocks.h"
 
 namespace vextal::jobs::gaussian {
@@ -84,8 +85,8 @@ void charge_multiplicity_step(ReadState& st, const Line& line) {
   if (m == std::string_view::npos || m < 9) return;
   // ONIOM prints one line per layer; only the real system's counts.
   if (line.has(Marker::Model) || line.has(Marker::Mid)) return;
-  st.out.charge = static_cast<int64_t>(number_at(line.text.substr(c + 8)));
-  st.out.multiplicity = static_cast<int64_t>(number_at(line.text.substr(m + 14)));
+  st.out.charge = base::itrunc(number_at(line.text.substr(c + 8)));
+  st.out.multiplicity = base::itrunc(number_at(line.text.substr(m + 14)));
 }
 
 }  // namespace vextal::jobs::gaussian

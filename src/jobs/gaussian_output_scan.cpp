@@ -7,6 +7,7 @@
 #include "base/convert.h"
 #include "core/globals.h"
 #include "base/text.h"
+#include "base/numeric.h"
 #include "jobs/gaussian_output_blocks.h"
 #include "render/number_format.h"
 
@@ -29,7 +30,7 @@ bool scanned_coordinate(std::string_view line, GaussianScan& scan) {
   if (f[n + 1] != "S" && f[n + 1] != "s") return false;
   scan.kind = kind;
   scan.atoms = {};
-  for (size_t i = 0; i < n; ++i) scan.atoms[i] = static_cast<int64_t>(number_at(f[i + 1]));
+  for (size_t i = 0; i < n; ++i) scan.atoms[i] = base::itrunc(number_at(f[i + 1]));
   return true;
 }
 
