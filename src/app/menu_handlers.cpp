@@ -189,6 +189,9 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"force_atoms_into_plane", &MainWindow::force_atoms_into_plane_Action, nullptr},
       {"assume_xy_plane", &MainWindow::assume_xy_plane_Action, nullptr},
       {"orient_to_optimize_viewing", &MainWindow::orient_to_optimize_viewing_Action, nullptr},
+      // following a Gaussian job: the output items and the fast-monitoring mark
+      {"open_gaussian_output", nullptr, &MainWindow::open_gaussian_output_Action},
+      {"use_fast_monitoring", &MainWindow::use_fast_monitoring_Action, nullptr},
   };
   return rows;
 }
