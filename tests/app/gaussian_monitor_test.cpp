@@ -345,6 +345,21 @@ TEST_F(GaussianMonitor, PressReloadsTheConvertedCopy) {
   EXPECT_EQ(w->SymLevel().Text(), "0.5");
   EXPECT_TRUE(messages().empty()) << messages().front();
 
+  // A copy that cannot be written: one log line names it, nothing is read, the job stays
+  // followed.
+  const fs::path vextal = folder.AbsolutePath();
+  fs::remove_all(vextal);
+  write_file(vextal, "a file where the folder belongs");
+  w->load_deck_text("log");
+  EXPECT_FALSE(w->sym_slider_MouseDown(0, 0));
+  EXPECT_EQ(w->TextField().Text(), "log\nOpenning the data file named: running.log\nThe file " +
+                                       gaussian_scratch_file().AbsolutePath() +
+                                       " could not be written.\n");
+  EXPECT_EQ(timer_mode(), 0);
+  EXPECT_TRUE(w->state().Qmonitor_gaussian);
+  fs::remove(vextal);
+  folder.CreateAsFolder();
+
   // The output gone: timer off, the job still followed.
   fs::remove(running);
   EXPECT_FALSE(w->sym_slider_MouseDown(0, 0));
