@@ -182,9 +182,11 @@ bool MainWindowMonitor::open_through_scratch_copy(int64_t index, const ui::FileR
     s.scan_summary_filename = jobs::scan_list_name(name);
     s.scan_summary_absolutepath += s.scan_summary_filename;
   }
-  const bool read_ok = w.read_gaussian_file("gvextal.out", index);
-  // The arming always takes the slider over at 400, whatever role its label names.
-  if (follow) after_read(read_ok, std::string(), 400);
+  // Armed whatever the first read answered, while the job is still followed after it (a
+  // lowest-energy extraction ends the following itself); the arming takes the slider over at
+  // 400 whatever role its label names.
+  (void)w.read_gaussian_file("gvextal.out", index);
+  if (follow) after_read(true, std::string(), 400);
   s.Qgaussian_scan_in_progress = index > 9;
   return true;
 }

@@ -126,6 +126,23 @@ TEST_F(GaussianMonitor, EachIndexReadsTheCopyAndArmsTheFollowingOnes) {
   EXPECT_TRUE(messages().empty()) << messages().front();
 }
 
+TEST_F(GaussianMonitor, AFinishedJobIsArmedOnceAndTheTickEndsIt) {
+  const fs::path chosen = dir / "water.log";
+  fs::copy_file(vextal::test::data_path("gaussian/g16_water_hf_pcm.log"), chosen);
+  EXPECT_TRUE(open(3, chosen));
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], MainWindowGaussianOutput::kJobStoppedMessage);
+  EXPECT_EQ(timer_mode(), 2);
+  EXPECT_TRUE(w->state().Qmonitor_gaussian);
+  w->new_gaussian_timer_Action();
+  EXPECT_EQ(messages().size(), 2u);
+  EXPECT_EQ(timer_mode(), 0);
+  EXPECT_FALSE(w->state().Qmonitor_gaussian);
+  EXPECT_EQ(w->StaticText3().Text(), "significant digits:");
+  EXPECT_EQ(w->sym_slider().Value(), 400);
+  EXPECT_EQ(w->SymLevel().Text(), "9");
+}
+
 TEST_F(GaussianMonitor, CancelledOrRefusedDialogsLeaveAFollowedJobAlone) {
   // A job followed, the timer armed.
   w->state().Qmonitor_gaussian = true;
