@@ -43,15 +43,18 @@ bool have_log(benchmark::State& state) {
   return false;
 }
 
-double read_once() {
+/// One pass over the long log with a sink counting the tables: the full read in mode 1, or the
+/// fast monitoring pass in mode 3.
+double read_once(bool fast = false) {
   const auto t0 = std::chrono::steady_clock::now();
   std::ifstream in(kLog, std::ios::binary);
   int64_t tables = 0;
   vextal::jobs::GaussianReadOptions o;
-  o.mode = 1;
+  o.mode = fast ? 3 : 1;
   o.keep_all_tables = false;
   o.on_table = [&](const vextal::jobs::GaussianGeometry&, int64_t) { ++tables; };
-  benchmark::DoNotOptimize(vextal::jobs::read_gaussian_output(in, o));
+  benchmark::DoNotOptimize(fast ? vextal::jobs::read_gaussian_file_fast(in, o)
+                                : vextal::jobs::read_gaussian_output(in, o));
   benchmark::DoNotOptimize(tables);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -61,6 +64,15 @@ void BM_read_gaussian_output_80MB(benchmark::State& state) {
   for (auto _ : state) read_once();
 }
 BENCHMARK(BM_read_gaussian_output_80MB)->Unit(benchmark::kMillisecond);
+
+// The monitor's pass must not be slower than the full read: "ratio" is full / fast.
+void BM_read_gaussian_file_fast_80MB(benchmark::State& state) {
+  if (!have_log(state)) return;
+  double fast = 0;
+  for (auto _ : state) fast = read_once(true);
+  state.counters["ratio"] = read_once(false) / fast;
+}
+BENCHMARK(BM_read_gaussian_file_fast_80MB)->Unit(benchmark::kMillisecond);
 
 // One timed run of the peer and ours; "ratio" is how many times faster ours is.
 void peer(benchmark::State& state, const std::string& command) {

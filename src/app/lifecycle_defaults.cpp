@@ -95,6 +95,9 @@ WindowEdits reset_defaults(core::Globals& g, core::MainWindowState& w,
   WindowEdits e;
   e.show("clear_exclusions", false);
   e.set("new_gaussian_timer", ControlProperty::TimerMode, 0);
+  // With the monitor's timer off no job is followed: a later press on the slider must not
+  // reload an old output over the molecule.
+  w.Qmonitor_gaussian = false;
   if (reset_shared) shared_menu_defaults(g, e);
   // The labels the layout gives; choosing the popup rows below may rewrite them for MOPAC.
   e.text("StaticText13", "Gradient norm:");

@@ -206,6 +206,9 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"opt_selected", nullptr, &MainWindow::opt_selected_Action},
       {"set_charge", nullptr, &MainWindow::set_charge_Action},
       {"set_multiplicity", nullptr, &MainWindow::set_multiplicity_Action},
+      // following a Gaussian job: the output items and the fast-monitoring mark
+      {"open_gaussian_output", nullptr, &MainWindow::open_gaussian_output_Action},
+      {"use_fast_monitoring", &MainWindow::use_fast_monitoring_Action, nullptr},
   };
   return rows;
 }

@@ -27,16 +27,4 @@ RedrawTick redraw_tick(int64_t irefresh) {
   return t;
 }
 
-int64_t monitor_period_ms(int64_t v) {
-  return base::itrunc((static_cast<double>(v) / 5 + 0.5) * 60000);
-}
-
-std::string monitor_delay_text(int64_t v) {
-  return base::format(static_cast<double>(v) / 5 + 0.5, "0.0");
-}
-
-bool monitor_caption_needs_reset(std::string_view caption) {
-  return base::InStr(caption, "delay") == 0;
-}
-
 }  // namespace vextal::app

@@ -1,7 +1,7 @@
 #pragma once
 // What the main window's timers decide on a tick, as plain functions of the window's values:
-// the progressive redraw of Timer1, the refresh schedule of redraw_timer and the period of the
-// Gaussian monitor.
+// the progressive redraw of Timer1 and the refresh schedule of redraw_timer (the Gaussian
+// monitor's period is jobs/monitor_rules.h).
 
 #include <cstdint>
 #include <string>
@@ -42,18 +42,5 @@ struct RedrawTick {
 /// One redraw_timer tick: the counter goes up by 1; the window is refreshed when the new value
 /// is below 3 or a multiple of 10; then a value above 32000 goes back to 10.
 RedrawTick redraw_tick(int64_t irefresh);
-
-/// new_gaussian_timer's period for the monitoring slider's value v (0..400): v / 5 + 0.5
-/// minutes, in milliseconds truncated toward zero (30000 at 0, 4830000 at 400). Every writer of
-/// the period uses this one formula.
-int64_t monitor_period_ms(int64_t v);
-/// The delay in minutes with one decimal, as SymLevel shows it ("0.5", "80.5").
-std::string monitor_delay_text(int64_t v);
-
-/// The slider's label while it sets the monitoring delay.
-inline constexpr std::string_view kMonitorDelayCaption = "Delay (minutes):";
-/// True when the label does not name the delay yet (no "delay" in it, in any case): the label
-/// is then rewritten and the slider put at 400 of 400 before the period is taken.
-bool monitor_caption_needs_reset(std::string_view caption);
 
 }  // namespace vextal::app

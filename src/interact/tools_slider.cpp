@@ -6,6 +6,7 @@
 #include "base/convert.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
+#include "jobs/monitor_rules.h"
 
 namespace vextal::interact {
 
@@ -41,15 +42,6 @@ SliderRole slider_role(const core::Globals& g, const core::MainWindowState& w, b
   if (g.Qshowdipole) return SliderRole::dipole_magnifier;
   if (show_contours) return SliderRole::epsilon;
   return SliderRole::significant_digits;
-}
-
-std::string delay_box_text(int64_t v) {
-  return base::format(static_cast<double>(std::max<int64_t>(v, 0)) / 5 + 0.5, "##0.0");
-}
-
-int64_t delay_period_ms(int64_t v) {
-  const double minutes = static_cast<double>(std::max<int64_t>(v, 0)) / 5 + 0.5;
-  return static_cast<int64_t>(std::trunc(minutes * 60000));
 }
 
 std::string epsilon_box_text(int64_t v) {
@@ -113,8 +105,8 @@ SliderRoleOutcome sym_slider_ValueChanged(core::Globals& g, core::MainWindowStat
     }
     case SliderRole::monitoring_delay: {
       const int64_t v = within(400);
-      out.box_text = delay_box_text(v);
-      out.timer_period = delay_period_ms(v);
+      out.box_text = jobs::monitor_delay_text(v);
+      out.timer_period = jobs::monitor_period_ms(v);
       break;
     }
     case SliderRole::dihedral_angle: {

@@ -85,9 +85,6 @@ SliderRole slider_role(const core::Globals& g, const core::MainWindowState& w, b
 SliderRoleOutcome sym_slider_ValueChanged(core::Globals& g, core::MainWindowState& w,
                                           ToolsState& tools, const SliderInput& in);
 
-/// The delay role's box text ("##0.0", minutes) and timer period (ms) for value v (0..400).
-std::string delay_box_text(int64_t v);
-int64_t delay_period_ms(int64_t v);
 /// The epsilon role's box text ("##0", 1 to 81) for value v.
 std::string epsilon_box_text(int64_t v);
 

@@ -38,6 +38,9 @@ struct GaussianGeometry {
   double energy = 0;
   /// What the header lines after this table are made of (the title name is the caller's).
   GaussianHeaderInput header;
+  /// Mode 10: the scanned coordinate measured on this table ("scan at B(1,19)=1.54000 A"), or
+  /// "" when the scan has no coordinate whose atoms the table holds.
+  std::string scan_label;
   int64_t line = 0;  ///< the table's closing line
 };
 
@@ -83,6 +86,12 @@ struct GaussianReadOptions {
   std::function<void(const GaussianGeometry&, int64_t)> on_table;
   /// Called every few thousand lines so a long read keeps the program responsive.
   std::function<void()> yield;
+  /// The cut-down pass of fast monitoring (modes 1, 3 and 10): geometries, energies, forces,
+  /// route, charge and the scan only (no point group, charges, dipole, modes or kept lines);
+  /// its own order of the route rows, with a heat of formation for B3LYP/6-31G(d) and
+  /// B3LYP/6-311G(d) alone; input-orientation tables only from the third while no standard or
+  /// Z-matrix orientation came in this read; and the header lines in the monitor's forms.
+  bool fast = false;
 };
 
 struct GaussianOutput {
@@ -90,7 +99,7 @@ struct GaussianOutput {
   int64_t table_count = 0;               ///< tables taken, whether kept or not
   std::vector<double> scf_energies;      ///< every energy taken, hartree
   double scf_energy = 0;                 ///< the last one (0 when none)
-  std::string rms_force_text;            ///< "RMS Force =0.000123 au" of the last table, or ""
+  std::string rms_force_text;            ///< "RMS Force =0.000123 au" of the last line, or ""
   double rms_force = 0;
   std::string route_line;                ///< the last route line, as read
   std::string method_label;              ///< "B3LYP/6-31G(d)", "am1" ... or ""
@@ -124,6 +133,18 @@ GaussianOutput read_gaussian_output(std::string_view text, const GaussianReadOpt
 /// return for any bytes.
 bool fuzz_gaussian_output(std::string_view text);
 
+/// The fast monitoring pass of `mode` (1, 3 or 10) over an output: `options` with `fast` set.
+GaussianOutput read_gaussian_file_fast(std::istream& in, GaussianReadOptions options);
+GaussianOutput read_gaussian_file_fast(std::string_view text, GaussianReadOptions options);
+
+/// The fast pass in its three modes with its scan summary file; true when no read was
+/// refused. For fuzzing: it must return for any bytes.
+bool fuzz_gaussian_file_fast(std::string_view text);
+
+/// The fast pass's summary file: the summary and one empty line.
+std::string gaussian_fast_summary_file(const GaussianScan& scan, std::string_view method_label,
+                                       std::string_view eol);
+
 /// The multiple of `value` truncated toward zero after correcting binary rounding, as the
 /// mode tables store it: (0.29, 100) gives 29, (-0.05, 100) -5, (0.2567, 1000) 256.
 int64_t scaled_truncate(double value, double factor);
@@ -133,8 +154,10 @@ int64_t scaled_truncate(double value, double factor);
 GaussianHeaderInput gaussian_header_input(const GaussianOutput& out);
 
 /// The relaxed-scan summary: the section lines, a rule and one line per point 1..current.
+/// Rows of points still running before the first computed one end with the label of the last
+/// geometry, after ",  " or, with `bare_label` (the fast pass), directly.
 std::string gaussian_scan_summary(const GaussianScan& scan, std::string_view method_label,
-                                  std::string_view eol);
+                                  std::string_view eol, bool bare_label = false);
 
 /// The summary file's text: the summary, an empty line, the tab table, an empty line.
 std::string gaussian_scan_summary_file(const GaussianScan& scan, std::string_view method_label,

@@ -112,6 +112,7 @@ struct ReadState {
   const GaussianReadOptions& options;
   GaussianOutput& out;
   bool scan_mode = false;
+  bool fast = false;  // options.fast
   bool monitoring_read = false;
   bool show_iterations = false;
 
@@ -122,6 +123,7 @@ struct ReadState {
   int64_t table_columns = 0;
   GaussianGeometry table;  // the table being read
   GaussianOrientation next_orientation = GaussianOrientation::Standard;
+  int64_t standard_headers = 0;  // standard and Z-matrix headers of this read
   bool have_last_table = false;  // a table was taken: out.tables.back() is the molecule
   size_t last_natoms() const { return have_last_table ? out.tables.back().atoms.size() : 0; }
 

@@ -1,5 +1,6 @@
 // Mulliken charge blocks and the dipole moment.
 
+#include "base/numeric.h"
 #include "jobs/gaussian_output_blocks.h"
 
 namespace vextal::jobs::gaussian {
@@ -30,7 +31,7 @@ void charges_dipole_step(ReadState& st, const Line& line) {
   if (!st.charges_on || closed_here) return;
   const auto f = fields(line.text);
   if (f.size() != 3) return;
-  const auto n = static_cast<int64_t>(number_at(f[0]));
+  const auto n = base::itrunc(number_at(f[0]));
   const int64_t natoms = st.have_last_table ? static_cast<int64_t>(st.last_natoms()) : 0;
   if (n < 1 || n > natoms) return;
   if (out.atomcharge.size() < static_cast<size_t>(natoms)) out.atomcharge.resize(static_cast<size_t>(natoms));

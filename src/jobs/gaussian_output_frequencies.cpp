@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/numeric.h"
 #include "jobs/gaussian_output_blocks.h"
 
 namespace vextal::jobs::gaussian {
@@ -84,7 +85,7 @@ void frequencies_step(ReadState& st, const Line& line) {
     if (f.size() != 11) {
       st.displacements_on = false;
     } else {
-      const auto atom = static_cast<int64_t>(number_at(f[0]));
+      const auto atom = base::itrunc(number_at(f[0]));
       const auto natoms = static_cast<int64_t>(st.last_natoms());
       if (atom >= 1 && atom <= natoms && st.mode_count >= 1) {
         for (int j = 0; j < 3; ++j) {

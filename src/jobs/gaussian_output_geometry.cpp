@@ -12,21 +12,26 @@ void orientation_step(ReadState& st, const Line& line) {
   GaussianOutput& out = st.out;
   if (line.has(Marker::StandardOrientation)) {
     ++out.n_standard_orientation;
+    ++st.standard_headers;
     st.take_next_table = true;
     st.next_orientation = GaussianOrientation::Standard;
   }
   if (line.has(Marker::ZMatrixOrientation)) {
     ++out.n_standard_orientation;
+    ++st.standard_headers;
     st.take_next_table = true;
     st.next_orientation = GaussianOrientation::ZMatrix;
   }
   if (line.has(Marker::InputOrientation)) {
     ++out.n_input_orientation;
-    st.take_next_table = st.first_table_pending;
+    // The full read takes the first table whatever it is; the fast pass takes input tables
+    // by the rule below alone.
+    st.take_next_table = !st.fast && st.first_table_pending;
     st.next_orientation = GaussianOrientation::Input;
   }
   // A job that prints input orientations only (nosymm): from the third on, every table.
-  if (out.n_standard_orientation <= 1 && out.n_input_orientation > 2) st.take_next_table = true;
+  const bool no_standard = st.fast ? st.standard_headers == 0 : out.n_standard_orientation <= 1;
+  if (no_standard && out.n_input_orientation > 2) st.take_next_table = true;
 }
 
 namespace {
@@ -54,7 +59,10 @@ void close_table(ReadState& st) {
   ++out.table_count;
   t.header = gaussian_header_input(out);
   t.header.scf_count = out.table_count;
-  if (st.scan_mode) scan_table_closed(st, t);
+  if (st.scan_mode) {
+    scan_table_closed(st, t);
+    t.scan_label = out.scan.label;
+  }
   if (!st.options.keep_all_tables) out.tables.clear();
   out.tables.push_back(t);
   st.have_last_table = true;

@@ -15,6 +15,7 @@ struct GaussianHeaderInput {
   std::string route_line, title_name, method_label, point_group = "C1";
   std::string rms_force_text, dipole_text;
   double scf_energy = 0;   ///< hartree
+  double rms_force = 0;    ///< hartree/bohr, of rms_force_text
   int64_t scf_count = 0;   ///< geometry tables taken so far
   bool b3lyp_route = false;
   int64_t charge = 0, multiplicity = 0;
@@ -40,8 +41,13 @@ struct GaussianHeaderLines {
   double energy_hof = 0;  ///< kJ/mol, 0 when not computed
 };
 
-/// `short_form` is the after-table form of reads that do not follow each geometry.
+/// `short_form` is the after-table form of reads that do not follow each geometry. `fast` gives
+/// the fast monitor's forms: after a table the title keeps the iteration count and the
+/// comment line has the formula; both places end the comment line with charge and
+/// multiplicity; the deck comment after a table is the title up to its count; and the status
+/// line 1 at the end of the file is the comment line.
 GaussianHeaderLines gaussian_header_lines(const GaussianHeaderInput& in, GaussianHeaderPlace place,
-                                          const GaussianHeaderHooks& hooks, bool short_form = false);
+                                          const GaussianHeaderHooks& hooks, bool short_form = false,
+                                          bool fast = false);
 
 }  // namespace vextal::jobs

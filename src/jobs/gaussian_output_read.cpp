@@ -120,6 +120,7 @@ GaussianHeaderInput gaussian_header_input(const GaussianOutput& out) {
   h.method_label = out.method_label;
   h.point_group = out.point_group;
   h.rms_force_text = out.rms_force_text;
+  h.rms_force = out.rms_force;
   h.dipole_text = out.dipole_text;
   h.scf_energy = out.scf_energy;
   h.scf_count = out.table_count;
@@ -179,7 +180,7 @@ void read_lines(base::LineReader& reader, ReadState& st) {
     // texts is read.
     if (text.find('\\') != std::string_view::npos) text = {};
     const Line line(text, static_cast<int64_t>(reader.line_number()));
-    gaussian::point_group_step(st, line);
+    if (!st.fast) gaussian::point_group_step(st, line);
     if (st.scan_mode) gaussian::modredundant_step(st, line);
     if (st.monitoring_read) {
       st.ring.emplace_back(text);
@@ -192,8 +193,10 @@ void read_lines(base::LineReader& reader, ReadState& st) {
     gaussian::rms_force_step(st, line);
     if (st.scan_mode) gaussian::scan_point_step(st, line);
     gaussian::geometry_step(st, line);
-    gaussian::charges_dipole_step(st, line);
-    gaussian::frequencies_step(st, line);
+    if (!st.fast) {
+      gaussian::charges_dipole_step(st, line);
+      gaussian::frequencies_step(st, line);
+    }
     if (++since_yield == 4096) {
       since_yield = 0;
       if (st.options.yield) st.options.yield();
@@ -210,7 +213,9 @@ GaussianOutput run(base::LineReader& reader, const GaussianReadOptions& options)
   ReadState st(options, out);
   const int64_t mode = options.mode;
   st.show_iterations = mode == 1 || mode == 3 || mode > 9;
-  st.monitoring_read = mode == 2 || mode == 3 || mode > 9;
+  st.fast = options.fast;
+  // The fast pass keeps no lines: it has no end-of-job test.
+  st.monitoring_read = !st.fast && (mode == 2 || mode == 3 || mode > 9);
   st.scan_mode = mode == 10;
   out.scan.table_text = "iteration       \tcoordinate     \tenergy(au)\n";
   try {

@@ -2,6 +2,7 @@
 // multiplicity line.
 
 #include "base/text.h"
+#include "base/numeric.h"
 #include "jobs/gaussian_method_table.h"
 #include "jobs/gaussian_output_blocks.h"
 
@@ -11,11 +12,12 @@ void route_step(ReadState& st, const Line& line) {
   if (line.text.substr(0, 2).find('#') == std::string_view::npos) return;
   GaussianOutput& out = st.out;
   out.route_line = std::string(line.text);
-  for (const GaussianMethodRow& row : kGaussianMethods) {
+  for (size_t i = 0; i < kGaussianMethods.size(); ++i) {
+    const GaussianMethodRow& row = kGaussianMethods[st.fast ? kGaussianFastOrder[i] : i];
     if (base::find_nocase(line.text, row.search) == std::string_view::npos) continue;
     out.frequency_scale = row.factor;
     if (!row.label.empty()) out.method_label = std::string(row.label);
-    if (row.b3lyp_family) out.b3lyp_route = true;
+    if (st.fast ? row.b3lyp_fast : row.b3lyp_family) out.b3lyp_route = true;
     if (row.semiempirical) out.semiempirical_route = true;
   }
   if (out.scale_factor < 0.1) out.scale_factor = out.frequency_scale < 0.1 ? kDefaultFrequencyScale : out.frequency_scale;
@@ -28,8 +30,8 @@ void charge_multiplicity_step(ReadState& st, const Line& line) {
   if (m == std::string_view::npos || m < 9) return;
   // ONIOM prints one line per layer; only the real system's counts.
   if (line.has(Marker::Model) || line.has(Marker::Mid)) return;
-  st.out.charge = static_cast<int64_t>(number_at(line.text.substr(c + 8)));
-  st.out.multiplicity = static_cast<int64_t>(number_at(line.text.substr(m + 14)));
+  st.out.charge = base::itrunc(number_at(line.text.substr(c + 8)));
+  st.out.multiplicity = base::itrunc(number_at(line.text.substr(m + 14)));
 }
 
 }  // namespace vextal::jobs::gaussian

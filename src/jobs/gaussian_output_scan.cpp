@@ -7,6 +7,7 @@
 #include "base/convert.h"
 #include "core/globals.h"
 #include "base/text.h"
+#include "base/numeric.h"
 #include "jobs/gaussian_output_blocks.h"
 #include "render/number_format.h"
 
@@ -29,7 +30,7 @@ bool scanned_coordinate(std::string_view line, GaussianScan& scan) {
   if (f[n + 1] != "S" && f[n + 1] != "s") return false;
   scan.kind = kind;
   scan.atoms = {};
-  for (size_t i = 0; i < n; ++i) scan.atoms[i] = static_cast<int64_t>(number_at(f[i + 1]));
+  for (size_t i = 0; i < n; ++i) scan.atoms[i] = base::itrunc(number_at(f[i + 1]));
   return true;
 }
 
@@ -146,7 +147,7 @@ void scan_table_closed(ReadState& st, const GaussianGeometry& table) {
 namespace vextal::jobs {
 
 std::string gaussian_scan_summary(const GaussianScan& scan, std::string_view method_label,
-                                  std::string_view eol) {
+                                  std::string_view eol, bool bare_label) {
   std::string s = "The following ModRedundant input section has been read:";
   s += eol;
   for (size_t i = 0; i < std::min<size_t>(scan.modredundant_lines.size(), 10); ++i) {
@@ -158,7 +159,7 @@ std::string gaussian_scan_summary(const GaussianScan& scan, std::string_view met
   s += eol;
   const std::string tab = "\t";
   const bool labelled = method_label.size() >= 3;
-  std::string label = scan.label.empty() ? std::string() : ",  " + scan.label;
+  std::string label = scan.label.empty() || bare_label ? scan.label : ",  " + scan.label;
   const auto& a = scan.atoms;
   for (int64_t n = 1; n <= scan.current_point; ++n) {
     const GaussianScanPoint p = n < static_cast<int64_t>(scan.points.size())

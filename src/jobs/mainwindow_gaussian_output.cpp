@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <system_error>
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
 #include "app/menu_bar.h"
 #include "base/contact.h"
+#include "base/platform.h"
 #include "base/convert.h"
 #include "base/text.h"
 #include "core/globals.h"
@@ -60,18 +62,37 @@ bool replace_file(const std::string& path, const std::string& text) {
   return !ec;
 }
 
+/// What a refused read puts back: the molecule with its header lines, the text area and the
+/// title.
+struct WindowBefore {
+  explicit WindowBefore(MainWindow& w)
+      : molecule(std::make_shared<const core::Globals>(globals())),
+        text(w.TextField().Text()),
+        title(default_mainwindow().Title()) {}
+  bool put_back(MainWindow& w, const std::string& why) const {
+    globals() = *molecule;
+    w.load_deck_text(text);
+    default_mainwindow().setTitle(title);
+    ui::MsgBox(fatal_message(why));
+    return false;
+  }
+  std::shared_ptr<const core::Globals> molecule;
+  std::string text, title;
+};
+
 }  // namespace
 
 MainWindow& MainWindowGaussianOutput::self() { return static_cast<MainWindow&>(*this); }
 
 void MainWindowGaussianOutput::write_header_deck(jobs::GaussianHeaderInput in,
-                                                 jobs::GaussianHeaderPlace place, bool short_form) {
+                                                 jobs::GaussianHeaderPlace place, bool short_form,
+                                                 bool fast) {
   MainWindow& w = self();
   core::Globals& g = globals();
   jobs::GaussianHeaderHooks hooks;
   hooks.analyze_stochiometry = [&g] { return jobs::analyze_stochiometry(g); };
   hooks.heat_of_formation = [&g](double e) { return jobs::heat_of_formation(g, e); };
-  const jobs::GaussianHeaderLines h = jobs::gaussian_header_lines(in, place, hooks, short_form);
+  const jobs::GaussianHeaderLines h = jobs::gaussian_header_lines(in, place, hooks, short_form, fast);
   g.firstline = h.firstline;
   g.secondline = h.secondline;
   if (h.thirdline) g.thirdline = *h.thirdline;
@@ -106,7 +127,7 @@ void MainWindowGaussianOutput::show_program(const jobs::GaussianOutput& r) {
   if (!r.method_label.empty()) w.show_gaussian_state();
 }
 
-bool MainWindowGaussianOutput::refresh_after_read(int64_t mode) {
+bool MainWindowGaussianOutput::refresh_after_read(int64_t mode, bool fast) {
   MainWindow& w = self();
   core::Globals& g = globals();
   const bool monitoring = mode == 2 || mode == 3 || mode > 9;
@@ -115,25 +136,29 @@ bool MainWindowGaussianOutput::refresh_after_read(int64_t mode) {
     w.show_grids().setText(g.chksym + "Show Grids");
     g.Qshowgrids = true;
   }
-  w.auto_rotate(0);
+  if (fast)
+    w.drawmol_fast();
+  else
+    w.auto_rotate(0);
   Menu().runEnablingPass();
   g.assign_vanderwalls();
   return monitoring;
 }
 
-bool MainWindowGaussianOutput::write_scan_summary(const jobs::GaussianOutput& r) {
+bool MainWindowGaussianOutput::write_scan_summary(const jobs::GaussianOutput& r, bool fast) {
   MainWindow& w = self();
   core::MainWindowState& s = w.state();
   const std::string eol = globals().rtrn.empty() ? std::string("\n") : globals().rtrn;
   const std::string path =
       jobs::gaussian_scan_summary_path(s.scan_summary_filename, s.scan_summary_absolutepath);
   if (s.scan_summary_filename.size() < 3) s.scan_summary_filename = "scan_summary.txt";
-  const std::string summary = jobs::gaussian_scan_summary(r.scan, r.method_label, eol);
+  const std::string summary = jobs::gaussian_scan_summary(r.scan, r.method_label, eol, fast);
   w.load_deck_text(summary + eol + "Summary is stored in text file: " + s.scan_summary_filename +
                    " in the same folder as the output file." + eol +
                    "You can open this file using excel and tab delimited format.");
   if (path.empty()) return true;
-  return replace_file(path, jobs::gaussian_scan_summary_file(r.scan, r.method_label, eol));
+  return replace_file(path, fast ? jobs::gaussian_fast_summary_file(r.scan, r.method_label, eol)
+                                 : jobs::gaussian_scan_summary_file(r.scan, r.method_label, eol));
 }
 
 void MainWindowGaussianOutput::lowest_energy_ending(const jobs::GaussianOutput& r,
@@ -167,17 +192,10 @@ void MainWindowGaussianOutput::lowest_energy_ending(const jobs::GaussianOutput& 
   w.gaussian_mode().setChecked(true);
 }
 
-bool MainWindowGaussianOutput::read_gaussian_file(const std::string& name, int64_t mode) {
+void MainWindowGaussianOutput::reset_for_read(int64_t mode) {
   MainWindow& w = self();
   core::Globals& g = globals();
   core::MainWindowState& s = w.state();
-  g.energy_hof = 0;
-  // The reduced reader for fast monitoring (modes 1, 3 and 10 while use_fast_monitoring is
-  // checked) takes over here once it exists; until then this reader serves every mode.
-
-  s.Qgrab_lowest_energy = mode == 11;
-  s.lowest_energy = mode == 11 ? 99999999999.0 : -99999999999.0;
-  if (mode == 11) s.best_geom.clear();
   w.Gradient().setTextSize(9);
   w.Gradient().setText("");
   w.Cycle().setText("");
@@ -193,8 +211,24 @@ bool MainWindowGaussianOutput::read_gaussian_file(const std::string& name, int64
   w.show_grids().setText("Show Grids");
   g.loadelements();
   g.Qcharges = false;
+}
+
+bool MainWindowGaussianOutput::read_gaussian_file(const std::string& name, int64_t mode) {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  core::MainWindowState& s = w.state();
+  g.energy_hof = 0;
+  // Fast monitoring reads modes 1, 3 and 10 with the cut-down pass.
+  if (w.use_fast_monitoring().Checked() && (mode == 1 || mode == 3 || mode == 10))
+    return read_gaussian_file_fast(name, mode);
+
+  s.Qgrab_lowest_energy = mode == 11;
+  s.lowest_energy = mode == 11 ? 99999999999.0 : -99999999999.0;
+  if (mode == 11) s.best_geom.clear();
+  reset_for_read(mode);
 
   const ui::FileRef file = ui::program_folder().Child("Vextal").Child(name);
+
   if (!file.Exists()) {
     w.cleanup_input_file(1);
     if (!refresh_after_read(mode)) return true;
@@ -211,17 +245,8 @@ bool MainWindowGaussianOutput::read_gaussian_file(const std::string& name, int64
   }
   const std::string title_name = gaussian_title_name(file.Name(), s.filename_save);
 
-  // What a refused read puts back.
-  const auto molecule_before = std::make_shared<const core::Globals>(g);
-  const std::string text_before = w.TextField().Text();
-  const std::string title_before = default_mainwindow().Title();
-  const auto put_back = [&](const std::string& why) {
-    g = *molecule_before;
-    w.load_deck_text(text_before);
-    default_mainwindow().setTitle(title_before);
-    ui::MsgBox(fatal_message(why));
-    return false;
-  };
+  const WindowBefore before(w);
+  const auto put_back = [&](const std::string& why) { return before.put_back(w, why); };
 
   jobs::GaussianReadOptions options;
   options.mode = mode;
@@ -300,6 +325,104 @@ bool MainWindowGaussianOutput::read_gaussian_file(const std::string& name, int64
     return true;
   } catch (const std::exception& e) {
     return put_back(e.what());
+  }
+}
+
+void MainWindowGaussianOutput::show_fast_table(const jobs::GaussianGeometry& t, int64_t ordinal,
+                                               const std::string& title_name) {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  core::MainWindowState& s = w.state();
+  jobs::apply_gaussian_geometry(g, s, t);
+  // The deck of each geometry carries the job's charge and multiplicity as read so far.
+  if (t.header.multiplicity != 0) {
+    g.charge = t.header.charge;
+    g.multiplicity = t.header.multiplicity;
+  }
+  if (!t.header.rms_force_text.empty()) {
+    w.Gradient().setTextSize(9);
+    w.Gradient().setText(base::format(t.header.rms_force, "###0.000000"));
+  }
+  w.Cycle().setText(base::str(ordinal));
+  jobs::GaussianHeaderInput in = t.header;
+  in.title_name = title_name;
+  write_header_deck(in, jobs::GaussianHeaderPlace::AfterTable, false, true);
+  s.gtext[1] = g.firstline;
+  s.gtext[4] = g.secondline;
+  if (t.scan_label.size() >= 2) s.gtext[1] = t.scan_label;
+  w.drawmol_fast();
+}
+
+bool MainWindowGaussianOutput::finish_fast_read(const jobs::GaussianOutput& r, int64_t mode) {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  if (!refresh_after_read(mode, true)) return true;
+  w.load_deck_text("");
+  w.TextField().setScrollPosition(100);
+  if (mode == 10 && !write_scan_summary(r, true)) {
+    throw std::runtime_error(
+        "The scan summary file could not be written: " +
+        jobs::gaussian_scan_summary_path(w.state().scan_summary_filename,
+                                         w.state().scan_summary_absolutepath));
+  }
+  if (r.b3lyp_route) jobs::heat_of_formation(g, r.scf_energy);
+  return true;
+}
+
+bool MainWindowGaussianOutput::read_gaussian_file_fast(const std::string& name, int64_t mode) {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  core::MainWindowState& s = w.state();
+  const WindowBefore before(w);
+  try {
+    reset_for_read(mode);
+    g.method.clear();
+    const ui::FileRef file = ui::program_folder().Child("Vextal").Child(name);
+    if (!file.Exists()) {
+      w.cleanup_input_file(1);
+      jobs::GaussianOutput none;
+      none.scale_factor = g.scale_factor;
+      return finish_fast_read(none, mode);
+    }
+    std::ifstream in(file.AbsolutePath(), std::ios::binary);
+    if (!in) throw std::runtime_error("The file " + file.AbsolutePath() + " could not be opened.");
+    const std::string title_name = gaussian_title_name(file.Name(), s.filename_save);
+    default_mainwindow().setTitle(title_name);
+    s.savewindowname = title_name;
+    w.MethodMenu().setListIndex(2);
+
+    jobs::GaussianReadOptions options;
+    options.mode = mode;
+    options.scale_factor = g.scale_factor;
+    options.maxatoms = g.maxatoms;
+    options.n_standard_orientation = s.n_standard_orientation;
+    options.n_input_orientation = s.n_input_orientation;
+    options.keep_all_tables = false;
+    options.on_table = [&](const jobs::GaussianGeometry& t, int64_t ordinal) {
+      show_fast_table(t, ordinal, title_name);
+    };
+    // The yield point keeps the window painted and dispatches no command or tick.
+    options.yield = [] { base::platform().yield_point(); };
+    const jobs::GaussianOutput r = jobs::read_gaussian_file_fast(in, options);
+    in.close();
+    if (r.failure) return before.put_back(w, *r.failure);
+
+    jobs::apply_gaussian_output(g, s, r, mode);
+    if (r.scf_energy != 0) {
+      // The final deck: the last geometry with the file's last energy and force.
+      jobs::GaussianHeaderInput header = jobs::gaussian_header_input(r);
+      header.title_name = title_name;
+      write_header_deck(header, jobs::GaussianHeaderPlace::EndOfFile, false, true);
+      s.gtext[1] = g.thirdline;
+      s.gtext[4] = g.secondline;
+      if (r.scan.label.size() >= 2) s.gtext[1] = r.scan.label;
+    } else {
+      w.cleanup_input_file(1);
+    }
+    show_program(r);
+    return finish_fast_read(r, mode);
+  } catch (const std::exception& e) {
+    return before.put_back(w, e.what());
   }
 }
 

@@ -22,6 +22,11 @@ class MainWindowGaussianOutput {
   /// a failure message, or when a watched job (modes 2, 3) has stopped; else true, also when
   /// the file is missing.
   bool read_gaussian_file(const std::string& name, int64_t mode);
+  /// The cut-down read of fast monitoring (modes 1, 3, 10): each geometry shown as it ends,
+  /// the final deck when an energy came, and in mode 10 the scan summary and its file. True
+  /// also when the file is missing; false after the failure message, with the molecule, the
+  /// header lines, the title and the text area put back.
+  bool read_gaussian_file_fast(const std::string& name, int64_t mode);
 
   static constexpr const char* kFatalReadMessage =
       "A fatal error occured in open_gaussian_output.  If this continues to happen, please "
@@ -35,15 +40,22 @@ class MainWindowGaussianOutput {
   void show_table(const jobs::GaussianGeometry& t, int64_t ordinal, const std::string& title_name);
   /// Header lines of `in` at `place`, then the deck rebuilt from the molecule and parsed back.
   void write_header_deck(jobs::GaussianHeaderInput in, jobs::GaussianHeaderPlace place,
-                         bool short_form);
+                         bool short_form, bool fast = false);
   /// The scan summary into the text area and its file; false when the file cannot be made.
-  bool write_scan_summary(const jobs::GaussianOutput& r);
+  bool write_scan_summary(const jobs::GaussianOutput& r, bool fast = false);
+  /// What every read resets before it looks at the file.
+  void reset_for_read(int64_t mode);
+  /// The fast read's per-geometry window work: molecule, header lines, deck, status, redraw.
+  void show_fast_table(const jobs::GaussianGeometry& t, int64_t ordinal,
+                       const std::string& title_name);
+  /// The fast read's end: display, menus, the text area of modes 3 and 10 and the summary.
+  bool finish_fast_read(const jobs::GaussianOutput& r, int64_t mode);
   void lowest_energy_ending(const jobs::GaussianOutput& r, const std::string& title_name);
   /// The program popup on Gaussian (which outside Gaussian mode goes back to MOPAC) and, when
   /// the route named a method, the job panel on the job read.
   void show_program(const jobs::GaussianOutput& r);
   /// The window's end steps shared by every read; answers whether the read is a watched one.
-  bool refresh_after_read(int64_t mode);
+  bool refresh_after_read(int64_t mode, bool fast = false);
 };
 
 }  // namespace vextal::app

@@ -11,11 +11,9 @@ ScratchCopy convert_scratch_copy(std::string_view text) {
   c.log.push_back("file length = " + base::format(static_cast<double>(text.size()), "###,###,000") +
                   " bytes");
   const auto count = [&](char ch) { return std::count(text.begin(), text.end(), ch); };
-  const auto etx = count('\x03');
   const auto lf = count('\n');
   const auto cr = count('\r');
-  c.text.assign(text);
-  if (etx >= 2) std::erase(c.text, '\x03');
+  c.text = strip_etx(text);
   if (lf >= 10 && cr >= 10) {
     c.conversion = LineEndConversion::dos;
     c.log.emplace_back("file will be converted from DOS format to MAC format.");
@@ -34,6 +32,12 @@ ScratchCopy convert_scratch_copy(std::string_view text) {
   c.log.emplace_back("You can find this file in the same folder as the application.");
   c.log.emplace_back("You can rename this file if you wish to save it.");
   return c;
+}
+
+std::string strip_etx(std::string_view text) {
+  std::string t(text);
+  if (std::count(t.begin(), t.end(), '\x03') >= 2) std::erase(t, '\x03');
+  return t;
 }
 
 }  // namespace vextal::jobs

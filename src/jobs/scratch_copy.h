@@ -25,4 +25,8 @@ inline constexpr std::string_view kTransferring =
 
 ScratchCopy convert_scratch_copy(std::string_view text);
 
+/// The text without its end-of-text characters (code 3) when it holds two or more; a single
+/// one stays, and nothing else changes.
+std::string strip_etx(std::string_view text);
+
 }  // namespace vextal::jobs

@@ -205,7 +205,8 @@ TEST_F(EnablingPass, ItemsWithoutACommandAreGreyedTheRestKeepTheirState) {
   // AutoEnable, or set by a rule, but no command in this window.
   for (const char* n : {"CS_Cartesian", "show_h_numbers"})
     EXPECT_FALSE(item(n).Enabled()) << n;
-  for (int64_t i : {6, 10, 11}) EXPECT_FALSE(item("open_gaussian_output", i).Enabled()) << i;
+  // AutoEnable, with the output command behind them.
+  for (int64_t i : {6, 10, 11}) EXPECT_TRUE(item("open_gaussian_output", i).Enabled()) << i;
   EXPECT_TRUE(item("FileQuit").Enabled());
   EXPECT_TRUE(item("save_as_tabulor").Enabled()) << "AutoEnable, with its command";
   EXPECT_TRUE(item("show_all").Enabled()) << "AutoEnable, whether or not atoms are hidden";

@@ -19,7 +19,7 @@
 #include "core/globals.h"
 #include "fields/set_scaling_factor.h"
 #include "jobs/gaussian_output.h"
-#include "mainwindow_support.h"
+#include "gaussian_output_support.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
 #include "ui/files.h"
@@ -48,39 +48,7 @@ bool contains(const std::string& s, const std::string& part) {
   return s.find(part) != std::string::npos;
 }
 
-class GaussianOutputWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    test::set_drawing_defaults(*w);
-    globals().loadelements();
-    globals().rtrn = "\n";
-    globals().scale_factor = 1;
-    globals().min_wavenumber = 0;
-    w->gaussian_mode().setChecked(false);
-    w->state().filename_save.clear();
-    w->setTitle("Untitled");
-    folder = ui::program_folder().Child("Vextal");
-    folder.CreateAsFolder();
-    vextal::test::clear_messages();
-  }
-  void TearDown() override {
-    w->gaussian_mode().setChecked(false);
-    w->new_gaussian_timer().setMode(0);
-    w->state().TextHasChanged = false;
-    folder.Child("gvextal.out").Delete();
-  }
-  /// The copy the open and monitor commands make: data file `name` as "gvextal.out".
-  void place(const std::string& name, const std::string& chosen = "") {
-    const std::string to = folder.Child("gvextal.out").AbsolutePath();
-    fs::copy_file(vextal::test::data_path("gaussian/" + name), to,
-                  fs::copy_options::overwrite_existing);
-    w->state().filename_save = chosen;
-  }
-  const std::vector<std::string>& messages() const { return vextal::test::messages(); }
-
-  TestWindow w;
-  ui::FileRef folder;
-};
+using GaussianOutputWindow = test::GaussianOutputFixture;
 
 TEST_F(GaussianOutputWindow, OpenTakesTheLastGeometryAsTheDeck) {
   const jobs::GaussianOutput r = pure_read("g16_dvb_gopt.out", 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/timer_logic.h"
+#include "jobs/monitor_rules.h"
 #include "mainwindow_support.h"
 
 namespace vextal::app {
@@ -67,14 +68,15 @@ TEST(TimerLogic, MonitorPeriodOneFormula) {
     int64_t v;
     int64_t ms;
     const char* minutes;
-  } cases[] = {{0, 30000, "0.5"}, {400, 4830000, "80.5"}, {18, 245999, "4.1"}, {1, 42000, "0.7"}};
+  } cases[] = {{0, 30000, "0.5"},       {400, 4830000, "80.5"}, {18, 245999, "4.1"},
+               {1, 42000, "0.7"},       {100, 1230000, "20.5"}, {-360, 30000, "0.5"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(monitor_period_ms(c.v), c.ms) << c.v;
-    EXPECT_EQ(monitor_delay_text(c.v), c.minutes) << c.v;
+    EXPECT_EQ(jobs::monitor_period_ms(c.v), c.ms) << c.v;
+    EXPECT_EQ(jobs::monitor_delay_text(c.v), c.minutes) << c.v;
   }
-  EXPECT_TRUE(monitor_caption_needs_reset("significant digits:"));
-  EXPECT_FALSE(monitor_caption_needs_reset(kMonitorDelayCaption));
-  EXPECT_FALSE(monitor_caption_needs_reset("the DELAY"));
+  EXPECT_FALSE(jobs::monitor_label_names_delay("significant digits:"));
+  EXPECT_TRUE(jobs::monitor_label_names_delay(jobs::kMonitorDelayCaption));
+  EXPECT_TRUE(jobs::monitor_label_names_delay("the DELAY"));
 }
 
 TEST(TimerLogic, Timer1Tick) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "model/cclib_support.h"
 #include "support/test_data.h"
 
 namespace vextal::jobs {
@@ -36,16 +37,9 @@ GaussianOutput read_text(const std::string& text, int64_t mode = 0, double scale
   return read_gaussian_output(text, o);
 }
 
-bool have_cclib() { return std::system("/usr/bin/python3 -c 'import cclib' >/dev/null 2>&1") == 0; }
 
-std::string run(const std::string& cmd) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-  std::string out;
-  if (!pipe) return out;
-  char buf[4096];
-  while (fgets(buf, sizeof buf, pipe.get())) out += buf;
-  return out;
-}
+using test::have_cclib;
+std::string run(const std::string& cmd) { return test::command_output(cmd); }
 
 // What cclib reads from a log, through the dump script beside the data.
 struct CclibView {
