@@ -242,10 +242,11 @@ TEST_F(ScfCommands, EnergyStepCommands) {
   std::string chain;
   for (int i = 0; i < 61; ++i) chain += "H " + std::to_string(i) + " 1 0 1 0 1\n";
   cartesian(chain);
+  const std::string undo_before = w->EditUndo().Text();  // the menu bar is shared by the windows
   choose("optimize_via_cndo", 0);
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0], "this option is only available for small systems (natoms<=60)");
-  EXPECT_EQ(w->EditUndo().Text(), "Undo (0)");
+  EXPECT_EQ(w->EditUndo().Text(), undo_before);
 
   open("mopac/water_zmat.mop");
   for (int64_t k = 1; k <= globals().natoms; ++k) globals().selected[k] = false;
