@@ -3,6 +3,8 @@
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "edit/cleanup_renumber.h"
+#include "verivu/cio_reader.h"
+#include "verivu/valence_typing.h"
 
 namespace vextal::app {
 
@@ -57,6 +59,10 @@ OptionReset clearoptions(core::Globals& g, core::MainWindowState& w) {
   fill_atoms(g.selected, false);
   fill_atoms(g.verivu_pi_atoms, false);
   fill_atoms(g.atom_valence, std::string());
+  // The charged groups the last pi-atom selection met, and the orbitals and state charges of
+  // the last MNDO-CI output, belong to the molecule they came with.
+  verivu::clear_group_flags(w);
+  verivu::clear_verivu_store(w);
 
   if (r.left_creation_mode) e.show("creation_canvas", false);
   return r;

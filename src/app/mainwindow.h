@@ -49,6 +49,8 @@
 #include "ui/picture.h"
 #include "ui/window.h"
 #include "verivu/mainwindow_verivu.h"
+#include "verivu/mainwindow_pi_tools.h"
+#include "verivu/mainwindow_verivu_output.h"
 
 namespace vextal::app {
 
@@ -107,7 +109,11 @@ class MainWindow : public ui::Window,
                    // The orbital energy-level diagram and its arrow keys.
                    public MainWindowLevels,
                    // SCF commands: the run, charge and multiplicity, the optimisations.
-                   public MainWindowScfCommands {
+                   public MainWindowScfCommands,
+                   // Pi-system tools: pi-atom selection, valence typing, dihedral analysis.
+                   public MainWindowPiTools,
+                   // MNDO-CI output read back, state charges.
+                   public MainWindowVerivuOutput {
  public:
   MainWindow();
   ~MainWindow() override;

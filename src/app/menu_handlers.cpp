@@ -209,6 +209,14 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       // following a Gaussian job: the output items and the fast-monitoring mark
       {"open_gaussian_output", nullptr, &MainWindow::open_gaussian_output_Action},
       {"use_fast_monitoring", &MainWindow::use_fast_monitoring_Action, nullptr},
+      // pi-system tools: pi-atom selection, dihedral analysis window
+      {"select_pi_atoms", nullptr, &MainWindow::select_pi_atoms_Action},
+      {"list_dihedral_pi_distortions", &MainWindow::list_dihedral_pi_distortions_Action, nullptr},
+      // MNDO-CI output read back
+      {"open_verivu_out", &MainWindow::open_verivu_out_Action, nullptr},
+      {"verivu_Q_n1", &MainWindow::verivu_Q_n1_Action, nullptr},
+      {"verivu_Q_n2_minus_n1", &MainWindow::verivu_Q_n2_minus_n1_Action, nullptr},
+      {"verivu_mark_pi", nullptr, &MainWindow::verivu_mark_pi_Action},
   };
   return rows;
 }

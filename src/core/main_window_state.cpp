@@ -42,7 +42,7 @@ MainWindowState::MainWindowState() {
   raman_vcd.redim(303, 4);
   symvib.redim(300);
 
-  Qatom_psdci.redim(500, 10);
+  Qatom_psdci.redim(kMaxAtoms, 10);
   mo_filled_energy.redim(20);
   mo_open_energy.redim(20);
   mo_open_vecs.redim(100, 20);

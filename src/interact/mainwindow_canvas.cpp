@@ -89,6 +89,8 @@ void MainWindowCanvas::apply_canvas_outcome(const interact::CanvasOutcome& out) 
   if (out.pick) {
     w.apply_selection_outcome(*out.pick);
     if (out.pick->handoff == interact::PickHandoff::fragment) w.selectfragment(out.pick->atom);
+    if (out.pick->handoff == interact::PickHandoff::pi_system)
+      w.select_contig_pi_system(out.pick->atom);
   }
   if (out.area) w.apply_selection_outcome(*out.area);
   if (out.renumber) {

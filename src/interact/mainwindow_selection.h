@@ -57,6 +57,9 @@ class MainWindowSelection {
   bool mouse_click_show_internals_Action();
   bool select_nearest_neighbors_Action();
   bool select_contiguous_pi_system_Action();
+  /// "Select Pi Atoms" (0) and "Auto Select Pi Atoms" (2): the pi-atom selection in full mode,
+  /// then select-by-mouse mode.
+  bool select_pi_atoms_Action(int64_t index);
   bool Selectn1n2_Action();
   bool Selectn1n2n3_Action();
   bool select_n1_n2_Action();

@@ -53,6 +53,15 @@ bool MainWindowSelection::select_contiguous_pi_system_Action() {
   return false;
 }
 
+bool MainWindowSelection::select_pi_atoms_Action(int64_t) {
+  MainWindow& w = self();
+  const interact::ClickModeOutcome outcome = interact::select_pi_atoms_Action(
+      globals(), w.state(), [&w](core::Globals&) { w.select_piatoms(0); });
+  apply_click_mode_captions(outcome);
+  apply_selection_outcome(outcome);
+  return false;
+}
+
 bool MainWindowSelection::Selectn1n2_Action() {
   MainWindow& w = self();
   apply_selection_outcome(

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "verivu/valence_typing.h"  // the messages of the refusal and the warning
+
 namespace vextal::core {
 struct Globals;
 }  // namespace vextal::core
@@ -25,12 +27,5 @@ std::string valence_code(const std::string& symbol, int count, double angle);
 /// Types atoms 1..natoms of `g` from their Cartesian coordinates x, y, z into atom_valence
 /// (hydrogens included). Writes nothing else: the caller shows the deck's code column.
 ValenceTyping assign_valence_codes(core::Globals& g);
-
-/// The two messages of assign_valence_codes' refusal and warning, as the window shows them.
-inline constexpr const char* kNoHydrogensMessage =
-    "This system has no hydrogens-  please rectify before running this routine.";
-inline constexpr const char* kFewHydrogensMessage =
-    "It would appear that this model has not been fully rectified.  Please check and rerun this "
-    "routine if necessary.";
 
 }  // namespace vextal::verivu
