@@ -139,6 +139,7 @@ TEST_F(ContourOverlays, DispatchTakesTheFirstOverlayTheSettingsAsk) {
     std::vector<std::pair<const char*, int64_t>> marks;
     bool appended, orbital;
     int64_t levels;  // 40 the charge map, 41 the carbonyl map, 36 the pair field, 0 none
+    bool orbital_drawn = false;
   };
   const Case cases[] = {
       {"nothing else: the charge map", {}, false, false, 40},
@@ -155,7 +156,7 @@ TEST_F(ContourOverlays, DispatchTakesTheFirstOverlayTheSettingsAsk) {
        false,
        0},
       {"pairs before orbitals", {{"show_repulsions_attractions", 10}}, false, true, 36},
-      {"orbitals", {}, false, true, 0},
+      {"orbitals", {}, false, true, 0, true},
   };
   open_mopac("mopac/formaldehyde_zmat.out");
   core::Globals& g = globals();
@@ -163,6 +164,15 @@ TEST_F(ContourOverlays, DispatchTakesTheFirstOverlayTheSettingsAsk) {
   g.x[own + 1] = g.x[1] + 1, g.y[own + 1] = g.y[1], g.atomcharge[own + 1] = 0.5;
   g.x[own + 2] = g.x[1] + 2, g.y[own + 2] = g.y[1], g.atomcharge[own + 2] = -0.5;
   core::MainWindowState& s = w->state();
+  // The pi orbitals of the C=O bond (atoms 1 and 2), so the orbital plot draws its LUMO.
+  s.mo_number_of_vecs = 1;
+  s.mo_number_pi_atoms = 2;
+  s.mo_atoms(1) = 1, s.mo_atoms(2) = 2;
+  s.mo_filled_vecs(1, 1) = 0.6, s.mo_filled_vecs(2, 1) = 0.8;
+  s.mo_open_vecs(1, 1) = 0.8, s.mo_open_vecs(2, 1) = -0.6;
+  s.mo_filled_energy(1) = -14.5, s.mo_open_energy(1) = 0.75;
+  s.Qvalid_mos = true;
+  w->n1_input().setText("0");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     clear_marks();
@@ -172,10 +182,20 @@ TEST_F(ContourOverlays, DispatchTakesTheFirstOverlayTheSettingsAsk) {
     g.natoms_total = c.appended ? own + 2 : own;
     s.Qcontour_mos = c.orbital;
     s.ncountourlevels = 0;
+    s.mo_energy = 0;
+    w->Gradient().setText("");
     draw();
     EXPECT_EQ(s.ncountourlevels, c.levels);
     EXPECT_TRUE(messages().empty());
+    // The orbital plot marks its pass in Gradient and keeps the orbital's energy.
+    EXPECT_EQ(w->Gradient().Text() == "mo4", c.orbital_drawn);
+    EXPECT_EQ(s.mo_energy, c.orbital_drawn ? 0.75 : 0.0);
+    if (c.orbital_drawn) {
+      EXPECT_GT(count(*w->g0.picture(), red), 50);
+      EXPECT_GT(count(*w->g0.picture(), blue), 50);
+    }
   }
+  s.Qvalid_mos = false;
   // The high-resolution twin tests the colours first.
   clear_marks();
   s.Qcontour_mos = false;

@@ -210,11 +210,11 @@ TEST(OrbitalLevels, CountsFromN3AndTheZeroLevel) {
   EXPECT_EQ(shade(0), base::rgb(0, 170, 110));
 }
 
-// One cell spanning w x h with corners a (top left), b (bottom left), c (bottom right), d (top
-// right).
-ContourGrid one_cell(double w, double h, double a, double b, double c, double d) {
+// A 2 x 2 grid of spacing s: one cell from (s, s) to (2s, 2s), where the points are sampled,
+// with corners a (top left), b (bottom left), c (bottom right), d (top right).
+ContourGrid one_cell(int64_t s, double a, double b, double c, double d) {
   ContourGrid g;
-  g.shape = {1, 2, 2, w, h};
+  g.shape = {s, 2, 2, 3.0 * static_cast<double>(s), 3.0 * static_cast<double>(s)};
   g.values = {a, b, d, c};  // column-major: (1,1) (1,2) (2,1) (2,2)
   return g;
 }
@@ -230,9 +230,13 @@ OrbitalLevels at(std::vector<double> values) {
 }
 
 TEST(OrbitalStrokes, CutsCornersPensShadowsAndColours) {
-  // The worked cell (2, 3) of a 91 x 75 grid over 2200 x 1800: case 6 gives cut a, then cut c.
+  // The worked cell (2, 3) of the 91 x 75 grid over 2200 x 1800 (spacing 24): case 6 gives cut
+  // a, then cut c. The cell spans x 48..72 and y 72..96, where its points were sampled.
   ContourGrid g;
-  g.shape = {16, 91, 75, 2200, 1800};
+  g.shape = grid_shape(550, 450, 0, 4);
+  ASSERT_EQ(g.shape.step, 24);
+  ASSERT_EQ(g.shape.columns, 91);
+  ASSERT_EQ(g.shape.rows, 75);
   g.values.assign(91 * 75, -1.0);
   const auto set = [&](int64_t c, int64_t r, double v) {
     g.values[static_cast<size_t>((c - 1) * 75 + (r - 1))] = v;
@@ -240,30 +244,32 @@ TEST(OrbitalStrokes, CutsCornersPensShadowsAndColours) {
   set(2, 3, 0.8), set(2, 4, -0.2), set(3, 4, 0.6), set(3, 3, -0.4);
   const std::vector<ExactSegment> segments = trace_exact_segments(g, {0.0});
   bool found = false;
+  // Cut a: the left edge at 0.8 / (0.8 + 0.2) of the way down, the top edge at 0.8 / 1.2 across.
+  // Cut c: the bottom edge at 0.2 / 0.8 across, the right edge at 0.4 / 1.0 down.
   for (size_t i = 0; i + 1 < segments.size(); ++i) {
     const ExactSegment& p = segments[i];
-    if (std::fabs(p.x1 - 24.4444) > 1e-4 || std::fabs(p.y1 - 68.1081) > 1e-4) continue;
+    if (std::fabs(p.x1 - 48.0) > 1e-9 || std::fabs(p.y1 - 91.2) > 1e-9) continue;
     found = true;
-    EXPECT_NEAR(p.x2, 40.7407, 1e-4);
-    EXPECT_NEAR(p.y2, 48.6486, 1e-4);
+    EXPECT_NEAR(p.x2, 64.0, 1e-9);
+    EXPECT_NEAR(p.y2, 72.0, 1e-9);
     const ExactSegment& q = segments[i + 1];
-    EXPECT_NEAR(q.x1, 30.5556, 1e-4);
-    EXPECT_NEAR(q.y1, 72.9730, 1e-4);
-    EXPECT_NEAR(q.x2, 48.8889, 1e-4);
-    EXPECT_NEAR(q.y2, 58.3784, 1e-4);
+    EXPECT_NEAR(q.x1, 54.0, 1e-9);
+    EXPECT_NEAR(q.y1, 96.0, 1e-9);
+    EXPECT_NEAR(q.x2, 72.0, 1e-9);
+    EXPECT_NEAR(q.y2, 81.6, 1e-9);
   }
   EXPECT_TRUE(found);
 
   // The saddle at the zero level: two black segments, one per corner above it.
   OrbitalStrokeStyle style;
   const std::vector<OrbitalStroke> saddle =
-      orbital_strokes(one_cell(20, 10, 1, -1, 1, -1), at({0.0}), style);
+      orbital_strokes(one_cell(10, 1, -1, 1, -1), at({0.0}), style);
   ASSERT_EQ(saddle.size(), 2u);
-  EXPECT_EQ(saddle[0], (OrbitalStroke{1, 1, 1, Color{}, 0, 5, 10, 0}));
-  EXPECT_EQ(saddle[1], (OrbitalStroke{1, 1, 1, Color{}, 10, 10, 20, 5}));
+  EXPECT_EQ(saddle[0], (OrbitalStroke{1, 1, 1, Color{}, 10, 15, 15, 10}));
+  EXPECT_EQ(saddle[1], (OrbitalStroke{1, 1, 1, Color{}, 15, 20, 20, 15}));
   // A corner on the level counts as below it; all corners at or below the lowest draw nothing.
-  EXPECT_TRUE(orbital_strokes(one_cell(20, 10, 0, 0, 0, 0), at({0.0}), style).empty());
-  EXPECT_EQ(orbital_strokes(one_cell(20, 10, 0, 1, 1, 1), at({0.0}), style).size(), 1u);
+  EXPECT_TRUE(orbital_strokes(one_cell(10, 0, 0, 0, 0), at({0.0}), style).empty());
+  EXPECT_EQ(orbital_strokes(one_cell(10, 0, 1, 1, 1), at({0.0}), style).size(), 1u);
 
   // Pens at the two scales, and shadows: every grey segment first, shifted before truncation.
   struct Pen {
@@ -275,7 +281,7 @@ TEST(OrbitalStrokes, CutsCornersPensShadowsAndColours) {
                        Pen{4, 1.9999999999999998, 7}}) {
     style.scale = p.scale;
     style.line_width = p.width;
-    EXPECT_EQ(orbital_strokes(one_cell(20, 10, 1, -1, -1, -1), at({0.0}), style)[0].pen, p.pen);
+    EXPECT_EQ(orbital_strokes(one_cell(10, 1, -1, -1, -1), at({0.0}), style)[0].pen, p.pen);
   }
   style.scale = 4;
   style.shadows = true;
@@ -283,17 +289,18 @@ TEST(OrbitalStrokes, CutsCornersPensShadowsAndColours) {
   style.shadow_lightness = 200;
   style.shadow_dx = 8;
   style.shadow_dy = -3;
-  // Segment from (0, 0.5) to (1, 0) on a 2 x 1 cell: 0.5 - 3 truncates to -2.
+  // Segment from (1, 1.5) to (1.5, 1) on the cell of spacing 1: 1.5 - 3 truncates to -1 (-2 if
+  // truncated before the shift), 1.5 + 8 to 9.
   const std::vector<OrbitalStroke> shadowed =
-      orbital_strokes(one_cell(2, 1, 1, -1, -1, -1), at({0.0}), style);
+      orbital_strokes(one_cell(1, 1, -1, -1, -1), at({0.0}), style);
   ASSERT_EQ(shadowed.size(), 2u);
-  EXPECT_EQ(shadowed[0], (OrbitalStroke{0, 1, 8, base::rgb(200, 200, 200), 8, -2, 9, -3}));
+  EXPECT_EQ(shadowed[0], (OrbitalStroke{0, 1, 8, base::rgb(200, 200, 200), 9, -1, 9, -2}));
   EXPECT_EQ(shadowed[1].pass, 1);
   EXPECT_EQ(shadowed[1].color, Color{});
   style.shadow_width = 0.1;
-  EXPECT_EQ(orbital_strokes(one_cell(2, 1, 1, -1, -1, -1), at({0.0}), style)[0].pen, 0);
+  EXPECT_EQ(orbital_strokes(one_cell(1, 1, -1, -1, -1), at({0.0}), style)[0].pen, 0);
   style.shadow_pen_at_least_one = true;
-  EXPECT_EQ(orbital_strokes(one_cell(2, 1, 1, -1, -1, -1), at({0.0}), style)[0].pen, 1);
+  EXPECT_EQ(orbital_strokes(one_cell(1, 1, -1, -1, -1), at({0.0}), style)[0].pen, 1);
 
   // Line colours by sign and position: 20 a side, the outer ones first.
   style = OrbitalStrokeStyle{};
@@ -303,7 +310,7 @@ TEST(OrbitalStrokes, CutsCornersPensShadowsAndColours) {
     // A cell whose top-left corner alone lies just above this level, the rest just below.
     const double e = 1e-9;
     const std::vector<OrbitalStroke> one =
-        orbital_strokes(one_cell(4, 4, v + e, v - e, v - e, v - e), forty, st);
+        orbital_strokes(one_cell(4, v + e, v - e, v - e, v - e), forty, st);
     EXPECT_EQ(one.size(), 1u);
     return one.empty() ? Color{} : one[0].color;
   };
@@ -318,7 +325,7 @@ TEST(OrbitalStrokes, CutsCornersPensShadowsAndColours) {
   EXPECT_EQ(colour_of(40, style), base::rgb(20, 20, 20));
   style.shading = true;  // shades override grey, but never the black zero level
   EXPECT_EQ(colour_of(21, style), forty.shades[20]);
-  EXPECT_EQ(orbital_strokes(one_cell(2, 1, 1, -1, -1, -1), at({0.0}), style)[0].color, Color{});
+  EXPECT_EQ(orbital_strokes(one_cell(1, 1, -1, -1, -1), at({0.0}), style)[0].color, Color{});
 }
 
 TEST(OrbitalCaptions, TextsAndPlacesAtBothScales) {
@@ -345,15 +352,18 @@ TEST(OrbitalCaptions, TextsAndPlacesAtBothScales) {
 }
 
 // Butadiene's Hückel HOMO on four atoms 60 pixels apart along y = 200, symmetric about the
-// grid column at x = 297: the zero line runs down that column, the positive lobes on the side
+// grid's middle column X0: the zero line runs down that column, the positive lobes on the side
 // of the positive coefficients.
 TEST(OrbitalHuckel, ButadieneHomoHasItsNodeOnTheMirrorColumn) {
+  // Columns 1..99 at x = 6..594: column c mirrors column 100 - c about column 50, at x 300.
   const GridShape shape = grid_shape(594, 400, 6, 1);
   ASSERT_EQ(shape.columns, 99);
-  ASSERT_DOUBLE_EQ(grid_x(shape, 50), 297.0);
+  const double x0 = grid_x(shape, 50);
+  ASSERT_EQ(x0, 300.0);
+  ASSERT_EQ(grid_x(shape, 1) + grid_x(shape, 99), 2 * x0);
   const double c[] = {0.6015, 0.3717, -0.3717, -0.6015};
   std::vector<OrbitalPoint> points;
-  for (int i = 0; i < 4; ++i) points.push_back({207.0 + 60 * i, 200, signed_density(c[i])});
+  for (int i = 0; i < 4; ++i) points.push_back({x0 - 90 + 60 * i, 200, signed_density(c[i])});
   ContourGrid grid;
   ASSERT_TRUE(orbital_field(points, 1, 1, shape, grid));
   const OrbitalLevels levels =
@@ -364,12 +374,12 @@ TEST(OrbitalHuckel, ButadieneHomoHasItsNodeOnTheMirrorColumn) {
     const double v = levels.values[p.level];
     if (v == 0) {
       ++zero;
-      EXPECT_NEAR(p.x1, 297.0, 1e-9);
-      EXPECT_NEAR(p.x2, 297.0, 1e-9);
+      EXPECT_NEAR(p.x1, x0, 1e-9);
+      EXPECT_NEAR(p.x2, x0, 1e-9);
     } else if (v > 0) {
-      EXPECT_LT(std::max(p.x1, p.x2), 297.0);
+      EXPECT_LT(std::max(p.x1, p.x2), x0);
     } else {
-      EXPECT_GT(std::min(p.x1, p.x2), 297.0);
+      EXPECT_GT(std::min(p.x1, p.x2), x0);
     }
   }
   EXPECT_GT(zero, 20);
@@ -428,9 +438,13 @@ TEST(OrbitalHuckel, DivinylbenzeneLobesFollowTheCoefficients) {
         const double c = homo ? s.mo_filled_vecs(q, column) : s.mo_open_vecs(q, column);
         if (std::fabs(c) < 0.4) continue;
         const int64_t a = s.mo_atoms(q);
-        const double step_x = grid_x(shape, 2), step_y = grid_y(shape, 2);
-        const auto col = static_cast<int64_t>(std::lround(g.igx(a) / step_x)) + 1;
-        const auto row = static_cast<int64_t>(std::lround(g.igy(a) / step_y)) + 1;
+        // Point (c, r) lies at (c, r) x step: the nearest one to the atom.
+        const auto step = static_cast<double>(shape.step);
+        const auto col = static_cast<int64_t>(std::lround(static_cast<double>(g.igx(a)) / step));
+        const auto row = static_cast<int64_t>(std::lround(static_cast<double>(g.igy(a)) / step));
+        ASSERT_TRUE(col >= 1 && col <= shape.columns && row >= 1 && row <= shape.rows);
+        ASSERT_LE(std::fabs(grid_x(shape, col) - static_cast<double>(g.igx(a))), step / 2);
+        ASSERT_LE(std::fabs(grid_y(shape, row) - static_cast<double>(g.igy(a))), step / 2);
         EXPECT_GT(grid.at(col, row) * c, 0) << (homo ? "filled " : "open ") << column << " q " << q;
         ++checked;
       }
@@ -438,29 +452,34 @@ TEST(OrbitalHuckel, DivinylbenzeneLobesFollowTheCoefficients) {
   EXPECT_GT(checked, 15);
 }
 
-// Benzene's MNDO orbitals on the 2200 x 1800 picture of a 550 x 450 canvas, the ring centred at
-// (1100, 900): the field keeps the orbitals' mirror symmetries, which holds only while every
-// grid point is sampled where the tracing draws it.
+// Benzene's MNDO orbitals on the 2200 x 1800 picture of a 550 x 450 canvas, the ring centred on
+// the grid's own middle, (1104, 904) for points at 16..2192 x 16..1792: the field keeps the
+// orbitals' mirror symmetries only while every grid point is sampled where the grid places it
+// (and so where the tracing draws it), and each phase's lines stay on its side of the mirror.
 TEST(OrbitalBenzene, FieldKeepsTheOrbitalsMirrorSymmetry) {
   const test::BenzeneOrbitals b = test::read_benzene_orbitals();
+  const GridShape shape = grid_shape(550, 450, 4, 4);
+  const int64_t C = shape.columns, R = shape.rows;
+  const double cx = (grid_x(shape, 1) + grid_x(shape, C)) / 2;
+  const double cy = (grid_y(shape, 1) + grid_y(shape, R)) / 2;
+  ASSERT_EQ(cx, 1104.0);
+  ASSERT_EQ(cy, 904.0);
   core::Globals g;
   g.natoms = 6;
   g.igx.redim(6);
   g.igy.redim(6);
   for (size_t a = 1; a <= 6; ++a) {
-    g.igx(static_cast<int64_t>(a)) = 1100 + static_cast<int64_t>(std::trunc(300 * b.xy[a][0]));
-    g.igy(static_cast<int64_t>(a)) = 900 - static_cast<int64_t>(std::trunc(300 * b.xy[a][1]));
+    g.igx(static_cast<int64_t>(a)) = 1104 + static_cast<int64_t>(std::trunc(300 * b.xy[a][0]));
+    g.igy(static_cast<int64_t>(a)) = 904 - static_cast<int64_t>(std::trunc(300 * b.xy[a][1]));
   }
   core::MainWindowState s = stored(0);
   test::store_benzene_orbitals(b, s);
-  const GridShape shape = grid_shape(550, 450, 4, 4);
   const auto field = [&](bool homo, int64_t column) {
     clear_orbital_flags(g, s, true);
     ContourGrid grid;
     EXPECT_TRUE(orbital_field(orbital_weights_by_atom(g, s, homo, column), 4, 1, shape, grid));
     return grid;
   };
-  const int64_t C = shape.columns, R = shape.rows;
 
   const ContourGrid homo = field(true, 3);
   const double weights[] = {-0.0, 0.25, 0.25, -0.0, -0.25, -0.25};
@@ -474,8 +493,8 @@ TEST(OrbitalBenzene, FieldKeepsTheOrbitalsMirrorSymmetry) {
       orbital_levels(homo.potential_max, homo.potential_min, false, 0, false);
   for (const ExactSegment& p : trace_exact_segments(homo, levels.values)) {
     const double v = levels.values[p.level];
-    EXPECT_TRUE(v < 0 || std::max(p.y1, p.y2) <= 900.0) << v;
-    EXPECT_TRUE(v > 0 || std::min(p.y1, p.y2) >= 900.0) << v;
+    EXPECT_TRUE(v < 0 || std::max(p.y1, p.y2) <= cy) << v;
+    EXPECT_TRUE(v > 0 || std::min(p.y1, p.y2) >= cy) << v;
   }
 
   const ContourGrid lumo = field(false, 1);
