@@ -20,6 +20,7 @@
 #include "support/ui_scripts.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
+#include "ui/services.h"
 
 namespace vextal::app {
 namespace {
@@ -298,6 +299,21 @@ TEST_F(Orbitals, RendererDrawsTheOrbitalUnderTheMolecule) {
   EXPECT_GT(n.red, 100);
   EXPECT_GT(n.blue, 100);
   EXPECT_TRUE(messages().empty());
+}
+
+// The orbitals an MNDO-CI output brings back are the ones the command draws.
+TEST_F(Orbitals, OrbitalsReadFromAnOutputAreDrawn) {
+  ui::script_open_file(vextal::test::data_path("verivu/butadiene_made_here.cio"));
+  w->open_verivu_out_Action();
+  ASSERT_TRUE(w->state().Qvalid_mos);
+  ASSERT_EQ(globals().natoms, 10);
+  vextal::test::clear_messages();
+  Menu().choose(menu_item("contour_homo_minus_n1"));
+  w->drawmolfancy();
+  const Census n = census(picture());
+  EXPECT_GT(n.red, 100);
+  EXPECT_GT(n.blue, 100);
+  EXPECT_TRUE(messages().empty()) << messages()[0];
 }
 
 TEST_F(Orbitals, MousePressesStopThePlotWithoutCaptions) {
