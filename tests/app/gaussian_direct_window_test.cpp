@@ -171,6 +171,25 @@ TEST_F(GaussianDirectWindow, WaterEndToEnd) {
   EXPECT_DOUBLE_EQ(g.scale_factor, 0.95);
 }
 
+// The Gaussian output command's items 5 and 6 are the direct open, with its own dialogs.
+TEST_F(GaussianDirectWindow, TheOutputCommandHandsItsDirectItemsOver) {
+  script_scaling(Scaling::Auto);
+  ui::script_open_file(data("g16_water_hf_pcm.log"));
+  EXPECT_TRUE(w->open_gaussian_output_Action(5));
+  EXPECT_EQ(ui::pending_dialog_scripts(), 0u);
+  EXPECT_EQ(globals().natoms, 3);
+  EXPECT_EQ(w->Title(), "g16_water_hf_pcm.xyz");
+  EXPECT_TRUE(w->state().Qlevels);
+
+  // Item 6 asks for the folder of the frames first; a cancel there changes nothing.
+  vextal::test::clear_messages();
+  w->load_deck_text("kept deck");
+  ui::script_select_folder(std::nullopt);
+  EXPECT_TRUE(w->open_gaussian_output_Action(6));
+  EXPECT_EQ(w->TextField().Text(), "kept deck");
+  EXPECT_EQ(ui::pending_dialog_scripts(), 0u);
+}
+
 TEST_F(GaussianDirectWindow, ARunningJobLeavesItsTailInView) {
   open(data("g09_opt_running_truncated.log"));
   EXPECT_TRUE(messages().empty()) << messages().front();
