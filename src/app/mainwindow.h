@@ -22,6 +22,8 @@
 #include "edit/mainwindow_create.h"
 #include "edit/mainwindow_cleanup.h"
 #include "fields/mainwindow_contours.h"
+#include "fields/mainwindow_dipole.h"
+#include "fields/mainwindow_repulsions.h"
 #include "fields/mainwindow_fields.h"
 #include "interact/mainwindow_canvas.h"
 #include "interact/mainwindow_selection.h"
@@ -92,7 +94,10 @@ class MainWindow : public ui::Window,
                    // File > Save and the deck save of the close paths.
                    public MainWindowSave,
                    // Structure cleanup: renumbering, standard geometry, forced-bond clearing.
-                   public MainWindowCleanup {
+                   public MainWindowCleanup,
+                   // The dipole arrow, the pair display and the contour shadow settings.
+                   public MainWindowDipole,
+                   public MainWindowRepulsions {
  public:
   MainWindow();
   ~MainWindow() override;

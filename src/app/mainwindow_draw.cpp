@@ -90,6 +90,8 @@ void MainWindowDraw::draw_frame(bool hover) {
   render::FrameHooks hooks;
   // The charge contour map, into the frame the renderer drew (w.g0).
   hooks.plot_contour = [&w](ui::Picture&, int64_t step, int64_t mode) { w.plot_contour(step, mode); };
+  // The dipole arrow.
+  hooks.plot_dipole = [&w](ui::Picture& frame) { w.plot_dipole(frame); };
   const render::FrameResult result =
       render::drawmolfancy_default(g, w.state(), s, w.g0, hooks);
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");

@@ -189,6 +189,16 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"force_atoms_into_plane", &MainWindow::force_atoms_into_plane_Action, nullptr},
       {"assume_xy_plane", &MainWindow::assume_xy_plane_Action, nullptr},
       {"orient_to_optimize_viewing", &MainWindow::orient_to_optimize_viewing_Action, nullptr},
+      // the dipole arrow's marks, the pair display and the contour shadows
+      {"draw_dipole_position", &MainWindow::draw_dipole_position_Action, nullptr},
+      {"shift_dipole_vector", &MainWindow::shift_dipole_vector_Action, nullptr},
+      {"Draw_dipole_iupac", &MainWindow::Draw_dipole_iupac_Action, nullptr},
+      {"show_repulsions_attractions", nullptr, &MainWindow::show_repulsions_attractions_Action},
+      {"contour_repulsion", nullptr, &MainWindow::contour_repulsion_Action},
+      {"show_created_repulsions", &MainWindow::show_created_repulsions_Action, nullptr},
+      {"contour_shadows", &MainWindow::contour_shadows_Action, nullptr},
+      {"shadow_shift_up_down", nullptr, &MainWindow::shadow_shift_up_down_Action},
+      {"shadow_thick_dark", nullptr, &MainWindow::shadow_thick_dark_Action},
   };
   return rows;
 }

@@ -32,8 +32,12 @@ void MainWindowFastCompare::drawmol_compare() {
   CompareInput in;
   in.hide_atoms = w.hide_atoms_during_compare().Checked();
   in.n2_text = w.n2_input().Text();
-  // The contour map, the dipole arrow and the mode arrows join with their subsystems.
-  const FrameResult result = drawmol_compare_frame(g, w.state(), s, in, m_compare_picture, w.g0);
+  // The contour map and the mode arrows join with their subsystems.
+  FrameHooks hooks;
+  // The dipole arrow, on the four-times picture.
+  hooks.plot_dipole = [&w](ui::Picture& big) { w.plot_dipole_hr(big); };
+  const FrameResult result =
+      drawmol_compare_frame(g, w.state(), s, in, m_compare_picture, w.g0, hooks);
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
   if (result.stop_timer1) w.Timer1().setMode(0);
   if (!result.drawn || w.g0.picture() == nullptr) return;
