@@ -23,6 +23,7 @@
 #include "edit/mainwindow_cleanup.h"
 #include "fields/mainwindow_contours.h"
 #include "fields/mainwindow_dipole.h"
+#include "fields/mainwindow_modes.h"
 #include "fields/mainwindow_repulsions.h"
 #include "fields/mainwindow_fields.h"
 #include "interact/mainwindow_canvas.h"
@@ -97,7 +98,9 @@ class MainWindow : public ui::Window,
                    public MainWindowCleanup,
                    // The dipole arrow, the pair display and the contour shadow settings.
                    public MainWindowDipole,
-                   public MainWindowRepulsions {
+                   public MainWindowRepulsions,
+                   // Vibrational modes: the display, arrow settings, arrows, displaced geometry.
+                   public MainWindowModes {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -92,6 +92,9 @@ void MainWindowDraw::draw_frame(bool hover) {
   hooks.plot_contour = [&w](ui::Picture&, int64_t step, int64_t mode) { w.plot_contour(step, mode); };
   // The dipole arrow.
   hooks.plot_dipole = [&w](ui::Picture& frame) { w.plot_dipole(frame); };
+  // The mode arrows.
+  const ModeArrowLook look = w.mode_arrow_look();
+  hooks.showmode = [&w, look](ui::Picture& frame, int64_t atom) { w.showmode(frame, atom, look); };
   const render::FrameResult result =
       render::drawmolfancy_default(g, w.state(), s, w.g0, hooks);
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");

@@ -199,6 +199,22 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"contour_shadows", &MainWindow::contour_shadows_Action, nullptr},
       {"shadow_shift_up_down", nullptr, &MainWindow::shadow_shift_up_down_Action},
       {"shadow_thick_dark", nullptr, &MainWindow::shadow_thick_dark_Action},
+      // vibrational modes: the display, the arrow settings, the displaced geometry
+      {"show_vibrations", &MainWindow::show_vibrations_Action, nullptr},
+      {"mode_to_coordinates", &MainWindow::mode_to_coordinates_Action, nullptr},
+      {"bigger_arrow_heads", &MainWindow::bigger_arrow_heads_Action, nullptr},
+      {"smaller_arrow_heads", &MainWindow::smaller_arrow_heads_Action, nullptr},
+      {"longer_arrows", &MainWindow::longer_arrows_Action, nullptr},
+      {"shorter_arrows", &MainWindow::shorter_arrows_Action, nullptr},
+      {"thicker_arrows", &MainWindow::thicker_arrows_Action, nullptr},
+      {"thinner_arrows", &MainWindow::thinner_arrows_Action, nullptr},
+      {"mode_length_min_up", &MainWindow::mode_length_min_up_Action, nullptr},
+      {"mode_length_min_down", &MainWindow::mode_length_min_down_Action, nullptr},
+      {"increase_threshold", &MainWindow::increase_threshold_Action, nullptr},
+      {"decrease_threshold", &MainWindow::decrease_threshold_Action, nullptr},
+      {"reset_vibrational_defaults", &MainWindow::reset_vibrational_defaults_Action, nullptr},
+      {"reverse_phase_gaussian_modes", &MainWindow::reverse_phase_gaussian_modes_Action, nullptr},
+      {"mode_change", &MainWindow::mode_change_Action, nullptr},
   };
   return rows;
 }

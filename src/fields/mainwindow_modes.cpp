@@ -1,0 +1,170 @@
+#include "fields/mainwindow_modes.h"
+
+#include <vector>
+
+#include "app/globals_access.h"
+#include "app/mainwindow.h"
+#include "base/convert.h"
+#include "core/deck_cartesian_write.h"
+#include "core/globals.h"
+#include "fields/mode_arrows.h"
+#include "fields/mode_display.h"
+#include "render/fog.h"
+#include "ui/graphics.h"
+#include "ui/picture.h"
+#include "ui/services.h"
+
+namespace vextal::app {
+
+MainWindow& MainWindowModes::self() { return static_cast<MainWindow&>(*this); }
+
+bool MainWindowModes::show_vibrations_Action() {
+  MainWindow& w = self();
+  const fields::ModeDisplayCommand c =
+      fields::show_vibrations(globals(), w.state(), w.high_resolution().Checked());
+  w.apply_window_edits(c.edits);
+  if (!c.message.empty()) ui::MsgBox(c.message);
+  return false;
+}
+
+bool MainWindowModes::mode_to_coordinates_Action() {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  core::MainWindowState& s = w.state();
+  const fields::ModeSlot slot =
+      fields::mode_to_coordinates(g, s, w.n1_input().Text(), w.sym_slider().Value(),
+                                  w.sym_slider().Maximum(), default_mainwindow().Title());
+  if (!slot.message.empty()) {
+    ui::MsgBox(slot.message);
+    return false;
+  }
+  w.n1_input().setText(slot.next_n1);
+  // The deck is written from the displaced atoms; the molecule and its title come back after.
+  const auto n = static_cast<size_t>(g.natoms) + 1;
+  std::vector<double> x(n), y(n), z(n);
+  const std::string title = g.secondline;
+  for (int64_t i = 1; i <= g.natoms; ++i) {
+    const auto u = static_cast<size_t>(i);
+    x[u] = g.x[i], y[u] = g.y[i], z[u] = g.z[i];
+    g.x[i] = slot.x[u], g.y[i] = slot.y[u], g.z[i] = slot.z[u];
+  }
+  g.secondline = slot.name;
+  const auto restore = [&] {
+    for (int64_t i = 1; i <= g.natoms; ++i) {
+      const auto u = static_cast<size_t>(i);
+      g.x[i] = x[u], g.y[i] = y[u], g.z[i] = z[u];
+    }
+    g.secondline = title;
+  };
+  core::CartesianDeck deck;
+  try {
+    deck = core::XYZ_To_Text(g, w.deck_writer_options());
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+  if (deck.clear_assume_xy_plane) w.assume_xy_plane().setChecked(false);
+  s.window_text[slot.slot] = deck.text;
+  s.Qwindow[slot.slot] = true;
+  s.window_name[slot.slot] = slot.name;
+  w.restore_window(slot.slot).setText("load window(" + base::str(slot.slot) + ")=" + slot.name);
+  return false;
+}
+
+bool MainWindowModes::arrow_step(fields::ArrowStep step) {
+  MainWindow& w = self();
+  w.apply_window_edits(fields::mode_arrow_step(w.state(), step, w.high_resolution().Checked()));
+  w.drawmolfancy();
+  return false;
+}
+
+bool MainWindowModes::bigger_arrow_heads_Action() { return arrow_step(fields::ArrowStep::Bigger); }
+bool MainWindowModes::smaller_arrow_heads_Action() {
+  return arrow_step(fields::ArrowStep::Smaller);
+}
+bool MainWindowModes::longer_arrows_Action() { return arrow_step(fields::ArrowStep::Longer); }
+bool MainWindowModes::shorter_arrows_Action() { return arrow_step(fields::ArrowStep::Shorter); }
+bool MainWindowModes::thicker_arrows_Action() { return arrow_step(fields::ArrowStep::Thicker); }
+bool MainWindowModes::thinner_arrows_Action() { return arrow_step(fields::ArrowStep::Thinner); }
+bool MainWindowModes::mode_length_min_up_Action() { return arrow_step(fields::ArrowStep::MinUp); }
+bool MainWindowModes::mode_length_min_down_Action() {
+  return arrow_step(fields::ArrowStep::MinDown);
+}
+bool MainWindowModes::increase_threshold_Action() {
+  return arrow_step(fields::ArrowStep::IncreaseThreshold);
+}
+bool MainWindowModes::decrease_threshold_Action() {
+  return arrow_step(fields::ArrowStep::DecreaseThreshold);
+}
+bool MainWindowModes::reset_vibrational_defaults_Action() {
+  return arrow_step(fields::ArrowStep::Reset);
+}
+
+bool MainWindowModes::reverse_phase_gaussian_modes_Action() {
+  ui::MenuItem& m = self().reverse_phase_gaussian_modes();
+  m.setChecked(!m.Checked());
+  return false;
+}
+
+bool MainWindowModes::mode_change_Action() {
+  MainWindow& w = self();
+  w.apply_window_edits(fields::mode_change(globals(), w.state()));
+  return false;
+}
+
+ModeArrowLook MainWindowModes::mode_arrow_look() {
+  MainWindow& w = self();
+  ModeArrowLook look;
+  look.color = globals().mode_color;
+  look.fog = w.foggy_atoms().Checked();
+  look.fog_high_resolution = w.high_resolution().Checked();
+  look.reverse = w.reverse_phase_gaussian_modes().Checked();
+  return look;
+}
+
+void MainWindowModes::draw_mode_arrow(ui::Picture& pic, int64_t k, const ModeArrowLook& look,
+                                      bool hr) {
+  core::Globals& g = globals();
+  const core::MainWindowState& s = self().state();
+  ui::Graphics& gr = pic.graphics();
+  const fields::ModeArrowPlan plan = fields::mode_arrow_plan(s.kmodethickness, hr);
+  gr.setPenWidth(plan.pen);
+  gr.setPenHeight(plan.pen);
+  gr.setForeColor(look.fog ? render::fogup(look.color, s.zrat, look.fog_high_resolution)
+                           : look.color);
+  // An atom beyond the drawing's tables has no projected vector: no arrow.
+  if (k < 1 || k > g.mgx.ubound() || k > g.mgy.ubound() || k > g.igx.ubound() || k > g.igy.ubound())
+    return;
+  if (look.reverse) {
+    g.mgx[k] = -g.mgx[k];
+    g.mgy[k] = -g.mgy[k];
+  }
+  const fields::ModeArrowSettings set = fields::mode_arrow_settings(s, hr);
+  const double mgx = g.mgx[k], mgy = g.mgy[k];
+  if (!fields::mode_arrow_shown(mgx, mgy, set)) return;
+  const double mass = k <= g.atom_mass.ubound() ? g.atom_mass[k] : 0.0;
+  const double m = fields::mode_mass_factor(s.Qmassweighted, mass);
+  base::Array<int64_t> corners(6);
+  for (int64_t ox : plan.offsets) {
+    for (int64_t oy : plan.offsets) {
+      const fields::ModeArrowCopy c =
+          fields::mode_arrow_copy(g.igx[k], g.igy[k], mgx, mgy, m, set, ox, oy);
+      gr.DrawLine(static_cast<double>(c.x1), static_cast<double>(c.y1), static_cast<double>(c.x2),
+                  static_cast<double>(c.y2));
+      if (!c.head) continue;
+      for (int64_t j = 0; j < 6; ++j) corners[j + 1] = (*c.head)[static_cast<size_t>(j)];
+      gr.FillPolygon(corners);
+    }
+  }
+}
+
+void MainWindowModes::showmode(ui::Picture& pic, int64_t k, const ModeArrowLook& look) {
+  draw_mode_arrow(pic, k, look, false);
+}
+
+void MainWindowModes::showmode_hr(ui::Picture& pic, int64_t k, const ModeArrowLook& look) {
+  draw_mode_arrow(pic, k, look, true);
+}
+
+}  // namespace vextal::app
