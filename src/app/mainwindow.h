@@ -24,6 +24,7 @@
 #include "fields/mainwindow_contours.h"
 #include "fields/mainwindow_dipole.h"
 #include "fields/mainwindow_modes.h"
+#include "fields/mainwindow_protein_modes.h"
 #include "fields/mainwindow_repulsions.h"
 #include "fields/mainwindow_fields.h"
 #include "interact/mainwindow_canvas.h"
@@ -100,7 +101,8 @@ class MainWindow : public ui::Window,
                    public MainWindowDipole,
                    public MainWindowRepulsions,
                    // Vibrational modes: the display, arrow settings, arrows, displaced geometry.
-                   public MainWindowModes {
+                   public MainWindowModes,
+                   public MainWindowProteinModes {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -166,6 +166,8 @@ render::RefreshServices MainWindowDraw::refresh_services() {
     if (!w.deck_record().typed_since(w.TextField().Text())) w.update_command_line();
   };
   s.verivu_setcomlines = [] { app::verivu_setcomlines(); };
+  // The protein-mode chart in place of the ribbons.
+  s.protein_mode_analysis = [&w] { w.protein_mode_analysis(); };
   return s;
 }
 

@@ -215,6 +215,11 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"reset_vibrational_defaults", &MainWindow::reset_vibrational_defaults_Action, nullptr},
       {"reverse_phase_gaussian_modes", &MainWindow::reverse_phase_gaussian_modes_Action, nullptr},
       {"mode_change", &MainWindow::mode_change_Action, nullptr},
+      {"open_protein_vibrational_eigenvector", nullptr,
+       &MainWindow::open_protein_vibrational_eigenvector_Action},
+      {"show_protein_modes", &MainWindow::show_protein_modes_Action, nullptr},
+      {"display_protein_mode_analysis", &MainWindow::display_protein_mode_analysis_Action,
+       nullptr},
   };
   return rows;
 }

@@ -123,33 +123,18 @@ ModeArrowLook MainWindowModes::mode_arrow_look() {
   return look;
 }
 
-void MainWindowModes::draw_mode_arrow(ui::Picture& pic, int64_t k, const ModeArrowLook& look,
-                                      bool hr) {
-  core::Globals& g = globals();
-  const core::MainWindowState& s = self().state();
-  ui::Graphics& gr = pic.graphics();
+void draw_mode_arrow(ui::Graphics& gr, int64_t x, int64_t y, double mgx, double mgy,
+                     double mass_factor, const core::MainWindowState& s, bool hr) {
   const fields::ModeArrowPlan plan = fields::mode_arrow_plan(s.kmodethickness, hr);
   gr.setPenWidth(plan.pen);
   gr.setPenHeight(plan.pen);
-  gr.setForeColor(look.fog ? render::fogup(look.color, s.zrat, look.fog_high_resolution)
-                           : look.color);
-  // An atom beyond the drawing's tables has no projected vector: no arrow.
-  if (k < 1 || k > g.mgx.ubound() || k > g.mgy.ubound() || k > g.igx.ubound() || k > g.igy.ubound())
-    return;
-  if (look.reverse) {
-    g.mgx[k] = -g.mgx[k];
-    g.mgy[k] = -g.mgy[k];
-  }
   const fields::ModeArrowSettings set = fields::mode_arrow_settings(s, hr);
-  const double mgx = g.mgx[k], mgy = g.mgy[k];
   if (!fields::mode_arrow_shown(mgx, mgy, set)) return;
-  const double mass = k <= g.atom_mass.ubound() ? g.atom_mass[k] : 0.0;
-  const double m = fields::mode_mass_factor(s.Qmassweighted, mass);
   base::Array<int64_t> corners(6);
   for (int64_t ox : plan.offsets) {
     for (int64_t oy : plan.offsets) {
       const fields::ModeArrowCopy c =
-          fields::mode_arrow_copy(g.igx[k], g.igy[k], mgx, mgy, m, set, ox, oy);
+          fields::mode_arrow_copy(x, y, mgx, mgy, mass_factor, set, ox, oy);
       gr.DrawLine(static_cast<double>(c.x1), static_cast<double>(c.y1), static_cast<double>(c.x2),
                   static_cast<double>(c.y2));
       if (!c.head) continue;
@@ -159,12 +144,31 @@ void MainWindowModes::draw_mode_arrow(ui::Picture& pic, int64_t k, const ModeArr
   }
 }
 
+void MainWindowModes::draw_atom_arrow(ui::Picture& pic, int64_t k, const ModeArrowLook& look,
+                                      bool hr) {
+  core::Globals& g = globals();
+  const core::MainWindowState& s = self().state();
+  ui::Graphics& gr = pic.graphics();
+  gr.setForeColor(look.fog ? render::fogup(look.color, s.zrat, look.fog_high_resolution)
+                           : look.color);
+  // An atom beyond the drawing's tables has no projected vector: no arrow.
+  if (k < 1 || k > g.mgx.ubound() || k > g.mgy.ubound() || k > g.igx.ubound() || k > g.igy.ubound())
+    return;
+  if (look.reverse) {
+    g.mgx[k] = -g.mgx[k];
+    g.mgy[k] = -g.mgy[k];
+  }
+  const double mass = k <= g.atom_mass.ubound() ? g.atom_mass[k] : 0.0;
+  draw_mode_arrow(gr, g.igx[k], g.igy[k], g.mgx[k], g.mgy[k],
+                  fields::mode_mass_factor(s.Qmassweighted, mass), s, hr);
+}
+
 void MainWindowModes::showmode(ui::Picture& pic, int64_t k, const ModeArrowLook& look) {
-  draw_mode_arrow(pic, k, look, false);
+  draw_atom_arrow(pic, k, look, false);
 }
 
 void MainWindowModes::showmode_hr(ui::Picture& pic, int64_t k, const ModeArrowLook& look) {
-  draw_mode_arrow(pic, k, look, true);
+  draw_atom_arrow(pic, k, look, true);
 }
 
 }  // namespace vextal::app

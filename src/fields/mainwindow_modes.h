@@ -7,8 +7,13 @@
 #include "base/color.h"
 
 namespace vextal::ui {
+class Graphics;
 class Picture;
 }  // namespace vextal::ui
+
+namespace vextal::core {
+struct MainWindowState;
+}  // namespace vextal::core
 
 namespace vextal::fields {
 enum class ArrowStep;
@@ -17,6 +22,12 @@ enum class ArrowStep;
 namespace vextal::app {
 
 class MainWindow;
+
+/// The copies of one mode arrow from (x, y) along (mgx, mgy) in the current colour, with the
+/// pen, threshold, length and head of the window's settings at canvas size or (hr) on a
+/// four-times picture.
+void draw_mode_arrow(ui::Graphics& gr, int64_t x, int64_t y, double mgx, double mgy,
+                     double mass_factor, const core::MainWindowState& s, bool hr);
 
 /// What the mode arrows of one drawing read of the menu bar and the colours, gathered once.
 struct ModeArrowLook {
@@ -53,7 +64,7 @@ class MainWindowModes {
  private:
   MainWindow& self();
   bool arrow_step(fields::ArrowStep step);
-  void draw_mode_arrow(ui::Picture& pic, int64_t k, const ModeArrowLook& look, bool hr);
+  void draw_atom_arrow(ui::Picture& pic, int64_t k, const ModeArrowLook& look, bool hr);
 };
 
 }  // namespace vextal::app

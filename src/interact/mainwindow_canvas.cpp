@@ -173,8 +173,11 @@ void MainWindowCanvas::Canvas1_MouseExit() {
   in.display_protein_mode_analysis = w.display_protein_mode_analysis().Checked();
   in.stepped_resolution_contours = w.stepped_resolution_contours().Checked();
   in.canvas_width = w.Canvas1().Width();
+  render::DisplayServices displays;
+  // The protein-mode chart in place of the ribbons.
+  displays.protein_mode_analysis = [&w] { w.protein_mode_analysis(); };
   const interact::ExitOutcome out =
-      interact::Canvas1_MouseExit(globals(), w.state(), in, render::DisplayServices{});
+      interact::Canvas1_MouseExit(globals(), w.state(), in, displays);
   if (out.chart != render::HelpChart::none) {
     w.set_help_chart_marks(out.charts);
     w.draw_help_chart(out.chart);
