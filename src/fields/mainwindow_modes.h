@@ -28,6 +28,9 @@ class MainWindow;
 /// four-times picture.
 void draw_mode_arrow(ui::Graphics& gr, int64_t x, int64_t y, double mgx, double mgy,
                      double mass_factor, const core::MainWindowState& s, bool hr);
+/// The same, every copy drawn one by one: the pixels draw_mode_arrow must equal.
+void draw_mode_arrow_copies(ui::Graphics& gr, int64_t x, int64_t y, double mgx, double mgy,
+                            double mass_factor, const core::MainWindowState& s, bool hr);
 
 /// What the mode arrows of one drawing read of the menu bar and the colours, gathered once.
 struct ModeArrowLook {

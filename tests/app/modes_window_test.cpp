@@ -10,6 +10,7 @@
 #include "app/menu_bar.h"
 #include "base/color.h"
 #include "core/globals.h"
+#include "fields/mainwindow_modes.h"
 #include "fields/mode_display.h"
 #include "mainwindow_support.h"
 #include "support/test_data.h"
@@ -139,6 +140,50 @@ TEST_F(ModesWindow, DisplacedGeometryGoesIntoTheSlot) {
   choose("mode_to_coordinates");
   EXPECT_EQ(messages(), std::vector<std::string>{fields::kSlotMessage});
   EXPECT_EQ(w->n1_input().Text(), "7");
+}
+
+}  // namespace
+}  // namespace vextal::app
+
+namespace vextal::app {
+namespace {
+
+// The arrow drawn at once equals its copies drawn one by one, pixel for pixel, for thick and
+// thin pens at both resolutions, near the picture's edges and past them.
+TEST(ModeArrowPixels, DrawnAtOnceEqualsTheCopiesOneByOne) {
+  core::MainWindowState s;
+  s.karrowlength = 20;
+  s.karrowwidth = 5;
+  s.rmodelength = 5.5f;
+  s.kthreshold = 3;
+  s.min_mode_length = 16;
+  uint64_t seed = 12345;
+  const auto next = [&seed](int64_t n) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<int64_t>((seed >> 33) % static_cast<uint64_t>(n));
+  };
+  int64_t compared = 0;
+  for (bool hr : {false, true}) {
+    for (int64_t t : {0, 1, 2, 3, 4, 5, 6, 12}) {
+      s.kmodethickness = t;
+      for (int k = 0; k < 12; ++k) {
+        ui::Picture once(160, 120), copies(160, 120);
+        const int64_t x = next(200) - 20, y = next(160) - 20;
+        const double mgx = static_cast<double>(next(161) - 80) / 3.7;
+        const double mgy = static_cast<double>(next(161) - 80) / 2.9;
+        const double m = k % 3 == 0 ? 2.6427 : 1.0;
+        draw_mode_arrow(once.graphics(), x, y, mgx, mgy, m, s, hr);
+        draw_mode_arrow_copies(copies.graphics(), x, y, mgx, mgy, m, s, hr);
+        for (int64_t py = 0; py < 120; ++py)
+          for (int64_t px = 0; px < 160; ++px)
+            ASSERT_EQ(once.Pixel(px, py), copies.Pixel(px, py))
+                << "t " << t << " hr " << hr << " from " << x << "," << y << " along " << mgx << ","
+                << mgy << " at " << px << "," << py;
+        ++compared;
+      }
+    }
+  }
+  EXPECT_EQ(compared, 192);
 }
 
 }  // namespace
