@@ -10,6 +10,7 @@
 
 #include "app/menu_bar.h"
 #include "base/color.h"
+#include "core/deck_cartesian_read.h"
 #include "core/globals.h"
 #include "fields/dipole_arrow.h"
 #include "fields/mainwindow_repulsions.h"
@@ -201,6 +202,53 @@ TEST(DipoleArrowWindow, TogglesChangeOnlyTheirMarks) {
     test::TestWindow second;
     EXPECT_TRUE(checked("draw_dipole_iupac"));
   }
+}
+
+int64_t canvas_pixels(MainWindow& w, base::Color c) {
+  const ui::Picture& p = w.Canvas1().picture();
+  int64_t n = 0;
+  for (int64_t y = 0; y < p.Height(); ++y)
+    for (int64_t x = 0; x < p.Width(); ++x) n += p.Pixel(x, y) == c;
+  return n;
+}
+
+// The compare renderer draws at four times the canvas: the dipole and the mode arrows are
+// drawn there, at their four-times sizes and colours.
+TEST(DipoleArrowWindow, CompareRendererDrawsTheFourTimesArrows) {
+  DipoleWindow w;
+  core::Globals& g = globals();
+  ASSERT_TRUE(core::Collect_Cartesian(g,
+                                      "PM7 XYZ\nformaldehyde twice\nnatoms_first_structure = 2\n"
+                                      "C 0 1 0 1 0 1\nO 1.2 1 0 1 0 1\n"
+                                      "C 0 1 0.5 1 0 1\nO 1.2 1 0.5 1 0 1\n")
+                  .ok);
+  ASSERT_TRUE(g.Qcompare_structures);
+  core::MainWindowState& s = w->state();
+  s.Qdata = s.Qdrawmolecule = true;
+  for (int64_t i = 1; i <= 4; ++i) s.Qdipole_include[i] = s.Qatom[i] = true;  // atoms shown
+  s.n1_dipole = 1, s.n2_dipole = 4;
+  s.dipole_moment[1] = 0, s.dipole_moment[2] = 1;
+  w->sym_slider().setMaximum(100);
+  w->sym_slider().setValue(30);
+  g.Qshowdipole = true;
+  menu_item("draw_dipole_iupac").setChecked(false);
+  menu_item("draw_dipole_position").setChecked(true);
+  w->drawmolfancy();
+  EXPECT_EQ(s.last_frame_scale, 4);
+  EXPECT_GT(canvas_pixels(*w, rgb(0, 0, 120)), 50);  // the four-times head colour
+  EXPECT_EQ(canvas_pixels(*w, rgb(0, 0, 150)), 0);
+
+  g.Qshowdipole = false;
+  g.mode_color = rgb(0, 0, 127);
+  s.Qshowvibrations = true;
+  s.karrowlength = 20, s.karrowwidth = 5, s.rmodelength = 5.5f;
+  s.kmodethickness = 3, s.kthreshold = 3, s.min_mode_length = 16;
+  for (int64_t i = 1; i <= 4; ++i) g.xmode[i] = 0.3, g.ymode[i] = 0, g.zmode[i] = 0;
+  w->drawmolfancy();
+  EXPECT_GT(canvas_pixels(*w, rgb(0, 0, 127)), 50);
+  s.Qshowvibrations = false;
+  s.TextHasChanged = false;
+  g.Qcompare_structures = false;
 }
 
 TEST(PairDisplayWindow, CaptionsFollowTheListRoutineAndTheSelectTool) {

@@ -1,9 +1,11 @@
 // The protein mode-vector file: which lines are mode lines, what an accepted file stores per
-// atom and per residue, and the layout of the per-residue chart.
+// atom and per residue (also for crambin against the file's generator), and the layout of the
+// per-residue chart.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "core/main_window_state.h"
 #include "fields/mode_arrows.h"
 #include "fields/protein_modes.h"
+#include "support/test_data.h"
 
 namespace vextal::fields {
 namespace {
@@ -137,6 +140,63 @@ TEST(ProteinModeChart, Layout) {
   c = chart_layout(std::vector<double>(10, 0), 17, 2400, 1800);
   EXPECT_EQ(c.nresidues, 17);  // kept when nothing moves
   EXPECT_EQ(c.vmax, 0);
+}
+
+}  // namespace
+}  // namespace vextal::fields
+
+namespace vextal::fields {
+namespace {
+
+// Crambin (327 atoms, residues 1-46) with made-up vectors, against the generator's own means
+// and axes (tests/data/modes/make_protein_modes.py, numpy and gemmi).
+TEST(ProteinModeFile, CrambinMeansAndColoursMatchTheGenerator) {
+  std::istringstream pdb(test::read_data("pdb/1crn_crambin.pdb"));
+  std::vector<int64_t> residues;
+  for (std::string line; std::getline(pdb, line);)
+    if (line.rfind("ATOM", 0) == 0 || line.rfind("HETATM", 0) == 0)
+      residues.push_back(std::stoll(line.substr(22, 4)));
+  ASSERT_EQ(residues.size(), 327u);
+  core::Globals g;
+  g.maxatoms = 8000;
+  g.maxresidues = 9000;
+  g.size_to_capacity();
+  g.residue_number_pointer.redim(g.maxatoms);
+  g.residue_color.redim(g.maxresidues);
+  g.residue_mode_trms.redim(g.maxresidues);
+  core::MainWindowState w;
+  g.natoms = 327;
+  for (int64_t i = 1; i <= 327; ++i)
+    g.residue_number_pointer[i] = residues[static_cast<size_t>(i - 1)];
+  const ProteinModeFile f =
+      read_protein_mode_file(test::read_data("modes/1crn_mode7.txt"), false, g.maxatoms);
+  ASSERT_TRUE(protein_mode_mismatch(g, f).empty());
+  apply_protein_modes(g, w, f);
+  std::istringstream expected(test::read_data("modes/1crn_mode7_expected.tsv"));
+  int64_t rows = 0;
+  for (std::string line; std::getline(expected, line); ++rows) {
+    std::istringstream row(line);
+    int64_t r = 0;
+    double mean = 0;
+    std::string axis;
+    row >> r >> mean >> axis;
+    EXPECT_NEAR(g.residue_mode_trms[r], mean, 1e-9) << r;
+    const base::Color colour = axis == "x"   ? rgb(100, 0, 0)
+                               : axis == "y" ? rgb(0, 100, 0)
+                                             : rgb(0, 0, 100);
+    EXPECT_EQ(g.residue_color[r], colour) << r;
+  }
+  EXPECT_EQ(rows, 46);
+  EXPECT_EQ(g.residue_mode_trms[47], 0);
+  EXPECT_EQ(w.gtext[1], "mode 7 of 1crn_crambin (vectors made up for the tests)");
+
+  // Tri-alanine without its 22 hydrogens reads 20 lines.
+  EXPECT_EQ(
+      read_protein_mode_file(test::read_data("modes/ala3_mode7.txt"), true, 8000).vectors.size(),
+      20u);
+  EXPECT_EQ(
+      read_protein_mode_file(test::read_data("modes/ala3_mode7.txt"), false, 8000).vectors.size(),
+      42u);
 }
 
 }  // namespace
