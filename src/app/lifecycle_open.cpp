@@ -98,10 +98,9 @@ OpeningPlan open_window(core::Globals& g, core::MainWindowState& w, const Openin
   WindowEdits& e = plan.edits;
 
   window_settings(w);
-  if (first) {
-    shared_settings(g, in.platform_eol);
-    e.check("draw_dipole_iupac", true);
-  }
+  if (first) shared_settings(g, in.platform_eol);
+  // Every opening, a further window's too: the IUPAC arrow is the default direction.
+  e.check("draw_dipole_iupac", true);
   e.set("creation_canvas", ControlProperty::Left, 1);
   e.set("creation_canvas", ControlProperty::Top, 185);
   e.set("creation_canvas", ControlProperty::Width, 170);

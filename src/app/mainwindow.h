@@ -24,6 +24,10 @@
 #include "edit/mainwindow_polyene.h"
 #include "fields/mainwindow_charge_fields.h"
 #include "fields/mainwindow_contours.h"
+#include "fields/mainwindow_dipole.h"
+#include "fields/mainwindow_modes.h"
+#include "fields/mainwindow_protein_modes.h"
+#include "fields/mainwindow_repulsions.h"
 #include "fields/mainwindow_fields.h"
 #include "fields/mainwindow_levels.h"
 #include "fields/mainwindow_orbitals.h"
@@ -113,7 +117,13 @@ class MainWindow : public ui::Window,
                    // Pi-system tools: pi-atom selection, valence typing, dihedral analysis.
                    public MainWindowPiTools,
                    // MNDO-CI output read back, state charges.
-                   public MainWindowVerivuOutput {
+                   public MainWindowVerivuOutput,
+                   // The dipole arrow, the pair display and the contour shadow settings.
+                   public MainWindowDipole,
+                   public MainWindowRepulsions,
+                   // Vibrational modes: the display, arrow settings, arrows, displaced geometry.
+                   public MainWindowModes,
+                   public MainWindowProteinModes {
  public:
   MainWindow();
   ~MainWindow() override;

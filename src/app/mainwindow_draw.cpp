@@ -106,6 +106,11 @@ void MainWindowDraw::draw_frame(bool hover) {
     MainWindow& w;
     ~ForgetProjection() { w.set_frame_projection(nullptr); }
   } forget{w};
+  // The dipole arrow.
+  hooks.plot_dipole = [&w](ui::Picture& frame) { w.plot_dipole(frame); };
+  // The mode arrows.
+  const ModeArrowLook look = w.mode_arrow_look();
+  hooks.showmode = [&w, look](ui::Picture& frame, int64_t atom) { w.showmode(frame, atom, look); };
   const render::FrameResult result =
       render::drawmolfancy_default(g, w.state(), s, w.g0, hooks);
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
@@ -178,6 +183,8 @@ render::RefreshServices MainWindowDraw::refresh_services() {
     if (!w.deck_record().typed_since(w.TextField().Text())) w.update_command_line();
   };
   s.verivu_setcomlines = [] { app::verivu_setcomlines(); };
+  // The protein-mode chart in place of the ribbons.
+  s.protein_mode_analysis = [&w] { w.protein_mode_analysis(); };
   return s;
 }
 

@@ -156,6 +156,8 @@ struct Globals {
   Array2<Integer> atreps;
   Integer natreps = 0, atreps_vwidth = 0;
   double max_h_bond_distance = 0;
+  /// A pair display (repulsions, attractions or hydrogen bonds) is on.
+  bool Qshowreps = false;
 
   // SCF and MNDO-CI interface.
   bool Q_grab_puv = false, Q_in_verivu_window = false, Qbelay_ci = false, Qnct = false;

@@ -113,6 +113,8 @@ struct MainWindowState : TextUndoStore, StructureSnapshot {
   bool Qgaussian_modes = false, Qshowvibrations = false;
   Array<double> xvib, yvib, zvib;
   Integer nmodes = 0, showmode_counter = 0, showmode_vibration_number = 0;
+  /// How many modes the last read stored (rows 1..stored_modes), and for how many atoms.
+  Integer stored_modes = 0, stored_mode_atoms = 0;
   double showmode_freq = 0, showmode_fosc = 0;
   Integer karrowlength = 0, karrowwidth = 0, kmodethickness = 0;
   Single rmodelength = 0;

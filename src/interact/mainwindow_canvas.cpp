@@ -177,6 +177,8 @@ void MainWindowCanvas::Canvas1_MouseExit() {
   in.canvas_width = w.Canvas1().Width();
   render::DisplayServices display;
   display.drawlevels = [&w] { (void)w.drawlevels(); };
+  // The protein-mode chart in place of the ribbons.
+  display.protein_mode_analysis = [&w] { w.protein_mode_analysis(); };
   const interact::ExitOutcome out = interact::Canvas1_MouseExit(globals(), w.state(), in, display);
   if (out.chart != render::HelpChart::none) {
     w.set_help_chart_marks(out.charts);

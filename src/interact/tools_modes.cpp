@@ -23,18 +23,23 @@ int64_t raman(const core::MainWindowState& w, int64_t k, int64_t column) {
 
 // R1 to R3: the mode on display, the caption and the value box.
 void record_mode(core::MainWindowState& w, int64_t k, ModeStep& out) {
-  w.showmode_counter = k;
-  w.showmode_vibration_number = w.normal_coords(k, 0, 0);
-  w.showmode_freq = static_cast<double>(w.normal_coords(k, 0, 1)) / 100;
-  w.showmode_fosc = static_cast<double>(w.normal_coords(k, 0, 2)) / 100;
+  set_mode_on_display(w, k);
   out.shown = true;
   out.mode = k;
   out.label = kFrequencyCaption;
   out.box_text = base::str(w.showmode_freq);
 }
 
-// D2: the reference geometry of the modes and mode k's vectors for every atom of the molecule.
-// The vector table stops at atom 300; atoms beyond it get no arrow rather than another atom's.
+
+// The mode for the slider, or 0 when the window has no mode to offer.
+int64_t usable_mode(const core::MainWindowState& w, int64_t v, int64_t maximum) {
+  const int64_t n = std::min(w.nmodes, table_modes(w));
+  if (n < 1) return 0;
+  return mode_for_slider(v, maximum, n);
+}
+
+}  // namespace
+
 void load_mode(core::Globals& g, const core::MainWindowState& w, int64_t k) {
   const int64_t last = std::min({g.natoms, w.xvib.ubound(), w.yvib.ubound(), w.zvib.ubound(),
                                  g.x.ubound(), g.xmode.ubound()});
@@ -49,15 +54,12 @@ void load_mode(core::Globals& g, const core::MainWindowState& w, int64_t k) {
     g.zmode[i] = in_table ? static_cast<double>(w.normal_coords(k, i, 2)) / 100 : 0.0;
   }
 }
-
-// The mode for the slider, or 0 when the window has no mode to offer.
-int64_t usable_mode(const core::MainWindowState& w, int64_t v, int64_t maximum) {
-  const int64_t n = std::min(w.nmodes, table_modes(w));
-  if (n < 1) return 0;
-  return mode_for_slider(v, maximum, n);
+void set_mode_on_display(core::MainWindowState& w, int64_t k) {
+  w.showmode_counter = k;
+  w.showmode_vibration_number = w.normal_coords(k, 0, 0);
+  w.showmode_freq = static_cast<double>(w.normal_coords(k, 0, 1)) / 100;
+  w.showmode_fosc = static_cast<double>(w.normal_coords(k, 0, 2)) / 100;
 }
-
-}  // namespace
 
 int64_t mode_for_slider(int64_t v, int64_t maximum, int64_t nmodes) {
   if (maximum <= 0 || nmodes < 1) return 1;

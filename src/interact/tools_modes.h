@@ -21,6 +21,15 @@ inline constexpr const char* kFrequencyCaption = "frequency =";
 /// or less gives 1.
 int64_t mode_for_slider(int64_t v, int64_t maximum, int64_t nmodes);
 
+/// Puts atoms 1..natoms back at the modes' reference geometry xvib, yvib, zvib and loads mode
+/// k's vectors (hundredths divided back) into xmode, ymode, zmode; atoms beyond the table's
+/// atom bound get a zero vector rather than another atom's.
+void load_mode(core::Globals& g, const core::MainWindowState& w, int64_t k);
+
+/// Records mode k as the one on display: showmode_counter, its number, frequency (cm^-1) and
+/// infrared intensity from row 0 of the store.
+void set_mode_on_display(core::MainWindowState& w, int64_t k);
+
 /// The read-out written straight onto the window's canvas, in canvas pixels: fill white the top
 /// band (0, 0, band_width, 40) and the bottom band (0, canvas_height - 40, band_width,
 /// canvas_height + 20); then in "Courier", text_size points, colour (60, 0, 0), line1 with its

@@ -14,6 +14,9 @@ void apply_modes(core::MainWindowState& w, const GaussianOutput& r, int64_t nato
   w.nmodes = 0;
   w.Qshowvibrations = false;
   const auto modes = static_cast<int64_t>(r.modes.size());
+  // The modes belong to this molecule: the display counts them and checks the atoms by these.
+  w.stored_modes = modes;
+  w.stored_mode_atoms = modes > 0 ? natoms : 0;
   // Grown, never shrunk, so every mode and atom the output gave has its place.
   const int64_t m_bound = std::max<int64_t>(w.normal_coords.ubound(1), modes);
   const int64_t a_bound = std::max<int64_t>(w.normal_coords.ubound(2), natoms);

@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "base/convert.h"
 #include "base/platform.h"
+#include "fields/mode_display.h"
 #include "render/refresh_colors.h"
 
 namespace vextal::render {
@@ -54,23 +55,8 @@ bool MainWindowDisplay::high_resolution_Action() {
   relabel_size_sliders(true);
   ribbon_sizes();
   if (s.Qshowvibrations) {
-    s.karrowlength = 20;
-    s.karrowwidth = 5;
-    s.rmodelength = 5.5f;
-    s.kmodethickness = 3;
-    s.kthreshold = 3;
-    s.min_mode_length = 16;
-    const auto caption = [](ui::MenuItem& item, const std::string& head, const std::string& v) {
-      item.setText(head + v + ")");
-    };
-    caption(w.bigger_arrow_heads(), "bigger mode arrow heads (", base::str(s.karrowlength));
-    caption(w.smaller_arrow_heads(), "smaller mode arrow heads (", base::str(s.karrowlength));
-    caption(w.longer_arrows(), "increase length of mode arrows (L=", base::str(s.rmodelength));
-    caption(w.shorter_arrows(), "decrease length of mode arrows (L=", base::str(s.rmodelength));
-    caption(w.increase_threshold(), "increase display threshold (", base::str(s.kthreshold));
-    caption(w.decrease_threshold(), "decrease display threshold (", base::str(s.kthreshold));
-    caption(w.thicker_arrows(), "thicker mode arrows (", base::str(s.kmodethickness));
-    caption(w.thinner_arrows(), "thinner mode arrows (", base::str(s.kmodethickness));
+    fields::mode_display_defaults(s, true);
+    w.apply_window_edits(fields::mode_arrow_captions(s));
   }
   return false;
 }

@@ -11,6 +11,8 @@
 #include "jobs/mainwindow_jobpanel.h"
 #include "render/creation_frame.h"
 #include "render/drawmolfancy_creation.h"
+#include "render/fit.h"
+#include "render/fog.h"
 #include "scf/charge_check.h"
 #include "scf/rivuv.h"
 #include "ui/graphics.h"
@@ -67,6 +69,13 @@ void MainWindowRenderers::drawmol_creation() {
   // The contour maps, into the frame (w.g0).
   hooks.plot_contour = [&w](ui::Picture&, int64_t step, int64_t mode) {
     w.plot_contour(step, mode);
+  };
+  // The mode arrows. The building view keeps no depth ratio: the fog follows each atom's own.
+  const app::ModeArrowLook look = w.mode_arrow_look();
+  const Extents depth = measure_extents(g);
+  hooks.showmode = [&w, &g, look, depth](ui::Picture& frame, int64_t atom) {
+    w.state().zrat = depth_factor(g.z[atom], depth.zmin, depth.zmax, w.state().foglevel);
+    w.showmode(frame, atom, look);
   };
   const CreationResult result = render::drawmol_creation(g, w.state(), s, w.g0, hooks);
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");

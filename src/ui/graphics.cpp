@@ -245,6 +245,13 @@ void Graphics::DrawOval(double x, double y, double w, double h) {
 // Even-odd fill sampled at pixel centres, so a polygon on the corners of a rectangle fills the
 // same pixels as FillRect.
 void Graphics::FillPolygon(const base::Array<int64_t>& points) {
+  const Raster r = m_impl->raster(pixel_of(m_impl->fore));
+  for (const auto& [row, lo, hi] : PolygonSpans(points)) r.span(row, lo, hi);
+  m_impl->changed();
+}
+
+std::vector<std::array<int64_t, 3>> Graphics::PolygonSpans(const base::Array<int64_t>& points) {
+  std::vector<std::array<int64_t, 3>> out;
   const auto& v = points.raw();
   const size_t n = v.size() < 1 ? 0 : (v.size() - 1) / 2;
   if (n >= 3) {
@@ -273,11 +280,12 @@ void Graphics::FillPolygon(const base::Array<int64_t>& points) {
       for (size_t i = 0; i + 1 < xs.size(); i += 2) {
         const double from = std::clamp(xs[i], -2.0, static_cast<double>(r.width) + 2);
         const double to = std::clamp(xs[i + 1], -2.0, static_cast<double>(r.width) + 2);
-        r.span(j, base::itrunc(std::ceil(from - 0.5)), base::itrunc(std::ceil(to - 0.5)) - 1);
+        out.push_back(
+            {j, base::itrunc(std::ceil(from - 0.5)), base::itrunc(std::ceil(to - 0.5)) - 1});
       }
     }
   }
-  m_impl->changed();
+  return out;
 }
 
 void Graphics::DrawPolygon(const base::Array<int64_t>& points) {

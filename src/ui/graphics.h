@@ -4,10 +4,12 @@
 // the picture is clipped, never an error. Lines and fills are not antialiased, so their pixels
 // are exact; text is.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/array.h"
 #include "base/color.h"
@@ -78,6 +80,9 @@ class Graphics {
   /// Points x1, y1, x2, y2, ... from element 1 on (element 0 is not read; a trailing odd element
   /// is ignored); the polygon is closed. Fewer than 3 points fills nothing.
   void FillPolygon(const base::Array<int64_t>& points);
+  /// The spans FillPolygon paints, {row, first column, last column} (rows within the picture,
+  /// columns not yet clipped to it), so a caller can combine several fills exactly.
+  std::vector<std::array<int64_t, 3>> PolygonSpans(const base::Array<int64_t>& points);
   /// The closed outline of the same points with the hanging pen.
   void DrawPolygon(const base::Array<int64_t>& points);
 

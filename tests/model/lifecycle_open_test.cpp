@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/lifecycle_defaults.h"
@@ -142,7 +143,11 @@ TEST(OpenWindow, FurtherWindowKeepsWhatTheOpenWindowsShare) {
   EXPECT_EQ(g.atomsize, 70);
   EXPECT_EQ(g.background_color, before.background_color);
   EXPECT_FALSE(plan2.set_atom_colors);
-  EXPECT_FALSE(plan2.edits.touches_menu_bar());
+  // The one shared mark every opening sets: the IUPAC direction of the dipole arrow.
+  std::vector<MenuEdit> menu_edits;
+  for (const WindowEdit& e : plan2.edits.list())
+    if (const auto* m = std::get_if<MenuEdit>(&e)) menu_edits.push_back(*m);
+  EXPECT_EQ(menu_edits, (std::vector<MenuEdit>{{"draw_dipole_iupac", {}, {}, true}}));
   // The new window has its own defaults and page.
   EXPECT_EQ(w2.rij2test, 8);
   EXPECT_EQ(w2.arad[1], "H,53");
