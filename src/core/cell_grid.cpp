@@ -81,7 +81,7 @@ CellGrid::CellGrid(std::vector<GridPoint> points, double cell) {
   std::vector<size_t> fill(ncells + 1, 0);
   for (size_t n = 0; n < points.size(); ++n) {
     const GridPoint& p = points[n];
-    int64_t c[3];
+    int64_t c[3] = {0, 0, 0};  // every point left is finite, so cell_of fills it
     cell_of(p.x, p.y, p.z, c);
     cell_of_point[n] = index(c[0], c[1], c[2]);
     ++fill[static_cast<size_t>(cell_of_point[n]) + 1];

@@ -34,7 +34,12 @@ bool whole_number(std::string_view f) {
   return i == f.size();
 }
 
-std::string quoted(std::string_view f) { return "'" + std::string(f) + "'"; }
+std::string quoted(std::string_view f) {
+  std::string q(1, '\'');
+  q += f;
+  q += '\'';
+  return q;
+}
 
 }  // namespace
 
@@ -42,9 +47,12 @@ std::string read_coordinate(std::string_view field, double& value) {
   value = 0;
   if (field.empty()) return {};
   if (!whole_number(field)) {
-    if (field.find(',') != std::string_view::npos &&
-        whole_number(std::string(field).replace(field.find(','), 1, ".")))
-      return quoted(field) + " is not a number (a comma is no decimal point)";
+    if (const size_t comma = field.find(','); comma != std::string_view::npos) {
+      std::string dotted(field);
+      dotted[comma] = '.';
+      if (whole_number(dotted))
+        return quoted(field) + " is not a number (a comma is no decimal point)";
+    }
     return quoted(field) + " is not a number";
   }
   const double v = base::val(field);

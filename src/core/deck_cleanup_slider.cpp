@@ -23,7 +23,7 @@ DeckOutcome Adjustsignificantdigits(Globals& g) {
   SliderChange s;
   s.maximum = 400;
   s.caption = std::string(kDigitsCaption);
-  s.box = "9";
+  s.box.emplace("9");
   s.value = 400;
   out.slider = std::move(s);
   return out;

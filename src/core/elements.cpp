@@ -70,7 +70,10 @@ void Globals::loadelements() {
   }
   for (Integer zn = 1; zn <= 102; ++zn) {
     const std::string_view s = kSymbols[static_cast<size_t>(zn - 1)];
-    elemnt[zn] = s.size() == 1 ? " " + std::string(s) : std::string(s);
+    // One-letter symbols stand right-aligned in two characters (" C").
+    std::string symbol(s.size() == 1 ? 1 : 0, ' ');
+    symbol += s;
+    elemnt[zn] = std::move(symbol);
   }
   for (Integer zn = 1; zn <= 56; ++zn) ams[zn] = kMassesLight[static_cast<size_t>(zn - 1)];
   for (Integer zn = 72; zn <= 83; ++zn) ams[zn] = kMassesHeavy[static_cast<size_t>(zn - 72)];

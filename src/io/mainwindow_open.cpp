@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "io/file_kind.h"
 #include "io/pdb_reader.h"
+#include "io/read_chosen.h"
 #include "io/xyz_readers.h"
 #include "ui/files.h"
 #include "ui/services.h"
@@ -24,17 +25,6 @@ constexpr std::string_view kDeckEol = "\n";
 
 // Any type of file.
 const std::string kAnyFile = "????";
-
-// The chosen file's text, or nullopt after telling the user why it cannot be read.
-std::optional<std::string> read_chosen(const ui::FileRef& f) {
-  std::string why;
-  std::optional<std::string> text = ui::read_whole_file(f, &why);
-  if (!text) {
-    base::msgbox("The file \"" + f.Name() + "\" could not be read" +
-                 (why.empty() ? std::string(".") : ": " + why));
-  }
-  return text;
-}
 
 // A reader's refusal: its message, or the reason a silent refusal had.
 void tell_refusal(const std::string& message, const std::string& reason,
@@ -76,7 +66,7 @@ bool MainWindowOpen::FileOpen_Action() {
   g.Qlistresidue = false;
   g.Qcompare_structures = false;
   if (!f) return false;
-  const std::optional<std::string> text = read_chosen(*f);
+  const std::optional<std::string> text = io::read_chosen_file(*f);
   if (!text) return false;
   if (const io::FileKindResult kind = io::classify_deck_text(*text, kDeckEol); !kind.accepted()) {
     base::msgbox(kind.message);
@@ -120,7 +110,7 @@ bool MainWindowOpen::open_molecule_pdb_file_Action(int64_t index) {
   core::MainWindowState& s = w.state();
   const std::optional<ui::FileRef> f = ui::GetOpenFile(kAnyFile);
   if (!f) return false;
-  const std::optional<std::string> text = read_chosen(*f);
+  const std::optional<std::string> text = io::read_chosen_file(*f);
   if (!text) return false;
   {
     io::PdbReadOptions probe;
@@ -175,7 +165,7 @@ bool MainWindowOpen::open_generic_xyz_Action(int64_t index) {
   const bool generic = index == 1;
   const std::optional<ui::FileRef> f = ui::GetOpenFile(kAnyFile);
   if (!f) return false;
-  const std::optional<std::string> text = read_chosen(*f);
+  const std::optional<std::string> text = io::read_chosen_file(*f);
   if (!text) return false;
   const std::string working = io::unify_line_ends(*text, kDeckEol);
   if (generic) {

@@ -8,6 +8,7 @@
 #include "core/deck_zmatrix_read.h"
 #include "core/geometry_internal.h"
 #include "core/globals.h"
+#include "io/read_chosen.h"
 #include "jobs/gaussian_deck.h"
 #include "ui/files.h"
 #include "ui/services.h"
@@ -124,13 +125,8 @@ bool MainWindowGaussian::open_gaussian_xyz_file_Action() {
   const std::optional<ui::FileRef> file = ui::GetOpenFile("special/any");
   // A cancelled choice, or a file that cannot be read, leaves everything as it was.
   if (!file) return false;
-  std::string why;
-  const std::optional<std::string> content = ui::read_whole_file(*file, &why);
-  if (!content) {
-    ui::MsgBox("The file " + file->Name() + " could not be read." +
-               (why.empty() ? std::string() : " " + why));
-    return false;
-  }
+  const std::optional<std::string> content = io::read_chosen_file(*file);
+  if (!content) return false;
   // One end of line for every line end the file uses: CR LF, LF CR, LF or CR.
   std::string text = base::ReplaceAll(*content, "\r\n", "\n");
   text = base::ReplaceAll(text, "\n\r", "\n");

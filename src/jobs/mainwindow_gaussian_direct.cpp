@@ -195,20 +195,9 @@ void MainWindowGaussianDirect::open_gaussian_output_directly(int64_t e) {
   g.energy_hof = 0;
   if (e != 1) w.reset_defaults();
   g.loadelements();
-  s.Qgaussian_modes = false;
   g.Qcharges = false;
-  w.Gradient().setTextSize(9);
-  w.Gradient().setText("");
-  w.Cycle().setText("");
-  for (int64_t i = 1; i <= 6 && i <= s.gtext.ubound(); ++i) s.gtext[i].clear();
-  s.Qshowonthefly = true;
-  g.Qshowgrids = false;
-  s.Qshowiterations = true;
   g.method.clear();
-  s.nmodes = 0;
-  s.Qshowvibrations = false;
-  w.show_vibrations().setText("Show vibrational modes");
-  w.show_grids().setText("Show Grids");
+  w.reset_read_display(true);
   st.min_wavenumber_at_open = static_cast<double>(g.min_wavenumber);
 
   DirectWindowSink sink(w, frame_folder);

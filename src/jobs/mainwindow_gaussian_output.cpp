@@ -192,23 +192,28 @@ void MainWindowGaussianOutput::lowest_energy_ending(const jobs::GaussianOutput& 
   w.gaussian_mode().setChecked(true);
 }
 
-void MainWindowGaussianOutput::reset_for_read(int64_t mode) {
+void MainWindowGaussianOutput::reset_read_display(bool show_iterations) {
   MainWindow& w = self();
-  core::Globals& g = globals();
   core::MainWindowState& s = w.state();
   w.Gradient().setTextSize(9);
   w.Gradient().setText("");
   w.Cycle().setText("");
   for (int64_t i = 1; i <= 6 && i <= s.gtext.ubound(); ++i) s.gtext[i].clear();
   s.Qshowonthefly = true;
-  g.Qshowgrids = false;
-  s.Qshowiterations = mode == 1 || mode == 3 || mode > 9;
+  globals().Qshowgrids = false;
+  s.Qshowiterations = show_iterations;
   s.Qgaussian_modes = false;
   s.nmodes = 0;
   s.Qshowvibrations = false;
   w.show_vibrations().setText("Show vibrational modes");
-  w.number_heavies().setChecked(true);
   w.show_grids().setText("Show Grids");
+}
+
+void MainWindowGaussianOutput::reset_for_read(int64_t mode) {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  reset_read_display(mode == 1 || mode == 3 || mode > 9);
+  w.number_heavies().setChecked(true);
   g.loadelements();
   g.Qcharges = false;
 }

@@ -27,6 +27,10 @@ class MainWindowGaussianOutput {
   /// also when the file is missing; false after the failure message, with the molecule, the
   /// header lines, the title and the text area put back.
   bool read_gaussian_file_fast(const std::string& name, int64_t mode);
+  /// The status fields and display flags every Gaussian read starts from: Gradient (at size 9)
+  /// and Cycle emptied, the six progress lines cleared, the on-the-fly view on, grids and
+  /// vibrational modes off with their items' captions put back, iterations shown or not.
+  void reset_read_display(bool show_iterations);
 
   static constexpr const char* kFatalReadMessage =
       "A fatal error occured in open_gaussian_output.  If this continues to happen, please "

@@ -11,6 +11,7 @@
 #include "base/platform.h"
 #include "base/text.h"
 #include "core/globals.h"
+#include "io/read_chosen.h"
 #include "jobs/cache_read.h"
 #include "jobs/mopac_archive_read.h"
 #include "jobs/mopac_output_read.h"
@@ -30,14 +31,6 @@ constexpr const char* kNoGeometryInOutput = "No geometry was found in this MOPAC
 std::string too_many_atoms(int64_t natoms, int64_t maxatoms) {
   return "This file holds " + base::str(natoms) + " atoms; at most " + base::str(maxatoms) +
          " atoms can be read.";
-}
-
-// The file's text, or nullopt after telling the user why it could not be read.
-std::optional<std::string> read_chosen(const ui::FileRef& f) {
-  std::string why;
-  std::optional<std::string> text = ui::read_whole_file(f, &why);
-  if (!text) base::msgbox("The file " + f.Name() + " could not be read. " + why);
-  return text;
 }
 
 }  // namespace
@@ -69,7 +62,7 @@ std::optional<std::string> MainWindowMopac::open_and_convert() {
   const bool changed_before = w.state().TextHasChanged;
   log.setText(std::string(jobs::kTransferring));
   log.Refresh(true);
-  const std::optional<std::string> text = read_chosen(*f);
+  const std::optional<std::string> text = io::read_chosen_file(*f);
   if (!text) {
     log.setText(before);
     w.state().TextHasChanged = changed_before;
@@ -166,7 +159,7 @@ bool MainWindowMopac::grab_arc_geom_Action(int64_t index) {
   core::Globals& g = globals();
   const std::optional<ui::FileRef> f = ui::GetOpenFile("????");
   if (!f) return false;
-  const std::optional<std::string> text = read_chosen(*f);
+  const std::optional<std::string> text = io::read_chosen_file(*f);
   if (!text) return false;
   const jobs::ArchiveRead r =
       jobs::read_mopac_archive(*text, index, w.n1_input().Text(), kNativeEol);
@@ -204,7 +197,7 @@ bool MainWindowMopac::grab_cache_geom_Action() {
   core::MainWindowState& s = w.state();
   const std::optional<ui::FileRef> f = ui::GetOpenFile("????");
   if (!f) return false;
-  const std::optional<std::string> text = read_chosen(*f);
+  const std::optional<std::string> text = io::read_chosen_file(*f);
   if (!text) return false;
   const jobs::CacheRead r = jobs::read_cache_csh(*text);
   if (r.kind != 0) {

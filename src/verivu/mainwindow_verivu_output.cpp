@@ -10,6 +10,7 @@
 #include "base/platform.h"
 #include "core/globals.h"
 #include "interact/selection_flags.h"
+#include "io/read_chosen.h"
 #include "ui/files.h"
 #include "ui/services.h"
 #include "verivu/cio_reader.h"
@@ -34,13 +35,8 @@ bool MainWindowVerivuOutput::open_verivu_out_Action() {
   core::MainWindowState& s = w.state();
   const std::optional<ui::FileRef> f = ui::GetOpenFile("????");
   if (!f) return false;
-  std::string why;
-  const std::optional<std::string> text = ui::read_whole_file(*f, &why);
-  if (!text) {
-    base::msgbox("The file \"" + f->Name() + "\" could not be read" +
-                 (why.empty() ? std::string(".") : ": " + why));
-    return false;
-  }
+  const std::optional<std::string> text = io::read_chosen_file(*f);
+  if (!text) return false;
   const std::string title = verivu::verivu_file_title(f->Name());
   verivu::VerivuOutput r = verivu::read_verivu_output(*text, title, g, s, w.deck_writer_options());
   if (!r.deck) {

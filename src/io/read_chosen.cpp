@@ -1,0 +1,18 @@
+#include "io/read_chosen.h"
+
+#include "base/platform.h"
+#include "ui/files.h"
+
+namespace vextal::io {
+
+std::optional<std::string> read_chosen_file(const ui::FileRef& file) {
+  std::string why;
+  std::optional<std::string> text = ui::read_whole_file(file, &why);
+  if (!text) {
+    base::msgbox("The file \"" + file.Name() + "\" could not be read" +
+                 (why.empty() ? std::string(".") : ": " + why));
+  }
+  return text;
+}
+
+}  // namespace vextal::io

@@ -1,0 +1,17 @@
+#pragma once
+// Reading a whole file the user chose, with the one message a failed read gets.
+
+#include <optional>
+#include <string>
+
+namespace vextal::ui {
+class FileRef;
+}  // namespace vextal::ui
+
+namespace vextal::io {
+
+/// The file's bytes, kept whole; nullopt after telling the user
+/// "The file "NAME" could not be read: <why>" (missing, unreadable or too large).
+std::optional<std::string> read_chosen_file(const ui::FileRef& file);
+
+}  // namespace vextal::io
