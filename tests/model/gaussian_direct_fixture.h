@@ -15,24 +15,15 @@
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "jobs/gaussian_direct.h"
+#include "cclib_support.h"
 #include "support/test_data.h"
 
 namespace vextal::test {
 
-inline std::string run_command(const std::string& cmd) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-  std::string out;
-  if (!pipe) return out;
-  char buf[65536];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
-  return out;
-}
-
 /// The text of tests/data/gaussian/<name>; a name ending in .gz is unpacked.
 inline std::string gaussian_text(const std::string& name) {
   const std::string path = data_path("gaussian/" + name);
-  if (name.size() > 3 && name.substr(name.size() - 3) == ".gz") return run_command("gzip -dc '" + path + "'");
+  if (name.size() > 3 && name.substr(name.size() - 3) == ".gz") return command_output("gzip -dc '" + path + "'");
   return read_data("gaussian/" + name);
 }
 
@@ -82,9 +73,6 @@ struct DirectRead {
   }
 };
 
-inline bool have_cclib() {
-  return std::system("/usr/bin/python3 -c 'import cclib' >/dev/null 2>&1") == 0;
-}
 #define SKIP_WITHOUT_CCLIB()                                                                  \
   if (!::vextal::test::have_cclib())                                                          \
   GTEST_SKIP() << "cclib is not installed for /usr/bin/python3 (Debian package python3-cclib)"
@@ -109,11 +97,12 @@ inline CclibLevels cclib_levels(const std::string& name) {
   std::string unpack;
   if (name.size() > 3 && name.substr(name.size() - 3) == ".gz") {
     unpack = ::testing::TempDir() + "direct_" + name.substr(0, name.size() - 3);
-    run_command("gzip -dc '" + path + "' > '" + unpack + "'");
+    command_output("gzip -dc '" + path + "' > '" + unpack + "'");
     path = unpack;
   }
-  std::istringstream in(run_command("/usr/bin/python3 '" + data_path("gaussian/cclib_levels_dump.py") +
-                                    "' '" + path + "' 2>/dev/null"));
+  const std::string dump = command_output("/usr/bin/python3 '" + data_path("gaussian/cclib_levels_dump.py") +
+                                       "' '" + path + "' 2>/dev/null");
+  std::istringstream in(dump);
   if (!unpack.empty()) std::remove(unpack.c_str());
   CclibLevels c;
   std::string key;
