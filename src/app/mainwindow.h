@@ -21,6 +21,7 @@
 #include "core/main_window_state.h"
 #include "edit/mainwindow_create.h"
 #include "edit/mainwindow_cleanup.h"
+#include "edit/mainwindow_hydrogens.h"
 #include "fields/mainwindow_contours.h"
 #include "fields/mainwindow_fields.h"
 #include "interact/mainwindow_canvas.h"
@@ -92,7 +93,9 @@ class MainWindow : public ui::Window,
                    // File > Save and the deck save of the close paths.
                    public MainWindowSave,
                    // Structure cleanup: renumbering, standard geometry, forced-bond clearing.
-                   public MainWindowCleanup {
+                   public MainWindowCleanup,
+                   // Hydrogens, valence codes and the forced-bond commands.
+                   public MainWindowHydrogens {
  public:
   MainWindow();
   ~MainWindow() override;

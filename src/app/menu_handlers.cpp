@@ -189,6 +189,16 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"force_atoms_into_plane", &MainWindow::force_atoms_into_plane_Action, nullptr},
       {"assume_xy_plane", &MainWindow::assume_xy_plane_Action, nullptr},
       {"orient_to_optimize_viewing", &MainWindow::orient_to_optimize_viewing_Action, nullptr},
+      // hydrogens and valences, forced bonds by pair
+      {"add_hydrogens", nullptr, &MainWindow::add_hydrogens_Action},
+      {"rectify", &MainWindow::rectify_Action, nullptr},
+      {"derectify", &MainWindow::derectify_Action, nullptr},
+      {"rectify_using_valencies", &MainWindow::rectify_using_valencies_Action, nullptr},
+      {"assign_valence", &MainWindow::assign_valence_Action, nullptr},
+      {"show_valence", &MainWindow::show_valence_Action, nullptr},
+      {"identify_funny_atoms", &MainWindow::identify_funny_atoms_Action, nullptr},
+      {"auto_set_forced_bonds", &MainWindow::auto_set_forced_bonds_Action, nullptr},
+      {"remove_bond_n1_n2", &MainWindow::remove_bond_n1_n2_Action, nullptr},
   };
   return rows;
 }
