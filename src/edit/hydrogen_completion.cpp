@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_map>
+#include <cstdint>
 #include <utility>
 
 #include "base/convert.h"
 #include "base/platform.h"
 #include "base/text.h"
+#include "core/cell_grid.h"
 #include "core/deck_cartesian_write.h"
 #include "core/deck_zmatrix_read.h"
 #include "core/deck_zmatrix_write.h"
@@ -41,12 +42,15 @@ NearestTable empty_table() {
   return t;
 }
 
-// Enters atom j when it is strictly nearer than entry 5; of equal distances the atom offered
-// first (the lower number) stays ahead.
+// Keeps the five nearest in order of distance, and of atom number between equal distances, so
+// an atom no nearer than entry 5 stays out when the atoms come in ascending order.
 void offer(NearestTable& t, double d, const std::string& symbol, int64_t j) {
-  if (!(d < t.distance[5])) return;
+  auto before = [&](size_t m) {
+    return t.atom[m] == 0 || d < t.distance[m] || (d == t.distance[m] && j < t.atom[m]);
+  };
+  if (!before(5)) return;
   size_t m = 5;
-  while (m > 1 && t.distance[m - 1] > d) {
+  while (m > 1 && before(m - 1)) {
     t.distance[m] = t.distance[m - 1];
     t.symbol[m] = std::move(t.symbol[m - 1]);
     t.atom[m] = t.atom[m - 1];
@@ -57,50 +61,35 @@ void offer(NearestTable& t, double d, const std::string& symbol, int64_t j) {
   t.atom[m] = j;
 }
 
-// Cells of kCell Angstrom over the partner atoms. Only partners within kCell decide a count
-// (every limit is below it) or enter the angle tests; the two nearest atoms are also the
-// references, so a centre with fewer than two partners within kCell is searched in full.
-constexpr double kCell = 2.2;
-
+// The five nearest atoms of every centre from cells of a few bond lengths, searched ring by
+// ring until no further atom can enter.
 class PartnerGrid {
  public:
-  PartnerGrid(const core::Globals& g, int64_t n_all) : m_g(g), m_n(n_all) {
-    for (int64_t j = 1; j <= n_all; ++j) m_cells[key(cell(g.x[j]), cell(g.y[j]), cell(g.z[j]))].push_back(j);
-  }
+  PartnerGrid(const core::Globals& g, int64_t n_all) : m_g(g), m_grid(points(g, n_all), 2.2) {}
   NearestTable nearest(int64_t k) const {
     NearestTable t = empty_table();
-    std::vector<std::pair<double, int64_t>> near;
-    const int64_t cx = cell(m_g.x[k]), cy = cell(m_g.y[k]), cz = cell(m_g.z[k]);
-    for (int64_t a = cx - 1; a <= cx + 1; ++a)
-      for (int64_t b = cy - 1; b <= cy + 1; ++b)
-        for (int64_t c = cz - 1; c <= cz + 1; ++c) {
-          const auto it = m_cells.find(key(a, b, c));
-          if (it == m_cells.end()) continue;
-          for (int64_t j : it->second) {
-            if (j == k) continue;
-            const double dx = m_g.x[k] - m_g.x[j], dy = m_g.y[k] - m_g.y[j], dz = m_g.z[k] - m_g.z[j];
-            const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
-            if (d <= kCell) near.emplace_back(d, j);
-          }
-        }
-    if (near.size() < 2) return nearest_atoms(m_g, k, m_n);
-    std::sort(near.begin(), near.end(),
-              [](const auto& p, const auto& q) { return p.second < q.second; });
-    for (const auto& [d, j] : near) offer(t, d, m_g.atom[j], j);
+    const double x = m_g.x[k], y = m_g.y[k], z = m_g.z[k];
+    m_grid.rings(
+        x, y, z, [&](double d2) { return t.atom[5] != 0 && d2 > t.distance[5] * t.distance[5]; },
+        [&](const core::CellGrid::Site& s) {
+          const double dx = x - s.x, dy = y - s.y, dz = z - s.z;
+          const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
+          for (int64_t j : m_grid.members(s))
+            if (j != k) offer(t, d, m_g.atom[j], j);
+          return true;
+        });
     return t;
   }
 
  private:
-  static int64_t cell(double v) {
-    const double c = std::floor(v / kCell);
-    return std::isfinite(c) ? static_cast<int64_t>(std::clamp(c, -1e5, 1e5)) : 0;
-  }
-  static int64_t key(int64_t a, int64_t b, int64_t c) {
-    return ((a + 100001) * 200003 + (b + 100001)) * 200003 + (c + 100001);
+  static std::vector<core::GridPoint> points(const core::Globals& g, int64_t n_all) {
+    std::vector<core::GridPoint> p;
+    p.reserve(static_cast<size_t>(std::max<int64_t>(n_all, 0)));
+    for (int64_t j = 1; j <= n_all; ++j) p.push_back({j, g.x[j], g.y[j], g.z[j], 0});
+    return p;
   }
   const core::Globals& m_g;
-  int64_t m_n;
-  std::unordered_map<int64_t, std::vector<int64_t>> m_cells;
+  core::CellGrid m_grid;
 };
 
 Places two_partner_carbon(const core::Globals& g, int64_t k, const NearestTable& t) {
@@ -145,42 +134,6 @@ Vec unit(const Vec& a) {
   return {a[0] / n, a[1] / n, a[2] / n};
 }
 Vec at(const core::Globals& g, int64_t i) { return {g.x[i], g.y[i], g.z[i]}; }
-
-// An orthonormal frame on atoms p, q, r (rows e1, e2, e3); false when they are about collinear.
-bool frame_of(const Vec& p, const Vec& q, const Vec& r, std::array<Vec, 3>& f) {
-  const Vec a = sub(q, p), b = sub(r, p);
-  const Vec n = cross(a, b);
-  if (dot(n, n) < 1e-4 * dot(a, a) * dot(b, b) || dot(a, a) < 1e-12) return false;
-  f[0] = unit(a);
-  f[2] = unit(n);
-  f[1] = cross(f[2], f[0]);
-  return true;
-}
-
-// The rebuild from internal coordinates puts the molecule in a frame of its own: the new atoms
-// are carried into the molecule's frame (fitted on three atoms that are not in a line) and
-// atoms 1..n_old keep exactly their old coordinates.
-void back_to_old_frame(core::Globals& g, const core::Globals& old, int64_t n_old) {
-  for (int64_t c = 3; c <= n_old; ++c) {
-    std::array<Vec, 3> fo{}, fn{};
-    if (!frame_of(at(old, 1), at(old, 2), at(old, c), fo)) continue;
-    if (!frame_of(at(g, 1), at(g, 2), at(g, c), fn)) continue;
-    const Vec o_old = at(old, 1), o_new = at(g, 1);
-    for (int64_t i = n_old + 1; i <= g.natoms; ++i) {
-      const Vec d = sub(at(g, i), o_new);
-      const Vec local = {dot(d, fn[0]), dot(d, fn[1]), dot(d, fn[2])};
-      g.x[i] = o_old[0] + local[0] * fo[0][0] + local[1] * fo[1][0] + local[2] * fo[2][0];
-      g.y[i] = o_old[1] + local[0] * fo[0][1] + local[1] * fo[1][1] + local[2] * fo[2][1];
-      g.z[i] = o_old[2] + local[0] * fo[0][2] + local[1] * fo[1][2] + local[2] * fo[2][2];
-    }
-    break;
-  }
-  for (int64_t i = 1; i <= n_old; ++i) {
-    g.x[i] = old.x[i];
-    g.y[i] = old.y[i];
-    g.z[i] = old.z[i];
-  }
-}
 
 }  // namespace
 
@@ -321,10 +274,13 @@ Places places_for(const core::Globals& g, int64_t k, const NearestTable& t, Hydr
 Vec place(const Vec& c, const Vec& b, const Vec& a, double r, double theta, double phi) {
   const Vec bc = unit(sub(c, b));
   Vec n = cross(sub(b, a), bc);
+  // References in a line leave the dihedral free: any plane through the bond serves.
+  if (dot(n, n) < 1e-12) n = cross(std::abs(bc[2]) < 0.9 ? Vec{0, 0, 1} : Vec{1, 0, 0}, bc);
   n = unit(n);
   const Vec m = cross(n, bc);
   const double th = theta * kRadiansPerDegree, ph = phi * kRadiansPerDegree;
-  const Vec d = {-r * std::cos(th), r * std::sin(th) * std::cos(ph), r * std::sin(th) * std::sin(ph)};
+  const Vec d = {-r * std::cos(th), r * std::sin(th) * std::cos(ph),
+                 r * std::sin(th) * std::sin(ph)};
   return {c[0] + d[0] * bc[0] + d[1] * m[0] + d[2] * n[0],
           c[1] + d[0] * bc[1] + d[1] * m[1] + d[2] * n[1],
           c[2] + d[0] * bc[2] + d[1] * m[2] + d[2] * n[2]};
@@ -403,8 +359,10 @@ HydrogenBlock hydrogen_block(const core::Globals& g, int64_t n_model, int64_t n_
     const Places places = places_for(g, k, t, rules);
     if (places.empty()) continue;
     const std::string label = hydrogen_label(g.residuename[k], g.rtrn);
+    const Vec c = at(g, k), a = at(g, t.atom[1]), b = at(g, t.atom[2]);
     for (const HydrogenPlace& p : places) {
       out.lines += ssh(p.r, p.theta, p.phi, k, t.atom[1], t.atom[2]) + label;
+      out.positions.push_back(place(c, a, b, p.r, p.theta, p.phi));
       ++out.count;
     }
     if ((k & 255) == 0) base::platform().yield_point();
@@ -467,16 +425,19 @@ CompletionResult complete_hydrogens(core::Globals& g, int64_t n_model, bool sele
     return out;
   }
   out.message = xyz.message;
-  if (block.positions.empty()) {
-    back_to_old_frame(g, before, n_all);
-  } else {
-    for (int64_t i = 1; i <= n_all; ++i) g.x[i] = before.x[i], g.y[i] = before.y[i], g.z[i] = before.z[i];
-    for (size_t h = 0; h < block.positions.size(); ++h) {
-      const int64_t i = n_all + 1 + static_cast<int64_t>(h);
-      g.x[i] = block.positions[h][0];
-      g.y[i] = block.positions[h][1];
-      g.z[i] = block.positions[h][2];
-    }
+  // The rebuild puts the molecule in a frame of its own and carries the rounding of the deck's
+  // seven decimals along its chains: the old atoms keep their coordinates, and each new one is
+  // placed from its line's values on its parent and references as they stand.
+  for (int64_t i = 1; i <= n_all; ++i) {
+    g.x[i] = before.x[i];
+    g.y[i] = before.y[i];
+    g.z[i] = before.z[i];
+  }
+  for (size_t h = 0; h < block.positions.size(); ++h) {
+    const int64_t i = n_all + 1 + static_cast<int64_t>(h);
+    g.x[i] = block.positions[h][0];
+    g.y[i] = block.positions[h][1];
+    g.z[i] = block.positions[h][2];
   }
   if (was_cartesian) {
     out.deck_text = core::XYZ_To_Text(g).text;
@@ -490,10 +451,17 @@ CompletionResult complete_hydrogens(core::Globals& g, int64_t n_model, bool sele
   return out;
 }
 
+void show_added_atoms(const core::Globals& g, core::MainWindowState& w, int64_t first) {
+  for (int64_t i = first; i <= g.natoms && i <= w.Qhide.ubound(); ++i) w.Qhide[i] = false;
+}
+
 CompletionResult rectifyatoms(core::Globals& g, core::MainWindowState& w, int64_t index,
                               const core::ZmatOptions& zmat) {
   w.load_undo(g);
-  return complete_hydrogens(g, g.natoms, index != 0, HydrogenRules::structure, zmat);
+  const int64_t n = g.natoms;
+  CompletionResult r = complete_hydrogens(g, n, index != 0, HydrogenRules::structure, zmat);
+  if (r.ok) show_added_atoms(g, w, n + 1);
+  return r;
 }
 
 CompletionResult rectifyatoms_with_carbonyls_present(core::Globals& g, core::MainWindowState& w,
@@ -501,8 +469,10 @@ CompletionResult rectifyatoms_with_carbonyls_present(core::Globals& g, core::Mai
   const int64_t n_model = g.natoms;
   g.natoms = g.natoms_total;
   w.load_undo(g);
-  return complete_hydrogens(g, n_model, selected_only, HydrogenRules::structure,
-                            core::ZmatOptions::from_window(w, false, "", ""));
+  CompletionResult r = complete_hydrogens(g, n_model, selected_only, HydrogenRules::structure,
+                                          core::ZmatOptions::from_window(w, false, "", ""));
+  if (r.ok) show_added_atoms(g, w, g.natoms_total + 1);
+  return r;
 }
 
 }  // namespace vextal::edit

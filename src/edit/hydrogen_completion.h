@@ -56,10 +56,9 @@ std::vector<HydrogenPlace> hydrogens_by_valence(const core::Globals& g, int64_t 
 enum class HydrogenRules { structure, valence };
 
 /// The hydrogens for atoms 1..n_model (only selected ones when selected_only), partners
-/// searched among 1..n_all, as Z-matrix lines numbered from n_all + 1. In a molecule of one or
-/// two atoms the references missing from the nearest list are the centre's hydrogens already
-/// placed (the row's shape kept); `positions` then holds every new hydrogen's place, for the
-/// caller to keep, since no frame of three atoms ties the rebuilt coordinates to the old ones.
+/// searched among 1..n_all, as Z-matrix lines numbered from n_all + 1, and each new hydrogen's
+/// Cartesian place (Angstrom). In a molecule of one or two atoms the references missing from
+/// the nearest list are the centre's hydrogens already placed (the row's shape kept).
 struct HydrogenBlock {
   std::string lines;
   int64_t count = 0;
@@ -88,6 +87,9 @@ inline constexpr std::string_view kAddedHydrogenValence = "1(s1)";
 /// capacity, or a read-back that fails, is refused with the molecule as it was. Takes no undo.
 CompletionResult complete_hydrogens(core::Globals& g, int64_t n_model, bool selected_only,
                                     HydrogenRules rules, const core::ZmatOptions& zmat);
+
+/// Clears the window's hidden flags of atoms first..natoms (atoms just added).
+void show_added_atoms(const core::Globals& g, core::MainWindowState& w, int64_t first);
 
 /// rectifyatoms: hydrogens from the geometry for every atom (index 0) or the selected ones
 /// (any other index); takes the one-level undo snapshot first.

@@ -59,8 +59,7 @@ CompletionResult rectify_atoms_by_valence(core::Globals& g, core::MainWindowStat
   std::string note;
   // A Z-matrix deck keeps its hydrogens: the removal would only say it is not allowed.
   if (work.Qxyz) note = derectify_atoms(work, text, creation_mode).message;
-  CompletionResult out =
-      complete_hydrogens(work, work.natoms, false, HydrogenRules::valence, zmat);
+  CompletionResult out = complete_hydrogens(work, work.natoms, false, HydrogenRules::valence, zmat);
   if (!out.ok) return out;
   if (work.Qxyz) {
     work.Qshow_valence = true;
@@ -71,6 +70,7 @@ CompletionResult rectify_atoms_by_valence(core::Globals& g, core::MainWindowStat
   if (!note.empty()) out.message = out.message.empty() ? note : note + "\n\n" + out.message;
   w.load_undo(g);
   g = std::move(work);
+  show_added_atoms(g, w, g.natoms - out.added + 1);
   return out;
 }
 

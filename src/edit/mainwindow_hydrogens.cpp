@@ -59,8 +59,7 @@ void MainWindowHydrogens::take_completion(bool ok, const std::string& deck_text,
 void MainWindowHydrogens::rectifyatoms(int64_t index) {
   MainWindow& w = self();
   w.update_text();
-  const edit::CompletionResult r =
-      edit::rectifyatoms(globals(), w.state(), index, zmat_options(w));
+  const edit::CompletionResult r = edit::rectifyatoms(globals(), w.state(), index, zmat_options(w));
   take_completion(r.ok, r.deck_text, r.message);
 }
 
@@ -164,8 +163,8 @@ bool MainWindowHydrogens::auto_set_forced_bonds_Action() {
 
 bool MainWindowHydrogens::remove_bond_n1_n2_Action() {
   MainWindow& w = self();
-  const std::string refusal = edit::remove_bond_n1_n2(globals(), w.state(), w.n1_input().Text(),
-                                                      w.n2_input().Text());
+  const std::string refusal =
+      edit::remove_bond_n1_n2(globals(), w.state(), w.n1_input().Text(), w.n2_input().Text());
   if (!refusal.empty()) {
     ui::MsgBox(refusal);
     return false;
