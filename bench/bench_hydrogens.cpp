@@ -39,7 +39,9 @@ bool load_heavy_atoms(test::Molecule& m) {
   return true;
 }
 
-void BM_Rectifyatoms3mht(benchmark::State& state) {
+// Times `step` on a fresh copy of the heavy atoms each round.
+template <typename Step>
+void run_on_heavy_atoms(benchmark::State& state, Step step) {
   test::Molecule m;
   if (!load_heavy_atoms(m)) {
     state.SkipWithError("shared fixtures absent: pdb/protein/3mht_sah.pdb");
@@ -50,25 +52,22 @@ void BM_Rectifyatoms3mht(benchmark::State& state) {
     state.PauseTiming();
     m.g = start;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(edit::rectifyatoms(m.g, m.w, 0, {}));
+    step(m);
   }
+}
+
+void BM_Rectifyatoms3mht(benchmark::State& state) {
+  run_on_heavy_atoms(state, [](test::Molecule& m) {
+    benchmark::DoNotOptimize(edit::rectifyatoms(m.g, m.w, 0, {}));
+  });
 }
 BENCHMARK(BM_Rectifyatoms3mht)->Unit(benchmark::kMillisecond);
 
 void BM_XyzToInternal3mht(benchmark::State& state) {
-  test::Molecule m;
-  if (!load_heavy_atoms(m)) {
-    state.SkipWithError("shared fixtures absent: pdb/protein/3mht_sah.pdb");
-    return;
-  }
-  const core::Globals start = m.g;
-  for (auto _ : state) {
-    state.PauseTiming();
-    m.g = start;
-    state.ResumeTiming();
+  run_on_heavy_atoms(state, [](test::Molecule& m) {
     m.g.XYZ_To_Internal(1, {});
     benchmark::DoNotOptimize(m.g.natoms);
-  }
+  });
 }
 BENCHMARK(BM_XyzToInternal3mht)->Unit(benchmark::kMillisecond);
 
