@@ -83,9 +83,9 @@ class PartnerGrid {
 
  private:
   static std::vector<core::GridPoint> points(const core::Globals& g, int64_t n_all) {
-    std::vector<core::GridPoint> p;
-    p.reserve(static_cast<size_t>(std::max<int64_t>(n_all, 0)));
-    for (int64_t j = 1; j <= n_all; ++j) p.push_back({j, g.x[j], g.y[j], g.z[j], 0});
+    std::vector<core::GridPoint> p = core::atom_points(g);
+    if (static_cast<int64_t>(p.size()) > n_all)
+      p.resize(static_cast<size_t>(std::max<int64_t>(n_all, 0)));
     return p;
   }
   const core::Globals& m_g;
