@@ -22,6 +22,7 @@
 #include "edit/mainwindow_create.h"
 #include "edit/mainwindow_cleanup.h"
 #include "edit/mainwindow_hydrogens.h"
+#include "edit/mainwindow_conformation.h"
 #include "fields/mainwindow_contours.h"
 #include "fields/mainwindow_fields.h"
 #include "interact/mainwindow_canvas.h"
@@ -95,7 +96,9 @@ class MainWindow : public ui::Window,
                    // Structure cleanup: renumbering, standard geometry, forced-bond clearing.
                    public MainWindowCleanup,
                    // Hydrogens, valence codes and the forced-bond commands.
-                   public MainWindowHydrogens {
+                   public MainWindowHydrogens,
+                   // Conformation tools: the dihedral tool, the strongest-pairs table.
+                   public MainWindowConformation {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -50,8 +50,9 @@ std::string SymLevel_Open(int64_t slider_value) { return base::str(slider_value 
 
 std::optional<SliderOutcome::Restore> end_dihedral_tool(core::MainWindowState& w) {
   w.Qset_dihedral = false;
-  if (w.iscan <= 0) return std::nullopt;
   w.iscan = 0;
+  if (!w.Qslider_borrowed) return std::nullopt;
+  w.Qslider_borrowed = false;
   return SliderOutcome::Restore{w.statictext3_save, w.sym_slider_max_save, w.sym_level_save,
                                 w.sym_slider_value_save};
 }

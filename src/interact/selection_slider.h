@@ -43,8 +43,8 @@ struct SliderOutcome : SelectionOutcome {
   std::optional<Restore> restore;
 };
 
-/// Ends the dihedral tool: Qset_dihedral false; when iscan was set it becomes 0 and the saved
-/// slider state is returned for the window to put back.
+/// Ends the dihedral tool: Qset_dihedral false and iscan 0; while the tool holds the slider
+/// (Qslider_borrowed) the saved slider state is returned for the window to put back.
 std::optional<SliderOutcome::Restore> end_dihedral_tool(core::MainWindowState& w);
 
 /// SymLevel_MouseDown while the tool holds the slider: with 2 or 4 atoms selected the dihedral

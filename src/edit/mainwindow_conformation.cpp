@@ -1,0 +1,74 @@
+#include "edit/mainwindow_conformation.h"
+
+#include <string>
+
+#include "app/globals_access.h"
+#include "app/mainwindow.h"
+#include "edit/dihedral_tool.h"
+#include "edit/pair_energies.h"
+#include "interact/selection_slider.h"
+#include "ui/services.h"
+
+namespace vextal::app {
+
+MainWindow& MainWindowConformation::self() { return static_cast<MainWindow&>(*this); }
+
+namespace {
+
+void give_slider_back(MainWindow& w) {
+  core::MainWindowState& s = w.state();
+  const auto restore = interact::end_dihedral_tool(s);
+  if (!restore) return;
+  s.Qbelay = true;
+  w.StaticText3().setText(restore->label);
+  w.sym_slider().setMaximum(restore->maximum);
+  w.SymLevel().setText(restore->box_text);
+  w.sym_slider().setValue(restore->value);
+  s.Qbelay = false;
+}
+
+}  // namespace
+
+void MainWindowConformation::set_dihedral() {
+  MainWindow& w = self();
+  core::MainWindowState& s = w.state();
+  edit::SliderState slider;
+  slider.maximum = w.sym_slider().Maximum();
+  slider.value = w.sym_slider().Value();
+  slider.box_text = w.SymLevel().Text();
+  slider.label = w.StaticText3().Text();
+  const edit::SetDihedralResult r =
+      edit::set_dihedral(globals(), s, slider, w.internals_by_123ref().Checked(), s.Qcreation_mode);
+  if (r.entered) {
+    s.Qbelay = true;
+    w.StaticText3().setText("dihedral angle:");
+    w.sym_slider().setMinimum(-360);
+    w.sym_slider().setMaximum(360);
+    w.sym_slider().setPageStep(1);
+    w.sym_slider().setValue(r.slider_value);
+    w.SymLevel().setText(r.box_text);
+    s.Qbelay = false;
+  }
+  for (const std::string& m : r.messages) ui::MsgBox(m);
+  if (r.clear_first_three_option) w.internals_by_123ref().setChecked(false);
+  if (r.entered && !r.ready) {
+    // A refusal lets the slider go: its own settings come back.
+    give_slider_back(w);
+    if (r.locked) w.StaticText3().setText("dihedral locked at");
+  }
+}
+
+void MainWindowConformation::genatreps() {
+  MainWindow& w = self();
+  edit::AtrepsSettings a;
+  a.limit_to_n1_n2 = w.show_repulsions_attractions(6).Checked();
+  a.exclude_electrostatics = w.show_repulsions_attractions(7).Checked();
+  a.hydrogen_bonds_only = w.show_repulsions_attractions(10).Checked();
+  a.optmethyls = w.state().Qoptmethyls;
+  a.creation_mode = w.state().Qcreation_mode;
+  a.n1_text = w.n1_input().Text();
+  a.n2_text = w.n2_input().Text();
+  edit::genatreps(globals(), w.state(), a);
+}
+
+}  // namespace vextal::app
