@@ -199,6 +199,8 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"identify_funny_atoms", &MainWindow::identify_funny_atoms_Action, nullptr},
       {"auto_set_forced_bonds", &MainWindow::auto_set_forced_bonds_Action, nullptr},
       {"remove_bond_n1_n2", &MainWindow::remove_bond_n1_n2_Action, nullptr},
+      // conformation tools
+      {"minimize_selected_dihedral", nullptr, &MainWindow::minimize_selected_dihedral_Action},
   };
   return rows;
 }

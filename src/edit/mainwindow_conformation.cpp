@@ -4,7 +4,9 @@
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
+#include "base/contact.h"
 #include "edit/dihedral_tool.h"
+#include "edit/methyl_rotors.h"
 #include "edit/pair_energies.h"
 #include "interact/selection_slider.h"
 #include "ui/services.h"
@@ -17,7 +19,7 @@ namespace {
 
 void give_slider_back(MainWindow& w) {
   core::MainWindowState& s = w.state();
-  const auto restore = interact::end_dihedral_tool(s);
+  const auto restore = interact::end_dihedral_tool(globals(), s);
   if (!restore) return;
   s.Qbelay = true;
   w.StaticText3().setText(restore->label);
@@ -69,6 +71,54 @@ void MainWindowConformation::genatreps() {
   a.n1_text = w.n1_input().Text();
   a.n2_text = w.n2_input().Text();
   edit::genatreps(globals(), w.state(), a);
+}
+
+void MainWindowConformation::minimize_methyl_groups() {
+  MainWindow& w = self();
+  core::MainWindowState& s = w.state();
+  edit::MethylRunHooks hooks;
+  hooks.slider = {w.sym_slider().Maximum(), w.sym_slider().Value(), w.SymLevel().Text(),
+                  w.StaticText3().Text()};
+  hooks.creation_mode = s.Qcreation_mode;
+  hooks.after_pass = [&](const std::string& status) {
+    s.gtext[1] = status;
+    if (w.show_repulsions_attractions(1).Checked() || w.show_repulsions_attractions(2).Checked() ||
+        w.show_repulsions_attractions(10).Checked())
+      genatreps();
+    w.drawmolfancy();
+    w.UpdateNow();
+  };
+  hooks.rewrite_deck = [&] {
+    w.write_cartesian_deck();
+    w.cleanup_input_file(0);
+  };
+  const edit::MethylRunResult r = edit::minimize_methyl_groups(globals(), s, hooks);
+  for (const std::string& m : r.messages) ui::MsgBox(m);
+  s.gtext[1] = r.report;
+  w.write_cartesian_deck();
+  w.cleanup_input_file(0);
+}
+
+bool MainWindowConformation::minimize_selected_dihedral_Action(int64_t index) {
+  MainWindow& w = self();
+  if (index != 2) {
+    ui::MsgBox("Minimizing the selected dihedral is not available in this build.  Ask " +
+               std::string(base::kSupportContact) + " (" + std::string(base::kSupportChannel) +
+               ") if you need it.");
+    return false;
+  }
+  // The run changes the molecule: the deck as it was goes on the undo store.
+  w.save_restore_undo_state(0);
+  w.Show_Contours().setChecked(false);
+  core::Globals& g = globals();
+  if (!w.state().Qcreation_mode) {
+    w.show_repulsions_attractions(1).setChecked(true);
+    g.natreps = 10;
+    genatreps();
+  }
+  g.assign_vanderwalls();
+  minimize_methyl_groups();
+  return false;
 }
 
 }  // namespace vextal::app

@@ -2,6 +2,8 @@
 // The main window's conformation tools: the dihedral tool that lends the multipurpose slider to
 // one dihedral, and the strongest-pairs table of the repulsion displays.
 
+#include <cstdint>
+
 namespace vextal::app {
 
 class MainWindow;
@@ -13,6 +15,12 @@ class MainWindowConformation {
   void set_dihedral();
   /// Globals::genatreps with this window's check marks, fields and modes.
   void genatreps();
+  /// Turns every methyl group to its lowest van der Waals energy, redrawing after each pass.
+  void minimize_methyl_groups();
+
+  /// Create > Minimize selected dihedral: index 2 minimises every methyl group's rotation.
+  /// Answers false.
+  bool minimize_selected_dihedral_Action(int64_t index);
 
  private:
   MainWindow& self();
