@@ -269,6 +269,8 @@ SetDihedralResult set_dihedral(core::Globals& g, core::MainWindowState& w,
   block_dihedral_references(g, side, t, side.rotor, creation_mode);
   w.load_undo(g);
   out.ready = true;
+  out.atoms = t;
+  out.moving = side.moving;
   return out;
 }
 

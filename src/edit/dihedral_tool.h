@@ -70,8 +70,10 @@ struct SetDihedralResult {
   int64_t slider_value = 0;           ///< the dihedral A-B-C-D in whole degrees
   std::string box_text;               ///< the same with the mask "-##0"
   bool clear_first_three_option = false;
-  bool locked = false;  ///< the ring refusal: the label reads "dihedral locked at"
-  bool ready = false;   ///< the Z-matrix is set up: the slider turns the side
+  bool locked = false;       ///< the ring refusal: the label reads "dihedral locked at"
+  bool ready = false;        ///< the Z-matrix is set up: the slider turns the side
+  DihedralAtoms atoms;       ///< the dihedral as set up (D the final one)
+  std::vector<char> moving;  ///< the side that turns (atoms 1..natoms)
 };
 
 /// The window's slider as it stands (saved when the tool first borrows it).

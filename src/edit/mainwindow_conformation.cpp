@@ -4,10 +4,12 @@
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
-#include "base/contact.h"
+#include "base/convert.h"
+#include "edit/dihedral_scan.h"
 #include "edit/dihedral_tool.h"
 #include "edit/methyl_rotors.h"
 #include "edit/pair_energies.h"
+#include "interact/selection_flags.h"
 #include "interact/selection_slider.h"
 #include "ui/services.h"
 
@@ -101,23 +103,50 @@ void MainWindowConformation::minimize_methyl_groups() {
 
 bool MainWindowConformation::minimize_selected_dihedral_Action(int64_t index) {
   MainWindow& w = self();
-  if (index != 2) {
-    ui::MsgBox("Minimizing the selected dihedral is not available in this build.  Ask " +
-               std::string(base::kSupportContact) + " (" + std::string(base::kSupportChannel) +
-               ") if you need it.");
-    return false;
-  }
-  // The run changes the molecule: the deck as it was goes on the undo store.
-  w.save_restore_undo_state(0);
-  w.Show_Contours().setChecked(false);
+  core::MainWindowState& s = w.state();
   core::Globals& g = globals();
-  if (!w.state().Qcreation_mode) {
+  const int64_t count = interact::count_selected(g);
+  // The run changes the molecule: the deck as it was goes on the undo store first.
+  if (index == 2 || count == 2 || (count == 4 && s.iscan > 0)) w.save_restore_undo_state(0);
+  w.Show_Contours().setChecked(false);
+  if (!s.Qcreation_mode) {
     w.show_repulsions_attractions(1).setChecked(true);
     g.natreps = 10;
     genatreps();
   }
   g.assign_vanderwalls();
-  minimize_methyl_groups();
+  if (index == 2) {
+    minimize_methyl_groups();
+    return true;
+  }
+  edit::DihedralScanHooks hooks;
+  hooks.slider = {w.sym_slider().Maximum(), w.sym_slider().Value(), w.SymLevel().Text(),
+                  w.StaticText3().Text()};
+  hooks.first_three_option = w.internals_by_123ref().Checked();
+  hooks.creation_mode = s.Qcreation_mode;
+  hooks.set_slider = [&](int64_t v) {
+    s.Qbelay = true;
+    w.sym_slider().setMinimum(-360);
+    w.sym_slider().setMaximum(360);
+    w.sym_slider().setValue(v);
+    w.SymLevel().setText(base::format(static_cast<double>(v), "-###0"));
+    s.Qbelay = false;
+  };
+  hooks.after_step = [&](const std::string& status1, const std::string& status4,
+                         const std::string& box) {
+    s.gtext[1] = status1;
+    s.gtext[4] = status4;
+    w.SymLevel().setText(box);
+    w.drawmol_creation();
+    w.UpdateNow();
+  };
+  const edit::DihedralScanResult r = edit::minimize_selected_dihedral(g, s, index, hooks);
+  for (const std::string& m : r.messages) ui::MsgBox(m);
+  if (r.clear_first_three_option) w.internals_by_123ref().setChecked(false);
+  if (r.scanned) {
+    w.write_cartesian_deck();
+    w.drawmol_creation();
+  }
   return false;
 }
 

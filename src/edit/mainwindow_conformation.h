@@ -18,8 +18,9 @@ class MainWindowConformation {
   /// Turns every methyl group to its lowest van der Waals energy, redrawing after each pass.
   void minimize_methyl_groups();
 
-  /// Create > Minimize selected dihedral: index 2 minimises every methyl group's rotation.
-  /// Answers false.
+  /// Create > Minimize selected dihedral: 0 scans the set-up dihedral 90 degrees either way,
+  /// 1 all round, then in tenths about the best; 2 minimises every methyl group's rotation
+  /// (answers true; the scans answer false).
   bool minimize_selected_dihedral_Action(int64_t index);
 
  private:
