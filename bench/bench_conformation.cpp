@@ -18,16 +18,17 @@ namespace {
 
 using namespace vextal;
 
-void load_8000(test::Molecule& m) {
+// `copies` of the 2000-atom fragment with their force-field data.
+void load_protein(test::Molecule& m, int copies) {
   m.g.natoms = 0;
-  for (const bench::PdbAtom& a : bench::protein_atoms(4)) m.add({a.symbol, a.x, a.y, a.z});
+  for (const bench::PdbAtom& a : bench::protein_atoms(copies)) m.add({a.symbol, a.x, a.y, a.z});
   m.g.assign_vanderwalls();
   m.w.rij2test = 8;
 }
 
 void BM_Genatreps8000(benchmark::State& state) {
   test::Molecule m;
-  load_8000(m);
+  load_protein(m, 4);
   for (auto _ : state) {
     edit::genatreps(m.g, m.w, {});
     benchmark::DoNotOptimize(m.g.atreps(2, 0));
@@ -37,7 +38,7 @@ BENCHMARK(BM_Genatreps8000)->Unit(benchmark::kMillisecond);
 
 void BM_EveryPairDistance8000(benchmark::State& state) {
   test::Molecule m;
-  load_8000(m);
+  load_protein(m, 4);
   for (auto _ : state) {
     double s = 0;
     for (int64_t i = 1; i < m.g.natoms; ++i)
@@ -46,13 +47,6 @@ void BM_EveryPairDistance8000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EveryPairDistance8000)->Unit(benchmark::kMillisecond);
-
-void load_2000(test::Molecule& m) {
-  m.g.natoms = 0;
-  for (const bench::PdbAtom& a : bench::protein_atoms(1)) m.add({a.symbol, a.x, a.y, a.z});
-  m.g.assign_vanderwalls();
-  m.w.rij2test = 8;
-}
 
 // The first bond from the end of the fragment whose turning side holds a few atoms.
 bool select_side_chain_bond(test::Molecule& m) {
@@ -73,7 +67,7 @@ bool select_side_chain_bond(test::Molecule& m) {
 
 void BM_SelectedDihedralScan2000(benchmark::State& state) {
   test::Molecule m;
-  load_2000(m);
+  load_protein(m, 1);
   if (!select_side_chain_bond(m)) {
     state.SkipWithError("no side-chain bond found");
     return;
@@ -90,7 +84,7 @@ BENCHMARK(BM_SelectedDihedralScan2000)->Unit(benchmark::kMillisecond);
 
 void BM_PairEnergySum2000(benchmark::State& state) {
   test::Molecule m;
-  load_2000(m);
+  load_protein(m, 1);
   for (auto _ : state) benchmark::DoNotOptimize(edit::pair_energy_sum(m.g));
 }
 BENCHMARK(BM_PairEnergySum2000)->Unit(benchmark::kMillisecond);

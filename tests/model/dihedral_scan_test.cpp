@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "conformation_fixture.h"
 #include "core/deck_cartesian_read.h"
 #include "support/molecule.h"
 #include "support/test_data.h"
@@ -16,22 +17,17 @@ namespace {
 
 using test::Molecule;
 
-void select(Molecule& m, std::initializer_list<int64_t> atoms) {
-  for (int64_t i = 1; i <= m.g.natoms; ++i) m.g.selected[i] = false;
-  for (int64_t i : atoms) m.g.selected[i] = true;
-}
-
 TEST(DihedralScan, RefusesWithoutADihedral) {
   Molecule m;
   for (int i = 0; i < 6; ++i) m.add({"C", 1.5 * i, 0, 0});
   m.g.assign_vanderwalls();
-  select(m, {1, 2, 3, 4, 5, 6});
+  test::select_only(m, {1, 2, 3, 4, 5, 6});
   DihedralScanResult r = minimize_selected_dihedral(m.g, m.w, 0, {});
   ASSERT_EQ(r.messages.size(), 3u);
   EXPECT_EQ(r.messages[0], "j=5, did you select more than 4 atoms");
   EXPECT_EQ(r.messages[1], "j=6, did you select more than 4 atoms");
   EXPECT_EQ(r.messages[2], kSelectDihedralFirst);
-  select(m, {1, 2, 3, 4});  // four atoms before any set-up
+  test::select_only(m, {1, 2, 3, 4});  // four atoms before any set-up
   r = minimize_selected_dihedral(m.g, m.w, 0, {});
   ASSERT_EQ(r.messages.size(), 1u);
   EXPECT_FALSE(r.scanned);
@@ -47,7 +43,7 @@ TEST(DihedralScan, EclipsedEthaneEndsStaggered) {
     m.add({"H", 1.54 - x, h * std::cos(k * 2 * M_PI / 3), h * std::sin(k * 2 * M_PI / 3)});
   m.g.assign_vanderwalls();
   m.w.rij2test = 8;
-  select(m, {3, 1, 2, 6});
+  test::select_only(m, {3, 1, 2, 6});
   ASSERT_TRUE(set_dihedral(m.g, m.w, {}, false, false).ready);
   const DihedralScanResult r = minimize_selected_dihedral(m.g, m.w, 1, {});
   ASSERT_TRUE(r.scanned);
@@ -63,7 +59,7 @@ TEST(DihedralScan, ResonanceKeepsTheVinylGroupPlanar) {
   m.g.assign_vanderwalls();
   m.w.rij2test = 8;
   ASSERT_NEAR(m.g.rij(4, 9), 1.4976, 1e-4);
-  select(m, {4, 9});
+  test::select_only(m, {4, 9});
   const DihedralScanResult r = minimize_selected_dihedral(m.g, m.w, 0, {});
   ASSERT_TRUE(r.scanned);
   EXPECT_NEAR(r.resonance, (1.5 - m.g.rij(4, 9)) * 3000, 1e-9);

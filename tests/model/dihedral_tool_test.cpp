@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "conformation_fixture.h"
 #include "core/geometry_internal.h"
 #include "support/molecule.h"
 #include "support/test_data.h"
@@ -18,28 +19,6 @@ namespace vextal::edit {
 namespace {
 
 using test::Molecule;
-
-void select(Molecule& m, std::initializer_list<int64_t> atoms) {
-  for (int64_t i = 1; i <= m.g.natoms; ++i) m.g.selected[i] = false;
-  for (int64_t i : atoms) m.g.selected[i] = true;
-}
-
-Molecule read_xyz(const std::string& file) {
-  std::istringstream in(test::read_data(file));
-  int n = 0;
-  std::string line;
-  in >> n;
-  std::getline(in, line);
-  std::getline(in, line);
-  Molecule m;
-  for (int i = 0; i < n; ++i) {
-    test::Atom a;
-    in >> a.symbol >> a.x >> a.y >> a.z;
-    m.add(a);
-  }
-  m.w.rij2test = 8;
-  return m;
-}
 
 TEST(DihedralSetUp, TwoAtomChoice) {
   struct Case {
@@ -71,7 +50,7 @@ TEST(DihedralSetUp, TwoAtomChoice) {
   for (const Case& c : cases) {
     Molecule m;
     for (const test::Atom& a : c.atoms) m.add(a);
-    select(m, {2, 3});
+    test::select_only(m, {2, 3});
     const DihedralChoice r = choose_dihedral_atoms(m.g);
     EXPECT_TRUE(r.count_message.empty());
     if (c.a == 0) {
@@ -94,14 +73,14 @@ TEST(DihedralSetUp, FourAtomChoiceAndCount) {
   m.g.x[2] = 1.5, m.g.y[2] = 0, m.g.z[2] = 0;
   m.g.x[9] = 2.0, m.g.y[9] = 1.4, m.g.z[9] = 0;
   m.g.x[1] = 3.5, m.g.y[1] = 1.4, m.g.z[1] = 0.3;
-  select(m, {1, 2, 5, 9});
+  test::select_only(m, {1, 2, 5, 9});
   const DihedralChoice r = choose_dihedral_atoms(m.g);
   ASSERT_TRUE(r.atoms.has_value());
   EXPECT_EQ(r.atoms->a, 1);
   EXPECT_EQ(r.atoms->b, 9);
   EXPECT_EQ(r.atoms->c, 2);
   EXPECT_EQ(r.atoms->d, 5);
-  select(m, {1, 2, 5});
+  test::select_only(m, {1, 2, 5});
   EXPECT_EQ(choose_dihedral_atoms(m.g).count_message,
             "error- set_dihedral is called with 3 atoms selected");
 }
@@ -186,7 +165,7 @@ TEST(DihedralSetUp, ChainReferencesAndStoredDihedrals) {
     const double r = phi * M_PI / 180;
     m.add({"C", 2.5, 1.2 * std::cos(r), 1.2 * std::sin(r)});
     m.w.rij2test = 8;
-    select(m, {1, 2, 3, 4});
+    test::select_only(m, {1, 2, 3, 4});
     const SetDihedralResult out = set_dihedral(m.g, m.w, {}, false, false);
     ASSERT_TRUE(out.ready);
     EXPECT_EQ(m.g.n3[4], 3);
@@ -201,9 +180,9 @@ TEST(DihedralSetUp, ChainReferencesAndStoredDihedrals) {
 // Turning a methyl group of a real molecule moves its hydrogens only, keeps every bond, and
 // leaves the rest where it was.
 TEST(DihedralSetUp, TurningKeepsBondsAndTheFixedSide) {
-  Molecule m = read_xyz("gaussian/ob_test3d.xyz");
+  Molecule m = test::read_xyz_molecule("gaussian/ob_test3d.xyz");
   const Molecule before = m;
-  select(m, {7, 18});
+  test::select_only(m, {7, 18});
   const SliderState slider{100, 7, "7", "significant digits:"};
   const SetDihedralResult out = set_dihedral(m.g, m.w, slider, false, false);
   ASSERT_TRUE(out.ready) << (out.messages.empty() ? "" : out.messages[0]);
@@ -229,11 +208,11 @@ TEST(DihedralSetUp, TurningKeepsBondsAndTheFixedSide) {
     }
   }
   // A second run keeps the slider settings saved by the first.
-  select(m, {7, 18});
+  test::select_only(m, {7, 18});
   set_dihedral(m.g, m.w, {360, 60, "60", "dihedral angle:"}, false, false);
   EXPECT_EQ(m.w.statictext3_save, "significant digits:");
   // Ring bonds are refused: C1-C2.
-  select(m, {1, 2});
+  test::select_only(m, {1, 2});
   const SetDihedralResult ring = set_dihedral(m.g, m.w, slider, true, false);
   EXPECT_TRUE(ring.locked);
   EXPECT_FALSE(m.w.Qset_dihedral);

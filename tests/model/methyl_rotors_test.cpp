@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "conformation_fixture.h"
 #include "core/geometry_internal.h"
 #include "support/molecule.h"
 #include "support/test_data.h"
@@ -17,24 +18,6 @@ namespace vextal::edit {
 namespace {
 
 using test::Molecule;
-
-Molecule read_xyz(const std::string& file) {
-  std::istringstream in(test::read_data(file));
-  int n = 0;
-  std::string line;
-  in >> n;
-  std::getline(in, line);
-  std::getline(in, line);
-  Molecule m;
-  for (int i = 0; i < n; ++i) {
-    test::Atom a;
-    in >> a.symbol >> a.x >> a.y >> a.z;
-    m.add(a);
-  }
-  m.w.rij2test = 8;
-  m.g.assign_vanderwalls();
-  return m;
-}
 
 TEST(MethylRotors, GroupsAndTheirPartners) {
   Molecule ethane{{"C", 0, 0, 0},
@@ -75,7 +58,7 @@ TEST(MethylRotors, WithoutMethylsThirteenShrinkingSteps) {
 }
 
 TEST(MethylRotors, TurnedGroupsComeBack) {
-  Molecule m = read_xyz("gaussian/ob_test3d.xyz");
+  Molecule m = test::read_xyz_molecule("gaussian/ob_test3d.xyz");
   const Molecule file = m;
   // Turn both methyl groups on C7 by 60 degrees with the dihedral tool.
   for (int64_t carbon : {18, 19}) {

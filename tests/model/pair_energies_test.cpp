@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "conformation_fixture.h"
 #include "support/molecule.h"
 #include "support/test_data.h"
 
@@ -90,24 +91,6 @@ TEST(PairEnergies, NonBondedTest) {
   EXPECT_FALSE(Qnotcommon(m.g, m.w, 3, 2));
 }
 
-Molecule read_xyz(const std::string& file) {
-  std::istringstream in(test::read_data(file));
-  int n = 0;
-  std::string line;
-  in >> n;
-  std::getline(in, line);
-  std::getline(in, line);
-  Molecule m;
-  for (int i = 0; i < n; ++i) {
-    test::Atom a;
-    in >> a.symbol >> a.x >> a.y >> a.z;
-    m.add(a);
-  }
-  m.g.assign_vanderwalls();
-  m.w.rij2test = 8;
-  return m;
-}
-
 // The table as the plain definition gives it: every pair measured, tested and ranked.
 std::vector<std::tuple<int64_t, int64_t, int64_t>> by_definition(const core::Globals& g,
                                                                  const core::MainWindowState& w,
@@ -136,7 +119,7 @@ std::vector<std::tuple<int64_t, int64_t, int64_t>> by_definition(const core::Glo
 }
 
 TEST(PairEnergies, TableKeepsTheStrongestOfEachKind) {
-  Molecule m = read_xyz("gaussian/ob_test3d.xyz");
+  Molecule m = test::read_xyz_molecule("gaussian/ob_test3d.xyz");
   m.g.natreps = 8;
   genatreps(m.g, m.w, {});
   ASSERT_EQ(m.g.natreps, 10);
