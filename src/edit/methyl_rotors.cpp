@@ -157,4 +157,96 @@ MethylRunResult minimize_methyl_groups(core::Globals& g, core::MainWindowState& 
   return out;
 }
 
+std::string minimize_methyl_groups_old(core::Globals& g, core::MainWindowState& w,
+                                       const MethylScanHooks& hooks, std::string* status) {
+  base::Platform& p = base::platform();
+  w.Qoptmethyls = true;
+  std::string report = "Analysis of methyl group minimization";
+  const auto tell = [&] {
+    if (hooks.report) hooks.report(report);
+  };
+  tell();
+  const double start = inverse_distance_sum(g);
+  double change = 0;
+  bool stop = false;
+  const auto four = [&] {
+    std::string t;
+    for (int64_t a : {6, 9, 12, 15})
+      t += (t.empty() ? "" : ", ") + base::str(a <= g.t4321.ubound() ? g.t4321[a] : 0.0);
+    return t;
+  };
+  for (int64_t pass = 1; pass <= 3 && !stop; ++pass) {
+    report += "\n\nStart of iteraction " + std::to_string(pass);
+    for (int64_t c = 1; c <= g.natoms && !stop; ++c) {
+      if (!base::equals_nocase(g.atom[c], "C")) continue;
+      const int64_t partner = methyl_partner(g, c);
+      if (partner == 0) continue;
+      g.selected[c] = g.selected[partner] = true;
+      w.nselected = 2;
+      (void)set_dihedral(g, w, hooks.slider, false, hooks.creation_mode);
+      if (!w.Qset_dihedral || !w.Qmethylgroup_rotation) continue;
+      const int64_t d = w.iscan;
+      const double start_angle = g.t4321[d];
+      report += "\nStart low resolution scan for C" + std::to_string(c) + " at angle " +
+                base::str(start_angle) + ", iscan=" + std::to_string(d);
+      report += "\nThe four dihedrals are: " + four();
+      double lowest = 10000000.0, best = start_angle, e = 0;
+      const int64_t span = pass < 3 ? 40 : 20, by = pass < 3 ? 2 : 1;
+      auto trial = [&](double angle, const char* mask, double shown_energy) {
+        g.t4321[d] = angle;
+        (void)core::internal_to_xyz(g);
+        if (p.mouse_down()) return false;
+        e = inverse_distance_sum(g);
+        if (e < lowest) best = angle;
+        lowest = std::min(lowest, e);
+        if (hooks.after_trial)
+          hooks.after_trial(
+              "Erep = " + base::str(std::isnan(shown_energy) ? e : shown_energy) + " at " +
+                  base::format(angle, mask) + " (optd = " + base::format(best, mask) +
+                  ", dE = " + base::str(change) + ")",
+              "Lowest energy = " + base::str(lowest) + " at angle = " + base::format(best, mask),
+              base::format(angle, mask));
+        return true;
+      };
+      for (int64_t off = -span; off <= span && !stop; off += by)
+        stop = !trial(start_angle + static_cast<double>(off), "-###0", NAN);
+      g.t4321[d] = best;
+      report += "\nThe updated dihedrals are: " + four();
+      (void)core::internal_to_xyz(g);
+      e = inverse_distance_sum(g);
+      report += "\nC" + std::to_string(c) + ", Erep=" + base::format(e, "####0.0000000") +
+                ", angle=" + base::format(best, "-###0.0");
+      tell();
+      change = e - start;
+      if (pass == 3) {
+        const double coarse = best;
+        report += "\n start high resolution scan for C" + std::to_string(c) + " at angle " +
+                  base::str(coarse);
+        double previous = e;
+        bool halted = false;
+        for (int64_t m = -16; m <= 16 && !halted; ++m) {
+          halted = !trial(coarse + static_cast<double>(m) / 10, "-###0.0", previous);
+          previous = e;
+        }
+        stop = stop || halted;
+        g.t4321[d] = best;
+        (void)core::internal_to_xyz(g);
+        e = inverse_distance_sum(g);
+        report += "\nC" + std::to_string(c) + ", Erep=" + base::format(e, "####0.0000000") +
+                  ", angle=" + base::format(best, "-###0.0");
+        tell();
+        change = e - start;
+      }
+    }
+  }
+  clear_selection(g);
+  const double e = inverse_distance_sum(g);
+  if (status)
+    *status = "Erep = " + base::str(e) + " , total energy change = " + base::str(e - start);
+  w.Qoptmethyls = false;
+  g.Qlock_first_three = false;
+  tell();
+  return report;
+}
+
 }  // namespace vextal::edit

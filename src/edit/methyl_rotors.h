@@ -48,4 +48,22 @@ struct MethylRunResult {
 MethylRunResult minimize_methyl_groups(core::Globals& g, core::MainWindowState& w,
                                        const MethylRunHooks& hooks);
 
+struct MethylScanHooks {
+  /// After each trial angle: the two status lines and the read-out box text.
+  std::function<void(const std::string& status1, const std::string& status4,
+                     const std::string& box)>
+      after_trial;
+  /// The report so far, for the text area.
+  std::function<void(const std::string& report)> report;
+  SliderState slider;
+  bool creation_mode = false;
+};
+
+/// minimize_methyl_groups_old: three passes over the methyl groups, each group scanned for the
+/// lowest inverse-distance sum (passes 1 and 2: +-40 degrees in 2s; pass 3: +-20 in 1s, then
+/// +-1.6 in tenths), stopped while the mouse button is down. Returns the report; `status`
+/// receives the final line.
+std::string minimize_methyl_groups_old(core::Globals& g, core::MainWindowState& w,
+                                       const MethylScanHooks& hooks, std::string* status = nullptr);
+
 }  // namespace vextal::edit

@@ -84,5 +84,27 @@ TEST(MethylRotors, TurnedGroupsComeBack) {
   }
 }
 
+// The first form: three passes of scans for the lowest inverse-distance sum.
+TEST(MethylRotors, FirstFormScansEveryGroupThreeTimes) {
+  Molecule m = test::read_xyz_molecule("gaussian/ob_test3d.xyz");
+  const double before = inverse_distance_sum(m.g);
+  int64_t trials = 0;
+  MethylScanHooks hooks;
+  hooks.after_trial = [&](const std::string&, const std::string&, const std::string&) { ++trials; };
+  std::string status;
+  const std::string report = minimize_methyl_groups_old(m.g, m.w, hooks, &status);
+  EXPECT_EQ(report.rfind("Analysis of methyl group minimization\n\nStart of iteraction 1", 0), 0u);
+  size_t scans = 0;
+  for (size_t at = report.find("Start low resolution scan for C"); at != std::string::npos;
+       at = report.find("Start low resolution scan for C", at + 1))
+    ++scans;
+  EXPECT_EQ(scans, 6u);
+  EXPECT_NE(report.find(" start high resolution scan for C18"), std::string::npos);
+  EXPECT_EQ(trials, 2 * (41 + 41 + 41 + 33));
+  EXPECT_LE(inverse_distance_sum(m.g), before + 1e-9);
+  EXPECT_EQ(status.rfind("Erep = ", 0), 0u);
+  EXPECT_FALSE(m.w.Qoptmethyls || m.g.Qlock_first_three);
+}
+
 }  // namespace
 }  // namespace vextal::edit
