@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <string>
+#include <utility>
 
 #include "base/exceptions.h"
 
@@ -39,6 +40,21 @@ void BitMatrix::check(int64_t r, int64_t c) const {
     throw base::OutOfBounds("index (" + std::to_string(r) + ", " + std::to_string(c) +
                             ") outside (0.." + std::to_string(ubound(1)) + ", 0.." +
                             std::to_string(ubound(2)) + ")");
+}
+
+void BitMatrix::swap_indices(int64_t i, int64_t j) {
+  if (i < 0 || j < 0 || i == j) return;
+  if (i > ubound(1) || j > ubound(1) || i > ubound(2) || j > ubound(2)) return;
+  std::swap(m_rows[static_cast<size_t>(i)], m_rows[static_cast<size_t>(j)]);
+  const auto a = static_cast<size_t>(i), b = static_cast<size_t>(j);
+  const uint64_t bit_a = uint64_t{1} << (a % 64), bit_b = uint64_t{1} << (b % 64);
+  for (auto& row : m_rows) {
+    if (row.empty()) continue;
+    const bool fa = row[a / 64] & bit_a, fb = row[b / 64] & bit_b;
+    if (fa == fb) continue;
+    row[a / 64] ^= bit_a;
+    row[b / 64] ^= bit_b;
+  }
 }
 
 bool BitMatrix::get(int64_t r, int64_t c) const {

@@ -21,21 +21,6 @@ void swap_in(base::Array<T>& a, int64_t i, int64_t j) {
   a[j] = t;
 }
 
-void swap_bits(core::BitMatrix& m, int64_t r1, int64_t c1, int64_t r2, int64_t c2) {
-  const bool a = m.get(r1, c1), b = m.get(r2, c2);
-  // Writing only differing flags keeps empty rows empty.
-  if (a == b) return;
-  m.set(r1, c1, b);
-  m.set(r2, c2, a);
-}
-
-// Rows i and j, then columns i and j: the pair flags follow their atoms.
-void swap_pairs(core::BitMatrix& m, int64_t i, int64_t j) {
-  if (i > m.ubound(1) || j > m.ubound(1) || i > m.ubound(2) || j > m.ubound(2)) return;
-  for (int64_t k = 0; k <= m.ubound(2); ++k) swap_bits(m, i, k, j, k);
-  for (int64_t k = 0; k <= m.ubound(1); ++k) swap_bits(m, k, i, k, j);
-}
-
 void swap_modes(core::Array3<int64_t>& a, int64_t i, int64_t j) {
   if (i > a.ubound(2) || j > a.ubound(2)) return;
   for (int64_t mode = 0; mode <= a.ubound(1); ++mode)
@@ -94,10 +79,10 @@ void swap_atom_records(core::Globals& g, core::MainWindowState& w, int64_t i, in
   swap_in(w.yvib, i, j);
   swap_in(w.zvib, i, j);
   swap_modes(w.normal_coords, i, j);
-  swap_pairs(w.forced_singles, i, j);
-  swap_pairs(w.forced_doubles, i, j);
-  swap_pairs(w.forced_nobond, i, j);
-  swap_pairs(w.forced_H_bond, i, j);
+  w.forced_singles.swap_indices(i, j);
+  w.forced_doubles.swap_indices(i, j);
+  w.forced_nobond.swap_indices(i, j);
+  w.forced_H_bond.swap_indices(i, j);
 }
 
 RenumberOutcome renumberselected(core::Globals& g, core::MainWindowState& w,
