@@ -84,6 +84,27 @@ void BitMatrix::clear_values() {
   for (auto& row : m_rows) std::vector<uint64_t>().swap(row);
 }
 
+void BitMatrix::renumber(const std::vector<int64_t>& new_number, int64_t upto) {
+  auto map = [&](size_t k) -> int64_t {
+    const auto i = static_cast<int64_t>(k);
+    if (i == 0 || i > upto) return i;
+    return static_cast<size_t>(i) < new_number.size() ? new_number[k] : 0;
+  };
+  std::vector<std::pair<int64_t, int64_t>> flags;
+  for (size_t r = 0; r < m_rows.size(); ++r)
+    for (size_t w = 0; w < m_rows[r].size(); ++w)
+      for (uint64_t bits = m_rows[r][w]; bits != 0; bits &= bits - 1) {
+        const size_t c = w * 64 + static_cast<size_t>(std::countr_zero(bits));
+        const int64_t nr = map(r), nc = map(c);
+        if (r != 0 && nr == 0) continue;
+        if (c != 0 && nc == 0) continue;
+        flags.emplace_back(nr, nc);
+      }
+  clear_values();
+  for (const auto& [r, c] : flags)
+    if (r <= ubound(1) && c <= ubound(2)) set(r, c, true);
+}
+
 int64_t BitMatrix::count() const {
   int64_t n = 0;
   for (const auto& row : m_rows)

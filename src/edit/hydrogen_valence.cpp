@@ -48,6 +48,7 @@ DerectifyResult derectify_atoms(core::Globals& g, std::string_view text, bool cr
   const core::DeckToolResult r = core::remove_selected(g, text, creation_mode, kNativeEol);
   out.text = r.text;
   out.message = r.message;
+  out.order = r.order;
   g.Qint = false;
   return out;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/geometry_zmatrix.h"
 #include "edit/hydrogen_completion.h"
@@ -30,9 +31,10 @@ bool valence_code_valid(std::string_view code);
 int64_t first_invalid_valence(const core::Globals& g);
 
 struct DerectifyResult {
-  bool refused = false;  ///< not a Cartesian deck: nothing changed
-  std::string text;      ///< the deck without the hydrogens' lines
-  std::string message;   ///< the refusal, or what the line tool said
+  bool refused = false;        ///< not a Cartesian deck: nothing changed
+  std::string text;            ///< the deck without the hydrogens' lines
+  std::string message;         ///< the refusal, or what the line tool said
+  std::vector<int64_t> order;  ///< the old numbers of the atoms kept, in order
 };
 
 /// derectify_atoms on the deck `text` (read first): every "H" (any case; not "D", "He") is

@@ -12,6 +12,7 @@
 #include "edit/forced_bonds.h"
 #include "edit/hydrogen_completion.h"
 #include "edit/hydrogen_valence.h"
+#include "interact/selection_renumber.h"
 #include "ui/services.h"
 
 namespace vextal::app {
@@ -67,8 +68,10 @@ void MainWindowHydrogens::derectify_atoms() {
   MainWindow& w = self();
   core::Globals& g = globals();
   w.state().load_undo(g);
+  const int64_t old_natoms = g.natoms;
   const edit::DerectifyResult r =
       edit::derectify_atoms(g, w.TextField().Text(), w.state().Qcreation_mode);
+  if (!r.order.empty()) interact::carry_window_marks(w.state(), r.order, old_natoms);
   w.TextField().setText(r.text);
   if (!r.message.empty()) ui::MsgBox(r.message);
   w.cleanup_input_file(0);
