@@ -23,6 +23,7 @@
 #include "edit/mainwindow_cleanup.h"
 #include "edit/mainwindow_hydrogens.h"
 #include "edit/mainwindow_conformation.h"
+#include "edit/mainwindow_clipboard.h"
 #include "fields/mainwindow_contours.h"
 #include "fields/mainwindow_fields.h"
 #include "interact/mainwindow_canvas.h"
@@ -98,7 +99,9 @@ class MainWindow : public ui::Window,
                    // Hydrogens, valence codes and the forced-bond commands.
                    public MainWindowHydrogens,
                    // Conformation tools: the dihedral tool, the strongest-pairs table.
-                   public MainWindowConformation {
+                   public MainWindowConformation,
+                   // Cut, Copy and Paste of atoms or deck text.
+                   public MainWindowClipboard {
  public:
   MainWindow();
   ~MainWindow() override;

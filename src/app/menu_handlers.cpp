@@ -201,6 +201,11 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"remove_bond_n1_n2", &MainWindow::remove_bond_n1_n2_Action, nullptr},
       // conformation tools
       {"minimize_selected_dihedral", nullptr, &MainWindow::minimize_selected_dihedral_Action},
+      // the atom clipboard
+      {"EditCopy", &MainWindow::EditCopy_Action, nullptr},
+      {"EditCut", &MainWindow::EditCut_Action, nullptr},
+      {"EditPaste", &MainWindow::EditPaste_Action, nullptr},
+      {"copy_paste_selected", nullptr, &MainWindow::copy_paste_selected_Action},
   };
   return rows;
 }
