@@ -29,6 +29,20 @@ inline Molecule read_xyz_molecule(const std::string& file) {
   return m;
 }
 
+/// Staggered ethane: C1, C2, hydrogens 3-5 on C1 and 6-8 on C2.
+inline Molecule ethane() {
+  Molecule m{{"C", 0, 0, 0},
+             {"C", 1.54, 0, 0},
+             {"H", -0.36, 1.03, 0},
+             {"H", -0.36, -0.51, 0.89},
+             {"H", -0.36, -0.51, -0.89},
+             {"H", 1.90, -1.03, 0},
+             {"H", 1.90, 0.51, 0.89},
+             {"H", 1.90, 0.51, -0.89}};
+  m.w.rij2test = 8;
+  return m;
+}
+
 inline void select_only(Molecule& m, std::initializer_list<int64_t> atoms) {
   for (int64_t i = 1; i <= m.g.natoms; ++i) m.g.selected[i] = false;
   for (int64_t i : atoms) m.g.selected[i] = true;

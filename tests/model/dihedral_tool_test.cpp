@@ -115,14 +115,7 @@ TEST(DihedralSetUp, FillRunsToClosureAndFindsTheRotor) {
   for (int64_t i = 1; i <= 12; ++i) EXPECT_EQ(s.moving[i] != 0, i >= 3) << i;
 
   // Ethane 3-1-2-8: D becomes 6, the others 8 and 7.
-  Molecule ethane{{"C", 0, 0, 0},
-                  {"C", 1.54, 0, 0},
-                  {"H", -0.36, 1.03, 0},
-                  {"H", -0.36, -0.51, 0.89},
-                  {"H", -0.36, -0.51, -0.89},
-                  {"H", 1.90, -1.03, 0},
-                  {"H", 1.90, 0.51, 0.89},
-                  {"H", 1.90, 0.51, -0.89}};
+  Molecule ethane = test::ethane();
   DihedralAtoms e{3, 1, 2, 8};
   s = find_moving_side(ethane.g, ethane.w, e);
   ASSERT_TRUE(s.message.empty()) << s.message;

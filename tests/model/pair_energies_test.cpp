@@ -64,15 +64,7 @@ TEST(PairEnergies, MethylGroupAgainstTheRest) {
 
 TEST(PairEnergies, NonBondedTest) {
   // Ethane: C1, C2, H3-H5 on C1, H6-H8 on C2.
-  Molecule m{{"C", 0, 0, 0},
-             {"C", 1.54, 0, 0},
-             {"H", -0.36, 1.03, 0},
-             {"H", -0.36, -0.51, 0.89},
-             {"H", -0.36, -0.51, -0.89},
-             {"H", 1.90, -1.03, 0},
-             {"H", 1.90, 0.51, 0.89},
-             {"H", 1.90, 0.51, -0.89}};
-  m.w.rij2test = 8;
+  Molecule m = test::ethane();
   const auto nb = bonded_neighbours(m.g, m.w);
   struct Case {
     int64_t i, j;
