@@ -21,6 +21,9 @@
 #include "core/main_window_state.h"
 #include "edit/mainwindow_create.h"
 #include "edit/mainwindow_cleanup.h"
+#include "edit/mainwindow_clipboard.h"
+#include "edit/mainwindow_conformation.h"
+#include "edit/mainwindow_hydrogens.h"
 #include "edit/mainwindow_polyene.h"
 #include "fields/mainwindow_charge_fields.h"
 #include "fields/mainwindow_contours.h"
@@ -123,7 +126,13 @@ class MainWindow : public ui::Window,
                    public MainWindowRepulsions,
                    // Vibrational modes: the display, arrow settings, arrows, displaced geometry.
                    public MainWindowModes,
-                   public MainWindowProteinModes {
+                   public MainWindowProteinModes,
+                   // Hydrogens, valence codes and the forced-bond commands.
+                   public MainWindowHydrogens,
+                   // Conformation tools: the dihedral tool, the strongest-pairs table.
+                   public MainWindowConformation,
+                   // Cut, Copy and Paste of atoms or deck text.
+                   public MainWindowClipboard {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -12,6 +12,7 @@
 #include "core/deck_sync.h"
 #include "core/deck_zmatrix_write.h"
 #include "core/globals.h"
+#include "interact/selection_renumber.h"
 
 namespace vextal::app {
 
@@ -105,8 +106,10 @@ bool cartesian_or_refuse() {
 void run_line_tool(MainWindow& w, const LineTool& tool, bool clear_after) {
   core::Globals& g = globals();
   const std::string before = w.TextField().Text();
+  const int64_t old_natoms = g.natoms;
   const core::DeckToolResult r = tool(g, before);
   if (!r.refused) w.save_restore_undo_state(0);
+  if (!r.refused) interact::carry_window_marks(w.state(), r.order, old_natoms);
   w.TextField().setText(r.text);
   if (!r.message.empty()) base::msgbox(r.message);
   if (!r.refused) {
@@ -193,7 +196,9 @@ bool MainWindowDeckSync::add_remove_dummy_atoms_Action(int64_t index) {
     return false;
   }
   w.load_undo();
+  const int64_t old_natoms = g.natoms;
   const core::DeckToolResult r = core::remove_dummies(g, w.TextField().Text());
+  if (!r.refused) interact::carry_window_marks(w.state(), r.order, old_natoms);
   w.TextField().setText(r.text);
   if (!r.message.empty()) base::msgbox(r.message);
   if (core::Collect_Cartesian(g, r.text).ok) w.deck_record().wrote(w.TextField().Text());

@@ -248,6 +248,23 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"show_protein_modes", &MainWindow::show_protein_modes_Action, nullptr},
       {"display_protein_mode_analysis", &MainWindow::display_protein_mode_analysis_Action,
        nullptr},
+      // hydrogens and valences, forced bonds by pair
+      {"add_hydrogens", nullptr, &MainWindow::add_hydrogens_Action},
+      {"rectify", &MainWindow::rectify_Action, nullptr},
+      {"derectify", &MainWindow::derectify_Action, nullptr},
+      {"rectify_using_valencies", &MainWindow::rectify_using_valencies_Action, nullptr},
+      {"assign_valence", &MainWindow::assign_valence_Action, nullptr},
+      {"show_valence", &MainWindow::show_valence_Action, nullptr},
+      {"identify_funny_atoms", &MainWindow::identify_funny_atoms_Action, nullptr},
+      {"auto_set_forced_bonds", &MainWindow::auto_set_forced_bonds_Action, nullptr},
+      {"remove_bond_n1_n2", &MainWindow::remove_bond_n1_n2_Action, nullptr},
+      // conformation tools
+      {"minimize_selected_dihedral", nullptr, &MainWindow::minimize_selected_dihedral_Action},
+      // the atom clipboard
+      {"EditCopy", &MainWindow::EditCopy_Action, nullptr},
+      {"EditCut", &MainWindow::EditCut_Action, nullptr},
+      {"EditPaste", &MainWindow::EditPaste_Action, nullptr},
+      {"copy_paste_selected", nullptr, &MainWindow::copy_paste_selected_Action},
   };
   return rows;
 }

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <string>
+#include <utility>
 
 #include "base/exceptions.h"
 
@@ -41,6 +42,21 @@ void BitMatrix::check(int64_t r, int64_t c) const {
                             std::to_string(ubound(2)) + ")");
 }
 
+void BitMatrix::swap_indices(int64_t i, int64_t j) {
+  if (i < 0 || j < 0 || i == j) return;
+  if (i > ubound(1) || j > ubound(1) || i > ubound(2) || j > ubound(2)) return;
+  std::swap(m_rows[static_cast<size_t>(i)], m_rows[static_cast<size_t>(j)]);
+  const auto a = static_cast<size_t>(i), b = static_cast<size_t>(j);
+  const uint64_t bit_a = uint64_t{1} << (a % 64), bit_b = uint64_t{1} << (b % 64);
+  for (auto& row : m_rows) {
+    if (row.empty()) continue;
+    const bool fa = row[a / 64] & bit_a, fb = row[b / 64] & bit_b;
+    if (fa == fb) continue;
+    row[a / 64] ^= bit_a;
+    row[b / 64] ^= bit_b;
+  }
+}
+
 bool BitMatrix::get(int64_t r, int64_t c) const {
   check(r, c);
   const auto& row = m_rows[static_cast<size_t>(r)];
@@ -66,6 +82,27 @@ void BitMatrix::set(int64_t r, int64_t c, bool value) {
 
 void BitMatrix::clear_values() {
   for (auto& row : m_rows) std::vector<uint64_t>().swap(row);
+}
+
+void BitMatrix::renumber(const std::vector<int64_t>& new_number, int64_t upto) {
+  auto map = [&](size_t k) -> int64_t {
+    const auto i = static_cast<int64_t>(k);
+    if (i == 0 || i > upto) return i;
+    return static_cast<size_t>(i) < new_number.size() ? new_number[k] : 0;
+  };
+  std::vector<std::pair<int64_t, int64_t>> flags;
+  for (size_t r = 0; r < m_rows.size(); ++r)
+    for (size_t w = 0; w < m_rows[r].size(); ++w)
+      for (uint64_t bits = m_rows[r][w]; bits != 0; bits &= bits - 1) {
+        const size_t c = w * 64 + static_cast<size_t>(std::countr_zero(bits));
+        const int64_t nr = map(r), nc = map(c);
+        if (r != 0 && nr == 0) continue;
+        if (c != 0 && nc == 0) continue;
+        flags.emplace_back(nr, nc);
+      }
+  clear_values();
+  for (const auto& [r, c] : flags)
+    if (r <= ubound(1) && c <= ubound(2)) set(r, c, true);
 }
 
 int64_t BitMatrix::count() const {

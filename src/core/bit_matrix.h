@@ -27,6 +27,15 @@ class BitMatrix {
   void set(int64_t r, int64_t c, bool value);
   bool operator()(int64_t r, int64_t c) const { return get(r, c); }
 
+  /// Exchanges rows i and j and columns i and j, so every pair flag follows its two indices
+  /// (a renumbering of two atoms). Costs the rows that hold a flag, not the table's width.
+  /// Does nothing when i or j lies outside either bound.
+  void swap_indices(int64_t i, int64_t j);
+
+  /// Renumbers indices 1..upto: index k becomes new_number[k] (0: removed, its flags go);
+  /// indices above upto keep their numbers. new_number has upto + 1 entries.
+  void renumber(const std::vector<int64_t>& new_number, int64_t upto);
+
   /// Every flag false again, keeping the bounds (and giving the rows' memory back).
   void clear_values();
   /// Number of flags that are set.

@@ -23,7 +23,7 @@ constexpr const char* kNoneMarked =
 constexpr const char* kAllSelected = "all atoms were selected, so none were removed";
 
 DeckToolResult unchanged(std::string_view text, std::string message) {
-  return {std::string(text), true, std::move(message)};
+  return {std::string(text), true, std::move(message), {}};
 }
 
 // Reads the deck into the molecule. On a refusal fills `out` and returns false; a deck
@@ -109,7 +109,11 @@ void clear_selection(Globals& g, int64_t upto) {
   for (int64_t i = 1; i <= upto; ++i) g.selected[i] = false;
 }
 
-DeckToolResult written(const Globals& g) { return {cartesian_deck_text(g), false, {}}; }
+DeckToolResult written(const Globals& g, std::vector<int64_t> order) {
+  DeckToolResult out{cartesian_deck_text(g), false, {}, {}};
+  out.order = std::move(order);
+  return out;
+}
 
 }  // namespace
 
@@ -120,9 +124,10 @@ DeckToolResult SelToBot(Globals& g, std::string_view text, bool creation_mode) {
   const auto chosen = choose(
       g, [&](int64_t i) { return g.selected[i]; }, count);
   if (count == 0 && !creation_mode) return unchanged(text, kNoneSelected);
-  reorder_atoms(g, two_groups(chosen, false));
+  std::vector<int64_t> order = two_groups(chosen, false);
+  reorder_atoms(g, order);
   g.Qselected = true;
-  return written(g);
+  return written(g, std::move(order));
 }
 
 DeckToolResult SelToTop(Globals& g, std::string_view text) {
@@ -132,9 +137,10 @@ DeckToolResult SelToTop(Globals& g, std::string_view text) {
   const auto chosen = choose(
       g, [&](int64_t i) { return g.selected[i]; }, count);
   if (count == 0) return unchanged(text, kNoneSelected);
-  reorder_atoms(g, two_groups(chosen, true));
+  std::vector<int64_t> order = two_groups(chosen, true);
+  reorder_atoms(g, order);
   g.Qselected = true;
-  return written(g);
+  return written(g, std::move(order));
 }
 
 DeckToolResult HtoBot(Globals& g, std::string_view text, bool creation_mode) {
@@ -147,9 +153,10 @@ DeckToolResult HtoBot(Globals& g, std::string_view text, bool creation_mode) {
   const int64_t n = g.natoms;
   clear_selection(g, n);
   if (count == 0 && !creation_mode) return unchanged(text, kNoneSelected);
-  reorder_atoms(g, two_groups(chosen, false));
+  std::vector<int64_t> order = two_groups(chosen, false);
+  reorder_atoms(g, order);
   g.Qselected = false;
-  return written(g);
+  return written(g, std::move(order));
 }
 
 DeckToolResult opttobot(Globals& g, std::string_view text, bool creation_mode) {
@@ -159,9 +166,10 @@ DeckToolResult opttobot(Globals& g, std::string_view text, bool creation_mode) {
   const auto chosen = choose(
       g, [&](int64_t i) { return g.oppx[i] != 0 || g.oppy[i] != 0 || g.oppz[i] != 0; }, count);
   if (count == 0 && !creation_mode) return unchanged(text, kNoneMarked);
-  reorder_atoms(g, two_groups(chosen, false));
+  std::vector<int64_t> order = two_groups(chosen, false);
+  reorder_atoms(g, order);
   g.Qselected = false;
-  return written(g);
+  return written(g, std::move(order));
 }
 
 DeckToolResult remove_selected(Globals& g, std::string_view text, bool creation_mode,
@@ -175,10 +183,11 @@ DeckToolResult remove_selected(Globals& g, std::string_view text, bool creation_
       g, [&](int64_t i) { return g.selected[i]; }, count);
   if (count == 0 && !creation_mode) return unchanged(text, kNoneSelected);
   const int64_t n = g.natoms;
-  reorder_atoms(g, kept(chosen));
+  std::vector<int64_t> order = kept(chosen);
+  reorder_atoms(g, order);
   clear_selection(g, n);
   g.Qselected = false;
-  return written(g);
+  return written(g, std::move(order));
 }
 
 DeckToolResult remove_unselected(Globals& g, std::string_view text, bool creation_mode) {
@@ -189,10 +198,11 @@ DeckToolResult remove_unselected(Globals& g, std::string_view text, bool creatio
       g, [&](int64_t i) { return !g.selected[i]; }, count);
   if (count == 0 && !creation_mode) return unchanged(text, kAllSelected);
   const int64_t n = g.natoms;
-  reorder_atoms(g, kept(chosen));
+  std::vector<int64_t> order = kept(chosen);
+  reorder_atoms(g, order);
   clear_selection(g, n);
   g.Qselected = false;
-  return written(g);
+  return written(g, std::move(order));
 }
 
 DeckToolResult remove_dummies(Globals& g, std::string_view text) {
@@ -205,9 +215,10 @@ DeckToolResult remove_dummies(Globals& g, std::string_view text) {
       g, [&](int64_t i) { return same_symbol(g.atom[i], "x") || same_symbol(g.atom[i], "xx"); },
       count);
   if (count == 0) return unchanged(text, "");
-  reorder_atoms(g, kept(chosen));
+  std::vector<int64_t> order = kept(chosen);
+  reorder_atoms(g, order);
   g.Qselected = false;
-  return written(g);
+  return written(g, std::move(order));
 }
 
 }  // namespace vextal::core

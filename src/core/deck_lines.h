@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vextal::core {
 
@@ -22,6 +23,9 @@ struct DeckToolResult {
   bool refused = false;
   /// Message box text; empty for none.
   std::string message;
+  /// When the tool acted: the old numbers of atoms 1, 2, ... in their new order (atoms left
+  /// out were removed), so the window can carry its own per-atom marks along.
+  std::vector<int64_t> order;
 };
 
 /// SelToBot: the selected atoms go after the others, both in their old order; they stay

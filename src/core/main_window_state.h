@@ -207,6 +207,8 @@ struct MainWindowState : TextUndoStore, StructureSnapshot {
   Integer sym_slider_value_save = 0;
   std::string statictext3_save;
   bool Qmethylgroup_rotation = false;
+  /// The dihedral tool holds the slider, whose own settings wait in the *_save fields.
+  bool Qslider_borrowed = false;
 
   // Pi-system typing flags.
   bool Qcarboxylate = false, Qammonium = false, qimine = false, Qperchlorate = false;

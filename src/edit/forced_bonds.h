@@ -21,4 +21,15 @@ inline constexpr std::string_view kTooManySelected = "Error:  you selected more 
 /// other two. Returns the refusal message (nothing changed) or empty.
 std::string force_bond(const core::Globals& g, core::MainWindowState& w, ForcedBond kind);
 
+/// Auto assign forced bonds: every pair of atoms 1..natoms is unforced, then a pair closer than
+/// sqrt(rij2test) is forced double when bond_analysis gives above 1.25 and single when above
+/// 0.25. Pairs with an atom above natoms keep their marks.
+void auto_set_forced_bonds(const core::Globals& g, core::MainWindowState& w);
+
+/// Remove bond between atoms n1 and n2: the pair is forced to no bond (both orders), its single
+/// and double marks cleared. Returns the refusal for a field that names no atom (nothing
+/// changed); n1 = n2 does nothing.
+std::string remove_bond_n1_n2(const core::Globals& g, core::MainWindowState& w,
+                              std::string_view n1_text, std::string_view n2_text);
+
 }  // namespace vextal::edit

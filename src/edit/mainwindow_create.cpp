@@ -31,7 +31,7 @@ void write_valence(MainWindow& w, const edit::PaletteCell& cell) {
     if (!g.selected[j]) continue;
     const std::string label = edit::valence_label(cell.valence, g.atom[j]);
     g.atom_valence[j] = label;
-    if (cell.band == 11 || label != cell.valence) g.Qshow_valence = true;
+    if (cell.band == 11 || label != cell.valence) w.set_show_valence(true);
     g.selected[j] = false;
   }
   interact::update_Qselected(g);

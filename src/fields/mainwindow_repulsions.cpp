@@ -21,7 +21,12 @@ void MainWindowRepulsions::apply_pair_display(const fields::PairDisplayCommand& 
   MainWindow& w = self();
   w.apply_window_edits(c.edits);
   if (!c.message.empty()) ui::MsgBox(c.message);
-  if (c.recompute && pair_list_routine()) pair_list_routine()(w);
+  if (c.recompute) {
+    if (pair_list_routine())
+      pair_list_routine()(w);
+    else
+      w.genatreps();
+  }
   // After the list routine, which raises a display number below 10: the captions show the
   // number in effect.
   if (c.captions) w.apply_window_edits(fields::pair_display_captions(globals()));

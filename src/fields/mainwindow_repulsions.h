@@ -14,8 +14,9 @@ namespace vextal::app {
 
 class MainWindow;
 
-/// The pair list routine the display commands recompute with (fills Globals::atreps for the
-/// window's fields and marks); empty, the list is left as it is.
+/// A stand-in for the pair list routine the display commands recompute with; empty (as it
+/// starts), they run the window's own `genatreps`, which fills Globals::atreps for the window's
+/// fields and marks.
 std::function<void(MainWindow&)>& pair_list_routine();
 
 class MainWindowRepulsions {

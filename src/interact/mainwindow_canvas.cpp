@@ -46,6 +46,7 @@ interact::CanvasServices MainWindowCanvas::canvas_services() {
   s.move_many_atoms = [&w](int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
     w.move_many_atoms(x0, y0, x1, y1);
   };
+  s.set_dihedral = [&w] { w.set_dihedral(); };
   // Ribbons and the residue inset join with their subsystems.
   return s;
 }

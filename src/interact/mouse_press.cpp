@@ -96,7 +96,7 @@ void creation_pick_step(core::Globals& g, core::MainWindowState& w, int64_t p,
   if (dihedral)
     call(s.set_dihedral);
   else
-    out.slider_restore = end_dihedral_tool(w);
+    out.slider_restore = end_dihedral_tool(g, w);
 
   w.Qshowinternals = false;
   if (option == 25 || option == 26 || option == 28) call(s.drawmol_creation);

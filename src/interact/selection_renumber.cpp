@@ -1,6 +1,8 @@
 #include "interact/selection_renumber.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "base/convert.h"
 #include "core/globals.h"
@@ -21,25 +23,25 @@ void swap_in(base::Array<T>& a, int64_t i, int64_t j) {
   a[j] = t;
 }
 
-void swap_bits(core::BitMatrix& m, int64_t r1, int64_t c1, int64_t r2, int64_t c2) {
-  const bool a = m.get(r1, c1), b = m.get(r2, c2);
-  // Writing only differing flags keeps empty rows empty.
-  if (a == b) return;
-  m.set(r1, c1, b);
-  m.set(r2, c2, a);
-}
-
-// Rows i and j, then columns i and j: the pair flags follow their atoms.
-void swap_pairs(core::BitMatrix& m, int64_t i, int64_t j) {
-  if (i > m.ubound(1) || j > m.ubound(1) || i > m.ubound(2) || j > m.ubound(2)) return;
-  for (int64_t k = 0; k <= m.ubound(2); ++k) swap_bits(m, i, k, j, k);
-  for (int64_t k = 0; k <= m.ubound(1); ++k) swap_bits(m, k, i, k, j);
-}
-
 void swap_modes(core::Array3<int64_t>& a, int64_t i, int64_t j) {
   if (i > a.ubound(2) || j > a.ubound(2)) return;
   for (int64_t mode = 0; mode <= a.ubound(1); ++mode)
     for (int64_t c = 0; c <= a.ubound(3); ++c) std::swap(a(mode, i, c), a(mode, j, c));
+}
+
+// Slot k takes old slot order[k - 1]; slots past the new count up to the old one are reset.
+template <typename T>
+void carry(base::Array<T>& a, const std::vector<int64_t>& order, int64_t old_n) {
+  const int64_t top = std::min(old_n, a.ubound());
+  if (top < 1) return;
+  std::vector<T> old(static_cast<size_t>(top) + 1);
+  for (int64_t k = 1; k <= top; ++k) old[static_cast<size_t>(k)] = a[k];
+  int64_t k = 0;
+  for (int64_t from : order) {
+    if (++k > top) break;
+    a[k] = from >= 1 && from <= top ? old[static_cast<size_t>(from)] : T{};
+  }
+  for (++k; k <= top; ++k) a[k] = T{};
 }
 
 RenumberOutcome ended(std::string_view message, core::MainWindowState& w) {
@@ -94,10 +96,28 @@ void swap_atom_records(core::Globals& g, core::MainWindowState& w, int64_t i, in
   swap_in(w.yvib, i, j);
   swap_in(w.zvib, i, j);
   swap_modes(w.normal_coords, i, j);
-  swap_pairs(w.forced_singles, i, j);
-  swap_pairs(w.forced_doubles, i, j);
-  swap_pairs(w.forced_nobond, i, j);
-  swap_pairs(w.forced_H_bond, i, j);
+  w.forced_singles.swap_indices(i, j);
+  w.forced_doubles.swap_indices(i, j);
+  w.forced_nobond.swap_indices(i, j);
+  w.forced_H_bond.swap_indices(i, j);
+}
+
+void carry_window_marks(core::MainWindowState& w, const std::vector<int64_t>& order,
+                        int64_t old_natoms) {
+  carry(w.Qhide, order, old_natoms);
+  carry(w.local_selected, order, old_natoms);
+  carry(w.Qdipole_include, order, old_natoms);
+  carry(w.forced_numbers, order, old_natoms);
+  carry(w.xvib, order, old_natoms);
+  carry(w.yvib, order, old_natoms);
+  carry(w.zvib, order, old_natoms);
+  std::vector<int64_t> new_number(static_cast<size_t>(std::max<int64_t>(old_natoms, 0)) + 1, 0);
+  int64_t k = 0;
+  for (int64_t from : order)
+    if (++k, from >= 1 && from <= old_natoms) new_number[static_cast<size_t>(from)] = k;
+  for (core::BitMatrix* m :
+       {&w.forced_singles, &w.forced_doubles, &w.forced_nobond, &w.forced_H_bond})
+    m->renumber(new_number, old_natoms);
 }
 
 RenumberOutcome renumberselected(core::Globals& g, core::MainWindowState& w,

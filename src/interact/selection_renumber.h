@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "interact/selection_outcome.h"
 
@@ -35,6 +36,13 @@ struct RenumberOutcome : SelectionOutcome {
 /// forced-bond flags and vibration vectors. The internal coordinates are not carried: they hold
 /// atom numbers and are rebuilt from the Cartesian ones by any conversion.
 void swap_atom_records(core::Globals& g, core::MainWindowState& w, int64_t i, int64_t j);
+
+/// After a line tool reordered or removed atoms (order: the old numbers of the new atoms 1, 2,
+/// ...; old_natoms the count before), the window's per-atom marks follow their atoms: hidden,
+/// local-selection and dipole flags, forced numbers, vibration vectors and the forced pair
+/// tables. Marks of removed atoms go; slots past the new count are cleared.
+void carry_window_marks(core::MainWindowState& w, const std::vector<int64_t>& order,
+                        int64_t old_natoms);
 
 /// renumberselected. Refusals, in this order: n1 outside 1..natoms (kRenumberRangeMessage,
 /// renumber mode ends); a Z-matrix deck (kRenumberCartesianMessage, renumber mode ends); no atom

@@ -48,10 +48,13 @@ int64_t next_dihedral_mark(int64_t v) {
 
 std::string SymLevel_Open(int64_t slider_value) { return base::str(slider_value + 1); }
 
-std::optional<SliderOutcome::Restore> end_dihedral_tool(core::MainWindowState& w) {
+std::optional<SliderOutcome::Restore> end_dihedral_tool(core::Globals& g,
+                                                        core::MainWindowState& w) {
   w.Qset_dihedral = false;
-  if (w.iscan <= 0) return std::nullopt;
+  g.Qlock_first_three = false;
   w.iscan = 0;
+  if (!w.Qslider_borrowed) return std::nullopt;
+  w.Qslider_borrowed = false;
   return SliderOutcome::Restore{w.statictext3_save, w.sym_slider_max_save, w.sym_level_save,
                                 w.sym_slider_value_save};
 }
@@ -61,7 +64,7 @@ SliderOutcome SymLevel_MouseDown(core::Globals& g, core::MainWindowState& w, int
   if (!w.Qset_dihedral) return out;
   out.dihedral_role = true;
   if (!dihedral_selection(g)) {
-    out.restore = end_dihedral_tool(w);
+    out.restore = end_dihedral_tool(g, w);
     return out;
   }
   const int64_t next = next_dihedral_mark(slider_value);
@@ -79,7 +82,7 @@ SliderOutcome sym_slider_ValueChanged(core::Globals& g, core::MainWindowState& w
   if (w.Qbelay || gaussian_mode || !w.Qset_dihedral) return out;
   out.dihedral_role = true;
   if (!dihedral_selection(g)) {
-    out.restore = end_dihedral_tool(w);
+    out.restore = end_dihedral_tool(g, w);
     return out;
   }
   out.dihedral_range = true;

@@ -43,9 +43,11 @@ struct SliderOutcome : SelectionOutcome {
   std::optional<Restore> restore;
 };
 
-/// Ends the dihedral tool: Qset_dihedral false; when iscan was set it becomes 0 and the saved
-/// slider state is returned for the window to put back.
-std::optional<SliderOutcome::Restore> end_dihedral_tool(core::MainWindowState& w);
+/// Ends the dihedral tool: Qset_dihedral false, iscan 0 and the first three atoms no longer
+/// held in place (Qlock_first_three, which would move every later Z-matrix rebuild); while the
+/// tool holds the slider (Qslider_borrowed) the saved slider state is returned for the window
+/// to put back.
+std::optional<SliderOutcome::Restore> end_dihedral_tool(core::Globals& g, core::MainWindowState& w);
 
 /// SymLevel_MouseDown while the tool holds the slider: with 2 or 4 atoms selected the dihedral
 /// steps to next_dihedral_mark(slider_value) (box "0.0" for 0, else the mask "-###0"), atom

@@ -164,6 +164,9 @@ class TextArea : public TextControl {
 
   /// The selection to the system clipboard.
   void Copy();
+  /// The selection to the system clipboard and out of the text (raising TextChange when that
+  /// changes the text).
+  void Cut();
   /// The clipboard's text in place of the selection (raising TextChange when that changes the
   /// text).
   void Paste();

@@ -167,6 +167,15 @@ void TextArea::setReadOnly(bool v) { m_impl->edit->setReadOnly(v); }
 
 void TextArea::Copy() { m_impl->edit->copy(); }
 
+void TextArea::Cut() {
+  m_impl->changed_in_echo = false;
+  {
+    Echo echo(m_impl->echo);
+    m_impl->edit->cut();
+  }
+  editedByCode();
+}
+
 void TextArea::Paste() {
   m_impl->changed_in_echo = false;
   {

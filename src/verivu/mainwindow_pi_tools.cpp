@@ -14,17 +14,11 @@ namespace vextal::app {
 
 MainWindow& MainWindowPiTools::self() { return static_cast<MainWindow&>(*this); }
 
-void MainWindowPiTools::show_valence_column() {
-  core::Globals& g = globals();
-  g.Qshow_valence = true;
-  self().show_valence().setText(g.chksym + "Show valencies");
-}
-
 void MainWindowPiTools::select_piatoms(int64_t quiet) {
   const verivu::TypingOutcome out = verivu::select_piatoms(globals(), self().state());
   for (const std::string& m : out.messages) ui::MsgBox(m);
   if (!out.typed || quiet != 0) return;
-  show_valence_column();
+  self().set_show_valence(true);
   self().write_cartesian_deck();
 }
 
@@ -32,7 +26,7 @@ void MainWindowPiTools::assign_atom_valencies() {
   const verivu::TypingOutcome out = verivu::assign_atom_valencies(globals());
   for (const std::string& m : out.messages) ui::MsgBox(m);
   if (!out.typed) return;
-  show_valence_column();
+  self().set_show_valence(true);
   self().write_cartesian_deck();
 }
 

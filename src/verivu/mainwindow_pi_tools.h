@@ -27,7 +27,6 @@ class MainWindowPiTools {
 
  private:
   MainWindow& self();
-  void show_valence_column();
 };
 
 }  // namespace vextal::app

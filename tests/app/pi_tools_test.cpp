@@ -262,11 +262,13 @@ TEST_F(PiTools, FullModeShowsTheColumnQuietModeLeavesTheDeck) {
   EXPECT_TRUE(w->state().Qselectbymouse);
   EXPECT_TRUE(messages().empty());
 
-  // The assignment types the hydrogens too; run twice, the deck comes out the same.
-  w->assign_atom_valencies();
+  // Create > Assign atom valencies types the hydrogens too; run twice, the deck comes out the
+  // same.
+  w->assign_valence_Action();
   const std::string once = w->TextField().Text();
   EXPECT_NE(once.find("1(s1)"), std::string::npos);
-  w->assign_atom_valencies();
+  EXPECT_TRUE(messages().empty());
+  w->assign_valence_Action();
   EXPECT_EQ(w->TextField().Text(), once);
 }
 

@@ -132,5 +132,29 @@ TEST(BitMatrix, FlagsBoundsAndResizeKeepValues) {
   EXPECT_EQ(m.ubound(2), 8000);
 }
 
+// Exchanging two atoms' numbers carries every pair flag with them, in both orders, also for
+// the pair of the two themselves and across word boundaries of the rows.
+TEST(BitMatrix, SwapIndicesCarriesPairFlags) {
+  BitMatrix m(8000, 8000);
+  auto pair = [&](int64_t a, int64_t b) {
+    m.set(a, b, true);
+    m.set(b, a, true);
+  };
+  pair(3, 70);
+  pair(70, 7999);
+  pair(3, 5);
+  pair(12, 13);  // untouched by the exchange
+  m.swap_indices(3, 70);
+  EXPECT_TRUE(m(70, 3) && m(3, 70));  // the pair of the two stays
+  EXPECT_TRUE(m(3, 7999) && m(7999, 3));
+  EXPECT_FALSE(m(70, 7999) || m(7999, 70));
+  EXPECT_TRUE(m(70, 5) && m(5, 70));
+  EXPECT_FALSE(m(3, 5) || m(5, 3));
+  EXPECT_TRUE(m(12, 13) && m(13, 12));
+  EXPECT_EQ(m.count(), 8);
+  m.swap_indices(3, 8001);  // outside: nothing
+  EXPECT_EQ(m.count(), 8);
+}
+
 }  // namespace
 }  // namespace vextal::core

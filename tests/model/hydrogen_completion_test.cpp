@@ -212,5 +212,22 @@ TEST(HydrogenCompletion, CrambinAgreesWithOpenBabel) {
   EXPECT_GE(agree, 320);
 }
 
+// Ubiquitin with its waters, against Open Babel's hydrogens per heavy atom (committed counts).
+TEST(HydrogenCompletion, UbiquitinAgreesWithOpenBabelCounts) {
+  Model m(read_pdb(test::data_path("pdb/1ubi_ubiquitin.pdb")));
+  ASSERT_EQ(m.g.natoms, 683);
+  std::ifstream in(test::data_path("pdb/1ubi_obabel_h_counts.txt"));
+  std::vector<int> ob;
+  for (int c; in >> c;) ob.push_back(c);
+  ASSERT_EQ(ob.size(), 683u);
+  const CompletionResult r = rectifyatoms(m.g, m.w, 0, {});
+  ASSERT_TRUE(r.ok) << r.message;
+  std::vector<int> ours(684, 0);
+  for (int64_t i = 684; i <= m.g.natoms; ++i) ++ours[static_cast<size_t>(m.parent(i, 683))];
+  int agree = 0;
+  for (size_t k = 1; k <= 683; ++k) agree += ours[k] == ob[k - 1];
+  EXPECT_GE(agree, 649);  // 95 %
+}
+
 }  // namespace
 }  // namespace vextal::edit

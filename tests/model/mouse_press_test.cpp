@@ -229,6 +229,7 @@ TEST(CanvasPress, CreationOptionsSelectAndTheDihedralToolFollowsTheCount) {
   // Option 25: only the picked atom stays selected; the dihedral tool gives the slider back.
   c.w.icreation_option = 25;
   c.w.iscan = 7;
+  c.w.Qslider_borrowed = true;
   c.w.Qset_dihedral = true;
   c.w.statictext3_save = "significant digits:";
   c.w.sym_slider_max_save = 12;

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "core/deck_cartesian_write.h"
+#include "core/deck_lines.h"
 #include "model/selection_fixture.h"
+#include "support/molecule.h"
 
 namespace vextal::interact {
 namespace {
@@ -119,6 +122,50 @@ TEST(Renumber, Refusals) {
   }
   SelectionMolecule empty;
   EXPECT_EQ(renumberselected(empty.g, empty.w, "1").message, kRenumberRangeMessage);
+}
+
+// The line tools' reorder (Selected to Top) and removal (Remove Selected) on a five-atom deck:
+// the window's hidden flags, forced bonds and forced numbers stay with their atoms, and a
+// removed atom's marks go.
+TEST(CarryWindowMarks, ReorderAndRemovalKeepMarksWithTheirAtoms) {
+  test::Molecule m{
+      {"C", 0, 0, 0}, {"O", 1.2, 0, 0}, {"N", 2.4, 0, 0}, {"S", 3.6, 0, 0}, {"F", 4.8, 0, 0}};
+  m.g.firstline = "PM7";
+  m.g.secondline = "t";
+  m.g.rtrn = "\n";
+  m.g.Qxyz = true;
+  m.w.Qhide[2] = true;  // O
+  m.w.forced_doubles.set(1, 2, true);
+  m.w.forced_doubles.set(2, 1, true);
+  m.w.forced_nobond.set(4, 5, true);
+  m.w.forced_nobond.set(5, 4, true);
+  m.w.forced_numbers[5] = 1;  // F
+  m.g.selected[4] = m.g.selected[5] = true;
+  const std::string text = core::cartesian_deck_text(m.g);
+  const core::DeckToolResult top = core::SelToTop(m.g, text);
+  ASSERT_FALSE(top.refused);
+  EXPECT_EQ(top.order, (std::vector<int64_t>{4, 5, 1, 2, 3}));
+  carry_window_marks(m.w, top.order, 5);
+  // Now S1, F2, C3, O4, N5.
+  EXPECT_TRUE(m.w.Qhide[4]);
+  EXPECT_FALSE(m.w.Qhide[2]);
+  EXPECT_TRUE(m.w.forced_doubles(3, 4) && m.w.forced_doubles(4, 3));
+  EXPECT_TRUE(m.w.forced_nobond(1, 2) && m.w.forced_nobond(2, 1));
+  EXPECT_EQ(m.w.forced_doubles.count() + m.w.forced_nobond.count(), 4);
+  EXPECT_EQ(m.w.forced_numbers[2], 1);
+  EXPECT_EQ(m.w.forced_numbers[5], 0);
+
+  // Remove the carbon (atom 3): its bond to O goes, O's hidden flag moves to 3.
+  for (int64_t i = 1; i <= 5; ++i) m.g.selected[i] = i == 3;
+  const core::DeckToolResult cut =
+      core::remove_selected(m.g, core::cartesian_deck_text(m.g), false, "\n");
+  ASSERT_FALSE(cut.refused);
+  carry_window_marks(m.w, cut.order, 5);
+  EXPECT_EQ(m.g.natoms, 4);
+  EXPECT_TRUE(m.w.Qhide[3]);
+  EXPECT_FALSE(m.w.Qhide[4] || m.w.Qhide[5]);
+  EXPECT_EQ(m.w.forced_doubles.count(), 0);
+  EXPECT_TRUE(m.w.forced_nobond(1, 2));
 }
 
 }  // namespace

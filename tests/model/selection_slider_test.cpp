@@ -39,6 +39,7 @@ class DihedralTool : public ::testing::Test {
     m.select({1, 2, 3, 4});
     m.w.Qset_dihedral = true;
     m.w.iscan = 4;
+    m.w.Qslider_borrowed = true;
     m.w.statictext3_save = "significant digits:";
     m.w.sym_slider_max_save = 400;
     m.w.sym_level_save = "401";
@@ -87,11 +88,13 @@ TEST_F(DihedralTool, WrongSelectionEndsTheTool) {
   SelectionMolecule empty;
   empty.w.Qset_dihedral = true;
   empty.w.iscan = 4;
+  empty.w.Qslider_borrowed = true;
   EXPECT_TRUE(SymLevel_MouseDown(empty.g, empty.w, 0).restore.has_value());
 }
 
 TEST_F(DihedralTool, ScanAtomOutsideTheMoleculeIsNotWritten) {
   m.w.iscan = 9;
+  m.w.Qslider_borrowed = true;
   const SliderOutcome out = SymLevel_MouseDown(m.g, m.w, 0);
   EXPECT_EQ(out.message, "The dihedral tool's atom must be an atom number from 1 to 4.");
   EXPECT_FALSE(out.rewrite_deck || out.push_undo);

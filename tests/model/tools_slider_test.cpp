@@ -190,6 +190,7 @@ class DihedralToolTest : public testing::Test {
     m.load_zmatrix(test::kChainZmatrix);
     m.w.Qset_dihedral = true;
     m.w.iscan = 5;
+    m.w.Qslider_borrowed = true;
     m.w.statictext3_save = "significant digits:";
     m.w.sym_slider_max_save = 400;
     m.w.sym_level_save = "9";
