@@ -208,16 +208,20 @@ std::string minimize_methyl_groups_old(core::Globals& g, core::MainWindowState& 
               base::format(angle, mask));
         return true;
       };
+      // The group turned to its best angle, its energy reported.
+      auto settle = [&](bool list_dihedrals) {
+        g.t4321[d] = best;
+        if (list_dihedrals) report += "\nThe updated dihedrals are: " + four();
+        (void)core::internal_to_xyz(g);
+        e = inverse_distance_sum(g);
+        report += "\nC" + std::to_string(c) + ", Erep=" + base::format(e, "####0.0000000") +
+                  ", angle=" + base::format(best, "-###0.0");
+        tell();
+        change = e - start;
+      };
       for (int64_t off = -span; off <= span && !stop; off += by)
         stop = !trial(start_angle + static_cast<double>(off), "-###0", NAN);
-      g.t4321[d] = best;
-      report += "\nThe updated dihedrals are: " + four();
-      (void)core::internal_to_xyz(g);
-      e = inverse_distance_sum(g);
-      report += "\nC" + std::to_string(c) + ", Erep=" + base::format(e, "####0.0000000") +
-                ", angle=" + base::format(best, "-###0.0");
-      tell();
-      change = e - start;
+      settle(true);
       if (pass == 3) {
         const double coarse = best;
         report += "\n start high resolution scan for C" + std::to_string(c) + " at angle " +
@@ -229,13 +233,7 @@ std::string minimize_methyl_groups_old(core::Globals& g, core::MainWindowState& 
           previous = e;
         }
         stop = stop || halted;
-        g.t4321[d] = best;
-        (void)core::internal_to_xyz(g);
-        e = inverse_distance_sum(g);
-        report += "\nC" + std::to_string(c) + ", Erep=" + base::format(e, "####0.0000000") +
-                  ", angle=" + base::format(best, "-###0.0");
-        tell();
-        change = e - start;
+        settle(false);
       }
     }
   }
