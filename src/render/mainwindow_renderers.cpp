@@ -71,12 +71,14 @@ void MainWindowRenderers::drawmol_creation() {
     w.plot_contour(step, mode);
   };
   // The mode arrows. The building view keeps no depth ratio: the fog follows each atom's own.
-  const app::ModeArrowLook look = w.mode_arrow_look();
-  const Extents depth = measure_extents(g);
-  hooks.showmode = [&w, &g, look, depth](ui::Picture& frame, int64_t atom) {
-    w.state().zrat = depth_factor(g.z[atom], depth.zmin, depth.zmax, w.state().foglevel);
-    w.showmode(frame, atom, look);
-  };
+  if (w.state().Qshowvibrations) {
+    const app::ModeArrowLook look = w.mode_arrow_look();
+    const Extents depth = measure_extents(g);
+    hooks.showmode = [&w, &g, look, depth](ui::Picture& frame, int64_t atom) {
+      w.state().zrat = depth_factor(g.z[atom], depth.zmin, depth.zmax, w.state().foglevel);
+      w.showmode(frame, atom, look);
+    };
+  }
   const CreationResult result = render::drawmol_creation(g, w.state(), s, w.g0, hooks);
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
   if (result.stop_timer1) w.Timer1().setMode(0);

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "fields/set_scaling_factor.h"
 #include "jobs/gaussian_output.h"
 #include "gaussian_output_support.h"
+#include "model/cclib_support.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
 #include "ui/files.h"
@@ -244,17 +244,15 @@ TEST_F(ScalingThenRead, AcceptedFactorAndCutoff) {
   EXPECT_DOUBLE_EQ(globals().scale_factor, 0.95);
   EXPECT_EQ(modes_kept(), 21);
   EXPECT_EQ(w->state().normal_coords(1, 0, 1), 139938);
-  if (std::system("/usr/bin/python3 -c 'import cclib' >/dev/null 2>&1") != 0)
+  if (!vextal::test::have_cclib())
     GTEST_SKIP() << "python3-cclib is not installed: frequencies not compared with cclib";
-  const std::string cmd = "/usr/bin/python3 '" + vextal::test::data_path("gaussian/cclib_dump.py") +
-                          "' '" + vextal::test::data_path("gaussian/g09_dvb_ir.out") +
-                          "' 2>/dev/null";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+  std::istringstream dump(vextal::test::command_output(
+      "/usr/bin/python3 '" + vextal::test::data_path("gaussian/cclib_dump.py") + "' '" +
+      vextal::test::data_path("gaussian/g09_dvb_ir.out") + "' 2>/dev/null"));
   std::vector<double> freqs;
-  char buf[4096];
-  while (pipe && fgets(buf, sizeof buf, pipe.get())) {
+  for (std::string line; std::getline(dump, line);) {
     double f = 0, ir = 0;
-    if (std::sscanf(buf, "freq %lf %lf", &f, &ir) == 2) freqs.push_back(f);
+    if (std::sscanf(line.c_str(), "freq %lf %lf", &f, &ir) == 2) freqs.push_back(f);
   }
   ASSERT_EQ(freqs.size(), 54u);
   // Kept from cclib's 34th on.

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "model/cclib_support.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "fields/mode_arrows.h"
@@ -440,10 +440,7 @@ Cclib cclib(const std::string& name) {
   Cclib c;
   const std::string cmd = "/usr/bin/python3 '" + test::data_path("gaussian/cclib_dump.py") + "' '" +
                           test::data_path("gaussian/" + name) + "' 2>/dev/null";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-  std::string out;
-  char buf[65536];
-  while (pipe && fgets(buf, sizeof buf, pipe.get())) out += buf;
+  const std::string out = test::command_output(cmd);
   std::istringstream in(out);
   for (std::string key; in >> key;) {
     if (key == "freq") {
@@ -470,7 +467,7 @@ Cclib cclib(const std::string& name) {
 }
 
 TEST(ModeDisplay, RealOutputsAgainstCclib) {
-  if (std::system("/usr/bin/python3 -c 'import cclib' >/dev/null 2>&1") != 0)
+  if (!test::have_cclib())
     GTEST_SKIP() << "python3-cclib is not installed: modes not compared with cclib";
   struct Case {
     const char* file;

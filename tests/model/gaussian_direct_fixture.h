@@ -15,7 +15,7 @@
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "jobs/gaussian_direct.h"
-#include "cclib_support.h"
+#include "model/cclib_support.h"
 #include "support/test_data.h"
 
 namespace vextal::test {
