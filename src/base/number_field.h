@@ -1,0 +1,24 @@
+#pragma once
+// The one number rule of every reader of outside text: a field is a finite number or the record
+// is refused. A Fortran overflow field ("******"), "NaN", "Infinity" or 1e400 is never read as
+// 0 or as an infinity.
+
+#include <optional>
+#include <string_view>
+
+namespace vextal::base {
+
+/// A whole field as a finite number: blanks and tabs around it are ignored; inside, an optional
+/// sign, digits with at most one point (at least one digit), and an optional exponent written with
+/// E, e, D or d (Fortran's double-precision letter), its own optional sign and digits. Anything
+/// else in the field, an empty field, or a magnitude beyond the range of double gives nullopt.
+std::optional<double> finite_number(std::string_view field);
+
+/// The word readers give for a file that is not text (see `looks_binary`).
+inline constexpr std::string_view kNotTextFile = "not a text file";
+
+/// True for bytes that are no text file: a NUL byte anywhere, or a UTF-16 or UTF-32 byte-order
+/// mark at the start. (UTF-16 text without a mark holds NUL bytes for its ASCII characters.)
+bool looks_binary(std::string_view bytes);
+
+}  // namespace vextal::base
