@@ -34,6 +34,9 @@ void view_defaults(core::MainWindowState& w) {
   w.kmodethickness = 3;
   w.kthreshold = 3;
   w.min_mode_length = 16;
+  // The job of the molecule read next is its own: no charge or spin is carried over.
+  w.molecule_charge = 0;
+  w.molecule_multiplicity = 0;
 }
 
 void shared_defaults(core::Globals& g, std::string_view current_text,
@@ -48,6 +51,10 @@ void shared_defaults(core::Globals& g, std::string_view current_text,
   g.edge = 40;
   g.xyscale = 0.8;
   for (int64_t i = 1; i <= 3; ++i) g.n123xyz[i] = 0;
+  // The deck writer puts a non-zero charge into the keyword line: the previous molecule's must
+  // not reach the next one's deck.
+  g.charge = 0;
+  g.multiplicity = 1;
   g.rtrn = std::string(platform_eol);
   g.loadelements();
 }

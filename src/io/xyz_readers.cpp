@@ -31,6 +31,8 @@ bool all_digits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool is_count_line(std::string_view line) { return all_digits(base::Trim(line)); }
+
 int64_t atom_room(const core::Globals& g) {
   return std::min({g.maxatoms, g.atom.ubound(), g.x.ubound(), g.oppx.ubound(), g.n4.ubound()});
 }
@@ -101,7 +103,9 @@ GenericXyzResult read_generic_xyz(std::string_view text, std::string_view eol, i
   for (int64_t k = 1; k <= n; ++k) {
     const std::string_view line = raw[size_t(k - 1)];
     const bool atom_line = count[size_t(k - 1)] == c;
-    if (k == 1) r.firstline = atom_line ? "PM3 NOINTER PRECISE 1SCF" : std::string(line);
+    // An XYZ file's first line is its atom count, no keyword.
+    if (k == 1)
+      r.firstline = atom_line || is_count_line(line) ? "PM3 NOINTER PRECISE 1SCF" : std::string(line);
     if (k == 2) {
       r.secondline = std::string(line);
       if (atom_line || norm[1].empty()) {

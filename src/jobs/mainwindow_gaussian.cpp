@@ -75,8 +75,10 @@ bool MainWindowGaussian::gaussian_mode_Action() {
     }
     return false;
   }
-  w.gaussian_mode().setChecked(true);
+  // The fields are read while they still have their MOPAC meaning (the second one is the time
+  // limit there, no multiplicity).
   assign_charge_and_multiplicity();
+  w.gaussian_mode().setChecked(true);
   zmatrix_to_cartesian(false);
   w.MethodMenu().setListIndex(kProgramGaussian);
   w.put_deck_text(gaussian_deck_hooks().XYZ_To_Gaussian(g));
@@ -88,9 +90,9 @@ bool MainWindowGaussian::convert_to_Gaussian_Action() {
   if (!typed_text_read()) return false;
   core::Globals& g = globals();
   w.save_restore_undo_state(0);
+  if (!w.gaussian_mode().Checked()) assign_charge_and_multiplicity();  // MOPAC's fields
   w.gaussian_mode().setChecked(true);
   zmatrix_to_cartesian(true);
-  assign_charge_and_multiplicity();
   w.MethodMenu().setListIndex(kProgramGaussian);
   w.HamiltonianMenu().setListIndex(kMethodB3LYP);
   w.SystemMenu().setListIndex(kBasis631Gd);

@@ -104,16 +104,20 @@ void MainWindowJobPanel::setup_gaussian() {
   fill(w.OptionMenu1(), jobs::gaussian_route_jobs());
   w.OptionMenu2().DeleteAllRows();
   for (const std::string& row : jobs::gaussian_option_rows()) w.OptionMenu2().AddRow(row);
-  set_field_texts("0", "1", "Test", "");
-  if (s.molecule_charge != 0) w.EditField1().setText(base::str_integer(s.molecule_charge));
-  if (s.molecule_multiplicity > 1)
-    w.EditField2().setText(base::str_integer(s.molecule_multiplicity));
-  fill(w.HamiltonianMenu(), jobs::gaussian_methods());
+  // The basis rows go in before the methods: choosing a method picks a basis row, which on the
+  // MOPAC state rows still there would write MOPAC's field defaults (the time limit as the
+  // multiplicity).
   fill(w.SystemMenu(), jobs::gaussian_basis_sets());
+  fill(w.HamiltonianMenu(), jobs::gaussian_methods());
   w.SystemMenu().setListIndex(jobs::kBasis631GdpRow);
   show_captions(jobs::OptionMode::Gaussian);
   w.HamiltonianMenu().setListIndex(jobs::kMethodAM1Row);
   w.SystemMenu().setListIndex(jobs::kBasis631GRow);
+  // The fields last, so no popup handler above writes over them.
+  set_field_texts("0", "1", "Test", "");
+  if (s.molecule_charge != 0) w.EditField1().setText(base::str_integer(s.molecule_charge));
+  if (s.molecule_multiplicity > 1)
+    w.EditField2().setText(base::str_integer(s.molecule_multiplicity));
 }
 
 void MainWindowJobPanel::creation_start() {

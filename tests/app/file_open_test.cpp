@@ -254,7 +254,9 @@ TEST(OpenGenericXyz, GenericAndSiestaFiles) {
   EXPECT_EQ(globals().natoms, 25);
   EXPECT_TRUE(globals().Qxyz);
   EXPECT_EQ(w->Title(), "ob_test3d.xyz");
-  EXPECT_EQ(globals().firstline.substr(0, 2), "25");
+  // The atom count on line 1 is no keyword; line 2 is the title.
+  EXPECT_EQ(globals().firstline.find("25"), std::string::npos) << globals().firstline;
+  EXPECT_EQ(globals().secondline.substr(0, 10), "test3d.gpr");
 
   const std::string deck = w->TextField().Text();
   ui::script_open_file(data_path("xyz/aaron_h2o.xyz"));
