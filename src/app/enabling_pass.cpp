@@ -243,14 +243,16 @@ void file_output_modes_verivu(Pass& p) {
       {"convert_file_insitu", "gray_scale", "save_graphics_72dpi", "save_graphics_360dpi"});
   if (!p.creation) {
     p.enable("high_resolution");
-    for (int64_t i = 0; i <= 5; ++i) p.enable("open_gaussian_output", i);
+    for (int64_t i = 0; i <= 5; ++i)
+      if (i != 4 || s.Qmonitor_gaussian) p.enable("open_gaussian_output", i);
   }
   const bool modes = s.Qgaussian_modes || s.show_protein_modes_checked;
   if (s.Qpdb_gradient_show || modes)
     p.enable_all({"show_vibrations", "decrease_threshold", "increase_threshold",
                   "bigger_arrow_heads", "smaller_arrow_heads", "shorter_arrows", "longer_arrows",
                   "mode_length_min_up", "mode_length_min_down", "thicker_arrows", "thinner_arrows",
-                  "mode_change", "reset_vibrational_defaults", "set_mode_color"});
+                  "mode_change", "reset_vibrational_defaults", "set_mode_color",
+                  "reverse_phase_gaussian_modes", "mode_to_coordinates"});
   if (!p.creation) {
     p.enable_all({"open_verivu_out", "verivu_Q_n1", "verivu_Q_n2_minus_n1"});
     p.enable_members("verivu_mark_pi", {0, 1, 2});
@@ -351,6 +353,7 @@ EnablingState enabling_state(const core::Globals& g, const core::MainWindowState
   s.npdblines = w.npdblines;
   s.TextHasChanged = w.TextHasChanged;
   s.Qgaussian_modes = w.Qgaussian_modes;
+  s.Qmonitor_gaussian = w.Qmonitor_gaussian;
   s.Qvalid_mos = w.Qvalid_mos;
   s.Qshowvibrations = w.Qshowvibrations;
   s.Qhidden = w.Qhidden;

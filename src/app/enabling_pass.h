@@ -46,6 +46,8 @@ struct EnablingState {
   int64_t npdblines = 0;
   bool TextHasChanged = false;
   bool Qgaussian_modes = false;
+  /// A Gaussian job is being followed (STOP MONITORING has something to stop).
+  bool Qmonitor_gaussian = false;
   bool Qvalid_mos = false;
   bool Qshowvibrations = false;
   bool Qhidden = false;

@@ -55,6 +55,8 @@ void shared_defaults(core::Globals& g, std::string_view current_text,
   // not reach the next one's deck.
   g.charge = 0;
   g.multiplicity = 1;
+  g.gaussian_link0.clear();
+  g.gaussian_trailer.clear();
   g.rtrn = std::string(platform_eol);
   g.loadelements();
 }

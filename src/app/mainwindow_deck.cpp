@@ -90,6 +90,15 @@ void MainWindowDeck::cleanup_input_file(int64_t mode) {
   apply_deck_outcome(out);
 }
 
+std::optional<std::vector<std::string>> MainWindowDeck::deck_refusal(
+    const std::string& text) const {
+  core::Globals probe = globals();
+  core::MainWindowState state = self().state();
+  const core::DeckOutcome out = core::cleanup_input_file(probe, state, cleanup_input(0, text));
+  if (out.cleanup != core::CleanupKind::refused) return std::nullopt;
+  return out.messages;
+}
+
 bool MainWindowDeck::put_deck_text(const std::string& text) {
   MainWindow& w = self();
   const std::string current = w.TextField().Text();
@@ -230,7 +239,14 @@ void MainWindowDeck::apply_deck_outcome(const core::DeckOutcome& out) {
     for (size_t i = 0; i < 4; ++i) labels[i]->setText(core::kCompareCaptions[i]);
   }
 
-  for (const std::string& m : out.messages) ui::MsgBox(m);
+  if (out.cleanup == core::CleanupKind::refused && !out.messages.empty()) {
+    // A refused deck is one box: the reason first, the readers' own notes under it.
+    std::string box;
+    for (const std::string& m : out.messages) box += (box.empty() ? "" : "\n\n") + m;
+    ui::MsgBox(box);
+  } else {
+    for (const std::string& m : out.messages) ui::MsgBox(m);
+  }
 
   // The pure command has already ended picking by mouse; this also does the menu item.
   if (out.end_renumber_mode) w.end_renumber_mode();

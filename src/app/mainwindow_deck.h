@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/deck_cartesian_write.h"
 #include "core/deck_cleanup.h"
@@ -44,6 +46,9 @@ class MainWindowDeck {
   /// resets the slider and the n fields and loads the keyword line into the job panel; any
   /// other mode re-parses only). A refused deck leaves the text and the molecule as they were.
   void cleanup_input_file(int64_t mode);
+  /// The messages the cleanup would give when it refuses `text` as a deck; nullopt when it
+  /// reads it. Runs on copies: the molecule, the window and the text area stay as they are.
+  std::optional<std::vector<std::string>> deck_refusal(const std::string& text) const;
 
   /// Before a menu command, a canvas gesture or a rotation slider acts: text typed since the
   /// deck was last written or read is read into the molecule with the reader of the deck's

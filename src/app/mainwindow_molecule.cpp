@@ -34,6 +34,12 @@ void MainWindowMolecule::save_restore_undo_state(int64_t mode) {
   if (!step.caption.empty()) w.EditUndo().setText(step.caption);
 }
 
+void MainWindowMolecule::start_undo_history() {
+  MainWindow& w = self();
+  w.state().undo_windows_available = 0;
+  w.EditUndo().setText(core::TextUndoStore::undo_caption(0));
+}
+
 void MainWindowMolecule::load_undo() { self().state().load_undo(globals()); }
 
 void MainWindowMolecule::end_renumber_mode() {
@@ -55,6 +61,10 @@ void MainWindowMolecule::carry_out(const core::CommandOutcome& o) {
 
 bool MainWindowMolecule::EditUndo_Action() {
   MainWindow& w = self();
+  if (w.TextField().HasFocus() && w.TextField().CanUndo()) {
+    w.TextField().Undo();
+    return false;
+  }
   if (w.state().undo_windows_available < 1) return false;
   save_restore_undo_state(1);
   w.cleanup_input_file(0);

@@ -21,6 +21,8 @@ class MainWindowMolecule {
   void save_restore_undo_state(int64_t mode);
   /// Pushes `text` (a deck the text area held before) as the newest undo copy.
   void push_undo_copy(const std::string& text);
+  /// A file opened starts its own history: no copy is held and Edit > Undo says "Undo (0)".
+  void start_undo_history();
   /// Takes the one-level copy of the atom count, coordinates and symbols.
   void load_undo();
   /// Unchecks renumber_n1_via_mouse, gives it its caption back and ends picking by mouse.
@@ -31,7 +33,8 @@ class MainWindowMolecule {
 
   // Menu commands; each answers false.
   /// Pops the newest undo copy, reads it back as a freshly loaded deck and redraws; does
-  /// nothing while no copy is held.
+  /// nothing while no copy is held. While the text area has the focus and holds typing to take
+  /// back, the area's own undo takes back the typing instead.
   bool EditUndo_Action();
   /// Both items of the group do the same.
   bool add_charge_column_Action(int64_t index);

@@ -174,6 +174,11 @@ struct Globals {
 
   // Gaussian job.
   std::string Gaussian_job_line, gaussian_comment, method;
+  /// What a Gaussian input had that the deck writer does not make itself, kept as the file had
+  /// it: the Link0 and comment lines in front of the route (each ending in its line end), and
+  /// everything after the molecule block and the ModRedundant lines (basis and ECP blocks,
+  /// further --Link1-- jobs). Empty for a deck of this program's own.
+  std::string gaussian_link0, gaussian_trailer;
   Array<std::string> gaussian_redundants;
   bool Qaddredundant = false;
   std::string listwindow;

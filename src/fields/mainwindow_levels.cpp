@@ -83,6 +83,10 @@ std::optional<bool> MainWindowLevels::draw_level_frame() {
   };
   const std::string eol = g.rtrn.empty() ? std::string("\n") : g.rtrn;
   if (const std::optional<std::string> refusal = fields::level_entry_refusal(s)) {
+    // Levels that cannot be drawn say so once: the diagram turns itself off before its box, so
+    // no refresh brings the box back.
+    s.Qshow_levels = false;
+    for (int64_t i = 0; i <= 9; ++i) w.select_fc_windows(i).setChecked(false);
     show(*refusal);
     return false;
   }

@@ -12,6 +12,8 @@
 #include "interact/selection_outcome.h"
 #include "interact/selection_range.h"
 #include "interact/selection_sets.h"
+#include "ui/controls_text.h"
+#include "ui/window.h"
 
 namespace vextal::app {
 
@@ -84,6 +86,18 @@ bool MainWindowSelection::select_n1_n2_Action() {
 }
 
 bool MainWindowSelection::select_all_atoms_Action() {
+  // The key is Ctrl+A: where the user types, it selects the text typed there.
+  for (const auto& c : self().controls()) {
+    if (!c->HasFocus()) continue;
+    if (auto* field = dynamic_cast<ui::TextField*>(c.get())) {
+      field->SelectAll();
+      return false;
+    }
+    if (auto* area = dynamic_cast<ui::TextArea*>(c.get())) {
+      area->SelectAll();
+      return false;
+    }
+  }
   apply_selection_outcome(interact::select_all_atoms(globals()));
   return false;
 }

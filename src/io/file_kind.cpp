@@ -23,7 +23,10 @@ FileKind kind_of(std::string_view line, int64_t number, FileKind before) {
   if ((number == 4 || number == 5) && trimmed(line).size() < 2) return FileKind::line_end_problem;
   if (contains_nocase(line, "repulsion multiplier")) return FileKind::mndo_ci_output;
   if (contains_nocase(line, "CYCLE:")) return FileKind::mopac_output;
-  if (contains_nocase(line, "gaussian")) return FileKind::gaussian_output;
+  // A MOPAC or MNDO-CI output may name Gaussian in its title; its own lines decide.
+  if (before != FileKind::mopac_output && before != FileKind::mndo_ci_output &&
+      contains_nocase(line, "gaussian"))
+    return FileKind::gaussian_output;
   return before;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
+#include "base/number_field.h"
 #include "base/platform.h"
 #include "core/deck_cartesian_write.h"
 #include "core/deck_cleanup_convert.h"
@@ -44,6 +45,7 @@ void MainWindowOpen::name_after_file(const ui::FileRef& file, const std::string&
   front.Document = file;
   front.setTitle(title);
   self().state().savewindowname = front.Title();
+  self().start_undo_history();
 }
 
 void MainWindowOpen::plain_option_items() {
@@ -68,8 +70,19 @@ bool MainWindowOpen::FileOpen_Action() {
   if (!f) return false;
   const std::optional<std::string> text = io::read_chosen_file(*f);
   if (!text) return false;
+  if (base::looks_binary(*text)) {
+    tell_refusal({}, std::string(base::kNotTextFile), f->Name());
+    return false;
+  }
   if (const io::FileKindResult kind = io::classify_deck_text(*text, kDeckEol); !kind.accepted()) {
     base::msgbox(kind.message);
+    return false;
+  } else if (const auto refusal = w.deck_refusal(kind.deck)) {
+    // A deck the cleanup refuses changes nothing: name, deck, molecule and panel stay.
+    std::string reason = "The file \"" + f->Name() + "\" was not read";
+    reason += refusal->empty() ? std::string(": no atom line.") : std::string(":");
+    for (const std::string& m : *refusal) reason += "\n" + m;
+    base::msgbox(reason);
     return false;
   }
 

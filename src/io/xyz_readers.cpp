@@ -100,15 +100,15 @@ GenericXyzResult read_generic_xyz(std::string_view text, std::string_view eol, i
     return r;
   }
 
+  // An XYZ file's first line is its atom count, no keyword; its second is then the title.
+  const bool counted = n >= 1 && is_count_line(raw[0]);
   for (int64_t k = 1; k <= n; ++k) {
     const std::string_view line = raw[size_t(k - 1)];
     const bool atom_line = count[size_t(k - 1)] == c;
-    // An XYZ file's first line is its atom count, no keyword.
-    if (k == 1)
-      r.firstline = atom_line || is_count_line(line) ? "PM3 NOINTER PRECISE 1SCF" : std::string(line);
+    if (k == 1) r.firstline = atom_line || counted ? "PM3 NOINTER PRECISE 1SCF" : std::string(line);
     if (k == 2) {
       r.secondline = std::string(line);
-      if (atom_line || norm[1].empty()) {
+      if (!counted && (atom_line || norm[1].empty())) {
         r.secondline = r.firstline;
         r.firstline = "PM3 NOINTER PRECISE 1SCF";
       }
@@ -131,13 +131,14 @@ GenericXyzResult read_generic_xyz(std::string_view text, std::string_view eol, i
     return r;
   }
   size_t label_col = 0, label_cols = 0;
+  // A file may repeat the element in a further column; the first label column names the atom.
   for (size_t col = 1; col <= c; ++col) {
     if (static_cast<double>(labels[col]) > half) {
-      label_col = col;
+      if (label_col == 0) label_col = col;
       ++label_cols;
     }
   }
-  if (label_cols != 1) {
+  if (label_cols < 1) {
     r.message = std::string(kNoLabelColumn);
     return r;
   }

@@ -119,7 +119,16 @@ Header header_by_layout(const Lines& L) {
   if (k >= L.raw.size() || cleaned(L.at(k)).front() != '#') return h;
   for (; k < L.raw.size() && !L.blank(k); ++k)
     h.route += (h.route.empty() ? "" : " ") + cleaned(L.at(k));
-  if (L.blank(k + 1)) return h;  // an empty title: the line rules read it
+  if (L.blank(k + 1)) {
+    // An empty title section, as older decks of this program wrote it: route, three empty
+    // lines, the charge line.
+    const size_t c = L.blank(k + 2) ? k + 3 : k + 2;
+    h.charge = charge_fields(L.at(c), false);
+    if (h.charge.empty()) return h;
+    h.first_atom = c + 1;
+    h.found = true;
+    return h;
+  }
   for (k = k + 1; k < L.raw.size() && !L.blank(k); ++k)
     h.title += (h.title.empty() ? "" : " ") + std::string(L.at(k));
   h.charge = charge_fields(L.at(k + 1), false);
@@ -240,6 +249,32 @@ std::string redundant_lines(const core::Globals& g) {
   return out;
 }
 
+// The end of a deck after its atoms: an empty line, the ModRedundant lines and their empty line,
+// then what the input had after them.
+std::string deck_tail(const core::Globals& g) {
+  const std::string& e = g.rtrn;
+  const std::string redundant = redundant_lines(g);
+  if (g.gaussian_trailer.empty()) return e + redundant + e;
+  return e + (redundant.empty() ? std::string() : redundant + e) + g.gaussian_trailer;
+}
+
+// A title section Gaussian can read: never empty, or the charge line would be taken for it.
+std::string title_or_placeholder(std::string title) {
+  return base::Trim(title).empty() ? std::string(kUntitledDeck) : title;
+}
+
+// The lines from `from` to the end of the text as it stood; empty when they are all blank.
+std::string rest_of_text(const Lines& L, size_t from, std::string_view eol) {
+  std::string out;
+  bool blank = true;
+  for (size_t n = from; n < L.raw.size(); ++n) {
+    if (n > from) out += eol;
+    out += L.raw[n];
+    blank = blank && L.blank(n);
+  }
+  return blank ? std::string() : out;
+}
+
 std::string symbol_field(const std::string& s) { return s.size() < 2 ? " " + s : s; }
 
 std::string coordinates(const core::Globals& g, int64_t i) {
@@ -282,10 +317,11 @@ std::string XYZ_To_Gaussian(core::Globals& g, std::string* oniom_warning) {
   if (g.multiplicity == 0) g.multiplicity = 1;
   if (contains(g.Gaussian_job_line, "oniom") && g.Qoniom) return XYZ_To_Oniom(g, oniom_warning);
   const std::string& e = g.rtrn;
-  std::string text = g.Gaussian_job_line + e + e + title_with_solvent(g) + e + e;
+  std::string text = g.gaussian_link0 + g.Gaussian_job_line + e + e +
+                     title_or_placeholder(title_with_solvent(g)) + e + e;
   text += charge_line(g) + e;
   for (int64_t i = 1; i <= g.natoms; ++i) text += symbol_field(g.atom[i]) + coordinates(g, i) + e;
-  return text + e + redundant_lines(g) + e;
+  return text + deck_tail(g);
 }
 
 std::string XYZ_To_Oniom(core::Globals& g, std::string* warning) {
@@ -295,7 +331,7 @@ std::string XYZ_To_Oniom(core::Globals& g, std::string* warning) {
     *warning = std::string(kOniomChargeWarning);
   if (base::Len(g.gaussian_comment) < 5) g.gaussian_comment = " Two layer ONIOM calculation";
   const std::string& e = g.rtrn;
-  std::string text = g.Gaussian_job_line + e + e + g.gaussian_comment + e + e;
+  std::string text = g.gaussian_link0 + g.Gaussian_job_line + e + e + g.gaussian_comment + e + e;
   text += " " + base::str(g.charge) + "  " + base::str(g.multiplicity) + "   " + base::str(high) +
           "  1   " + base::str(high) + "  1" + e;
   for (int64_t i = 1; i <= g.natoms; ++i) {
@@ -316,7 +352,7 @@ std::string XYZ_To_Oniom(core::Globals& g, std::string* warning) {
     }
     text += line + e;
   }
-  return text + e + redundant_lines(g) + e;
+  return text + deck_tail(g);
 }
 
 core::ReaderVerdict Collect_Gaussian_XYZ(core::Globals& g, std::string_view text) {
@@ -326,6 +362,14 @@ core::ReaderVerdict Collect_Gaussian_XYZ(core::Globals& g, std::string_view text
   g.rtrn = split_lines(text, store, L);
   g.Gaussian_job_line.clear();
   g.gaussian_comment.clear();
+  g.gaussian_link0.clear();
+  g.gaussian_trailer.clear();
+  for (size_t n = 0; n < L.raw.size(); ++n) {
+    if (L.blank(n)) continue;
+    const char lead = cleaned(L.at(n)).front();
+    if (lead != '%' && lead != '!') break;
+    g.gaussian_link0 += std::string(L.at(n)) + g.rtrn;
+  }
 
   Header h = header_by_layout(L);
   const bool by_layout = h.found;
@@ -372,18 +416,25 @@ core::ReaderVerdict Collect_Gaussian_XYZ(core::Globals& g, std::string_view text
     layers.push_back(a->layer);
   }
 
+  size_t trailer = section.value_or(L.raw.size());
   if (g.Qaddredundant) {
     if (g.gaussian_redundants.ubound() < kRedundantSlots)
       g.gaussian_redundants.redim(kRedundantSlots);
     for (int64_t s = 1; s <= kRedundantSlots; ++s) g.gaussian_redundants[s].clear();
     int64_t slot = 0;
-    for (size_t n = section.value_or(L.raw.size()); n < L.raw.size(); ++n) {
-      const std::string line = cleaned(L.at(n));
+    // The ModRedundant section runs to its empty line; basis sets and later jobs follow it.
+    for (; trailer < L.raw.size(); ++trailer) {
+      const std::string line = cleaned(L.at(trailer));
+      if (line.empty()) {
+        ++trailer;
+        break;
+      }
       if (base::equals_nocase(line, "--Link1--")) break;  // the next job of the file
       if (fields_of(line).size() >= 3 && slot < kRedundantSlots)
-        g.gaussian_redundants[++slot] = std::string(L.at(n));
+        g.gaussian_redundants[++slot] = std::string(L.at(trailer));
     }
   }
+  g.gaussian_trailer = rest_of_text(L, trailer, g.rtrn);
 
   for (int64_t a = 1; a <= i; ++a) residue_label(g, a, i);
 

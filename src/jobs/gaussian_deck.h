@@ -19,6 +19,8 @@ namespace vextal::jobs {
 /// Slots of Globals::gaussian_redundants: 1..500.
 inline constexpr int64_t kRedundantSlots = 500;
 
+/// The title a deck gets when it has none: Gaussian reads the next line as the title otherwise.
+inline constexpr std::string_view kUntitledDeck = "Untitled";
 inline constexpr std::string_view kNoChargeLine =
     "Could not find the charge and multiplicity line?  Will set charge to zero and "
     "multiplicity to 1";

@@ -74,13 +74,38 @@ void release_mod_redundants(core::Globals& g) {
   }
 }
 
+std::string route_with_modredundant(std::string_view route) {
+  std::string out(route);
+  // ModRedundant is an option of Opt: "opt" becomes "opt=modredundant", "opt=(calcfc)"
+  // "opt=(calcfc,modredundant)", "opt=ts" "opt=(ts,modredundant)".
+  for (size_t at = 0; (at = base::find_nocase(out, "opt", at)) != std::string::npos; at += 3) {
+    const bool starts_word = at == 0 || out[at - 1] == ' ' || out[at - 1] == '/' || out[at - 1] == '#';
+    const size_t end = at + 3;
+    if (!starts_word || (end < out.size() && out[end] != ' ' && out[end] != '=' && out[end] != '('))
+      continue;
+    if (end >= out.size() || out[end] == ' ') return out.insert(end, "=modredundant");
+    size_t k = end + (out[end] == '=' ? 1 : 0);
+    if (k < out.size() && out[k] == '(') {
+      const size_t close = out.find(')', k);
+      if (close == std::string::npos) return out.insert(out.size(), ",modredundant)");
+      return out.insert(close, ",modredundant");
+    }
+    size_t word_end = out.find(' ', k);
+    if (word_end == std::string::npos) word_end = out.size();
+    out.insert(word_end, ",modredundant)");
+    out.insert(k, "(");
+    return out;
+  }
+  return base::Trim(out) + " opt=modredundant";
+}
+
 std::string add_modredundant(const core::Globals& g, std::string_view text, std::string_view eol) {
   if (!g.Qaddredundant) return std::string(text);
   std::vector<std::string> lines = split_at(text, eol);
   for (std::string& line : lines) {
     const std::string trimmed = base::Trim(line);
     if (trimmed.empty() || trimmed.front() != '#') continue;
-    if (!route_has_modredundant(line)) line = trimmed + " modredundant";
+    if (!route_has_modredundant(line)) line = route_with_modredundant(trimmed);
     break;
   }
   std::string r;

@@ -35,9 +35,12 @@ void freeze_atoms(core::Globals& g, int64_t entry, int64_t n1, int64_t n2);
 /// the coordinates the first three atoms do not have).
 void release_mod_redundants(core::Globals& g);
 
-/// add_modredundant: while Qaddredundant, the text split at `eol` with " modredundant" after a
-/// route line that names no ModRedundant job, each line followed by `eol`, then every slot's
-/// line that the text does not hold (any case). Without Qaddredundant the text comes back.
+/// The route with ModRedundant as an option of its Opt keyword (one is added when it has none).
+std::string route_with_modredundant(std::string_view route);
+/// add_modredundant: while Qaddredundant, the text split at `eol` with ModRedundant added to
+/// the Opt keyword of a route line that names no ModRedundant job, each line followed by `eol`,
+/// then every slot's line that the text does not hold (any case). Without Qaddredundant the
+/// text comes back.
 std::string add_modredundant(const core::Globals& g, std::string_view text, std::string_view eol);
 
 /// The scan ("B 1 19 S 10 -0.10000") or freeze ("B 23 32 F") entry of the selected atoms, and

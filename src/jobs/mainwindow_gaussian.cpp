@@ -138,8 +138,8 @@ bool MainWindowGaussian::open_gaussian_xyz_file_Action() {
     core::Globals probe = g;
     const core::ReaderVerdict v = jobs::Collect_Gaussian_XYZ(probe, text);
     if (!v.ok) {
-      if (!v.message.empty()) ui::MsgBox(v.message);
-      ui::MsgBox(std::string(core::kGaussianRefused));
+      ui::MsgBox((v.message.empty() ? std::string() : v.message + "\n\n") +
+                 std::string(core::kGaussianRefused));
       return false;
     }
   }
@@ -157,6 +157,7 @@ bool MainWindowGaussian::open_gaussian_xyz_file_Action() {
   d.Document = *file;
   d.setTitle(file->Name());
   s.savewindowname = d.Title();
+  w.start_undo_history();
   g.natoms = 0;
   w.cleargraphics();
   g.Qkeepcharges = false;

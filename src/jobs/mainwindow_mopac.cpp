@@ -135,6 +135,7 @@ bool MainWindowMopac::grab_output(bool every_line_cartesian) {
   if (r.natoms == 0) return refuse(kNoGeometryInOutput);
   if (r.natoms > g.maxatoms) return refuse(too_many_atoms(r.natoms, g.maxatoms));
 
+  w.push_undo_copy(before);
   g.Qlistresidue = false;
   w.reset_defaults();
   jobs::apply_mopac_output(g, r);
@@ -166,6 +167,7 @@ bool MainWindowMopac::grab_arc_geom_Action(int64_t index) {
   for (const std::string& m : r.messages) base::msgbox(m);
   if (r.refused) return false;
 
+  w.save_restore_undo_state(0);
   g.Qlistresidue = false;
   w.reset_defaults();
   const std::string title = jobs::title_from_file_name(f->Name());

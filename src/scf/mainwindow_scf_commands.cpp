@@ -26,6 +26,8 @@ MainWindow& MainWindowScfCommands::self() { return static_cast<MainWindow&>(*thi
 
 void MainWindowScfCommands::show_report(const std::string& text) {
   MainWindow& w = self();
+  // The deck a report replaces is what Undo gives back; a report over a report is no step.
+  if (!w.deck_record().showing_report(w.TextField().Text())) w.save_restore_undo_state(0);
   w.TextField().setText(text);
   w.deck_record().showed_report(text);
   w.TextField().setScrollPosition(10000);

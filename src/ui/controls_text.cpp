@@ -204,6 +204,7 @@ void TextField::setAlignment(int64_t a) {
 }
 
 bool TextField::ReadOnly() const { return m_impl->edit->isReadOnly(); }
+void TextField::SelectAll() { m_impl->edit->selectAll(); }
 void TextField::setReadOnly(bool v) { m_impl->edit->setReadOnly(v); }
 
 void TextField::applyLayout(const LayoutRecord& r) {

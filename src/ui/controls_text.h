@@ -100,6 +100,8 @@ class TextField : public TextControl {
   void setAlignment(int64_t a);
   bool ReadOnly() const;
   void setReadOnly(bool v);
+  /// Selects the whole text, as Select All does where the user types.
+  void SelectAll();
 
   /// After every change of the text, typed or set by the program; never for an unchanged text.
   void onTextChange(std::function<void()> f) { m_text_change = std::move(f); }
@@ -161,6 +163,13 @@ class TextArea : public TextControl {
   /// The colour of the whole text (layout key TextColor); black unless set.
   base::Color TextColor() const { return m_text_color; }
   void setTextColor(base::Color c);
+
+  /// Selects the whole text, as Select All does where the user types.
+  void SelectAll();
+  /// Whether the user's editing since the program last set the whole text can be taken back.
+  bool CanUndo() const;
+  /// Takes back the last editing step (raising TextChange when that changes the text).
+  void Undo();
 
   /// The selection to the system clipboard.
   void Copy();

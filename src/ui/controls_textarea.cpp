@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "ui/controls_qt.h"
@@ -166,6 +167,19 @@ bool TextArea::ReadOnly() const { return m_impl->edit->isReadOnly(); }
 void TextArea::setReadOnly(bool v) { m_impl->edit->setReadOnly(v); }
 
 void TextArea::Copy() { m_impl->edit->copy(); }
+
+void TextArea::SelectAll() { m_impl->edit->selectAll(); }
+
+bool TextArea::CanUndo() const { return m_impl->edit->document()->isUndoAvailable(); }
+
+void TextArea::Undo() {
+  m_impl->changed_in_echo = false;
+  {
+    Echo echo(m_impl->echo);
+    m_impl->edit->undo();
+  }
+  editedByCode();
+}
 
 void TextArea::Cut() {
   m_impl->changed_in_echo = false;

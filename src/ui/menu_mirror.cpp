@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QString>
 #include <algorithm>
+#include <cctype>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -50,11 +52,42 @@ QString shown_caption(const std::string& text) {
 
 bool is_top(const Mirror& m, const MenuItem& item) { return item.Parent() == m.bar; }
 
+// Where the Alt key letter of a title stands: its first letter or digit that no title before it
+// on the bar has taken; npos when every one is taken.
+size_t mnemonic_at(const MenuItem& title) {
+  std::string used;
+  const MenuItem* bar = title.Parent();
+  for (int64_t i = 0; bar && i < bar->Count(); ++i) {
+    const MenuItem& t = bar->Item(i);
+    const std::string& text = t.Text();
+    size_t at = std::string::npos;
+    for (size_t k = 0; k < text.size() && at == std::string::npos; ++k) {
+      const auto c = static_cast<unsigned char>(text[k]);
+      if (c >= 0x80 || !std::isalnum(c)) continue;
+      const char low = static_cast<char>(std::tolower(c));
+      if (used.find(low) == std::string::npos) {
+        used += low;
+        at = k;
+      }
+    }
+    if (&t == &title) return at;
+  }
+  return std::string::npos;
+}
+
+// A title's caption with its Alt key letter marked, so the menus open from the keyboard.
+QString title_caption(const MenuItem& title) {
+  const std::string& text = title.Text();
+  const size_t at = mnemonic_at(title);
+  if (at == std::string::npos) return shown_caption(text);
+  return shown_caption(text.substr(0, at)) + QLatin1Char('&') + shown_caption(text.substr(at));
+}
+
 void sync(const Mirror& m, const MenuItem& item, QAction* action) {
   if (!action) return;
   const bool top = is_top(m, item);
   const bool menu = m.menus.count(&item) != 0;
-  QString text = shown_caption(item.Text());
+  QString text = top ? title_caption(item) : shown_caption(item.Text());
   if (!top && !menu) {
     // The shortcut only shows after a tab; the key filter does the routing, so Qt holds no
     // shortcut that could fire a second time.

@@ -116,9 +116,10 @@ TEST(WindowCleanup, RefusedDeckLeavesTextAndMolecule) {
   const double y3 = globals().y[3];
   const std::string junk = "this is\nno deck\nat all\n";
   load(*w, junk);
-  ASSERT_EQ(vextal::test::messages().size(), 2u);
+  // One box: the readers' notes follow in it, never as boxes of their own.
+  ASSERT_EQ(vextal::test::messages().size(), 1u);
   EXPECT_EQ(vextal::test::messages()[0].rfind(std::string(core::kBothFalsePrefix), 0), 0u);
-  EXPECT_EQ(vextal::test::messages()[1].rfind(std::string(core::kCannotParse), 0), 0u);
+  EXPECT_NE(vextal::test::messages()[0].find(std::string(core::kCannotParse)), std::string::npos);
   EXPECT_EQ(w->TextField().Text(), junk);
   EXPECT_EQ(globals().natoms, 3);
   EXPECT_EQ(globals().y[3], y3);

@@ -125,8 +125,8 @@ TEST_F(GaussianCommands, RefusedOrCancelledOpenChangesNothing) {
     open(f);
     EXPECT_EQ(w->TextField().Text(), deck) << f;
     EXPECT_EQ(globals().natoms, 3) << f;
-    ASSERT_FALSE(vextal::test::messages().empty()) << f;
-    EXPECT_EQ(vextal::test::messages().back(), core::kGaussianRefused);
+    ASSERT_EQ(vextal::test::messages().size(), 1u) << f;
+    EXPECT_TRUE(vextal::test::messages()[0].ends_with(core::kGaussianRefused)) << f;
   }
   ui::script_open_file(std::nullopt);
   w->open_gaussian_xyz_file_Action();

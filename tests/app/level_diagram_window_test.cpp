@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_bar.h"
 #include "core/globals.h"
 #include "fields/set_scaling_factor.h"
 #include "jobs/keyword_line.h"
@@ -101,8 +102,13 @@ TEST_F(LevelDiagramWindow, RefusalsAndOrderThroughTheDispatch) {
   w->drawmolfancy();
   ASSERT_EQ(messages().size(), 2u);
   EXPECT_EQ(messages()[1], "nlevels = 7, Qlevels = false");
+  // The refusal turned the diagram off: the next frames say nothing.
+  EXPECT_FALSE(s.Qshow_levels);
+  w->drawmolfancy();
+  EXPECT_EQ(messages().size(), 2u);
 
   // A drawing asked for while one of its boxes is up draws nothing and says nothing.
+  s.Qshow_levels = true;
   std::vector<std::string> inner;
   std::optional<bool> nested = true;
   ui::set_msgbox_handler([&](const std::string& text) {
@@ -115,11 +121,31 @@ TEST_F(LevelDiagramWindow, RefusalsAndOrderThroughTheDispatch) {
 
   // A canvas with no area: no drawing, no message, Qlevels kept.
   s.Qlevels = true;
+  s.Qshow_levels = true;
   w->Canvas1().setWidth(0);
   inner.clear();
   w->drawmolfancy();
   EXPECT_TRUE(inner.empty());
   EXPECT_TRUE(s.Qlevels);
+}
+
+TEST_F(LevelDiagramWindow, ADiagramThatCannotBeDrawnSaysSoOnceAndTurnsOff) {
+  open_levels("g09_dvb_sp.out");
+  Menu().choose(menu_item("select_fc_windows", 1));
+  ASSERT_TRUE(w->state().Qshow_levels);
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  // An output without levels read over it, then the window's refreshes.
+  open_levels("g03_BH3CO_sp.log");
+  for (int k = 0; k < 5; ++k) {
+    w->state().irefresh = 1;
+    w->Timer1_Action();
+    w->drawmolfancy();
+  }
+  int boxes = 0;
+  for (const std::string& m : messages()) boxes += m.rfind("nlevels = ", 0) == 0;
+  EXPECT_LE(boxes, 1);
+  EXPECT_FALSE(w->state().Qshow_levels);
+  EXPECT_FALSE(w->select_fc_windows(1).Checked());
 }
 
 TEST_F(LevelDiagramWindow, AnOutputWithoutSymmetryLabelsIsRefused) {

@@ -257,7 +257,7 @@ TEST_F(SaveUnixTest, ModRedundantUpdateLeavesTheLink0BlockAlone) {
   SaveUnix& d = open(deck, "h2.gjf");
   d.update_modreduns().Push();
   const std::string t = d.savefield().Text();
-  EXPECT_TRUE(t.starts_with("%mem=4GB\n#p hf/sto-3g opt modredundant\n")) << t;
+  EXPECT_TRUE(t.starts_with("%mem=4GB\n#p hf/sto-3g opt=modredundant\n")) << t;
   EXPECT_NE(t.find("B 1 2 F"), std::string::npos) << t;
   EXPECT_TRUE(g.Qaddredundant);
   g.gaussian_redundants[1] = kept;

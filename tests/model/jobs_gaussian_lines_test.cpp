@@ -105,7 +105,12 @@ TEST(GaussianAddModredundant, RouteKeywordAndMissingLines) {
     const char* out;
   } cases[] = {
       {"%chk=a\n  # opt  \n\nt\n\n0 1\nB 1 2 F extra\n",
-       "%chk=a\n# opt modredundant\n\nt\n\n0 1\nB 1 2 F extra\n\nX 1 F\n"},
+       "%chk=a\n# opt=modredundant\n\nt\n\n0 1\nB 1 2 F extra\n\nX 1 F\n"},
+      {"# hf/sto-3g\n", "# hf/sto-3g opt=modredundant\n\nX 1 F\nB 1 2 F\n"},
+      {"#p opt=(calcfc,ts) freq\n", "#p opt=(calcfc,ts,modredundant) freq\n\nX 1 F\nB 1 2 F\n"},
+      {"#p OPT=TS\n", "#p OPT=(TS,modredundant)\n\nX 1 F\nB 1 2 F\n"},
+      {"#p b3lyp/6-31g gfoldprint opt(tight)\n",
+       "#p b3lyp/6-31g gfoldprint opt(tight,modredundant)\n\nX 1 F\nB 1 2 F\n"},
       {"#P opt=ModRed\nX 1 F\n", "#P opt=ModRed\nX 1 F\n\nB 1 2 F\n"},
       {"no route", "no route\nX 1 F\nB 1 2 F\n"},
       {"", "\nX 1 F\nB 1 2 F\n"},

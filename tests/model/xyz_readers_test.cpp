@@ -43,9 +43,10 @@ TEST(GenericXyz, HeaderLinesFollowWhatTheFirstLinesAre) {
     const char* third;
   };
   const Case cases[] = {
-      {"8\nethane\n" + ethane_atoms(), "8", "ethane", "   "},
+      // The atom count is no keyword line.
+      {"8\nethane\n" + ethane_atoms(), "PM3 NOINTER PRECISE 1SCF", "ethane", "   "},
       {ethane_atoms(), "PM3 NOINTER PRECISE 1SCF", "PM3 NOINTER PRECISE 1SCF", "   "},
-      {"8\n\n" + ethane_atoms(), "PM3 NOINTER PRECISE 1SCF", "8", "   "},
+      {"8\n\n" + ethane_atoms(), "PM3 NOINTER PRECISE 1SCF", "", "   "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 12));
@@ -118,7 +119,7 @@ TEST(GenericXyz, RefusedTextChangesNothingAndReadTextWritesEverything) {
   m.g.maxatoms = 8000;
   ASSERT_TRUE(Collect_GenericXYZ(m.g, "8\nethane\n" + ethane_atoms()).ok);
   EXPECT_EQ(m.g.natoms, 8);
-  EXPECT_EQ(m.g.firstline, "8");
+  EXPECT_EQ(m.g.firstline, "PM3 NOINTER PRECISE 1SCF");
   EXPECT_EQ(m.g.oppz[8], 1);
   EXPECT_EQ(m.g.n4[8], 8);
 }
@@ -141,7 +142,6 @@ TEST(GenericXyz, RealFilesAndFuzzedOnes) {
   const std::filesystem::path shared = "/work/shared/fixtures/other/xyz";
   if (!std::filesystem::is_directory(shared)) GTEST_SKIP() << "shared fixtures absent";
   const std::pair<const char*, std::string> more[] = {
-      {"aaron_input_4196atoms.xyz", label},
       {"cclib_example_MEP_trj.xyz", change},
       {"chemsmart_crest_conformers_multiframe.xyz", change},
   };
@@ -151,6 +151,15 @@ TEST(GenericXyz, RealFilesAndFuzzedOnes) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(read_generic_xyz(text, "\n").message, message);
   }
+}
+
+TEST(GenericXyz, AFurtherElementColumnIsNoSecondLabel) {
+  const GenericXyzResult r = read_generic_xyz(test::read_data("xyz/aaron_input_4196atoms.xyz"), "\n");
+  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_EQ(r.atoms.size(), 4196u);
+  EXPECT_EQ(r.atoms[0].atom, "O");
+  EXPECT_DOUBLE_EQ(r.atoms[0].x, 21.645);
+  EXPECT_DOUBLE_EQ(r.atoms[2].z, 12.774);
 }
 
 TEST(GenericXyzOracle, CountsAndCoordinatesAgreeWithOpenBabel) {

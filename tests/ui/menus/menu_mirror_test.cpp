@@ -41,7 +41,7 @@ TEST(MenuMirror, TwoWindowsShowTheOneModel) {
   for (const Window* w : {static_cast<Window*>(&one), static_cast<Window*>(&two)}) {
     ASSERT_NE(qt_bar(*w), nullptr);
     EXPECT_EQ(qt_bar(*w)->actions().size(), 3);
-    EXPECT_EQ(qt_menu(*w, 1)->title(), "File");
+    EXPECT_EQ(qt_menu(*w, 1)->title(), "&File");
     EXPECT_EQ(qt_menu(*w, 1)->actions().size(), 3);
     EXPECT_TRUE(qt_action(qt_menu(*w, 1), 2)->isSeparator());
     // A separator's "-" is its kind, not a caption to draw beside the line.
@@ -82,7 +82,7 @@ TEST(MenuMirror, CaptionsShowAmpersandsLiterallyAndReadBackExactly) {
   };
   for (const Case& c : cases) add(menu, "item", c.text);
   MenuWindow w("w", &bar);
-  EXPECT_EQ(qt_menu(w, 0)->title(), "Convert ");
+  EXPECT_EQ(qt_menu(w, 0)->title(), "&Convert ");
   for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
     SCOPED_TRACE(cases[i].text);
     QAction* a = qt_action(qt_menu(w, 0), i);
@@ -93,6 +93,25 @@ TEST(MenuMirror, CaptionsShowAmpersandsLiterallyAndReadBackExactly) {
   // A caption changed later is escaped the same way.
   menu.Item(0).setText("A & B");
   EXPECT_EQ(qt_action(qt_menu(w, 0), 0)->text(), "A && B");
+}
+
+TEST(MenuMirror, TitlesOpenFromTheKeyboardWithLettersOfTheirOwn) {
+  MenuBar bar;
+  const struct {
+    const char* text;
+    const char* shown;
+  } titles[] = {{"File", "&File"},     {"Font", "F&ont"},         {"Edit", "&Edit"},
+                {"F&E", "F&&E"},      {"Fit", "F&it"},           {"", ""},
+                {"Draw/Select", "&Draw/Select"}, {"Draw", "D&raw"}};
+  for (const auto& t : titles) add(add(bar, "title", t.text), "item", "x");
+  MenuWindow w("w", &bar);
+  for (int i = 0; i < static_cast<int>(std::size(titles)); ++i) {
+    SCOPED_TRACE(titles[i].text);
+    EXPECT_EQ(qt_menu(w, i)->title(), tr8(titles[i].shown));
+    EXPECT_EQ(bar.Item(i).Text(), titles[i].text);
+  }
+  // Items below the titles stay without one.
+  EXPECT_EQ(qt_action(qt_menu(w, 0), 0)->text(), "x");
 }
 
 TEST(MenuMirror, EmptyTopLevelMenusKeepAPlaceInTheBar) {
