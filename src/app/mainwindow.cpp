@@ -2,6 +2,7 @@
 
 #include "app/menu_bar.h"
 #include "app/menu_handlers.h"
+#include "ui/controls_text.h"
 #include "ui/application.h"
 #include "ui/menu.h"
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "base/exceptions.h"
@@ -30,8 +31,13 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers();
 
 /// Runs before every chosen command of a window that has a before_command() (the main window
 /// reads text typed into its deck first).
+/// Not for Undo while the user types in the deck: that takes back the typing, which is then not
+/// read.
 template <class W>
-void before_menu_command(W& w) {
+void before_menu_command(W& w, std::string_view command) {
+  if constexpr (requires { w.TextField().CanUndo(); }) {
+    if (command == "EditUndo" && w.TextField().HasFocus() && w.TextField().CanUndo()) return;
+  }
   if constexpr (requires { w.before_command(); }) w.before_command();
 }
 
@@ -50,13 +56,13 @@ void register_menu_handlers(W& w, std::span<const MenuHandlerRowOf<std::type_ide
       throw base::Exception(std::string("menu handler ") + row.name + " registered twice");
     }
     if (row.plain) {
-      handlers.add(row.name, [&w, f = row.plain] {
-        before_menu_command(w);
+      handlers.add(row.name, [&w, f = row.plain, name = row.name] {
+        before_menu_command(w, name);
         return (w.*f)();
       });
     } else {
-      handlers.addIndexed(row.name, [&w, f = row.indexed](int64_t index) {
-        before_menu_command(w);
+      handlers.addIndexed(row.name, [&w, f = row.indexed, name = row.name](int64_t index) {
+        before_menu_command(w, name);
         return (w.*f)(index);
       });
     }

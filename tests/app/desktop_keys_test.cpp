@@ -36,7 +36,9 @@ TEST(DesktopKeys, EveryMenuTitleHasAnAltLetterOfItsOwn) {
     ++titles;
     const QKeySequence key = QKeySequence::mnemonic(a->text());
     EXPECT_FALSE(key.isEmpty()) << a->text().toStdString();
-    if (!key.isEmpty()) EXPECT_TRUE(keys.insert(key.toString()).second) << a->text().toStdString();
+    if (!key.isEmpty()) {
+      EXPECT_TRUE(keys.insert(key.toString()).second) << a->text().toStdString();
+    }
   }
   EXPECT_GE(titles, 8);
 }

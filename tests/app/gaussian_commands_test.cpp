@@ -28,6 +28,15 @@ using test::TestWindow;
 
 std::vector<std::string> lines(const std::string& text) { return vextal::test::text_lines(text); }
 
+// The deck's lines from its route on: the Link0 lines the file had stand in front.
+std::vector<std::string> job_lines(const std::string& text) {
+  std::vector<std::string> l = lines(text);
+  size_t k = 0;
+  while (k < l.size() && (l[k].starts_with('%') || l[k].starts_with('!'))) ++k;
+  l.erase(l.begin(), l.begin() + static_cast<std::ptrdiff_t>(k));
+  return l;
+}
+
 std::string file_text(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
@@ -103,14 +112,17 @@ TEST_F(GaussianCommands, OpenRealInputsWritesTheirDeckAndKeepsItsRoute) {
     EXPECT_TRUE(w->gaussian_mode().Checked());
     const std::string deck = w->TextField().Text();
     const std::vector<std::string> l = lines(deck);
-    ASSERT_GT(l.size(), 6u);
-    EXPECT_EQ(l[0], c.route);
-    EXPECT_EQ(l[4], c.charge_line);
+    // The file's Link0 lines stand in front of the route, as it had them.
+    size_t k = 0;
+    while (k < l.size() && l[k].starts_with('%')) ++k;
+    ASSERT_GT(l.size(), k + 6);
+    EXPECT_EQ(l[k], c.route);
+    EXPECT_EQ(l[k + 4], c.charge_line);
     EXPECT_EQ(globals().natoms, c.natoms);
     for (const std::string& r : c.redundants) EXPECT_TRUE(has_line(deck, r)) << r;
     // The panel's next rebuild keeps the route read, and the deck reads back to itself.
     w->update_command_line();
-    EXPECT_EQ(lines(w->TextField().Text())[0], c.route);
+    EXPECT_EQ(lines(w->TextField().Text())[k], c.route);
     w->Cleanup_Action();
     EXPECT_EQ(w->TextField().Text(), deck);
   }
@@ -182,7 +194,7 @@ TEST_F(GaussianCommands, FreezeReleaseAndScanEntriesAsGaussianEchoesThem) {
   std::string deck = w->TextField().Text();
   EXPECT_TRUE(has_line(deck, "D 3 4 9 10 S 12 30.00000")) << deck;
   EXPECT_TRUE(has_line(deck, "10 9 4 3 S 12 30.0"));
-  EXPECT_EQ(lines(deck)[2].rfind("scan phi(3,4,9,10) starting at ", 0), 0u);
+  EXPECT_EQ(job_lines(deck)[2].rfind("scan phi(3,4,9,10) starting at ", 0), 0u);
 
   // Atoms 1 and 2 frozen, atom 2 twice: one line each.
   w->n1_input().setText("1");
@@ -215,7 +227,7 @@ TEST_F(GaussianCommands, OniomSetUpWritesLayersFromTheSelection) {
   core::Globals& g = globals();
   for (int64_t i = 1; i <= g.natoms; ++i) g.selected[i] = i <= 3;
   w->setup_onium_Action(1);
-  const std::vector<std::string> l = lines(w->TextField().Text());
+  const std::vector<std::string> l = job_lines(w->TextField().Text());
   EXPECT_EQ(l[0], "# Opt Oniom(B3LYP/6-31G(d):uff=qeq)=embedcharge");
   int64_t low = 0, high = 0;
   for (int64_t i = 0; i < g.natoms; ++i) {
@@ -349,7 +361,7 @@ TEST_F(GaussianCommands, OpensTheDeckOpenBabelWrites) {
     EXPECT_NEAR(g.y[i], y, 1e-5);
     EXPECT_NEAR(g.z[i], z, 1e-5);
   }
-  EXPECT_EQ(lines(w->TextField().Text())[2], " test3d.gpr");
+  EXPECT_EQ(job_lines(w->TextField().Text())[2], " test3d.gpr");
   std::remove(gjf.c_str());
 }
 

@@ -73,6 +73,11 @@ Parts parts(const std::string& text) {
   return p;
 }
 
+std::string without_end_blanks(std::string s) {
+  while (!s.empty() && (s.back() == '\n' || s.back() == ' ' || s.back() == '\r')) s.pop_back();
+  return s;
+}
+
 struct Read {
   std::string route, title, link0, trailer;
   int64_t charge = 0, multiplicity = 0;
@@ -117,7 +122,8 @@ TEST(GaussianDeckRoundTrip, EveryInputKeepsItsSectionsWhenRewritten) {
     const std::string original = vextal::test::read_data("gaussian/in/" + name);
     const Parts was = parts(original), now = parts(written);
     EXPECT_EQ(now.link0, was.link0);
-    EXPECT_EQ(now.tail, was.tail) << written;
+    // Byte for byte, but for the empty lines the program ends its own deck with.
+    EXPECT_EQ(without_end_blanks(now.tail), without_end_blanks(was.tail)) << written;
     EXPECT_FALSE(first.title.empty());
 
     const fs::path again = fs::temp_directory_path() / ("vextal_roundtrip_" + name);
