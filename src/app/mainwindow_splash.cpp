@@ -127,9 +127,17 @@ void MainWindowSplash::paint_splash(int64_t left, int64_t top, int64_t width, in
   // One scaling of the large picture per canvas size; every drawing after that is a copy or a
   // reduction of the canvas-sized copy.
   if (!m_splash_scaled || m_splash_scaled->Width() != cw || m_splash_scaled->Height() != ch) {
-    m_splash_scaled = std::make_unique<ui::Picture>(cw, ch);
-    m_splash_scaled->graphics().DrawPicture(splash2(), 0, 0, d(cw), d(ch), 0, 0,
-                                            d(kSplashSource.width), d(kSplashSource.height));
+    auto scaled = std::make_unique<ui::Picture>(cw, ch);
+    if (m_splash_scaled && m_splash_scaled->Width() >= cw && m_splash_scaled->Height() >= ch) {
+      // A smaller canvas (the restore after the full-window passes): reduce the kept copy.
+      const ui::Picture& from = *m_splash_scaled;
+      scaled->graphics().DrawPicture(from, 0, 0, d(cw), d(ch), 0, 0, d(from.Width()),
+                                     d(from.Height()));
+    } else {
+      scaled->graphics().DrawPicture(splash2(), 0, 0, d(cw), d(ch), 0, 0,
+                                     d(kSplashSource.width), d(kSplashSource.height));
+    }
+    m_splash_scaled = std::move(scaled);
   }
   if (left == 0 && top == 0 && width == cw && height == ch)
     g.DrawPicture(*m_splash_scaled, 0, 0);
