@@ -320,7 +320,12 @@ TEST(EnablingFiles, CreationModeSaveAndTheModeDisplay) {
   s.TextHasChanged = true;
   r = enabling_pass(s);
   EXPECT_EQ(setting_of(r, "FileSave"), kOn);
-  EXPECT_EQ(setting_of(r, "open_gaussian_output", 4), kOn);
+  // STOP MONITORING only while a job is followed.
+  EXPECT_EQ(setting_of(r, "open_gaussian_output", 3), kOn);
+  EXPECT_EQ(setting_of(r, "open_gaussian_output", 4), kUntouched);
+  s.Qmonitor_gaussian = true;
+  EXPECT_EQ(setting_of(enabling_pass(s), "open_gaussian_output", 4), kOn);
+  s.Qmonitor_gaussian = false;
   EXPECT_EQ(setting_of(r, "open_gaussian_output", 6), kUntouched);
   EXPECT_EQ(setting_of(r, "verivu_mark_pi", 2), kOn);
   EXPECT_EQ(setting_of(r, "contour_homo_minus_n1"), kUntouched);

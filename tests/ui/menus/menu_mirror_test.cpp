@@ -220,7 +220,7 @@ TEST(MenuMirror, ItemsAddedAtRunTimeAppearInEveryWindow) {
     ASSERT_EQ(head->menu()->actions().size(), 2);
     EXPECT_EQ(qt_action(head->menu(), 1)->text(), "72 dpi");
     EXPECT_EQ(qt_action(file, 3)->text(), "Close");
-    EXPECT_EQ(qt_menu(*w, 3)->title(), "Later");
+    EXPECT_EQ(qt_menu(*w, 3)->title(), "&Later");
   }
   // The new actions follow the model like the others.
   times.setEnabled(false);
