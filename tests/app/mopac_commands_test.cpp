@@ -234,7 +234,8 @@ TEST(MopacCommands, EveryArchiveLoadsFromTheFileAndAsPastedText) {
     EXPECT_TRUE(messages().empty()) << messages().front();
     ASSERT_EQ(g.natoms, n);
     for (int64_t i = 2; i <= n; ++i) EXPECT_NEAR(distance(g, 1, i), d[i - 2], 1e-6) << i;
-    EXPECT_EQ(w->EditUndo().Text(), "Undo (1)");
+    // The archive read and the conversion are a step each.
+    EXPECT_EQ(w->EditUndo().Text(), "Undo (2)");
   }
 }
 
