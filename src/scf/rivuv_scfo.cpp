@@ -33,9 +33,9 @@ struct Eigensolver {
   MatrixXd work;
 };
 
-// The one place both the loops and afdiag solve: values ascending (all of them with
-// `all_values`, else the lowest `nvec` at least), the lowest `nvec` unit vectors into the first
-// columns of `vectors` (n x n; the other columns are left alone).
+// The one place both the loops and afdiag solve: every value ascending, the lowest `nvec` unit
+// vectors (all with `all_values`) into the first columns of `vectors` (n x n; the other columns
+// may hold scratch).
 void solve(rivuv& r, Eigensolver& es, const MatrixXd& a, Index nvec, VectorXd& values,
            MatrixXd& vectors, bool all_values = false) {
   const double t0 = now();
