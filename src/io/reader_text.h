@@ -48,6 +48,10 @@ int element_number(std::string_view symbol);
 /// "??" above 102); empty outside 1..256.
 std::string element_table_entry(int64_t z);
 
+/// A field written as a number, finite or not: after an optional sign it begins with a digit,
+/// a point or Fortran's overflow asterisks, or it is NaN or Inf. A label ("C1") is not.
+bool meant_as_number(std::string_view field);
+
 /// v truncated toward zero as a whole number; NaN gives 0 and magnitudes are held within 1e15,
 /// so a number from a file never overflows the conversion.
 int64_t truncated(double v);

@@ -45,9 +45,14 @@ struct MopacOutput {
   std::vector<double> charges;
   /// The last gradient norm; negative when none was read.
   double gradient = -322;
+  /// Why nothing may be taken from the output ("" when it may): a row of the last geometry
+  /// table or of the last charge table holds a number that is not finite (NaN, asterisks,
+  /// 1e400), or the last table is cut short. The line is named.
+  std::string refusal;
 };
 
-/// Reads a whole MOPAC output. With every_line_cartesian (the "XYZ" variant) every line counts
+/// Reads a whole MOPAC output (refused as no text for NUL bytes or a UTF-16/32 mark). Title
+/// pieces whose number is not finite are left out. With every_line_cartesian (the "XYZ" variant) every line counts
 /// as Cartesian: only Cartesian tables are read and the title is made from the file's name.
 MopacOutput read_mopac_output(std::string_view text, bool every_line_cartesian = false);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/convert.h"
+#include "base/number_field.h"
 #include "base/text.h"
 #include "core/main_window_state.h"
 #include "io/file_kind.h"
@@ -87,6 +88,19 @@ struct Reader {
   core::Globals& g() { return out.g; }
   VerivuStore& s() { return out.store; }
 
+  // A number of a row; the first that is not finite refuses the file, its line named.
+  double number(const std::string& field, const std::string& text) {
+    if (const std::optional<double> v = base::finite_number(field)) return *v;
+    if (out.refusal.empty()) {
+      std::string shown = text.substr(0, 60);
+      for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
+      out.refusal = "This file cannot be read: line " + std::to_string(line_index + 1) + " ('" +
+                    shown + "') holds " + field.substr(0, 20) + " where a number belongs.";
+    }
+    return 0;
+  }
+
   void line(std::string_view raw) {
     ++line_index;
     const std::string text = base::Trim(raw);
@@ -134,7 +148,7 @@ struct Reader {
     if (block_line == 1) {
       base::Array<double>& energy = filled ? s().mo_filled_energy : s().mo_open_energy;
       for (int64_t k = 2; k <= std::min(n, kOrbitals + 1); ++k)
-        energy[k - 1] = base::val(f[static_cast<size_t>(k - 1)]);
+        energy[k - 1] = number(f[static_cast<size_t>(k - 1)], text);
       energy_width = n;
       if (!filled) {
         s().mo_number_of_vecs = std::clamp<int64_t>(n - 1, 0, kOrbitals);
@@ -149,7 +163,7 @@ struct Reader {
           s().mo_atoms[r] = n >= 2 ? whole_number(f[1], 0, g().maxatoms).value_or(0) : 0;
         }
         for (int64_t k = 3; k <= std::min(n, kOrbitals + 2); ++k)
-          vecs(r, k - 2) = base::val(f[static_cast<size_t>(k - 1)]);
+          vecs(r, k - 2) = number(f[static_cast<size_t>(k - 1)], text);
         read_coefficients = true;
       }
     } else if (block_line >= 8 && n < energy_width) {
@@ -184,7 +198,7 @@ struct Reader {
       if (coords_line > 3) {
         const Fields f = collapsed_fields(text);
         fields = f.size();
-        if (f.size() == 5) atom_row(f);
+        if (f.size() == 5) atom_row(f, text);
       }
     }
     if (in_coords && g().natoms >= 2 && fields >= 7) {
@@ -193,7 +207,7 @@ struct Reader {
     }
   }
 
-  void atom_row(const Fields& f) {
+  void atom_row(const Fields& f, const std::string& text) {
     const std::optional<int64_t> a = whole_number(f[0], 0, g().maxatoms);
     if (!a || *a > g().x.ubound()) return;  // no slot for it
     core::Globals& m = g();
@@ -201,9 +215,9 @@ struct Reader {
     sum_stale = true;
     m.atom[*a] = f[1];
     m.oppx[*a] = m.oppy[*a] = m.oppz[*a] = 0;
-    m.x[*a] = base::val(f[2]);
-    m.y[*a] = base::val(f[3]);
-    m.z[*a] = base::val(f[4]);
+    m.x[*a] = number(f[2], text);
+    m.y[*a] = number(f[3], text);
+    m.z[*a] = number(f[4], text);
     m.atomcharge[*a] = 0;
   }
 
@@ -231,7 +245,7 @@ struct Reader {
       const int64_t a = ++charge_rows;
       if (a > g().natoms || a > s().Qatom_psdci.ubound(1)) return;
       for (int64_t k = 1; k <= 10; ++k)
-        s().Qatom_psdci(a, k - 1) = base::val(f[static_cast<size_t>(k - 1)]);
+        s().Qatom_psdci(a, k - 1) = number(f[static_cast<size_t>(k - 1)], text);
       charge_sum += s().Qatom_psdci(a, 0) - g().atomcharge[a];
       g().atomcharge[a] = s().Qatom_psdci(a, 0);
     }
@@ -268,7 +282,7 @@ namespace {
 VerivuOutput one_pass(std::string_view text, std::string_view file_title, const core::Globals& g,
                       const core::CartesianWriteOptions& options, int64_t write_at,
                       int64_t* last_refresh, bool* valid_mos) {
-  VerivuOutput out{g, {}, std::nullopt, std::nullopt};
+  VerivuOutput out{g, {}, std::nullopt, std::nullopt, {}};
   clear(out.store, g.maxatoms);
   core::Globals& m = out.g;
   m.Qcharges = false;
@@ -300,10 +314,20 @@ VerivuOutput read_verivu_output(std::string_view text, std::string_view file_tit
                                 const core::Globals& g, const core::MainWindowState& w,
                                 const core::CartesianWriteOptions& options) {
   (void)w;  // the store starts cleared: nothing of another molecule's read is kept
+  if (base::looks_binary(text)) {
+    VerivuOutput out{g, {}, std::nullopt, std::nullopt, {}};
+    clear(out.store, g.maxatoms);
+    out.refusal = "This file cannot be read: " + std::string(base::kNotTextFile) + ".";
+    return out;
+  }
   int64_t last_refresh = -1;
   bool valid = false;
   VerivuOutput out = one_pass(text, file_title, g, options, -1, &last_refresh, &valid);
   out.store.Qvalid_mos = valid;
+  if (!out.refusal.empty()) {
+    out.deck.reset();
+    return out;
+  }
   if (last_refresh < 0) return out;
   // The molecule and its deck as the last refresh left them; the cleanup reads that deck.
   VerivuOutput at = one_pass(text, file_title, g, options, last_refresh, nullptr, nullptr);

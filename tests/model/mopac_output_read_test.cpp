@@ -356,7 +356,11 @@ TEST(MopacOutputRead, TitlePiecesInFileOrder) {
     const char* title;
   } cases[] = {
       {"FINAL HEAT OF FORMATION = -1.5 KCAL", "hof = -1.5 kcal/mol"},
-      {"FINAL HEAT OF FORMATION without value", "hof = 0 kcal/mol"},
+      // A piece whose number is missing or not finite is left out, never shown as 0 or Inf.
+      {"FINAL HEAT OF FORMATION without value", ""},
+      {"FINAL HEAT OF FORMATION = ********** KCAL", ""},
+      {"FINAL HEAT OF FORMATION = 1e400 KCAL", ""},
+      {" SUM  1 2 3 NaN", ""},
       {" SUM  1 2 3 4.5", ", dipole moment = 4.5 D"},
       {" SUM  1 2 3 4 5", ""},
       {"CYCLE: 8 TIME: 0.0 TIME LEFT: 2.00D GRAD.: 0.000 HEAT: -57.8", " (grad=0)"},
