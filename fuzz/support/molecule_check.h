@@ -5,12 +5,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "core/bit_matrix.h"
 #include "core/deck_cleanup_support.h"
 #include "core/globals.h"
+#include "core/symbols.h"
 #include "support/entry.h"
 #include "support/molecule.h"
 
@@ -77,12 +79,51 @@ struct MoleculeImage {
   bool operator==(const MoleculeImage&) const = default;
 };
 
+/// The symbol names an element of the table (case-blind, blanks around it ignored), deuterium,
+/// a dummy atom (X, XX) or MOPAC's translation vector (Tv).
+inline bool table_symbol(const core::Globals& g, std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  if (s.empty()) return false;
+  for (const char* extra : {"D", "X", "XX", "Tv"})
+    if (core::same_symbol(s, extra)) return true;
+  for (int64_t z = 1; z <= 102 && z <= g.elemnt.ubound(); ++z) {
+    std::string_view e = g.elemnt[z];
+    while (!e.empty() && e.front() == ' ') e.remove_prefix(1);
+    if (core::same_symbol(s, e)) return true;
+  }
+  return false;
+}
+
+/// What every symbol a reader takes must be: some text, without line breaks, NUL bytes or other
+/// control characters (a label as written, "C1", is allowed).
+inline bool plain_label(std::string_view s) {
+  if (s.find_first_not_of(' ') == std::string_view::npos) return false;
+  for (const char c : s)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) return false;
+  return true;
+}
+
+enum class Symbols { labels, table };
+
 /// A reader that took a text leaves a molecule the rest of the program can hold: an atom
-/// count within the arrays and finite numbers read from the deck.
-inline void check_read_molecule(const core::Globals& g) {
-  check(g.natoms >= 1 && g.natoms <= g.maxatoms, "accepted deck gives an atom count out of range");
-  for (int64_t i = 1; i <= g.natoms; ++i)
-    check(std::isfinite(g.atomcharge[i]), "accepted deck gives a charge that is no number");
+/// count within the capacity and the arrays, finite coordinates (Cartesian and internal) and
+/// charges, and symbols that are labels or, for readers that promise elements, symbols of
+/// the element table.
+inline void check_read_molecule(const core::Globals& g, Symbols symbols = Symbols::labels) {
+  check(g.natoms >= 1 && g.natoms <= g.maxatoms && g.natoms <= g.x.ubound() &&
+            g.natoms <= g.atom.ubound(),
+        "accepted text gives an atom count out of range");
+  for (int64_t i = 1; i <= g.natoms; ++i) {
+    check(std::isfinite(g.atomcharge[i]), "accepted text gives a charge that is no number");
+    check(std::isfinite(g.x[i]) && std::isfinite(g.y[i]) && std::isfinite(g.z[i]),
+          "accepted text gives a coordinate that is no finite number");
+    check(std::isfinite(g.r43[i]) && std::isfinite(g.a432[i]) && std::isfinite(g.t4321[i]),
+          "accepted text gives an internal coordinate that is no finite number");
+    check(plain_label(g.atom[i]), "accepted text gives an empty or control-character symbol");
+    if (symbols == Symbols::table)
+      check(table_symbol(g, g.atom[i]), "accepted text gives a symbol outside the element table");
+  }
 }
 
 }  // namespace vextal::fuzz

@@ -100,6 +100,10 @@ class OutputReader {
     if (m_state > -10 && m_natoms < m_whole_count && m_table_bad.empty())
       m_table_bad = "the last geometry table ends at line " + std::to_string(m_line) + " after " +
                     std::to_string(m_natoms) + " of " + std::to_string(m_whole_count) + " atoms";
+    for (int64_t i = 1; i <= m_natoms && m_table_bad.empty(); ++i)
+      if (!row(i).written)
+        m_table_bad = "the last geometry table lists atom " + std::to_string(m_natoms) +
+                      " but no atom " + std::to_string(i);
     if (!m_table_bad.empty() || !m_charge_bad.empty()) {
       m_out.refusal = "This MOPAC output cannot be read: " +
                       (m_table_bad.empty() ? m_charge_bad : m_table_bad) + ".";

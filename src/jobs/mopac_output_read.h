@@ -61,8 +61,8 @@ MopacOutput read_mopac_output(std::string_view text, bool every_line_cartesian =
 int64_t keyword_score(std::string_view line);
 
 /// Puts a read output into the molecule: deck kind, title, keyword line, atoms and charges.
-/// Atoms the last table did not list keep what they held. The caller has checked that natoms
-/// fits the molecule's arrays.
+/// Every atom 1..natoms comes from the last table (a table with a gap is refused). The caller
+/// has checked that natoms fits the molecule's arrays.
 void apply_mopac_output(core::Globals& g, const MopacOutput& r);
 
 }  // namespace vextal::jobs
