@@ -70,6 +70,7 @@ class OutputReader {
 
   void line(std::string_view s, int64_t number) {
     m_line = number;
+    if (s.find_first_not_of(" \t\r") != std::string_view::npos) m_last_text_line = number;
     keyword(s, number);
     if (m_every || (InStr(s, "CARTESIAN") > 0 && InStr(s, "DERIVATIVES") == 0)) {
       m_out.Qxyz = true;
@@ -97,9 +98,11 @@ class OutputReader {
     }
     if (!m_out.firstline && m_best_line) m_out.firstline = std::string(*m_best_line);
 
-    if (m_state > -10 && m_natoms < m_whole_count && m_table_bad.empty())
-      m_table_bad = "the last geometry table ends at line " + std::to_string(m_line) + " after " +
-                    std::to_string(m_natoms) + " of " + std::to_string(m_whole_count) + " atoms";
+    // Nothing but blank lines after the last row: the output ends inside its last table.
+    if (m_last_row_line == m_last_text_line && m_natoms < m_whole_count && m_table_bad.empty())
+      m_table_bad = "the output ends at line " + std::to_string(m_last_row_line) +
+                    " inside its last geometry table, after " + std::to_string(m_natoms) + " of " +
+                    std::to_string(m_whole_count) + " atoms";
     for (int64_t i = 1; i <= m_natoms && m_table_bad.empty(); ++i)
       if (!row(i).written)
         m_table_bad = "the last geometry table lists atom " + std::to_string(m_natoms) +
@@ -206,6 +209,7 @@ class OutputReader {
     }
     m_state = n;
     if (n > m_natoms) m_natoms = n;
+    m_last_row_line = m_line;
     return n;
   }
 
@@ -300,6 +304,7 @@ class OutputReader {
   int64_t m_natoms = 0;
   int64_t m_line = 0;
   int64_t m_whole_count = 0;  // atoms of the last whole table
+  int64_t m_last_row_line = -1, m_last_text_line = 0;
   std::string m_table_bad, m_charge_bad;
 };
 

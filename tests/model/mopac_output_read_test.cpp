@@ -371,3 +371,35 @@ TEST(MopacOutputRead, TitlePiecesInFileOrder) {
 
 }  // namespace
 }  // namespace vextal::jobs
+
+namespace vextal::jobs {
+namespace {
+
+TEST(MopacOutputRead, LastTableCutShortIsRefusedNotMixedWithAnOlderTable) {
+  const std::string text = test::read_data("mopac/mopac2016_dvb_gopt.out");
+  ASSERT_EQ(read_mopac_output(text).natoms, 20);
+  const size_t last = text.rfind("CARTESIAN COORDINATES");
+  const size_t row5 = text.find("\n   5    C", last) + 1;
+  // A running job's output ends in the middle of row 5, or just after row 4.
+  const std::string in_row = text.substr(0, row5 + 24);
+  const std::string after_row = text.substr(0, row5);
+  const MopacOutput cut = read_mopac_output(in_row);
+  EXPECT_EQ(cut.natoms, 0);
+  EXPECT_EQ(cut.refusal,
+            "This MOPAC output cannot be read: line 213 ('5    C        1.04213') is a geometry "
+            "row cut short.");
+  const MopacOutput short_table = read_mopac_output(after_row);
+  EXPECT_EQ(short_table.natoms, 0);
+  EXPECT_NE(short_table.refusal.find(" after 4 of 20 atoms"), std::string::npos)
+      << short_table.refusal;
+  // A table that skips an atom number leaves no hole in the molecule.
+  const MopacOutput gap = read_mopac_output(
+      " PM7\n          CARTESIAN COORDINATES\n\n     1       C        0.0  0.0  0.0\n"
+      "     3       O        1.2  0.0  0.0\n\n TOTAL\n");
+  EXPECT_EQ(gap.natoms, 0);
+  EXPECT_EQ(gap.refusal,
+            "This MOPAC output cannot be read: the last geometry table lists atom 3 but no atom 2.");
+}
+
+}  // namespace
+}  // namespace vextal::jobs
