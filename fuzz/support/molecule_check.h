@@ -105,12 +105,15 @@ inline bool plain_label(std::string_view s) {
 }
 
 enum class Symbols { labels, table };
+/// Internal coordinates are checked where they were read; those worked out from a Cartesian
+/// molecule are NaN for atoms at one place (no angle), as the measuring functions define.
+enum class Internals { read, derived };
 
 /// A reader that took a text leaves a molecule the rest of the program can hold: an atom
-/// count within the capacity and the arrays, finite coordinates (Cartesian and internal) and
-/// charges, and symbols that are labels or, for readers that promise elements, symbols of
-/// the element table.
-inline void check_read_molecule(const core::Globals& g, Symbols symbols = Symbols::labels) {
+/// count within the capacity and the arrays, finite coordinates and charges, and symbols that
+/// are labels or, for readers that promise elements, symbols of the element table.
+inline void check_read_molecule(const core::Globals& g, Symbols symbols = Symbols::labels,
+                                Internals internals = Internals::derived) {
   check(g.natoms >= 1 && g.natoms <= g.maxatoms && g.natoms <= g.x.ubound() &&
             g.natoms <= g.atom.ubound(),
         "accepted text gives an atom count out of range");
@@ -118,8 +121,9 @@ inline void check_read_molecule(const core::Globals& g, Symbols symbols = Symbol
     check(std::isfinite(g.atomcharge[i]), "accepted text gives a charge that is no number");
     check(std::isfinite(g.x[i]) && std::isfinite(g.y[i]) && std::isfinite(g.z[i]),
           "accepted text gives a coordinate that is no finite number");
-    check(std::isfinite(g.r43[i]) && std::isfinite(g.a432[i]) && std::isfinite(g.t4321[i]),
-          "accepted text gives an internal coordinate that is no finite number");
+    if (internals == Internals::read)
+      check(std::isfinite(g.r43[i]) && std::isfinite(g.a432[i]) && std::isfinite(g.t4321[i]),
+            "accepted text gives an internal coordinate that is no finite number");
     check(plain_label(g.atom[i]), "accepted text gives an empty or control-character symbol");
     if (symbols == Symbols::table)
       check(table_symbol(g, g.atom[i]), "accepted text gives a symbol outside the element table");
