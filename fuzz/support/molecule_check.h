@@ -95,13 +95,11 @@ inline bool table_symbol(const core::Globals& g, std::string_view s) {
   return false;
 }
 
-/// What every symbol a reader takes must be: some text, without line breaks, NUL bytes or other
-/// control characters (a label as written, "C1", is allowed).
+/// What every symbol a reader takes must be: some text, without NUL bytes or line breaks, which
+/// would cut the deck line it is written on (a label as written, "C1", is allowed).
 inline bool plain_label(std::string_view s) {
   if (s.find_first_not_of(' ') == std::string_view::npos) return false;
-  for (const char c : s)
-    if (static_cast<unsigned char>(c) < 32 || c == 127) return false;
-  return true;
+  return s.find_first_of(std::string_view("\0\r\n", 3)) == std::string_view::npos;
 }
 
 enum class Symbols { labels, table };
@@ -124,7 +122,7 @@ inline void check_read_molecule(const core::Globals& g, Symbols symbols = Symbol
     if (internals == Internals::read)
       check(std::isfinite(g.r43[i]) && std::isfinite(g.a432[i]) && std::isfinite(g.t4321[i]),
             "accepted text gives an internal coordinate that is no finite number");
-    check(plain_label(g.atom[i]), "accepted text gives an empty or control-character symbol");
+    check(plain_label(g.atom[i]), "accepted text gives an empty symbol or one with a line break");
     if (symbols == Symbols::table)
       check(table_symbol(g, g.atom[i]), "accepted text gives a symbol outside the element table");
   }

@@ -386,6 +386,8 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
       }
       element = bracket ? bracket_form_element(raw, rules) : atom_form_element(raw);
     }
+    if (element.find_first_not_of(' ') == std::string::npos)
+      return refuse(k, line, "no atom name or element");
     const std::optional<double> x = number(field(f, 3)), y = number(field(f, 4)),
                                 z = number(field(f, 5));
     if (!x || !y || !z) {

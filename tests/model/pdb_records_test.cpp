@@ -41,6 +41,9 @@ TEST(PdbRecords, RecordCutShortIsRefusedNotFilledWithZeros) {
                              "' is not an atom record: " + c.what);
     EXPECT_TRUE(r.atoms.empty());
   }
+  // A record with nothing where its name belongs once gave an atom without a symbol.
+  EXPECT_EQ(read_pdb(kTwoCarbons + "ATOM      1\n").message,
+            "line 3: 'ATOM      1' is not an atom record: no atom name or element");
   // The molecule of the window stays.
   test::Molecule m({{"O", 1, 2, 3}});
   EXPECT_FALSE(Collect_PDB(m.g, kTwoCarbons + whole.substr(0, 38)).ok);
