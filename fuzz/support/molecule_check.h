@@ -5,8 +5,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/bit_matrix.h"

@@ -278,13 +278,9 @@ std::string atom_name_of(std::string_view raw) {
 // The name field starts in column 13 (no blank there).
 bool name_in_column_13(std::string_view line) { return columns(line, 13, 13) != " "; }
 
-// What a record refusal shows: the line number and the line, cut to a readable length.
+// A record refusal, as the deck reader words its own.
 std::string bad_record(size_t line_number, std::string_view line, std::string_view what) {
-  std::string shown(line.substr(0, 60));
-  if (line.size() > 60) shown.replace(57, 3, "...");
-  for (char& c : shown)
-    if (static_cast<unsigned char>(c) < 32) c = ' ';
-  return "line " + std::to_string(line_number) + ": '" + shown +
+  return "line " + std::to_string(line_number) + ": '" + line_excerpt(line) +
          "' is not an atom record: " + std::string(what);
 }
 
@@ -529,7 +525,7 @@ PdbLineAtom analyze_pdb_line(std::string_view line) {
   const std::optional<double> x = number(field(f, 3)), y = number(field(f, 4)),
                               z = number(field(f, 5));
   if (!resnum || !x || !y || !z) return out;  // rejected, atom name written
-    const std::string resname(columns(line, 18, 20));
+  const std::string resname(columns(line, 18, 20));
 
   std::string element = element_column(line);
   const bool from_column = !element.empty();

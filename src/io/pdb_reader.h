@@ -5,8 +5,9 @@
 // are counted from the start of the line). Only the first MODEL of a multi-model file is read.
 // Columns 77-78, when they hold an element symbol, give the element; otherwise it is derived
 // from the atom name (a two-letter element only when the name starts in column 13). Residues
-// are told apart by chain, number, insertion code and name. The readers are pure: read_pdb gives everything it found, and
-// Collect_PDB / Collect_PDB_NoHs write it into the molecule only when the read is accepted.
+// are told apart by chain, number, insertion code and name. The readers are pure: read_pdb gives
+// everything it found, and Collect_PDB / Collect_PDB_NoHs write it into the molecule only when the
+// read is accepted.
 
 #include <cstdint>
 #include <string>
@@ -97,7 +98,6 @@ bool analyze_single_pdb_line(core::Globals& g, std::string_view pdb_line, std::s
                              int64_t& pdb_resnum, std::string& pdb_element,
                              std::string& pdb_atomname, double& pdb_x, double& pdb_y,
                              double& pdb_z);
-
 
 inline constexpr std::string_view kPdbNoAtomLines = "This file has neither ATOM or HETATM lines?";
 inline constexpr std::string_view kPdbNotPdb =

@@ -185,4 +185,17 @@ bool meant_as_number(std::string_view f) {
          base::equals_nocase(f, "infinity");
 }
 
+std::string line_excerpt(std::string_view line) {
+  std::string s(line.substr(0, 4096));
+  for (char& c : s)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+  s = base::Trim(s);
+  if (s.size() > 60) s = s.substr(0, 57) + "...";
+  return s;
+}
+
+std::string named_line(int64_t number, std::string_view line) {
+  return "line " + std::to_string(number) + " ('" + line_excerpt(line) + "')";
+}
+
 }  // namespace vextal::io

@@ -78,9 +78,7 @@ std::string species_symbol(std::string_view z, std::string_view label) {
   return std::string(label);
 }
 
-std::string_view strip_comment(std::string_view line) {
-  return line.substr(0, line.find('#'));
-}
+std::string_view strip_comment(std::string_view line) { return line.substr(0, line.find('#')); }
 
 }  // namespace
 
@@ -90,8 +88,8 @@ SiestaXyzResult read_siesta_xyz(std::string_view text, std::string_view eol, int
     r.reason = std::string(base::kNotTextFile);
     return r;
   }
-  const std::vector<std::string_view> raw = text.empty() ? std::vector<std::string_view>{}
-                                                         : split_at(text, eol);
+  const std::vector<std::string_view> raw =
+      text.empty() ? std::vector<std::string_view>{} : split_at(text, eol);
   std::vector<std::string> norm(raw.size());
   for (size_t k = 0; k < raw.size(); ++k) norm[k] = normalise_line(strip_comment(raw[k]), true);
 
@@ -109,8 +107,8 @@ SiestaXyzResult read_siesta_xyz(std::string_view text, std::string_view eol, int
       const bool outcoor_row = open == Open::outcoor_rows && f.size() == 6;
       if (siesta_row || outcoor_row) {
         const size_t s = siesta_row ? 1 : 0;
-        listing.rows.push_back({k + 1, {f[s], f[s + 1], f[s + 2]}, f[s + 3],
-                                outcoor_row ? f[5] : std::string_view{}});
+        listing.rows.push_back(
+            {k + 1, {f[s], f[s + 1], f[s + 2]}, f[s + 3], outcoor_row ? f[5] : std::string_view{}});
         continue;
       }
       file.last = std::move(listing);
@@ -136,13 +134,12 @@ SiestaXyzResult read_siesta_xyz(std::string_view text, std::string_view eol, int
           good = good && n.has_value();
           v[c] = n.value_or(0);
         }
-        if (good) file.lattice_vectors.push_back(v);
-        else file.lattice_constant_bad = true;
+        if (good)
+          file.lattice_vectors.push_back(v);
+        else
+          file.lattice_constant_bad = true;
       } else if (block == "atomiccoordinatesandatomicspecies") {
-        listing.rows.push_back({k + 1,
-                                {field(f, 1), field(f, 2), field(f, 3)},
-                                field(f, 4),
-                                {}});
+        listing.rows.push_back({k + 1, {field(f, 1), field(f, 2), field(f, 3)}, field(f, 4), {}});
       }
       continue;
     }
@@ -160,8 +157,10 @@ SiestaXyzResult read_siesta_xyz(std::string_view text, std::string_view eol, int
       const std::optional<double> v = base::finite_number(f[1]);
       const std::string unit = f.size() >= 3 ? fdf_key(f[2]) : "bohr";
       const double scale = unit == "ang" ? 1 : unit == "bohr" ? kBohr : unit == "nm" ? 10 : 0;
-      if (v && scale != 0 && *v > 0) file.lattice_constant = *v * scale;
-      else file.lattice_constant_bad = true;
+      if (v && scale != 0 && *v > 0)
+        file.lattice_constant = *v * scale;
+      else
+        file.lattice_constant_bad = true;
       continue;
     }
     // "Species number:   1 Atomic number:    8 Label: O"
@@ -178,10 +177,14 @@ SiestaXyzResult read_siesta_xyz(std::string_view text, std::string_view eol, int
     }
     if (first == "outcoor:" && base::find_nocase(norm[k], "coordinates") != std::string::npos) {
       std::optional<Units> u;
-      if (base::find_nocase(norm[k], "(ang)") != std::string::npos) u = Units::ang;
-      else if (base::find_nocase(norm[k], "(bohr)") != std::string::npos) u = Units::bohr;
-      else if (base::find_nocase(norm[k], "fractional") != std::string::npos) u = Units::fractional;
-      else if (base::find_nocase(norm[k], "scaled") != std::string::npos) u = Units::scaled;
+      if (base::find_nocase(norm[k], "(ang)") != std::string::npos)
+        u = Units::ang;
+      else if (base::find_nocase(norm[k], "(bohr)") != std::string::npos)
+        u = Units::bohr;
+      else if (base::find_nocase(norm[k], "fractional") != std::string::npos)
+        u = Units::fractional;
+      else if (base::find_nocase(norm[k], "scaled") != std::string::npos)
+        u = Units::scaled;
       if (!u) continue;
       open = Open::outcoor_rows;
       listing = {u, {}};
@@ -229,11 +232,8 @@ SiestaXyzResult read_siesta_xyz(std::string_view text, std::string_view eol, int
     return r;
   }
   const auto refuse = [&](const Row& row, const std::string& what) {
-    std::string shown = base::Trim(std::string(raw[row.line - 1].substr(0, 60)));
-    for (char& c : shown)
-      if (static_cast<unsigned char>(c) < 32) c = ' ';
     r.atoms.clear();
-    r.reason = "line " + std::to_string(row.line) + " ('" + shown + "') " + what;
+    r.reason = named_line(static_cast<int64_t>(row.line), raw[row.line - 1]) + " " + what;
     return r;
   };
   r.atoms.reserve(chosen.rows.size());

@@ -29,14 +29,6 @@ std::vector<std::string_view> lines_of(std::string_view text, std::string_view e
   return split_at(text, eol);
 }
 
-// A record refusal: the line number, the line as far as it is readable, and what is wrong.
-std::string bad_line(int64_t number, std::string_view line, std::string_view what) {
-  std::string shown(line.substr(0, 60));
-  for (char& c : shown)
-    if (static_cast<unsigned char>(c) < 32) c = ' ';
-  return "line " + std::to_string(number) + " ('" + base::Trim(shown) + "') " + std::string(what);
-}
-
 int64_t atom_room(const core::Globals& g) {
   return std::min({g.maxatoms, g.atom.ubound(), g.x.ubound(), g.oppx.ubound(), g.n4.ubound()});
 }
@@ -163,8 +155,8 @@ GenericXyzResult read_generic_xyz(std::string_view text, std::string_view eol, i
                                 z = base::finite_number(f[numbers[2] - 1]);
     if (!x || !y || !z) {
       r.atoms.clear();
-      r.message = "This file cannot be read: " +
-                  bad_line(k, raw[size_t(k - 1)], "holds no three finite coordinates") + ".";
+      r.message = "This file cannot be read: " + named_line(k, raw[size_t(k - 1)]) +
+                  " holds no three finite coordinates" + ".";
       return r;
     }
     a.x = *x;
@@ -240,10 +232,8 @@ ProteinXyzResult read_protein_xyz(std::string_view text, const ProteinXyzInput& 
       if (!q && !meant_as_number(f[7])) q = 0.0;
       if (!px || !py || !pz || !q) {
         r.atoms.clear();
-        r.message = "This file cannot be read: " +
-                    bad_line(k, lines[size_t(k - 1)],
-                             !q ? "holds no finite charge" : "holds no three finite coordinates") +
-                    ".";
+        r.message = "This file cannot be read: " + named_line(k, lines[size_t(k - 1)]) +
+                    (!q ? " holds no finite charge" : " holds no three finite coordinates") + ".";
         return r;
       }
       a.x = *px;
@@ -265,8 +255,7 @@ ProteinXyzResult read_protein_xyz(std::string_view text, const ProteinXyzInput& 
 
   if (beyond > 0) {
     r.atoms.clear();
-    r.message =
-        core::atom_capacity_message(in.max_atoms, in.max_atoms + beyond);
+    r.message = core::atom_capacity_message(in.max_atoms, in.max_atoms + beyond);
     return r;
   }
   double sum = 0;

@@ -39,9 +39,9 @@ GenericXyzResult read_generic_xyz(std::string_view text, std::string_view eol = 
                                   int64_t max_atoms = 8000);
 
 struct SiestaXyzResult {
-  bool ok = false;      ///< at least one atom
-  std::string message;  ///< capacity message
-  std::string reason;   ///< why nothing was read: no coordinates, a bad row (named), no text
+  bool ok = false;             ///< at least one atom
+  std::string message;         ///< capacity message
+  std::string reason;          ///< why nothing was read: no coordinates, a bad row (named), no text
   std::vector<XyzAtom> atoms;  ///< Angstrom
 };
 

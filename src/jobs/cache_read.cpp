@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "core/deck_text.h"
 #include "core/globals.h"
+#include "io/reader_text.h"
 #include "jobs/mopac_text.h"
 
 namespace vextal::jobs {
@@ -72,13 +73,9 @@ CacheRead read_cache_csh(std::string_view text) {
     std::optional<double> v[4];
     for (size_t c = 0; c < 4; ++c) v[c] = base::finite_number(f[5 + c]);
     if (!v[0] || !v[1] || !v[2] || !v[3]) {
-      if (bad.empty()) {
-        std::string shown = base::Trim(std::string(line.substr(0, 60)));
-        for (char& c : shown)
-          if (static_cast<unsigned char>(c) < 32) c = ' ';
-        bad = "This file cannot be read: line " + std::to_string(k + 1) + " ('" + shown +
-              "') holds no finite coordinates and charge.";
-      }
+      if (bad.empty())
+        bad = "This file cannot be read: " + io::named_line(static_cast<int64_t>(k) + 1, line) +
+              " holds no finite coordinates and charge.";
       continue;
     }
     r.atoms.push_back({f[3], *v[0], *v[1], *v[2], *v[3]});

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "core/deck_text.h"
 #include "core/globals.h"
+#include "io/reader_text.h"
 #include "jobs/mopac_text.h"
 
 namespace vextal::jobs {
@@ -55,13 +56,6 @@ std::optional<double> column_number(std::string_view s) {
   s = s.substr(0, s.find_first_of(" \t"));
   if (s.size() > 1 && s.back() == '*' && s[s.size() - 2] != '*') s.remove_suffix(1);
   return base::finite_number(s);
-}
-
-std::string shown_line(int64_t number, std::string_view s) {
-  std::string t = base::Trim(std::string(s.substr(0, 60)));
-  for (char& c : t)
-    if (static_cast<unsigned char>(c) < 32) c = ' ';
-  return "line " + std::to_string(number) + " ('" + t + "')";
 }
 
 class OutputReader {
@@ -141,7 +135,8 @@ class OutputReader {
   void heat(std::string_view s) {
     if (InStr(s, "FINAL HEAT OF FORMATION") == 0) return;
     const size_t eq = s.find('=');
-    const std::optional<double> v = first_number(eq == std::string_view::npos ? s : s.substr(eq + 1));
+    const std::optional<double> v =
+        first_number(eq == std::string_view::npos ? s : s.substr(eq + 1));
     if (v) m_out.secondline += "hof = " + base::str(*v) + " kcal/mol";
   }
 
@@ -181,7 +176,7 @@ class OutputReader {
     if (n >= static_cast<int64_t>(m_charges.size())) m_charges.resize(static_cast<size_t>(n) + 1);
     const std::optional<double> q = base::finite_number(f[2]);
     if (!q && m_charge_bad.empty())
-      m_charge_bad = shown_line(m_line, s) + " holds no finite charge";
+      m_charge_bad = io::named_line(m_line, s) + " holds no finite charge";
     m_charges[n] = q.value_or(0);
   }
 
@@ -230,8 +225,9 @@ class OutputReader {
                                 z = f.size() == 5 ? base::finite_number(f[4]) : std::nullopt;
     if (!x || !y || !z) {
       if (m_table_bad.empty())
-        m_table_bad = shown_line(m_line, s) + (f.size() == 5 ? " holds no three finite coordinates"
-                                                            : " is a geometry row cut short");
+        m_table_bad =
+            io::named_line(m_line, s) +
+            (f.size() == 5 ? " holds no three finite coordinates" : " is a geometry row cut short");
       return;
     }
     OutputAtom& a = row(n);
@@ -256,7 +252,8 @@ class OutputReader {
                                 a432 = column_number(col(38, 11)),
                                 t4321 = column_number(col(wide ? 53 : 51, 11));
     if (!r43 || !a432 || !t4321) {
-      if (m_table_bad.empty()) m_table_bad = shown_line(m_line, s) + " holds a number that is not finite";
+      if (m_table_bad.empty())
+        m_table_bad = io::named_line(m_line, s) + " holds a number that is not finite";
       return;
     }
     OutputAtom& a = row(n);

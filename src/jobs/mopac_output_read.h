@@ -52,8 +52,9 @@ struct MopacOutput {
 };
 
 /// Reads a whole MOPAC output (refused as no text for NUL bytes or a UTF-16/32 mark). Title
-/// pieces whose number is not finite are left out. With every_line_cartesian (the "XYZ" variant) every line counts
-/// as Cartesian: only Cartesian tables are read and the title is made from the file's name.
+/// pieces whose number is not finite are left out. With every_line_cartesian (the "XYZ" variant)
+/// every line counts as Cartesian: only Cartesian tables are read and the title is made from the
+/// file's name.
 MopacOutput read_mopac_output(std::string_view text, bool every_line_cartesian = false);
 
 /// The keyword score of a line: how many of the twenty keyword tests its blank-separated words

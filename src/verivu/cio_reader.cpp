@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "core/main_window_state.h"
 #include "io/file_kind.h"
+#include "io/reader_text.h"
 
 namespace vextal::verivu {
 
@@ -91,13 +92,9 @@ struct Reader {
   // A number of a row; the first that is not finite refuses the file, its line named.
   double number(const std::string& field, const std::string& text) {
     if (const std::optional<double> v = base::finite_number(field)) return *v;
-    if (out.refusal.empty()) {
-      std::string shown = text.substr(0, 60);
-      for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 32) c = ' ';
-      out.refusal = "This file cannot be read: line " + std::to_string(line_index + 1) + " ('" +
-                    shown + "') holds " + field.substr(0, 20) + " where a number belongs.";
-    }
+    if (out.refusal.empty())
+      out.refusal = "This file cannot be read: " + io::named_line(line_index + 1, text) +
+                    " holds " + io::line_excerpt(field.substr(0, 20)) + " where a number belongs.";
     return 0;
   }
 

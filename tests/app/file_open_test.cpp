@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,8 +138,8 @@ TEST(FileOpen, FilesThatAreNoTextAreRefusedByEveryOpenCommand) {
   std::string utf16 = "\xFF\xFE";
   for (const char c : read_data("siesta/h2oZ_outcoor.out")) utf16 += std::string{c, '\0'};
   const std::string path = temp_file("utf16.out", utf16);
-  const std::string nul = temp_file("nul.mop", base::Replace(read_data("mopac/benzene_cart.mop"),
-                                                             "\n", std::string("\n\0", 2)));
+  const std::string nul = temp_file(
+      "nul.mop", base::Replace(read_data("mopac/benzene_cart.mop"), "\n", std::string("\n\0", 2)));
   const std::vector<std::function<bool()>> commands = {
       [&] { return w->FileOpen_Action(); }, [&] { return w->open_molecule_pdb_file_Action(0); },
       [&] { return w->open_generic_xyz_Action(1); }, [&] { return w->open_generic_xyz_Action(2); }};
@@ -162,8 +162,7 @@ TEST(FileOpen, DeckBeyondTheCapacitySaysHowManyAtomsItHas) {
   OpenWindow w;
   open_deck(*w, data_path("mopac/benzene_cart.mop"));
   std::string text = "PM7\nrow of carbons\n\n";
-  for (int k = 0; k < 9000; ++k)
-    text += "C " + std::to_string(1.4 * k) + " 1 0.0 1 0.0 1\n";
+  for (int k = 0; k < 9000; ++k) text += "C " + std::to_string(1.4 * k) + " 1 0.0 1 0.0 1\n";
   vextal::test::clear_messages();
   open_deck(*w, temp_file("9000.mop", text));
   ASSERT_FALSE(messages().empty());

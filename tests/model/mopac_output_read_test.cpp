@@ -397,8 +397,9 @@ TEST(MopacOutputRead, LastTableCutShortIsRefusedNotMixedWithAnOlderTable) {
       " PM7\n          CARTESIAN COORDINATES\n\n     1       C        0.0  0.0  0.0\n"
       "     3       O        1.2  0.0  0.0\n\n TOTAL\n");
   EXPECT_EQ(gap.natoms, 0);
-  EXPECT_EQ(gap.refusal,
-            "This MOPAC output cannot be read: the last geometry table lists atom 3 but no atom 2.");
+  EXPECT_EQ(
+      gap.refusal,
+      "This MOPAC output cannot be read: the last geometry table lists atom 3 but no atom 2.");
 }
 
 }  // namespace

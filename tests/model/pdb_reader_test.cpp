@@ -189,7 +189,7 @@ TEST(PdbReader, ResidueNumbersOfThePdbRangeAndHybrid36AreRead) {
 
   // Once refused as a violation of the arrays: every number of columns 23-26 is valid.
   const std::pair<const char*, const char*> numbers[] = {
-      {"  -1", "ALA-1(CA)"}, {"-999", "ALA-999(CA)"}, {"9999", "ALA9999(CA)"},
+      {"  -1", "ALA-1(CA)"},    {"-999", "ALA-999(CA)"},    {"9999", "ALA9999(CA)"},
       {"A000", "ALA10000(CA)"}, {"ZZZZ", "ALA1223055(CA)"}, {"a000", "ALA1223056(CA)"}};
   for (const auto& [columns, label] : numbers) {
     SCOPED_TRACE(columns);
@@ -202,8 +202,9 @@ TEST(PdbReader, ResidueNumbersOfThePdbRangeAndHybrid36AreRead) {
   std::string bad = pdb_record("ATOM", " CA ", "ALA", 1, 9, 9, 9);
   bad.replace(22, 4, " 1x2");
   EXPECT_EQ(Collect_PDB(m.g, with_two_carbons(bad)).message,
-            "line 1: '" + bad.substr(0, 57) + "...' is not an atom record: columns 23-26 hold "
-            "no residue number");
+            "line 1: '" + bad.substr(0, 57) +
+                "...' is not an atom record: columns 23-26 hold "
+                "no residue number");
 
   m.g.maxatoms = 100;
   const ReadOutcome big = Collect_PDB(m.g, test::read_data("pdb/1crn_crambin.pdb"));
@@ -301,7 +302,7 @@ TEST(PdbLine, ElementRulesAndRejections) {
       {"HETATM", " NA ", "CLA", 1, "", true, "N", "NA"},
       {"HETATM", " NA ", "HEM", 1, "", false, "", "NA"},
       {"HETATM", " NA ", "HEM", 1, " N", true, "N", "NA"},  // the element column settles it
-      {"HETATM", " HO ", "LIG", 1, "", true, "H", "HO"},  // from column 14: one letter
+      {"HETATM", " HO ", "LIG", 1, "", true, "H", "HO"},    // from column 14: one letter
       {"HETATM", "HO  ", "LIG", 1, "", true, "HO", "HO"},
       {"HETATM", " CA ", "LIG", 1, "", true, "C", "CA"},
       {"HETATM", " HG ", "LIG", 1, "", true, "H", "HG"},

@@ -23,9 +23,8 @@ namespace {
 
 using test::pdb_record;
 
-const std::string kTwoCarbons =
-    pdb_record("ATOM", " C  ", "ALA", 2, 1.5, 1.5, 1.5) + "\n" +
-    pdb_record("ATOM", " C  ", "ALA", 3, 2.5, 2.5, 2.5) + "\n";
+const std::string kTwoCarbons = pdb_record("ATOM", " C  ", "ALA", 2, 1.5, 1.5, 1.5) + "\n" +
+                                pdb_record("ATOM", " C  ", "ALA", 3, 2.5, 2.5, 2.5) + "\n";
 
 TEST(PdbRecords, RecordCutShortIsRefusedNotFilledWithZeros) {
   const std::string whole = pdb_record("ATOM", " N  ", "ALA", 1, 11.104, 6.134, -6.504);
@@ -37,7 +36,7 @@ TEST(PdbRecords, RecordCutShortIsRefusedNotFilledWithZeros) {
     SCOPED_TRACE(c.keep);
     const PdbReadResult r = read_pdb(kTwoCarbons + whole.substr(0, c.keep) + "\n");
     EXPECT_EQ(r.status, PdbStatus::bad_record);
-    EXPECT_EQ(r.message, "line 3: '" + whole.substr(0, c.keep) +
+    EXPECT_EQ(r.message, "line 3: '" + base::Trim(whole.substr(0, c.keep)) +
                              "' is not an atom record: " + c.what);
     EXPECT_TRUE(r.atoms.empty());
   }
@@ -102,7 +101,8 @@ TEST(PdbRecords, EveryAtomOfATwoChainProteinPointsToGemmisResidue) {
   const std::string script =
       (std::filesystem::temp_directory_path() / "vextal_gemmi_residues.py").string();
   std::ofstream(script) << kGemmiResidues;
-  const test::CommandOutput out = test::run_command("/usr/bin/python3 " + script + " '" + path + "'");
+  const test::CommandOutput out =
+      test::run_command("/usr/bin/python3 " + script + " '" + path + "'");
   ASSERT_TRUE(out.ok) << out.text;
   // gemmi's residue by atom serial number (the serials of this entry are unique).
   std::map<int64_t, std::pair<std::string, std::string>> theirs;

@@ -76,7 +76,8 @@ const Reader* readers() {
        },
        "line 5 ('C 2.0 1 "},
       {"MOPAC output",
-       " PM7\n\n          CARTESIAN COORDINATES\n\n   NO.       ATOM         X         Y         Z\n\n"
+       " PM7\n\n          CARTESIAN COORDINATES\n\n   NO.       ATOM         X         Y         "
+       "Z\n\n"
        "     1       C        0.0000    0.0000    0.0000\n"
        "     2       O        1.2000    @    0.0000\n\n TOTAL\n",
        [](const std::string& t) {
@@ -143,7 +144,10 @@ TEST(ReaderNumbers, BytesThatAreNoTextAreRefusedAsNotAText) {
     utf16le += std::string{c, '\0'};
     utf16be += std::string{'\0', c};
   }
-  const std::string utf32("\xFF\xFE\x00\x00" "3\x00\x00\x00", 8);
+  const std::string utf32(
+      "\xFF\xFE\x00\x00"
+      "3\x00\x00\x00",
+      8);
   const std::string nul = base::Replace(water, "water", std::string("wa\0er", 5));
   for (const std::string& bytes : {utf16le, utf16be, utf32, nul}) {
     for (size_t k = 0; k < kReaders; ++k) {

@@ -226,10 +226,11 @@ TEST(SiestaXyz, InputBlocksAndOutputListingsInAngstrom) {
 }
 
 TEST(SiestaXyz, OnlyRowsOfACoordinateBlockWithASpeciesOfTheFileAreAtoms) {
-  const std::string species = "%block ChemicalSpeciesLabel\n 1 8 O\n 2 1 H\n%endblock ChemicalSpeciesLabel\n";
+  const std::string species =
+      "%block ChemicalSpeciesLabel\n 1 8 O\n 2 1 H\n%endblock ChemicalSpeciesLabel\n";
   const auto block = [&](const std::string& rows) {
-    return species + "AtomicCoordinatesFormat Ang\n%block AtomicCoordinatesAndAtomicSpecies\n" + rows +
-           "%endblock AtomicCoordinatesAndAtomicSpecies\n";
+    return species + "AtomicCoordinatesFormat Ang\n%block AtomicCoordinatesAndAtomicSpecies\n" +
+           rows + "%endblock AtomicCoordinatesAndAtomicSpecies\n";
   };
   struct Refusal {
     std::string text;
@@ -242,12 +243,16 @@ TEST(SiestaXyz, OnlyRowsOfACoordinateBlockWithASpeciesOfTheFileAreAtoms) {
       {block(" 0 0 0 1\n 0.7 0.5 0 3\n"), "line 8 ('0.7 0.5 0 3') names no species of the file"},
       {block(" 0 0 0 1\n 0.7 1e400 0 2\n"),
        "line 8 ('0.7 1e400 0 2') holds no three finite coordinates"},
-      {block(" 0 0 0 1\n 0.7 nan 0 2\n"), "line 8 ('0.7 nan 0 2') holds no three finite coordinates"},
+      {block(" 0 0 0 1\n 0.7 nan 0 2\n"),
+       "line 8 ('0.7 nan 0 2') holds no three finite coordinates"},
       {block(" 0 0 0 1\n 0.7\n"), "line 8 ('0.7') holds no three finite coordinates"},
       {species + "AtomicCoordinatesFormat Fractional\n%block AtomicCoordinatesAndAtomicSpecies\n"
                  " 0 0 0 1\n%endblock AtomicCoordinatesAndAtomicSpecies\n",
        "scaled or fractional coordinates without a readable LatticeConstant"},
-      {std::string("\xFF\xFE" "0\0.\0 \0", 8), "not a text file"},
+      {std::string("\xFF\xFE"
+                   "0\0.\0 \0",
+                   8),
+       "not a text file"},
   };
   for (const Refusal& c : refusals) {
     SCOPED_TRACE(c.text);
