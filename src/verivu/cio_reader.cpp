@@ -172,8 +172,15 @@ struct Reader {
   // The deck refresh: the header lines now, the deck text only at the refresh that is the
   // file's last (found by a first pass), so a file of many refreshes costs one deck.
   int64_t line_index = -1, last_refresh = -1, write_at = -1;
+  std::vector<bool> block_atoms;  // the atoms of the coordinates block being read
   bool done = false;
   void refresh() {
+    // Every atom up to the count must come from the block: a row number that skips some
+    // would leave atoms of another molecule (or none) among the new ones.
+    for (int64_t a = 1; a <= g().natoms && out.refusal.empty(); ++a)
+      if (a >= static_cast<int64_t>(block_atoms.size()) || !block_atoms[static_cast<size_t>(a)])
+        out.refusal = "This file cannot be read: its coordinates block lists atom " +
+                      std::to_string(g().natoms) + " but no atom " + std::to_string(a) + ".";
     g().firstline = keyword_line;
     g().secondline = pi_line;
     g().thirdline = base::Lowercase(title);
@@ -187,6 +194,7 @@ struct Reader {
   void coordinates(const std::string& text) {
     if (contains(text, "CARTESIAN COORDINATES")) {
       g().natoms = 0;
+      block_atoms.clear();
       sum_stale = true;
       in_coords = true;
       coords_line = 1;
@@ -209,6 +217,9 @@ struct Reader {
     if (!a || *a > g().x.ubound()) return;  // no slot for it
     core::Globals& m = g();
     m.natoms = *a;
+    if (*a >= static_cast<int64_t>(block_atoms.size()))
+      block_atoms.resize(static_cast<size_t>(*a) + 1);
+    block_atoms[static_cast<size_t>(*a)] = true;
     sum_stale = true;
     m.atom[*a] = f[1];
     m.oppx[*a] = m.oppy[*a] = m.oppz[*a] = 0;
