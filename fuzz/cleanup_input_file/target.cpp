@@ -33,8 +33,7 @@ void one_input(std::string_view data) {
           "cleanup took the text for no kind of deck");
     check(out.text_matches_molecule, "taken deck not written back from the molecule");
     check_read_molecule(
-        m.g, Symbols::labels,
-        out.cleanup == core::CleanupKind::zmatrix ? Internals::read : Internals::derived);
+        m.g, out.cleanup == core::CleanupKind::zmatrix ? Internals::read : Internals::derived);
   }
 }
 

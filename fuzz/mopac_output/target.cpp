@@ -19,7 +19,7 @@ void one_input(std::string_view data) {
     core::Globals g = earlier_molecule().g;
     if (r.natoms == 0 || r.natoms > g.maxatoms) continue;
     jobs::apply_mopac_output(g, r);
-    check_read_molecule(g, Symbols::labels, r.Qxyz ? Internals::derived : Internals::read);
+    check_read_molecule(g, r.Qxyz ? Internals::derived : Internals::read);
   }
 }
 

@@ -12,7 +12,6 @@
 #include "core/bit_matrix.h"
 #include "core/deck_cleanup_support.h"
 #include "core/globals.h"
-#include "core/symbols.h"
 #include "support/entry.h"
 #include "support/molecule.h"
 
@@ -79,22 +78,6 @@ struct MoleculeImage {
   bool operator==(const MoleculeImage&) const = default;
 };
 
-/// The symbol names an element of the table (case-blind, blanks around it ignored), deuterium,
-/// a dummy atom (X, XX) or MOPAC's translation vector (Tv).
-inline bool table_symbol(const core::Globals& g, std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  if (s.empty()) return false;
-  for (const char* extra : {"D", "X", "XX", "Tv"})
-    if (core::same_symbol(s, extra)) return true;
-  for (int64_t z = 1; z <= 102 && z <= g.elemnt.ubound(); ++z) {
-    std::string_view e = g.elemnt[z];
-    while (!e.empty() && e.front() == ' ') e.remove_prefix(1);
-    if (core::same_symbol(s, e)) return true;
-  }
-  return false;
-}
-
 /// What every symbol a reader takes must be: some text, without NUL bytes or line breaks, which
 /// would cut the deck line it is written on (a label as written, "C1", is allowed).
 inline bool plain_label(std::string_view s) {
@@ -102,16 +85,15 @@ inline bool plain_label(std::string_view s) {
   return s.find_first_of(std::string_view("\0\r\n", 3)) == std::string_view::npos;
 }
 
-enum class Symbols { labels, table };
 /// Internal coordinates are checked where they were read; those worked out from a Cartesian
 /// molecule are NaN for atoms at one place (no angle), as the measuring functions define.
 enum class Internals { read, derived };
 
 /// A reader that took a text leaves a molecule the rest of the program can hold: an atom
-/// count within the capacity and the arrays, finite coordinates and charges, and symbols that
-/// are labels or, for readers that promise elements, symbols of the element table.
-inline void check_read_molecule(const core::Globals& g, Symbols symbols = Symbols::labels,
-                                Internals internals = Internals::derived) {
+/// count within the capacity and the arrays, finite coordinates and charges, and a symbol on
+/// every atom. (Readers keep labels as written, "C1" or a Siesta species label, so a symbol
+/// need not be one of the element table's.)
+inline void check_read_molecule(const core::Globals& g, Internals internals = Internals::derived) {
   check(g.natoms >= 1 && g.natoms <= g.maxatoms && g.natoms <= g.x.ubound() &&
             g.natoms <= g.atom.ubound(),
         "accepted text gives an atom count out of range");
@@ -122,9 +104,8 @@ inline void check_read_molecule(const core::Globals& g, Symbols symbols = Symbol
     if (internals == Internals::read)
       check(std::isfinite(g.r43[i]) && std::isfinite(g.a432[i]) && std::isfinite(g.t4321[i]),
             "accepted text gives an internal coordinate that is no finite number");
-    check(plain_label(g.atom[i]), "accepted text gives an empty symbol or one with a line break");
-    if (symbols == Symbols::table)
-      check(table_symbol(g, g.atom[i]), "accepted text gives a symbol outside the element table");
+    check(plain_label(g.atom[i]),
+          "accepted text gives an empty symbol, or one with a NUL byte or line break");
   }
 }
 
