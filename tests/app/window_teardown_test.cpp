@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,7 @@ class WindowTeardown : public ::testing::Test {
 TEST_F(WindowTeardown, TwoHundredWindowsOpenedAndClosedLeaveNothingBehind) {
   { test::TestWindow first; }  // what the first window makes once for the whole process
   const Census before = census();
+  Census open{};
   for (int i = 0; i < 200; ++i) {
     test::TestWindow w;
     // Each window changes the shared bar and starts a timer, as a session's windows do.
@@ -95,9 +97,15 @@ TEST_F(WindowTeardown, TwoHundredWindowsOpenedAndClosedLeaveNothingBehind) {
     Menu().find("FileClose")->setChecked(i % 2 == 0);
     w->redraw_timer().setMode(2);
     ASSERT_EQ(ui::detail::mirror_count(), before.mirrors + 1) << i;
+    if (i == 199) open = census();
     event_loop_pass();
   }
-  EXPECT_EQ(census(), before);
+  const Census after = census();
+  EXPECT_EQ(after, before);
+  std::ostringstream counts;
+  counts << "before: " << before << "; the last window open: " << open
+         << "; after 200 windows: " << after;
+  RecordProperty("counts", counts.str());
 }
 
 TEST_F(WindowTeardown, AMenuChangeInTheLastWindowReachesOnlyItsMirror) {
