@@ -10,7 +10,8 @@ namespace vextal::base {
 
 /// Splits a stream into lines at LF, CR or CR LF (the terminator is never part of a line).
 /// A text that does not end with a terminator still gives its last line; an empty text gives
-/// one empty line, as a line-at-a-time read of an empty file does.
+/// one empty line, as a line-at-a-time read of an empty file does. Each byte is searched once
+/// for each terminator, however long the line and whichever terminator the text uses.
 class LineReader {
  public:
   explicit LineReader(std::istream& in) : m_in(&in) {}
@@ -24,6 +25,18 @@ class LineReader {
 
  private:
   bool fill();
+  /// Where the next `c` lies in m_text (its size when none is known), searching only the
+  /// bytes after those already searched, and no further than `limit`.
+  size_t find(char c, size_t limit);
+  /// Drops the first `n` bytes of m_text.
+  void consume(size_t n);
+
+  // The next LF and CR in m_text, or npos with the number of leading bytes known to hold none.
+  struct Search {
+    size_t at = std::string_view::npos;
+    size_t searched = 0;
+  };
+  Search m_lf, m_cr;
 
   std::string m_buffer;     // a stream's chunks; m_text is always its unread end
   std::string_view m_text;  // the unread part of the text

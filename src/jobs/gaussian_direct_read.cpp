@@ -95,8 +95,10 @@ std::string direct_output_title(std::string_view file_name) {
 
 std::string direct_failure_message(const DirectReadState& st) {
   if (st.line_number < 2) return "File open failure or user cancelled operation.";
-  return "Fatal error in reading line number " + std::to_string(st.line_number) + " shown below." +
-         st.eol_text + st.eol_text + st.current_line;
+  // A geometry table cut short is reported at its cut, not at the line after it.
+  const bool cut = st.cut_table_line != 0;
+  return "Fatal error in reading line number " + std::to_string(cut ? st.cut_table_line : st.line_number) +
+         " shown below." + st.eol_text + st.eol_text + (cut ? st.cut_table_text : st.current_line);
 }
 
 void direct_prepare_tables(core::MainWindowState& w) {
@@ -105,7 +107,10 @@ void direct_prepare_tables(core::MainWindowState& w) {
   w.evalvir.redim(std::max<int64_t>(1200, w.evalvir.ubound()));
   w.symvir.redim(std::max<int64_t>(1200, w.symvir.ubound()));
   const int64_t last_mode = std::min<int64_t>(300, w.normal_coords.ubound(1));
+  // No mode of an earlier read stays countable.
+  w.stored_modes = w.stored_mode_atoms = 0;
   for (int64_t m = 1; m <= last_mode; ++m) {
+    for (int64_t c = 0; c <= 2; ++c) w.normal_coords(m, 0, c) = 0;
     for (int64_t a = 1; a <= w.normal_coords.ubound(2); ++a)
       for (int64_t c = 0; c <= 2; ++c) w.normal_coords(m, a, c) = -322;
     if (m <= w.raman_vcd.ubound(1))

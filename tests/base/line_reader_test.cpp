@@ -60,5 +60,23 @@ TEST(LineReader, LinesAcrossChunks) {
   }
 }
 
+// The searches resume where they stopped: lines of every length with every line end, met at
+// every place of a chunk, come out as a plain split gives them, from a stream and from memory.
+TEST(LineReader, MixedLineEndsOverManyChunks) {
+  std::string text;
+  std::vector<std::string> expected;
+  const char* ends[] = {"\n", "\r", "\r\n", "\r\r\n"};
+  for (size_t k = 0; text.size() < 600000; ++k) {
+    const size_t len = (k * 7919) % (k % 5 == 0 ? 140000 : 90);
+    expected.emplace_back(len, static_cast<char>('a' + k % 26));
+    text += expected.back();
+    const std::string end = ends[k % 4];
+    text += end;
+    if (end == "\r\r\n") expected.emplace_back();
+  }
+  EXPECT_EQ(lines_of_stream(text), expected);
+  EXPECT_EQ(lines_of_text(text), expected);
+}
+
 }  // namespace
 }  // namespace vextal::base
