@@ -1,22 +1,35 @@
 #include "base/line_reader.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace vextal::base {
 
+void LineReader::Free::operator()(char* p) const { std::free(p); }
+
 bool LineReader::fill() {
   if (!m_in || m_eof) return false;
-  // The searches count from the start of m_text, which stays the start of what is kept.
-  m_buffer.erase(0, m_buffer.size() - m_text.size());
-  const size_t old = m_buffer.size();
+  // What is kept moves to the front; the searches count from the start of m_text, which stays
+  // the start of what is kept. A line longer than the buffer doubles it, and the chunks grow
+  // with it, so a line of any length costs a few copies of itself.
+  const size_t kept = m_text.size();
+  if (kept && m_text.data() != m_buffer.get()) std::memmove(m_buffer.get(), m_text.data(), kept);
   constexpr size_t kChunk = size_t{1} << 16;
-  m_buffer.resize(old + kChunk);
-  m_in->read(m_buffer.data() + old, static_cast<std::streamsize>(kChunk));
+  const size_t chunk = std::max(kChunk, kept);
+  if (kept + chunk > m_capacity) {
+    const size_t capacity = std::max(2 * m_capacity, kept + chunk);
+    char* grown = static_cast<char*>(std::realloc(m_buffer.get(), capacity));
+    if (!grown) throw std::bad_alloc();
+    (void)m_buffer.release();
+    m_buffer.reset(grown);
+    m_capacity = capacity;
+  }
+  m_in->read(m_buffer.get() + kept, static_cast<std::streamsize>(chunk));
   const auto got = static_cast<size_t>(m_in->gcount());
-  m_buffer.resize(old + got);
   if (got == 0) m_eof = true;
-  m_text = m_buffer;
+  m_text = std::string_view(m_buffer.get(), kept + got);
   return got > 0;
 }
 
@@ -56,6 +69,10 @@ bool LineReader::next(std::string_view& line) {
     const size_t size = m_text.size();
     const size_t lf = find('\n', size);
     const size_t end = std::min(lf, find('\r', lf));
+    if (end > m_max_line || (end == size && size > m_max_line)) {
+      m_too_long = true;
+      return false;
+    }
     if (end < size) {
       line = m_text.substr(0, end);
       m_pending_cr = m_text[end] == '\r';

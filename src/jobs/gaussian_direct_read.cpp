@@ -9,6 +9,7 @@
 #include "core/main_window_state.h"
 #include "jobs/gaussian_direct.h"
 #include "jobs/gaussian_direct_steps.h"
+#include "jobs/gaussian_output_blocks.h"
 
 namespace vextal::jobs {
 
@@ -32,6 +33,11 @@ DirectReadResult read_all(core::Globals& g, core::MainWindowState& w, DirectRead
         r.end = DirectEnd::Stopped;
         return r;
       }
+    }
+    if (lines.too_long()) {
+      r.end = DirectEnd::Failed;
+      r.message = gaussian::overlong_line_message(st.line_number + 1);
+      return r;
     }
     if (!direct_take_held_table(g, w, st, sink)) {
       r.end = DirectEnd::Stopped;
@@ -76,14 +82,14 @@ bool direct_read_line(core::Globals& g, core::MainWindowState& w, DirectReadStat
 DirectReadResult open_gaussian_output_directly(core::Globals& g, core::MainWindowState& w,
                                                DirectReadState& st, std::istream& in,
                                                DirectSink& sink) {
-  base::LineReader lines(in);
+  base::LineReader lines(in, gaussian::kMaxOutputLine);
   return read_all(g, w, st, lines, sink);
 }
 
 DirectReadResult open_gaussian_output_directly(core::Globals& g, core::MainWindowState& w,
                                                DirectReadState& st, std::string_view text,
                                                DirectSink& sink) {
-  base::LineReader lines(text);
+  base::LineReader lines(text, gaussian::kMaxOutputLine);
   return read_all(g, w, st, lines, sink);
 }
 

@@ -163,6 +163,11 @@ struct ReadState {
   std::deque<std::string> ring;
 };
 
+/// No Gaussian output has a line this long (bytes); a text that does is refused unread.
+inline constexpr size_t kMaxOutputLine = size_t{1} << 20;
+/// The refusal of a text whose line `line_number` is longer than kMaxOutputLine.
+std::string overlong_line_message(int64_t line_number);
+
 /// Fields split at runs of blanks (and tabs).
 std::vector<std::string_view> fields(std::string_view s);
 /// The number at the start of `s` after leading blanks; 0 when none starts it.

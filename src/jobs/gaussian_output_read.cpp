@@ -56,6 +56,11 @@ double number_at(std::string_view s) {
   return std::isfinite(v) ? v : 0;
 }
 
+std::string overlong_line_message(int64_t line_number) {
+  return "The output could not be read: line " + std::to_string(line_number) + " is longer than " +
+         std::to_string(kMaxOutputLine) + " bytes, which no Gaussian output holds.";
+}
+
 double finite_at(std::string_view s, int64_t line_number, std::string_view what) {
   const auto f = fields(s);
   const std::string_view field = f.empty() ? std::string_view() : f[0];
@@ -212,6 +217,8 @@ void read_lines(base::LineReader& reader, ReadState& st) {
     }
   }
   st.out.lines = static_cast<int64_t>(reader.line_number());
+  if (reader.too_long())
+    throw gaussian::ReadRefused(gaussian::overlong_line_message(static_cast<int64_t>(reader.line_number()) + 1));
 }
 
 GaussianOutput run(base::LineReader& reader, const GaussianReadOptions& options) {
@@ -255,12 +262,12 @@ GaussianOutput run(base::LineReader& reader, const GaussianReadOptions& options)
 }  // namespace
 
 GaussianOutput read_gaussian_output(std::istream& in, const GaussianReadOptions& options) {
-  base::LineReader reader(in);
+  base::LineReader reader(in, gaussian::kMaxOutputLine);
   return run(reader, options);
 }
 
 GaussianOutput read_gaussian_output(std::string_view text, const GaussianReadOptions& options) {
-  base::LineReader reader(text);
+  base::LineReader reader(text, gaussian::kMaxOutputLine);
   return run(reader, options);
 }
 

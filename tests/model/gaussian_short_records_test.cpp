@@ -12,9 +12,12 @@
 #include "gaussian_direct_fixture.h"
 #include "jobs/gaussian_output.h"
 #include "jobs/gaussian_output_apply.h"
+#include "jobs/gaussian_output_blocks.h"
 
 namespace vextal::jobs {
 namespace {
+
+using gaussian::kMaxOutputLine;
 
 const std::string kRule = " ---------------------------------------------------------------------\n";
 
@@ -189,6 +192,21 @@ TEST(GaussianShortRecords, NumbersThatAreNotFiniteRefuseTheReadAtTheirLine) {
           << r.direct.r.message;
     }
   }
+}
+
+// A text of one line longer than any output line (a binary file chosen by mistake, a damaged
+// log) is refused at that line without being held whole.
+TEST(GaussianShortRecords, AnOverlongLineIsRefusedUnread) {
+  const std::string text = " #p HF/STO-3G\n" + std::string(kMaxOutputLine + 1, 'x') + "\n" + water_table(0);
+  Reads r(text);
+  const std::string message = "The output could not be read: line 2 is longer than 1048576 bytes, which no Gaussian output holds.";
+  for (const GaussianOutput* out : {&r.full, &r.fast}) {
+    ASSERT_TRUE(out->failure);
+    EXPECT_EQ(*out->failure, message);
+  }
+  ASSERT_EQ(r.direct.r.end, DirectEnd::Failed);
+  EXPECT_EQ(r.direct.r.message, message);
+  EXPECT_EQ(r.direct.sink.tables.size(), 0u);
 }
 
 // Both readers count the modes they stored, and only the columns printed: a short last group
