@@ -2,6 +2,7 @@
 // energy and Mulliken charges, and cclib's where cclib reads them.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <sstream>
@@ -25,7 +26,7 @@ CclibAgree cclib_agree(const std::string& name) {
   std::string path = test::data_path("gaussian/" + name);
   std::string unpack;
   if (name.size() > 3 && name.substr(name.size() - 3) == ".gz") {
-    unpack = ::testing::TempDir() + "agree_" + name.substr(0, name.size() - 3);
+    unpack = ::testing::TempDir() + "agree_" + std::to_string(::getpid()) + "_" + name.substr(0, name.size() - 3);
     test::command_output("gzip -dc '" + path + "' > '" + unpack + "'");
     path = unpack;
   }
