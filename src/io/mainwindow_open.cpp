@@ -79,10 +79,11 @@ bool MainWindowOpen::FileOpen_Action() {
     return false;
   } else if (const auto refusal = w.deck_refusal(kind.deck)) {
     // A deck the cleanup refuses changes nothing: name, deck, molecule and panel stay.
-    std::string reason = "The file \"" + f->Name() + "\" was not read";
-    reason += refusal->empty() ? std::string(": no atom line.") : std::string(":");
-    for (const std::string& m : *refusal) reason += "\n" + m;
-    base::msgbox(reason);
+    // One box, the reader's reason first.
+    std::string box;
+    for (const std::string& m : *refusal) box += (box.empty() ? "" : "\n\n") + m;
+    if (box.empty()) box = "The file \"" + f->Name() + "\" was not read: no atom line.";
+    base::msgbox(box);
     return false;
   }
 

@@ -165,8 +165,10 @@ TEST(FileOpen, DeckBeyondTheCapacitySaysHowManyAtomsItHas) {
   for (int k = 0; k < 9000; ++k) text += "C " + std::to_string(1.4 * k) + " 1 0.0 1 0.0 1\n";
   vextal::test::clear_messages();
   open_deck(*w, temp_file("9000.mop", text));
-  ASSERT_FALSE(messages().empty());
-  EXPECT_EQ(messages()[0], "This window holds at most 8000 atoms; the file has 9000.");
+  // One box, the reason first; the readers' own notes may follow in it.
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].rfind("This window holds at most 8000 atoms; the file has 9000.", 0), 0u)
+      << messages()[0];
 }
 
 TEST(FileOpen, OutputWithoutCyclesIsRefusedByTheCleanupAndKeepsTheMolecule) {
