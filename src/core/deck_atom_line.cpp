@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/convert.h"
+#include "base/number_field.h"
 #include "base/numeric.h"
 #include "core/deck_text.h"
 #include "core/globals.h"
@@ -70,7 +71,14 @@ std::optional<DeckReadResult> read_atom_numbers(const std::vector<std::string_vi
     if (!bad.empty())
       return refuse_line(DeckRefusal::bad_number, line, text,
                          "field " + std::to_string(2 + 2 * k) + " " + bad);
-    out.flag[k] = base::itrunc(base::val(fields[2 + 2 * k]));
+    // An empty flag is 0; any other is a finite number, "nan" and 1e400 included.
+    const std::string_view flag = fields[2 + 2 * k];
+    const std::optional<double> f = flag.empty() ? 0.0 : base::finite_number(flag);
+    if (!f)
+      return refuse_line(DeckRefusal::bad_number, line, text,
+                         "field " + std::to_string(3 + 2 * k) + " " + quoted(flag) +
+                             " is not a number");
+    out.flag[k] = base::itrunc(*f);
   }
   return std::nullopt;
 }

@@ -157,7 +157,7 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
     }
     if (!std::isfinite(a.charge))
       return refuse(DeckRefusal::bad_number,
-                    "Line " + std::to_string(j) + " holds a number too large to be read.",
+                    "Line " + std::to_string(j) + " holds a charge that is no finite number.",
                     static_cast<int64_t>(j));
     const bool valence = takes_valence(g, t);
     if (valence) {

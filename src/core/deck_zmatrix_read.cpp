@@ -130,7 +130,7 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
     }
     if (!std::isfinite(a.charge))
       return refuse(DeckRefusal::bad_number,
-                    "Line " + std::to_string(k) + " holds a number too large to be read.",
+                    "Line " + std::to_string(k) + " holds a charge that is no finite number.",
                     static_cast<int64_t>(k));
     if (residue_mode) {
       // A line without the residue column ends residue reading for the rest of the deck.
