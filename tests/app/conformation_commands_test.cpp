@@ -13,6 +13,7 @@
 #include "mainwindow_support.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
+#include "ui/services.h"
 
 namespace vextal::app {
 namespace {
@@ -69,6 +70,26 @@ TEST(ConformationCommands, SliderIsBorrowedAndGivenBackOnARefusal) {
   EXPECT_EQ(w->sym_slider().Maximum(), maximum);
   EXPECT_EQ(w->StaticText3().Text(), "dihedral locked at");
   EXPECT_FALSE(globals().Qlock_first_three);
+}
+
+// A file opened while the tool holds atoms 1 to 3 in place ends the tool: the hold goes, and
+// the slider is the window's own again.
+TEST(ConformationCommands, FileOpenEndsTheDihedralTool) {
+  TestWindow w;
+  load_xyz(*w, "gaussian/ob_test3d.xyz");
+  w->StaticText3().setText("significant digits:");
+  const int64_t maximum = w->sym_slider().Maximum();
+  select_only({7, 18});
+  w->set_dihedral();
+  ASSERT_TRUE(w->state().Qset_dihedral);
+  ASSERT_TRUE(globals().Qlock_first_three);
+  ui::script_open_file(vextal::test::data_path("mopac/benzene_cart.mop"));
+  ASSERT_FALSE(w->FileOpen_Action());
+  EXPECT_FALSE(w->state().Qset_dihedral);
+  EXPECT_FALSE(w->state().Qslider_borrowed);
+  EXPECT_FALSE(globals().Qlock_first_three);
+  EXPECT_EQ(w->sym_slider().Maximum(), maximum);
+  EXPECT_EQ(globals().natoms, 12);
 }
 
 TEST(ConformationCommands, MethylMinimisationFromTheMenu) {
