@@ -226,6 +226,14 @@ TEST(OpenSmallPdb, ReadsTheMoleculeAsACartesianDeck) {
   EXPECT_EQ(w->Title(), "acrolein.xyz");
   EXPECT_EQ(w->state().savewindowname, "acrolein.xyz");
   EXPECT_NE(w->TextField().Text().find(g.residuename[1]), std::string::npos);
+  // The first drag after the open turns the molecule; no click on the canvas is needed first.
+  EXPECT_TRUE(w->state().Qdata);
+  const double y1 = g.y[1], z1 = g.z[1];
+  w->drawmolfancy();
+  w->Canvas1_MouseDown(200, 200);
+  w->Canvas1_MouseDrag(200, 240);
+  w->Canvas1_MouseUp(200, 240);
+  EXPECT_TRUE(g.y[1] != y1 || g.z[1] != z1);
 
   ui::script_open_file(data_path("pdb/acrolein.pdb"));
   EXPECT_FALSE(w->open_molecule_pdb_file_Action(1));
