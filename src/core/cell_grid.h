@@ -89,7 +89,9 @@ class CellGrid {
       for (int32_t a = lo; a < hi; ++a)
         for (int32_t b = a + 1; b < hi; ++b) visit(m_sites[a], m_sites[b]);
       for (const auto& f : kForward) {
-        const auto [first, end] = cell_range(cell.ix + f[0], cell.iy + f[1], cell.iz + f[2]);
+        const int64_t jx = cell.ix + f[0], jy = cell.iy + f[1], jz = cell.iz + f[2];
+        if (!inside(jx, jy, jz)) continue;
+        const auto [first, end] = cell_range(jx, jy, jz);
         for (int32_t a = lo; a < hi; ++a)
           for (int32_t b = first; b < end; ++b) visit(m_sites[a], m_sites[b]);
       }
@@ -130,10 +132,11 @@ class CellGrid {
                  static_cast<uint64_t>(iz) * 0x165667B19E3779F9ULL;
     return h ^ (h >> 31);
   }
-  // The sites of one cell; none for a cell outside the grid.
+  bool inside(int64_t ix, int64_t iy, int64_t iz) const {
+    return ix >= 0 && iy >= 0 && iz >= 0 && ix < m_dims[0] && iy < m_dims[1] && iz < m_dims[2];
+  }
+  // The sites of one cell of the grid.
   Range cell_range(int64_t ix, int64_t iy, int64_t iz) const {
-    if (ix < 0 || iy < 0 || iz < 0 || ix >= m_dims[0] || iy >= m_dims[1] || iz >= m_dims[2])
-      return {};
     if (!m_table.empty()) return sparse_range(ix, iy, iz);
     const size_t k = static_cast<size_t>(index(ix, iy, iz));
     return {m_cell_start[k], m_cell_start[k + 1]};
