@@ -338,5 +338,14 @@ TEST(DeckCartesianRead, CompareMarkerOfLineThree) {
   }
 }
 
+TEST(DeckCartesianRead, ANulByteInASymbolRefusesTheLine) {
+  Deck d;
+  const std::string deck = deck_of({"PM7 XYZ", "t", "", " O 0 1 0 1 0 1",
+                                    std::string(" C\0l 0.5 1 0.0 1 0.0 1", 23)});
+  const DeckReadResult r = Collect_Cartesian(d.g, deck);
+  EXPECT_EQ(r.refusal, DeckRefusal::bad_line) << r.message;
+  EXPECT_EQ(r.line, 5);
+}
+
 }  // namespace
 }  // namespace vextal::core
