@@ -115,15 +115,13 @@ void Graphics::setUseOldRenderer(bool on) { m_impl->old_renderer = on; }
 int64_t Graphics::Width() const { return m_impl->image().width(); }
 int64_t Graphics::Height() const { return m_impl->image().height(); }
 
-Raster Graphics::Impl::raster(uint32_t px) {
+void Graphics::Impl::find_raster() {
   QImage& img = image();
-  Raster r;
-  r.bits = reinterpret_cast<uint32_t*>(img.bits());
-  r.stride = img.bytesPerLine() / 4;
-  r.width = img.width();
-  r.height = img.height();
-  r.px = px;
-  return r;
+  pixels.bits = reinterpret_cast<uint32_t*>(img.bits());  // detaches a shared image
+  pixels.stride = img.bytesPerLine() / 4;
+  pixels.width = img.width();
+  pixels.height = img.height();
+  raster_known = true;
 }
 
 // The hanging pen: every pixel of the one-pixel line stamps the pen rectangle with its top-left
@@ -211,6 +209,64 @@ void Graphics::FillOval(double x, double y, double w, double h) {
   if (iw > 0 && ih > 0) {
     const Raster r = m_impl->raster(pixel_of(m_impl->fore));
     for_oval_rows(r, ix, iy, iw, ih, [&](int64_t j, int64_t lo, int64_t hi) { r.span(j, lo, hi); });
+  }
+  m_impl->changed();
+}
+
+// Row by row, innermost oval first: each oval writes only the part of its row outside what the
+// ovals after it have covered so far, as long as that stays one run. A row where it would not
+// (ovals side by side) is filled oval by oval instead; either way the row ends as FillOval of
+// each in turn leaves it.
+void Graphics::FillOvals(std::span<const FilledOval> ovals) {
+  auto& boxes = m_impl->ovals;
+  boxes.clear();
+  int64_t top = 0, bottom = -1;
+  for (const FilledOval& o : ovals) {
+    m_impl->fore = o.color;
+    const int64_t ix = clamp_coordinate(o.x), iy = clamp_coordinate(o.y);
+    const int64_t iw = clamp_coordinate(o.w), ih = clamp_coordinate(o.h);
+    if (iw <= 0 || ih <= 0) continue;
+    const double a = static_cast<double>(iw) / 2, b = static_cast<double>(ih) / 2;
+    boxes.push_back({ix, iy, iw, ih, a, b, static_cast<double>(ix) + a,
+                     static_cast<double>(iy) + b, pixel_of(o.color)});
+    if (boxes.size() == 1 || iy < top) top = iy;
+    if (boxes.size() == 1 || iy + ih - 1 > bottom) bottom = iy + ih - 1;
+  }
+  if (!ovals.empty()) m_impl->painter_state_stale = true;
+  Raster r = m_impl->raster(0);
+  auto row_of = [&](const Impl::OvalBox& o, int64_t j, int64_t& lo, int64_t& hi) {
+    if (j < o.y || j > o.y + o.h - 1 || !oval_row(o.cx, o.cy, o.a, o.b, j, lo, hi)) return false;
+    lo = std::max(lo, o.x);
+    hi = std::min(hi, o.x + o.w - 1);
+    return lo <= hi;
+  };
+  const int64_t j0 = std::max<int64_t>(top, 0), j1 = std::min(bottom, r.height - 1);
+  for (int64_t j = j0; j <= j1; ++j) {
+    int64_t from = 0, to = -1;  // covered so far
+    bool one_run = true;
+    for (auto o = boxes.rbegin(); o != boxes.rend(); ++o) {
+      int64_t lo, hi;
+      if (!row_of(*o, j, lo, hi)) continue;
+      r.px = o->px;
+      if (from > to) {
+        r.span(j, lo, hi);
+      } else if (hi < from - 1 || lo > to + 1) {
+        one_run = false;
+        break;
+      } else {
+        if (lo < from) r.span(j, lo, from - 1);
+        if (hi > to) r.span(j, to + 1, hi);
+      }
+      from = from > to ? lo : std::min(from, lo);
+      to = std::max(to, hi);
+    }
+    if (one_run) continue;
+    for (const Impl::OvalBox& o : boxes) {
+      int64_t lo, hi;
+      if (!row_of(o, j, lo, hi)) continue;
+      r.px = o.px;
+      r.span(j, lo, hi);
+    }
   }
   m_impl->changed();
 }

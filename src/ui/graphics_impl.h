@@ -93,9 +93,24 @@ struct Graphics::Impl {
   };
   std::vector<Tap> col_taps, row_taps;
   std::vector<double> col_weights, row_weights;
+  struct OvalBox {
+    int64_t x, y, w, h;
+    double a, b, cx, cy;
+    uint32_t px;
+  };
+  std::vector<OvalBox> ovals;
+  std::vector<uint64_t> block_sum_scratch;
 
   QImage& image() { return picture_impl(owner).image; }
-  Raster raster(uint32_t px);
+  /// The pixels of the image with colour px. The pointer is looked up once and kept until
+  /// someone else reaches the image (qimage(), a resize), which may share or replace it.
+  Raster raster(uint32_t px) {
+    if (!raster_known) find_raster();
+    Raster r = pixels;
+    r.px = px;
+    return r;
+  }
+  void forget_raster() { raster_known = false; }
   /// The painter, opened on the picture with the current colour and font when needed.
   QPainter& open_painter();
   /// Ends the painter, so the image may be read or copied.
@@ -112,6 +127,10 @@ struct Graphics::Impl {
   void changed() {
     if (hook) hook();
   }
+
+  Raster pixels;
+  bool raster_known = false;
+  void find_raster();
 
   void stroke_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
   void draw_picture(const Picture& p, int64_t x, int64_t y, int64_t w, int64_t h, int64_t sx,
