@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/color.h"
@@ -64,6 +65,13 @@ struct Raster {
     for (int64_t x = xa; x <= xb; ++x) row[x] = px;
   }
 };
+
+struct LabelFont;
+struct LabelMasks;
+
+/// Text DrawString may take from the label cache: a short line of printable ASCII at a pixel
+/// size Qt draws from its glyph cache.
+bool is_label(std::string_view text, int pixel_size);
 
 struct Graphics::Impl {
   explicit Impl(Picture& p) : owner(p) {}
@@ -122,8 +130,19 @@ struct Graphics::Impl {
   void font_changed() {
     font.reset();
     metrics.reset();
+    label_font = nullptr;
     painter_state_stale = true;
   }
+
+  // The label cache's table for the current font (graphics_labels.cpp).
+  LabelFont* label_font = nullptr;
+  uint64_t label_generation = 0;
+  LabelMasks& label_masks(std::string_view text);
+  /// StringWidth of a label, measured once per font.
+  double label_width(std::string_view text);
+  /// Draws a label with its baseline's left end at (x, y) from its masks; false when it must
+  /// be drawn through Qt.
+  bool draw_label(std::string_view text, int64_t x, int64_t y);
   void changed() {
     if (hook) hook();
   }
