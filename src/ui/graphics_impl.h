@@ -72,6 +72,8 @@ struct LabelMasks;
 /// Text DrawString may take from the label cache: a short line of printable ASCII at a pixel
 /// size Qt draws from its glyph cache.
 bool is_label(std::string_view text, int pixel_size);
+/// How many labels so far turned out not to come out of their masks as Qt draws them.
+uint64_t labels_left_to_qt();
 
 struct Graphics::Impl {
   explicit Impl(Picture& p) : owner(p) {}

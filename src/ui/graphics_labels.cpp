@@ -1,9 +1,10 @@
-// Short labels (atom numbers, element symbols) from coverage masks. Each label is laid out and
-// its glyphs drawn by Qt once per font, one at a time, white on black, which leaves each glyph's
-// coverage in the pixels; after that the label is blended from those masks in the order Qt
-// blends its glyphs, with Qt's own arithmetic for opaque text on opaque pixels, so the pixels
-// are the ones Qt would draw. A label whose masks do not give back Qt's pixels on a test
-// background (a font Qt draws as outlines, say) keeps being drawn by Qt.
+// Short labels (atom numbers, element symbols) from coverage masks. Each label is laid out by Qt
+// once per font; each of its glyphs, at its offset from whole pixels, is drawn by Qt once, alone,
+// white on black, which leaves the glyph's coverage in the pixels. After that the label is
+// blended from those masks glyph by glyph, as Qt blends them, with Qt's own arithmetic for
+// opaque text on opaque pixels, so the pixels are the ones Qt would draw. A label whose masks do
+// not give back Qt's pixels on a test background (a font Qt draws as outlines, say) keeps being
+// drawn by Qt.
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/numeric.h"
 #include "ui/graphics_impl.h"
 
 namespace vextal::ui {
@@ -45,11 +47,17 @@ inline uint32_t blend(uint32_t dst, uint32_t src, uint32_t coverage) {
 
 }  // namespace
 
-/// One glyph's coverage, its top-left corner at (dx, dy) from the label's origin on the
-/// baseline; only the rows' first to last covered pixels are kept.
+/// One glyph's coverage at one sub-pixel offset, its top-left corner at (dx, dy) from the
+/// whole-pixel point it is drawn at.
 struct GlyphMask {
+  bool usable = false;
   int64_t dx = 0, dy = 0, width = 0, height = 0;
   std::vector<uint8_t> coverage;  // width x height
+};
+
+struct PlacedGlyph {
+  const GlyphMask* mask;
+  int64_t x;  // whole pixels right of the label's origin
 };
 
 struct LabelMasks {
@@ -57,11 +65,18 @@ struct LabelMasks {
   double width = 0;
   bool captured = false;
   bool usable = false;
-  std::vector<GlyphMask> glyphs;
+  std::vector<PlacedGlyph> glyphs;
+};
+
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
 struct LabelFont {
-  std::unordered_map<std::string, LabelMasks> labels;
+  std::unordered_map<std::string, LabelMasks, TextHash, std::equal_to<>> labels;
+  // By glyph index and the glyph's offset from whole pixels in 1/64 pixel, x and y.
+  std::unordered_map<uint64_t, GlyphMask> glyphs;
 };
 
 namespace {
@@ -73,33 +88,44 @@ std::map<std::string, LabelFont>& label_fonts() {
   return fonts;
 }
 uint64_t g_label_generation = 1;
+uint64_t g_labels_left_to_qt = 0;
 
-void blend_glyphs(const Raster& r, const std::vector<GlyphMask>& glyphs, int64_t x, int64_t y,
-                  uint32_t src) {
-  for (const GlyphMask& g : glyphs) {
-    const int64_t left = x + g.dx, top = y + g.dy;
-    const int64_t c0 = std::max<int64_t>(0, -left), c1 = std::min(g.width, r.width - left);
-    const int64_t r0 = std::max<int64_t>(0, -top), r1 = std::min(g.height, r.height - top);
-    for (int64_t j = r0; j < r1; ++j) {
-      const uint8_t* cov = g.coverage.data() + j * g.width;
-      uint32_t* out = r.bits + (top + j) * r.stride + left;
-      for (int64_t i = c0; i < c1; ++i) {
-        const uint32_t c = cov[i];
-        if (c == 0) continue;
-        out[i] = c == 255 ? src : blend(out[i], src, c);
-      }
+void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, uint32_t src) {
+  const int64_t left = x + g.dx, top = y + g.dy;
+  const int64_t c0 = std::max<int64_t>(0, -left), c1 = std::min(g.width, r.width - left);
+  const int64_t r0 = std::max<int64_t>(0, -top), r1 = std::min(g.height, r.height - top);
+  for (int64_t j = r0; j < r1; ++j) {
+    const uint8_t* cov = g.coverage.data() + j * g.width;
+    uint32_t* out = r.bits + (top + j) * r.stride + left;
+    for (int64_t i = c0; i < c1; ++i) {
+      const uint32_t c = cov[i];
+      if (c == 0) continue;
+      out[i] = c == 255 ? src : blend(out[i], src, c);
     }
   }
 }
 
-enum class Crop { empty, kept, cut };
+void blend_label(const Raster& r, const LabelMasks& m, int64_t x, int64_t y, uint32_t src) {
+  for (const PlacedGlyph& g : m.glyphs) blend_glyph(r, *g.mask, x + g.x, y, src);
+}
 
-// The covered pixels of a white-on-black picture as a mask relative to (ox, oy).
-Crop crop_mask(const QImage& img, int ox, int oy, GlyphMask& m) {
-  int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
-  for (int y = 0; y < img.height(); ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(img.constScanLine(y));
-    for (int x = 0; x < img.width(); ++x) {
+Raster raster_of(QImage& img) {
+  Raster r;
+  r.bits = reinterpret_cast<uint32_t*>(img.bits());
+  r.stride = img.bytesPerLine() / 4;
+  r.width = img.width();
+  r.height = img.height();
+  return r;
+}
+
+// The covered pixels of a white-on-black picture as a mask relative to (ox, oy); unusable when
+// the glyph reaches the picture's edge and may have been cut.
+void crop_mask(QImage& img, int64_t ox, int64_t oy, GlyphMask& m) {
+  const Raster r = raster_of(img);
+  int64_t x0 = r.width, y0 = r.height, x1 = -1, y1 = -1;
+  for (int64_t y = 0; y < r.height; ++y) {
+    const uint32_t* row = r.bits + y * r.stride;
+    for (int64_t x = 0; x < r.width; ++x) {
       if ((row[x] & 0xFF) == 0) continue;
       x0 = std::min(x0, x);
       x1 = std::max(x1, x);
@@ -107,21 +133,19 @@ Crop crop_mask(const QImage& img, int ox, int oy, GlyphMask& m) {
       y1 = std::max(y1, y);
     }
   }
-  if (x1 < 0) return Crop::empty;
-  // A glyph touching the edge may have been cut: the scratch picture was too small for it.
-  if (x0 == 0 || y0 == 0 || x1 == img.width() - 1 || y1 == img.height() - 1) return Crop::cut;
+  m.usable = x1 < 0 || (x0 > 0 && y0 > 0 && x1 < r.width - 1 && y1 < r.height - 1);
+  if (x1 < 0 || !m.usable) return;
   m.dx = x0 - ox;
   m.dy = y0 - oy;
   m.width = x1 - x0 + 1;
   m.height = y1 - y0 + 1;
   m.coverage.resize(static_cast<size_t>(m.width * m.height));
-  for (int y = y0; y <= y1; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(img.constScanLine(y));
-    for (int x = x0; x <= x1; ++x)
+  for (int64_t y = y0; y <= y1; ++y) {
+    const uint32_t* row = r.bits + y * r.stride;
+    for (int64_t x = x0; x <= x1; ++x)
       m.coverage[static_cast<size_t>((y - y0) * m.width + (x - x0))] =
           static_cast<uint8_t>(row[x] & 0xFF);
   }
-  return Crop::kept;
 }
 
 void begin_text(QPainter& p, QImage& img, const QFont& font, QColor pen) {
@@ -131,59 +155,72 @@ void begin_text(QPainter& p, QImage& img, const QFont& font, QColor pen) {
   p.setFont(font);
 }
 
-// Masks of each glyph of the label, checked against Qt drawing the whole label on two
-// backgrounds in two colours.
-void capture(LabelMasks& m, const QString& text, const QFont& font) {
+int64_t sixty_fourths(double v) { return base::itrunc(std::round(v * 64)); }
+
+// The mask of one glyph at a fraction (fx, fy) of a pixel off whole pixels, drawn alone.
+const GlyphMask& glyph_mask(LabelFont& table, const QGlyphRun& run, quint32 index, double fx,
+                            double fy, const QFont& font) {
+  const uint64_t key = (uint64_t{index} << 24) | static_cast<uint64_t>(sixty_fourths(fx) << 16) |
+                       static_cast<uint64_t>(sixty_fourths(fy) & 0xFFFF);
+  auto [it, fresh] = table.glyphs.try_emplace(key);
+  if (!fresh) return it->second;
+  const int size = std::max(font.pixelSize(), 1);
+  const int side = 3 * size + 16;
+  const int ox = size + 8, oy = 2 * size + 8;
+  QImage scratch(side, side, QImage::Format_RGB32);
+  scratch.fill(0xFF000000u);
+  QGlyphRun one = run;
+  one.setGlyphIndexes({index});
+  one.setPositions({QPointF(fx, fy)});
+  QPainter p;
+  begin_text(p, scratch, font, Qt::white);
+  p.drawGlyphRun(QPointF(ox, oy), one);
+  p.end();
+  crop_mask(scratch, ox, oy, it->second);
+  return it->second;
+}
+
+// The label's glyphs from the glyph masks, checked against Qt drawing the whole label in colour
+// on a coloured background.
+void capture(LabelFont& table, LabelMasks& m, const QString& text, const QFont& font) {
   m.captured = true;
   QTextLayout layout(text, font);
   layout.beginLayout();
   QTextLine line = layout.createLine();
   layout.endLayout();
   if (!line.isValid()) return;
-  const int pad = font.pixelSize() + 8;
-  const int w = static_cast<int>(std::ceil(line.naturalTextWidth())) + 2 * pad;
-  const int h = static_cast<int>(std::ceil(line.ascent() + line.descent())) + 2 * pad;
-  const int ox = pad, oy = pad + static_cast<int>(std::ceil(line.ascent()));
-  QImage scratch(w, h, QImage::Format_RGB32);
+  const double ascent = line.ascent();
   for (const QGlyphRun& run : layout.glyphRuns()) {
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
-      QGlyphRun one = run;
-      one.setGlyphIndexes({indexes[i]});
-      one.setPositions({positions[i]});
-      scratch.fill(0xFF000000u);
-      QPainter p;
-      begin_text(p, scratch, font, Qt::white);
-      p.drawGlyphRun(QPointF(ox, oy - line.ascent()), one);
-      p.end();
-      GlyphMask g;
-      const Crop crop = crop_mask(scratch, ox, oy, g);
-      if (crop == Crop::cut) return;
-      if (crop == Crop::kept) m.glyphs.push_back(std::move(g));
+      const double gx = positions[i].x(), gy = positions[i].y() - ascent;
+      const double whole = std::floor(gx);
+      const GlyphMask& g = glyph_mask(table, run, indexes[i], gx - whole, gy, font);
+      if (!g.usable) return;
+      if (g.width > 0) m.glyphs.push_back({&g, base::itrunc(whole)});
     }
   }
-  Raster r;
-  r.bits = reinterpret_cast<uint32_t*>(scratch.bits());
-  r.stride = scratch.bytesPerLine() / 4;
-  r.width = w;
-  r.height = h;
-  const uint32_t checks[][2] = {{0xFFFFFFFFu, 0xFF000000u}, {0xFF285AA0u, 0xFFC83C1Eu}};
-  for (const auto& [back, ink] : checks) {
-    QImage qt(w, h, QImage::Format_RGB32);
-    qt.fill(back);
-    QPainter p;
-    begin_text(p, qt, font, QColor::fromRgb(ink));
-    p.drawText(QPointF(ox, oy), text);
-    p.end();
-    scratch.fill(back);
-    blend_glyphs(r, m.glyphs, ox, oy, ink);
-    if (scratch != qt) return;
-  }
-  m.usable = true;
+  const int pad = font.pixelSize() + 8;
+  const int w = static_cast<int>(std::ceil(line.naturalTextWidth())) + 2 * pad;
+  const int h = static_cast<int>(std::ceil(ascent + line.descent())) + 2 * pad;
+  const int ox = pad, oy = pad + static_cast<int>(std::ceil(ascent));
+  constexpr uint32_t kBack = 0xFF285AA0u, kInk = 0xFFC83C1Eu;
+  QImage qt(w, h, QImage::Format_RGB32), ours(w, h, QImage::Format_RGB32);
+  qt.fill(kBack);
+  ours.fill(kBack);
+  QPainter p;
+  begin_text(p, qt, font, QColor::fromRgb(kInk));
+  p.drawText(QPointF(ox, oy), text);
+  p.end();
+  blend_label(raster_of(ours), m, ox, oy, kInk);
+  m.usable = ours == qt;
+  if (!m.usable) ++g_labels_left_to_qt;
 }
 
 }  // namespace
+
+uint64_t labels_left_to_qt() { return g_labels_left_to_qt; }
 
 bool is_label(std::string_view text, int pixel_size) {
   if (text.empty() || text.size() > kMaxLabelLength || pixel_size > kMaxLabelPixelSize)
@@ -205,7 +242,11 @@ LabelMasks& Graphics::Impl::label_masks(std::string_view text) {
     label_generation = g_label_generation;
   }
   auto& labels = label_font->labels;
-  if (labels.size() >= kMaxLabelsPerFont) labels.clear();
+  if (auto it = labels.find(text); it != labels.end()) return it->second;
+  if (labels.size() >= kMaxLabelsPerFont) {
+    labels.clear();
+    label_font->glyphs.clear();
+  }
   return labels.try_emplace(std::string(text)).first->second;
 }
 
@@ -220,9 +261,9 @@ double Graphics::Impl::label_width(std::string_view text) {
 
 bool Graphics::Impl::draw_label(std::string_view text, int64_t x, int64_t y) {
   LabelMasks& m = label_masks(text);
-  if (!m.captured) capture(m, text_to_qstring(text), current_font());
+  if (!m.captured) capture(*label_font, m, text_to_qstring(text), current_font());
   if (!m.usable) return false;
-  blend_glyphs(raster(0), m.glyphs, x, y, pixel_of(fore));
+  blend_label(raster(0), m, x, y, pixel_of(fore));
   return true;
 }
 

@@ -70,8 +70,11 @@ std::vector<Place> places(int size, int width, int height) {
   return out;
 }
 
+// Pixel for pixel Qt's: no label needs the allowance of one level per channel, and none of
+// these is left to Qt to draw.
 TEST(Labels, SameAsQtAtEverySizeWeightAndBackground) {
   const int width = 420, height = 360;
+  const uint64_t left_to_qt = labels_left_to_qt();
   for (bool discs : {false, true})
     for (bool bold : {false, true})
       for (int size = 9; size <= 40; ++size) {
@@ -97,6 +100,7 @@ TEST(Labels, SameAsQtAtEverySizeWeightAndBackground) {
         ASSERT_TRUE(qimage(ours) == qimage(qt))
             << "size " << size << (bold ? " bold" : "") << (discs ? " on discs" : " on white");
       }
+  EXPECT_EQ(labels_left_to_qt(), left_to_qt);
 }
 
 // Widths are Qt's, and drawing does not disturb them or the colour left behind.
