@@ -166,24 +166,33 @@ void BM_AtomNumbers(benchmark::State& state) {
   std::vector<Label> labels;
   for (int n = 1; n <= 4000; ++n) labels.push_back({std::to_string(n), x(rng), y(rng)});
   const bool old = old_way(state);
+  // Arg 2 and 3: as 0 and 1, but every label new to the cache (never drawn before).
+  const bool fresh = state.range(0) >= 2;
   std::optional<QtText> qt;
-  if (old) {
+  if (old || state.range(0) == 2) {
     qt.emplace(picture);
     qt->set_size(40, ui::picture_impl(picture).image);
   }
-  for (auto _ : state) {
+  int64_t first = 0;
+  auto draw_all = [&] {
     for (const Label& l : labels) {
-      if (old) {
-        qt->draw(l.text, l.x - static_cast<int64_t>(qt->width(l.text) * 0.5), l.y);
+      const std::string text = fresh ? std::to_string(first + std::stoll(l.text)) : l.text;
+      if (qt) {
+        qt->draw(text, l.x - static_cast<int64_t>(qt->width(text) * 0.5), l.y);
       } else {
-        g.DrawString(l.text, static_cast<double>(l.x - static_cast<int64_t>(g.StringWidth(l.text) * 0.5)),
-                     static_cast<double>(l.y));
+        const auto half = static_cast<int64_t>(g.StringWidth(text) * 0.5);
+        g.DrawString(text, static_cast<double>(l.x - half), static_cast<double>(l.y));
       }
     }
+    first += 4000;
+  };
+  draw_all();  // as the frame before drew them
+  for (auto _ : state) {
+    draw_all();
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_AtomNumbers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AtomNumbers)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // The compare renderer's atoms on its 4x picture: for each of 2 x 2000 atoms in drawing order,
 // the 21 circles of its disc and its number, at the places the renderer projects them to.
@@ -217,7 +226,7 @@ void BM_CompareAtoms(benchmark::State& state) {
   std::optional<QtText> qt;
   if (old) qt.emplace(picture);
   std::vector<FilledOval> circles;
-  for (auto _ : state) {
+  auto draw_atoms = [&] {
     for (int64_t place = 1; place <= g.natoms; ++place) {
       const int64_t a = order[place];
       const int64_t x = g.igx[a], y = g.igy[a];
@@ -236,10 +245,14 @@ void BM_CompareAtoms(benchmark::State& state) {
         if (!num.drawn) continue;
         gr.setForeColor(rgb(0, 0, 0));
         gr.setTextSize(static_cast<float>(num.size));
-        const int64_t half = static_cast<int64_t>(gr.StringWidth(num.text) * 0.5);
+        const auto half = static_cast<int64_t>(gr.StringWidth(num.text) * 0.5);
         gr.DrawString(num.text, static_cast<double>(x - half), static_cast<double>(y + num.drop));
       }
     }
+  };
+  draw_atoms();  // as the frame before drew them
+  for (auto _ : state) {
+    draw_atoms();
     benchmark::ClobberMemory();
   }
   state.counters["atoms"] = static_cast<double>(g.natoms);

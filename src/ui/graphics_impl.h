@@ -12,10 +12,12 @@
 #include <QPainter>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/color.h"
@@ -105,10 +107,41 @@ struct Graphics::Impl {
   std::vector<double> col_weights, row_weights;
   struct OvalBox {
     int64_t x, y, w, h;
-    double a, b, cx, cy;
+    const int64_t* rows;  // the shape's spans, or null when not kept
     uint32_t px;
   };
   std::vector<OvalBox> ovals;
+  // Stacks of ovals by their sizes and offsets from the first one: the box holding them all
+  // (relative to the first oval's corner) with the index of the last oval over each pixel.
+  static constexpr uint8_t kNoOval = 255;
+  static constexpr size_t kMaxStackOvals = 254;
+  static constexpr int64_t kMaxStackPixels = int64_t{1} << 20;
+  static constexpr size_t kMaxOvalStacks = 256;
+  struct StackRow {
+    int64_t lo, hi;  // first and last covered column
+    bool gaps;       // pixels between them no oval covers
+  };
+  struct OvalStack {
+    int64_t left = 0, top = 0, width = 0, height = 0;
+    std::vector<uint8_t> index;
+    std::vector<StackRow> rows;
+  };
+  std::map<std::vector<int64_t>, OvalStack> oval_stacks;
+  std::vector<int64_t> stack_key;
+  std::vector<uint32_t> stack_colours;
+  /// The stack of the ovals now in `ovals`, made when new; null when it is not kept.
+  const OvalStack* oval_stack();
+  // The row spans of the ovals drawn, by width and height: each row's first and last column
+  // from the box's left (first > last where the row misses the oval).
+  static constexpr int64_t kMaxCachedOvalRows = 4096;
+  static constexpr size_t kMaxOvalShapes = 512;
+  std::map<std::pair<int64_t, int64_t>, std::vector<int64_t>> oval_shapes;
+  /// The spans of a w x h oval, kept until trim_oval_shapes() finds too many; null for an oval
+  /// of more rows than are kept.
+  const int64_t* oval_rows(int64_t w, int64_t h);
+  void trim_oval_shapes();
+  template <typename RowFn>
+  void for_oval_rows(int64_t x, int64_t y, int64_t w, int64_t h, RowFn&& fn);
   std::vector<uint64_t> block_sum_scratch;
 
   QImage& image() { return picture_impl(owner).image; }
