@@ -66,6 +66,7 @@ struct LabelMasks {
   bool captured = false;
   bool usable = false;
   std::vector<PlacedGlyph> glyphs;
+  int64_t left = 0, top = 0, right = 0, bottom = 0;  // the box of all glyphs from the origin
 };
 
 struct TextHash {
@@ -106,6 +107,16 @@ void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, uint
 }
 
 void blend_label(const Raster& r, const LabelMasks& m, int64_t x, int64_t y, uint32_t src) {
+  // The label's pixels are read before they are written; asking for all its rows first lets
+  // the memory fetch them side by side rather than one after another.
+  const int64_t top = std::max<int64_t>(0, y + m.top), bottom = std::min(r.height, y + m.bottom);
+  const int64_t left = std::clamp<int64_t>(x + m.left, 0, r.width - 1);
+  const int64_t right = std::clamp<int64_t>(x + m.right - 1, 0, r.width - 1);
+  for (int64_t j = top; j < bottom; ++j) {
+    const uint32_t* row = r.bits + j * r.stride;
+    for (int64_t i = left; i <= right; i += 16) __builtin_prefetch(row + i, 1);
+    __builtin_prefetch(row + right, 1);
+  }
   for (const PlacedGlyph& g : m.glyphs) blend_glyph(r, *g.mask, x + g.x, y, src);
 }
 
@@ -198,23 +209,50 @@ void capture(LabelFont& table, LabelMasks& m, const QString& text, const QFont& 
       const double whole = std::floor(gx);
       const GlyphMask& g = glyph_mask(table, run, indexes[i], gx - whole, gy, font);
       if (!g.usable) return;
-      if (g.width > 0) m.glyphs.push_back({&g, base::itrunc(whole)});
+      if (g.width == 0) continue;
+      const int64_t at = base::itrunc(whole);
+      if (m.glyphs.empty()) {
+        m.left = at + g.dx;
+        m.top = g.dy;
+        m.right = at + g.dx + g.width;
+        m.bottom = g.dy + g.height;
+      }
+      m.left = std::min(m.left, at + g.dx);
+      m.top = std::min(m.top, g.dy);
+      m.right = std::max(m.right, at + g.dx + g.width);
+      m.bottom = std::max(m.bottom, g.dy + g.height);
+      m.glyphs.push_back({&g, at});
     }
   }
-  const int pad = font.pixelSize() + 8;
+  const int pad = font.pixelSize() / 4 + 4;
   const int w = static_cast<int>(std::ceil(line.naturalTextWidth())) + 2 * pad;
   const int h = static_cast<int>(std::ceil(ascent + line.descent())) + 2 * pad;
   const int ox = pad, oy = pad + static_cast<int>(std::ceil(ascent));
+  // Two pictures kept for the check, grown when a label needs more room.
+  static QImage qt, ours;
+  if (qt.width() < w || qt.height() < h) {
+    qt = QImage(std::max(w, qt.width()), std::max(h, qt.height()), QImage::Format_RGB32);
+    ours = QImage(qt.width(), qt.height(), QImage::Format_RGB32);
+  }
   constexpr uint32_t kBack = 0xFF285AA0u, kInk = 0xFFC83C1Eu;
-  QImage qt(w, h, QImage::Format_RGB32), ours(w, h, QImage::Format_RGB32);
-  qt.fill(kBack);
-  ours.fill(kBack);
+  const Raster check = raster_of(qt), mine = raster_of(ours);
+  for (int64_t j = 0; j < h; ++j) {
+    std::fill_n(check.bits + j * check.stride, w, kBack);
+    std::fill_n(mine.bits + j * mine.stride, w, kBack);
+  }
   QPainter p;
   begin_text(p, qt, font, QColor::fromRgb(kInk));
+  p.setClipRect(0, 0, w, h);
   p.drawText(QPointF(ox, oy), text);
   p.end();
-  blend_label(raster_of(ours), m, ox, oy, kInk);
-  m.usable = ours == qt;
+  Raster box = mine;
+  box.width = w;
+  box.height = h;
+  blend_label(box, m, ox, oy, kInk);
+  m.usable = true;
+  for (int64_t j = 0; j < h && m.usable; ++j)
+    m.usable = std::equal(check.bits + j * check.stride, check.bits + j * check.stride + w,
+                          mine.bits + j * mine.stride);
   if (!m.usable) ++g_labels_left_to_qt;
 }
 
