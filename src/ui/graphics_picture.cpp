@@ -33,32 +33,34 @@ inline uint32_t block_mean(uint64_t v, uint64_t block) {
 }
 
 // n destination pixels, each the mean of a KX x KY block of source pixels starting at first
-// (column offset into the rows). Red and blue are summed side by side in one 64-bit word, green
-// in another, row by row.
+// (column offset into the rows). Red and blue are summed side by side in one 32-bit word, green
+// (beside the alpha, which is dropped) in another; KX KY 255 must fit in 16 bits.
 template <int KX, int KY>
 void average_blocks(const BlockRows& rows, const uint32_t* first, uint32_t* dest, int64_t n,
-                    std::vector<uint64_t>& sums) {
-  sums.assign(static_cast<size_t>(2 * n), 0);
+                    std::vector<uint64_t>& scratch) {
+  static_assert(KX * KY * 255 < 65536);
+  scratch.assign(static_cast<size_t>(n), 0);
+  auto* sums = reinterpret_cast<uint32_t*>(scratch.data());  // red-blue, green-alpha pairs
   const auto offset = first - reinterpret_cast<const uint32_t*>(rows.top);
   for (int a = 0; a < KY; ++a) {
     const uint32_t* in = reinterpret_cast<const uint32_t*>(rows.top + a * rows.stride) + offset;
-    uint64_t* s = sums.data();
-    for (int64_t i = 0; i < n; ++i, in += KX, s += 2) {
-      uint64_t rb = 0, g = 0;
+    for (int64_t i = 0; i < n; ++i) {
+      uint32_t rb = 0, ga = 0;
       for (int b = 0; b < KX; ++b) {
-        const uint64_t px = in[b];
-        rb += (px & 0xFF) | ((px & 0xFF0000) << 16);
-        g += (px >> 8) & 0xFF;
+        const uint32_t px = in[i * KX + b];
+        rb += px & 0x00FF00FFu;
+        ga += (px >> 8) & 0x00FF00FFu;
       }
-      s[0] += rb;
-      s[1] += g;
+      sums[2 * i] += rb;
+      sums[2 * i + 1] += ga;
     }
   }
-  constexpr uint64_t block = static_cast<uint64_t>(KX) * KY;
-  const uint64_t* s = sums.data();
-  for (int64_t i = 0; i < n; ++i, s += 2) {
-    dest[i] = 0xFF000000u | (block_mean(s[0] >> 32, block) << 16) |
-              (block_mean(s[1], block) << 8) | block_mean(s[0] & 0xFFFFFFFFu, block);
+  constexpr uint32_t block = KX * KY;
+  auto mean = [](uint32_t v) { return (2 * v + block) / (2 * block); };
+  for (int64_t i = 0; i < n; ++i) {
+    const uint32_t rb = sums[2 * i], ga = sums[2 * i + 1];
+    dest[i] = 0xFF000000u | (mean(rb >> 16) << 16) | (mean(ga & 0xFFFFu) << 8) |
+              mean(rb & 0xFFFFu);
   }
 }
 
