@@ -260,10 +260,14 @@ const Graphics::Impl::OvalStack* Graphics::Impl::oval_stack() {
     bottom = std::max(bottom, dy + o.h);
   }
   if ((right - left) * (bottom - top) > kMaxStackPixels) return nullptr;
-  if (oval_stacks.size() > kMaxOvalStacks) oval_stacks.clear();
-  auto [it, fresh] = oval_stacks.try_emplace(stack_key);
-  OvalStack& st = it->second;
-  if (!fresh) return &st;
+  if (auto it = oval_stacks.find(stack_key); it != oval_stacks.end()) return &it->second;
+  const int64_t bytes = (right - left) * (bottom - top);
+  if (oval_stacks.size() >= kMaxOvalStacks || stack_bytes + bytes > kMaxStackBytes) {
+    oval_stacks.clear();
+    stack_bytes = 0;
+  }
+  stack_bytes += bytes;
+  OvalStack& st = oval_stacks[stack_key];
   // Each oval's index painted over the ones before, exactly as filling them in turn would.
   st.left = left;
   st.top = top;
@@ -324,12 +328,12 @@ void Graphics::FillOvals(std::span<const FilledOval> ovals) {
       const int64_t lo = std::max<int64_t>(sr.lo, -X), hi = std::min(sr.hi, r.width - 1 - X);
       if (lo > hi) continue;
       const uint8_t* idx = st->index.data() + (j - Y) * st->width;
-      uint32_t* row = r.bits + j * r.stride + X;
+      uint32_t* row = r.bits + j * r.stride;
       if (sr.gaps) {
         for (int64_t c = lo; c <= hi; ++c)
-          if (idx[c] != Impl::kNoOval) row[c] = pal[idx[c]];
+          if (idx[c] != Impl::kNoOval) row[X + c] = pal[idx[c]];
       } else {
-        for (int64_t c = lo; c <= hi; ++c) row[c] = pal[idx[c]];
+        for (int64_t c = lo; c <= hi; ++c) row[X + c] = pal[idx[c]];
       }
     }
   } else {

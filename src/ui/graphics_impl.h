@@ -117,6 +117,8 @@ struct Graphics::Impl {
   static constexpr size_t kMaxStackOvals = 254;
   static constexpr int64_t kMaxStackPixels = int64_t{1} << 20;
   static constexpr size_t kMaxOvalStacks = 256;
+  static constexpr int64_t kMaxStackBytes = int64_t{16} << 20;
+  int64_t stack_bytes = 0;
   struct StackRow {
     int64_t lo, hi;  // first and last covered column
     bool gaps;       // pixels between them no oval covers

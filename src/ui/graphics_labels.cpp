@@ -97,11 +97,12 @@ void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, uint
   const int64_t r0 = std::max<int64_t>(0, -top), r1 = std::min(g.height, r.height - top);
   for (int64_t j = r0; j < r1; ++j) {
     const uint8_t* cov = g.coverage.data() + j * g.width;
-    uint32_t* out = r.bits + (top + j) * r.stride + left;
+    uint32_t* out = r.bits + (top + j) * r.stride;
     for (int64_t i = c0; i < c1; ++i) {
       const uint32_t c = cov[i];
       if (c == 0) continue;
-      out[i] = c == 255 ? src : blend(out[i], src, c);
+      uint32_t& px = out[left + i];
+      px = c == 255 ? src : blend(px, src, c);
     }
   }
 }

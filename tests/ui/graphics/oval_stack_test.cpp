@@ -16,20 +16,22 @@ namespace {
 
 using base::rgb;
 
-// The stack drawn both ways on pictures carrying the same background; true when every pixel
-// and the colour left behind agree.
-::testing::AssertionResult same_as_one_by_one(const std::vector<FilledOval>& stack, int64_t w,
-                                              int64_t h) {
+// The stacks drawn in turn both ways on pictures carrying the same background; true when every
+// pixel and the colour left behind agree.
+::testing::AssertionResult same_as_one_by_one(const std::vector<std::vector<FilledOval>>& stacks,
+                                              int64_t w, int64_t h) {
   Picture one(w, h), all(w, h);
   for (Picture* p : {&one, &all}) {
     p->graphics().setForeColor(rgb(10, 200, 30));
     p->graphics().FillRect(0, 0, static_cast<double>(w / 2), static_cast<double>(h));
   }
-  for (const FilledOval& o : stack) {
-    one.graphics().setForeColor(o.color);
-    one.graphics().FillOval(o.x, o.y, o.w, o.h);
+  for (const std::vector<FilledOval>& stack : stacks) {
+    for (const FilledOval& o : stack) {
+      one.graphics().setForeColor(o.color);
+      one.graphics().FillOval(o.x, o.y, o.w, o.h);
+    }
+    all.graphics().FillOvals(stack);
   }
-  all.graphics().FillOvals(stack);
   const QImage& a = qimage(one);
   const QImage& b = qimage(all);
   for (int y = 0; y < a.height(); ++y)
@@ -53,19 +55,21 @@ std::vector<FilledOval> shaded(double x, double y, int64_t d, int rings) {
   return out;
 }
 
+// A shape seen before is drawn from what was kept of it: each size goes to every place on one
+// picture, inside and cut by each edge and corner of the 90 x 70 picture, then in other colours.
 TEST(OvalStack, ShadedDiscsOfEverySizeAndPlace) {
-  struct Case {
-    double x, y;
-    int64_t d;
-    int rings;
-  };
-  // Inside, odd and even sizes, and cut by each edge and corner of the 90 x 70 picture.
-  const Case cases[] = {{20, 15, 40, 11},  {20, 15, 41, 21}, {-17, 20, 37, 11}, {70, 20, 36, 21},
-                        {25, -22, 45, 11}, {30, 50, 33, 21}, {-9, -9, 30, 21},  {75, 55, 31, 11},
-                        {-40, -40, 200, 21}, {44, 33, 1, 11}, {44, 33, 2, 21}};
-  for (const Case& c : cases)
-    EXPECT_TRUE(same_as_one_by_one(shaded(c.x, c.y, c.d, c.rings), 90, 70))
-        << c.x << ", " << c.y << " size " << c.d << " rings " << c.rings;
+  const double places[][2] = {{20, 15},  {-17, 20}, {70, 20}, {25, -22}, {30, 50},  {-9, -9},
+                              {75, 55},  {80, -5},  {-6, 60}, {44, 33},  {-40, -40}};
+  for (int64_t d : {1, 2, 30, 31, 36, 37, 40, 41, 45, 200})
+    for (int rings : {11, 21}) {
+      std::vector<std::vector<FilledOval>> stacks;
+      for (const auto& [x, y] : places) stacks.push_back(shaded(x, y, d, rings));
+      for (const auto& [x, y] : places) {
+        stacks.push_back(shaded(y, x, d, rings));
+        for (FilledOval& o : stacks.back()) o.color = rgb(o.color.blue(), 250, o.color.red());
+      }
+      EXPECT_TRUE(same_as_one_by_one(stacks, 90, 70)) << "size " << d << " rings " << rings;
+    }
 }
 
 TEST(OvalStack, RandomStacksNestedOrNot) {
@@ -93,7 +97,7 @@ TEST(OvalStack, RandomStacksNestedOrNot) {
                          static_cast<double>(size(rng)), static_cast<double>(size(rng)),
                          rgb(channel(rng), channel(rng), channel(rng))});
     }
-    ASSERT_TRUE(same_as_one_by_one(stack, 97, 64)) << "stack " << n;
+    ASSERT_TRUE(same_as_one_by_one({stack}, 97, 64)) << "stack " << n;
   }
 }
 
@@ -101,12 +105,12 @@ TEST(OvalStack, SideBySideRowsAndFractionalOrHugeBoxes) {
   const std::vector<FilledOval> twins = {{5, 5, 30, 30, rgb(200, 0, 0)},
                                          {45, 5, 30, 30, rgb(0, 0, 200)},
                                          {20, 10, 40, 20, rgb(0, 150, 0)}};
-  EXPECT_TRUE(same_as_one_by_one(twins, 80, 40));
+  EXPECT_TRUE(same_as_one_by_one({twins, twins}, 80, 40));
   const std::vector<FilledOval> odd = {{-1e300, 3.7, 2e300, 20.9, rgb(1, 2, 3)},
                                        {10.99, -0.5, 17.2, 9.999, rgb(4, 5, 6)},
                                        {0.0 / 0.0, 5, 10, 10, rgb(7, 8, 9)}};
-  EXPECT_TRUE(same_as_one_by_one(odd, 40, 30));
-  EXPECT_TRUE(same_as_one_by_one({}, 10, 10));
+  EXPECT_TRUE(same_as_one_by_one({odd}, 40, 30));
+  EXPECT_TRUE(same_as_one_by_one({{}}, 10, 10));
 }
 
 }  // namespace
