@@ -53,6 +53,14 @@ struct GlyphMask {
   bool usable = false;
   int64_t dx = 0, dy = 0, width = 0, height = 0;
   std::vector<uint8_t> coverage;  // width x height
+  /// Each row's covered pixels as runs, wholly covered or not; row j's runs are
+  /// runs[row_start[j]] up to runs[row_start[j + 1]].
+  struct Run {
+    int64_t from, to;  // columns, to excluded
+    bool solid;
+  };
+  std::vector<Run> runs;
+  std::vector<size_t> row_start;
 };
 
 struct PlacedGlyph {
@@ -97,12 +105,16 @@ void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, uint
   const int64_t r0 = std::max<int64_t>(0, -top), r1 = std::min(g.height, r.height - top);
   for (int64_t j = r0; j < r1; ++j) {
     const uint8_t* cov = g.coverage.data() + j * g.width;
-    uint32_t* out = r.bits + (top + j) * r.stride;
-    for (int64_t i = c0; i < c1; ++i) {
-      const uint32_t c = cov[i];
-      if (c == 0) continue;
-      uint32_t& px = out[left + i];
-      px = c == 255 ? src : blend(px, src, c);
+    uint32_t* out = r.bits + (top + j) * r.stride + std::max<int64_t>(left, 0);
+    const int64_t shift = std::min<int64_t>(left, 0);  // columns of the mask left of the picture
+    for (size_t k = g.row_start[static_cast<size_t>(j)]; k < g.row_start[static_cast<size_t>(j) + 1];
+         ++k) {
+      const int64_t from = std::max(g.runs[k].from, c0), to = std::min(g.runs[k].to, c1);
+      if (g.runs[k].solid) {
+        for (int64_t i = from; i < to; ++i) out[i + shift] = src;
+      } else {
+        for (int64_t i = from; i < to; ++i) out[i + shift] = blend(out[i + shift], src, cov[i]);
+      }
     }
   }
 }
@@ -154,10 +166,22 @@ void crop_mask(QImage& img, int64_t ox, int64_t oy, GlyphMask& m) {
   m.coverage.resize(static_cast<size_t>(m.width * m.height));
   for (int64_t y = y0; y <= y1; ++y) {
     const uint32_t* row = r.bits + y * r.stride;
-    for (int64_t x = x0; x <= x1; ++x)
-      m.coverage[static_cast<size_t>((y - y0) * m.width + (x - x0))] =
-          static_cast<uint8_t>(row[x] & 0xFF);
+    uint8_t* cov = m.coverage.data() + (y - y0) * m.width;
+    for (int64_t x = x0; x <= x1; ++x) cov[x - x0] = static_cast<uint8_t>(row[x] & 0xFF);
+    m.row_start.push_back(m.runs.size());
+    for (int64_t i = 0; i < m.width;) {
+      if (cov[i] == 0) {
+        ++i;
+        continue;
+      }
+      const bool solid = cov[i] == 255;
+      int64_t end = i + 1;
+      while (end < m.width && cov[end] != 0 && (cov[end] == 255) == solid) ++end;
+      m.runs.push_back({i, end, solid});
+      i = end;
+    }
   }
+  m.row_start.push_back(m.runs.size());
 }
 
 void begin_text(QPainter& p, QImage& img, const QFont& font, QColor pen) {
