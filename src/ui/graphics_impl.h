@@ -135,8 +135,8 @@ struct Graphics::Impl {
   const OvalStack* oval_stack();
   // The row spans of the ovals drawn, by width and height: each row's first and last column
   // from the box's left (first > last where the row misses the oval).
-  static constexpr int64_t kMaxCachedOvalRows = 4096;
-  static constexpr size_t kMaxOvalShapes = 512;
+  static constexpr int64_t kMaxCachedOvalRows = 2048;
+  static constexpr size_t kMaxOvalShapes = 256;
   std::map<std::pair<int64_t, int64_t>, std::vector<int64_t>> oval_shapes;
   /// The spans of a w x h oval, kept until trim_oval_shapes() finds too many; null for an oval
   /// of more rows than are kept.
