@@ -119,7 +119,8 @@ struct QtText {
     metrics.emplace(font, &device);
   }
   double width(const std::string& text) {
-    return metrics->horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return metrics->horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
   void draw(const std::string& text, int64_t x, int64_t y) {
     painter.drawText(QPointF(static_cast<double>(x), static_cast<double>(y)),
@@ -139,7 +140,8 @@ void BM_ShadedDiscs(benchmark::State& state) {
   for (auto& d : discs) {
     const double cx = x(rng), cy = y(rng);
     for (int i = 0; i < 21; ++i)
-      d.push_back({cx + i, cy + i, 85.0 - 2 * i, 85.0 - 2 * i, rgb(80 + 2 * i, 80 + 2 * i, 90 + 2 * i)});
+      d.push_back(
+          {cx + i, cy + i, 85.0 - 2 * i, 85.0 - 2 * i, rgb(80 + 2 * i, 80 + 2 * i, 90 + 2 * i)});
   }
   const bool old = old_way(state);
   for (auto _ : state) {
@@ -287,7 +289,8 @@ void BM_ReduceFourToOneCanvas(benchmark::State& state) {
   std::mt19937 rng(4);
   std::uniform_int_distribution<int> channel(0, 255);
   for (int y = 0; y < kHiH; y += 3)
-    for (int x = 0; x < kHiW; x += 7) big.setPixel(x, y, rgb(channel(rng), channel(rng), channel(rng)));
+    for (int x = 0; x < kHiW; x += 7)
+      big.setPixel(x, y, rgb(channel(rng), channel(rng), channel(rng)));
   Picture canvas(kHiW / 4, kHiH / 4);
   const bool old = old_way(state);
   for (auto _ : state) {

@@ -41,7 +41,8 @@ void draw_atom(ui::Graphics& gr, core::Globals& g, core::MainWindowState& w, con
   const std::vector<DiscCircle> disc = compare_disc(g, a, x, y, w.Qsmallatoms);
   std::vector<ui::FilledOval> circles;
   circles.reserve(disc.size());
-  for (const DiscCircle& c : disc) circles.push_back({d(c.x), d(c.y), d(c.side), d(c.side), c.color});
+  for (const DiscCircle& c : disc)
+    circles.push_back({d(c.x), d(c.y), d(c.side), d(c.side), c.color});
   draw_disc(gr, circles);
   if (s.number_heavies) {
     const CompareNumber n = compare_number(g, a, w.Qsmallatoms);

@@ -107,8 +107,8 @@ void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, uint
     const uint8_t* cov = g.coverage.data() + j * g.width;
     uint32_t* out = r.bits + (top + j) * r.stride + std::max<int64_t>(left, 0);
     const int64_t shift = std::min<int64_t>(left, 0);  // columns of the mask left of the picture
-    for (size_t k = g.row_start[static_cast<size_t>(j)]; k < g.row_start[static_cast<size_t>(j) + 1];
-         ++k) {
+    for (size_t k = g.row_start[static_cast<size_t>(j)];
+         k < g.row_start[static_cast<size_t>(j) + 1]; ++k) {
       const int64_t from = std::max(g.runs[k].from, c0), to = std::min(g.runs[k].to, c1);
       if (g.runs[k].solid) {
         for (int64_t i = from; i < to; ++i) out[i + shift] = src;

@@ -59,8 +59,7 @@ void average_blocks(const BlockRows& rows, const uint32_t* first, uint32_t* dest
   auto mean = [](uint32_t v) { return (2 * v + block) / (2 * block); };
   for (int64_t i = 0; i < n; ++i) {
     const uint32_t rb = sums[2 * i], ga = sums[2 * i + 1];
-    dest[i] = 0xFF000000u | (mean(rb >> 16) << 16) | (mean(ga & 0xFFFFu) << 8) |
-              mean(rb & 0xFFFFu);
+    dest[i] = 0xFF000000u | (mean(rb >> 16) << 16) | (mean(ga & 0xFFFFu) << 8) | mean(rb & 0xFFFFu);
   }
 }
 

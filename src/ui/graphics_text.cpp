@@ -136,8 +136,7 @@ void Graphics::DrawString(std::string_view text, double x, double y) {
   const double base = static_cast<double>(iy);
   // Far-off text is skipped: Qt's coordinates are 32-bit.
   if (!text.empty() && std::abs(left) < 1e8 && std::abs(base) < 1e8 &&
-      !(is_label(text, m_impl->current_font().pixelSize()) &&
-        m_impl->draw_label(text, ix, iy))) {
+      !(is_label(text, m_impl->current_font().pixelSize()) && m_impl->draw_label(text, ix, iy))) {
     QPainter& p = m_impl->open_painter();
     const double step = m_impl->current_metrics().lineSpacing();
     for_lines(text, [&](std::string_view piece, size_t i) {

@@ -22,8 +22,8 @@ using base::rgb;
 std::vector<std::string> labels() {
   std::vector<std::string> out;
   for (char c = '0'; c <= '9'; ++c) out.emplace_back(1, c);
-  for (const char* s : {"H", "He", "Li", "Be", "B", "C", "N", "O", "F", "Ne", "Na", "Mg", "Al",
-                        "Si", "P", "S", "Cl", "Ar", "12", "407", "1999", "C12", "Ar17"})
+  for (const char* s : {"H",  "He", "Li", "Be", "B",  "C",  "N",  "O",   "F",    "Ne",  "Na",  "Mg",
+                        "Al", "Si", "P",  "S",  "Cl", "Ar", "12", "407", "1999", "C12", "Ar17"})
     out.emplace_back(s);
   return out;
 }

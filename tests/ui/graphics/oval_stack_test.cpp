@@ -58,8 +58,8 @@ std::vector<FilledOval> shaded(double x, double y, int64_t d, int rings) {
 // A shape seen before is drawn from what was kept of it: each size goes to every place on one
 // picture, inside and cut by each edge and corner of the 90 x 70 picture, then in other colours.
 TEST(OvalStack, ShadedDiscsOfEverySizeAndPlace) {
-  const double places[][2] = {{20, 15},  {-17, 20}, {70, 20}, {25, -22}, {30, 50},  {-9, -9},
-                              {75, 55},  {80, -5},  {-6, 60}, {44, 33},  {-40, -40}};
+  const double places[][2] = {{20, 15}, {-17, 20}, {70, 20}, {25, -22}, {30, 50},  {-9, -9},
+                              {75, 55}, {80, -5},  {-6, 60}, {44, 33},  {-40, -40}};
   for (int64_t d : {1, 2, 30, 31, 36, 37, 40, 41, 45, 200})
     for (int rings : {11, 21}) {
       std::vector<std::vector<FilledOval>> stacks;
