@@ -75,6 +75,7 @@ struct DirectReadState {
   int64_t mode_count = 0;
 
   std::string lowered;  ///< the current line in lower case, for the marker tests
+  uint32_t letters = 0;  ///< bit k set: the lowered line holds the letter 'a' + k
 };
 
 /// What the window does while a read runs.

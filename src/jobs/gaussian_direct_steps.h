@@ -13,9 +13,19 @@
 
 namespace vextal::jobs::direct {
 
-/// The lower-case marker occurs in the current line (any case).
+/// The letters a-z of a lower-case text, bit k for 'a' + k.
+constexpr uint32_t letter_bits(std::string_view s) {
+  uint32_t bits = 0;
+  for (char c : s)
+    if (c >= 'a' && c <= 'z') bits |= uint32_t{1} << (c - 'a');
+  return bits;
+}
+
+/// The lower-case marker occurs in the current line (any case). Most lines lack one of the
+/// marker's letters, which the letter bits tell without a search.
 inline bool has(const DirectReadState& st, std::string_view marker) {
-  return st.lowered.find(marker) != std::string::npos;
+  const uint32_t need = letter_bits(marker);
+  return (need & ~st.letters) == 0 && st.lowered.find(marker) != std::string::npos;
 }
 
 /// Truncated toward zero; not-finite gives 0 and huge values the Integer's ends.
