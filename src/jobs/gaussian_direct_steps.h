@@ -21,11 +21,18 @@ constexpr uint32_t letter_bits(std::string_view s) {
   return bits;
 }
 
-/// The lower-case marker occurs in the current line (any case). Most lines lack one of the
-/// marker's letters, which the letter bits tell without a search.
-inline bool has(const DirectReadState& st, std::string_view marker) {
-  const uint32_t need = letter_bits(marker);
-  return (need & ~st.letters) == 0 && st.lowered.find(marker) != std::string::npos;
+/// A lower-case marker with its letters, both known when the program is compiled.
+struct Marker {
+  // Implicit, so a step writes has(st, "alpha").
+  consteval Marker(const char* s) : text(s), bits(letter_bits(s)) {}
+  std::string_view text;
+  uint32_t bits;
+};
+
+/// The marker occurs in the current line (any case). Most lines lack one of the marker's
+/// letters, which the letter bits tell without a search.
+inline bool has(const DirectReadState& st, Marker marker) {
+  return (marker.bits & ~st.letters) == 0 && st.lowered.find(marker.text) != std::string::npos;
 }
 
 /// Truncated toward zero; not-finite gives 0 and huge values the Integer's ends.
