@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 #include <vector>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "core/main_window_state.h"
 #include "core/sizing.h"
 #include "io/pdb_reader.h"
+#include "ui/files.h"
 
 namespace {
 
@@ -78,7 +80,9 @@ void gemmi_pairs(benchmark::State& state, const char* relative, bool from_disk) 
       [&] {
         return median_of_three([&] {
           if (from_disk) {
-            benchmark::DoNotOptimize(io::read_pdb(read_file(p), all).atoms.size());
+            // As File > Open reads a file: whole, through the framework's text stream.
+            const std::optional<std::string> t = ui::read_whole_file(ui::FileRef::from_path(p));
+            benchmark::DoNotOptimize(io::read_pdb(t ? *t : std::string(), all).atoms.size());
           } else {
             benchmark::DoNotOptimize(io::read_pdb(text, all).atoms.size());
           }
