@@ -19,6 +19,7 @@
 #include "app/mainwindow_splash.h"
 #include "app/menu_accessors.h"
 #include "core/main_window_state.h"
+#include "dialogs/mainwindow_messages.h"
 #include "edit/mainwindow_create.h"
 #include "edit/mainwindow_cleanup.h"
 #include "edit/mainwindow_clipboard.h"
@@ -70,6 +71,8 @@ class MainWindow : public ui::Window,
                    public MainWindowOrient,
                    public MainWindowDraw,
                    public MainWindowSplash,
+                   // The canvas messages editor.
+                   public MainWindowMessages,
                    public MainWindowCanvas,
                    public MainWindowSelection,
                    public MainWindowJobPanel,

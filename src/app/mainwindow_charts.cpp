@@ -29,8 +29,11 @@ void MainWindowMenuRoles::draw_help_chart(core::HelpChart chart) {
   const std::shared_ptr<const ui::Picture> picture = project_picture(name);
   if (!picture) throw base::Exception("the picture " + std::string(name) + " could not be made");
   const core::ChartRect src = core::chart_source(chart, picture->Width(), picture->Height());
-  const MainWindow& w = self();
-  default_mainwindow().Canvas1().graphics().DrawPicture(
+  MainWindow& w = self();
+  // A chart over the About screen brings the panel back first: the chart ends the splash, so
+  // no click would restore the layout after it.
+  w.restore_layout_under_splash();
+  w.Canvas1().graphics().DrawPicture(
       *picture, 0, 0, static_cast<double>(w.Canvas1().Width()),
       static_cast<double>(w.Canvas1().Height()), static_cast<double>(src.left),
       static_cast<double>(src.top), static_cast<double>(src.width),

@@ -279,14 +279,6 @@ void MainWindowLife::open_steps() {
   s.TextHasChanged = false;
 }
 
-void MainWindowLife::paint_splash(int64_t width, int64_t height) {
-  if (width <= 0 || height <= 0) return;
-  ui::Graphics& g = self().Canvas1().graphics();
-  g.DrawPicture(splash2(), 0, 0, static_cast<double>(width), static_cast<double>(height), 0, 0,
-                static_cast<double>(kSplashSource.width),
-                static_cast<double>(kSplashSource.height));
-}
-
 void MainWindowLife::resized_steps() {
   MainWindow& w = self();
   ResizeInput in;
@@ -297,14 +289,14 @@ void MainWindowLife::resized_steps() {
   in.canvas_height = w.Canvas1().Height();
   const ResizePlan plan = resize_plan(w.state(), in);
   apply_window_edits(plan.edits);
-  if (plan.paint_splash) paint_splash(plan.splash_width, plan.splash_height);
+  if (plan.paint_splash) w.paint_splash(0, 0, plan.splash_width, plan.splash_height);
 }
 
 void MainWindowLife::resizing_steps() {
   MainWindow& w = self();
   const core::MainWindowState& s = w.state();
   if (s.Qdata && !s.Qabout) return;  // the molecule is redrawn once the size settles
-  paint_splash(w.Canvas1().Width(), w.Canvas1().Height());
+  w.draw_splash_picture();
 }
 
 }  // namespace vextal::app

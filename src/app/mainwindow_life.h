@@ -65,7 +65,6 @@ class MainWindowLife {
 
  private:
   MainWindow& self();
-  void paint_splash(int64_t width, int64_t height);
   int64_t m_made = 0;
 };
 

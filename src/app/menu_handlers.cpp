@@ -108,6 +108,8 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"selected_to_lallaland", nullptr, &MainWindow::selected_to_lallaland_Action},
       {"add_remove_dummy_atoms", nullptr, &MainWindow::add_remove_dummy_atoms_Action},
       // Help charts, reference atoms of the internal coordinates, bond-length threshold
+      {"AboutThisProgram", nullptr, &MainWindow::AboutThisProgram_Action},
+      {"add_clear_messages", &MainWindow::add_clear_messages_Action, nullptr},
       {"pdb_show_amino", &MainWindow::pdb_show_amino_Action, nullptr},
       {"show_periodic_table", &MainWindow::show_periodic_table_Action, nullptr},
       {"show_basis_sets", &MainWindow::show_basis_sets_Action, nullptr},

@@ -4,30 +4,10 @@
 #include "app/mainwindow.h"
 #include "core/globals.h"
 #include "interact/selection_outcome.h"
-#include "ui/services.h"
+#include "dialogs/clear_molecule_dialog.h"
 
 namespace vextal::app {
 
-namespace {
-
-constexpr const char* kClearQuestion =
-    "Clear the Molecule with Save Options\n\nThe whole molecule and its deck will be cleared. "
-    "You can save the deck in a file first, or return to the program without clearing.";
-constexpr const char* kClearAnswers[] = {"Yes, Clear the Entire Molecule",
-                                         "Save Molecule in File and then Clear",
-                                         "Cancel (return to program without clear)"};
-
-// clear_molecule_dialog: 0 cancel (also its close box), 1 save then clear, 2 clear.
-int64_t ask_clear(MainWindow& w) {
-  const std::string answer =
-      ui::MsgAsk(kClearQuestion, {kClearAnswers[0], kClearAnswers[1], kClearAnswers[2]});
-  w.assume_xy_plane().setChecked(false);
-  if (answer == kClearAnswers[0]) return 2;
-  if (answer == kClearAnswers[1]) return 1;
-  return 0;
-}
-
-}  // namespace
 
 bool MainWindowCreate::clear_entire_molecule_Action(int64_t /*index*/) {
   clear_molecule(true);
@@ -39,10 +19,14 @@ void MainWindowCreate::clear_molecule(bool whole) {
   core::Globals& g = globals();
   core::MainWindowState& s = w.state();
   w.before_command();
-  s.iclear_dialog_selection = ask_clear(w);
-  if (s.iclear_dialog_selection < 1) return;
+  // Cancel and the close box leave everything as it was, the "Assume Atoms in XY Plane" mark too.
+  if (dialogs::clear_molecule_dialog::ask(s) < 1) return;
   // Nothing is cleared unless a requested save was written.
-  if (s.Qdata && s.iclear_dialog_selection == 1 && !w.save_deck(w.Title())) return;
+  // A molecule read but not yet shown (Qdata still false) is saved too.
+  const bool loaded = s.Qdata || g.natoms > 0;
+  if (loaded && s.iclear_dialog_selection == 1 && !w.save_deck(w.Title())) return;
+  // The molecule that mark described is going.
+  w.assume_xy_plane().setChecked(false);
   // Edit > Undo brings back the deck the user confirmed clearing.
   const std::string confirmed = w.TextField().Text();
   if (whole) {

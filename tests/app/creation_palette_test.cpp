@@ -8,6 +8,7 @@
 #include "app/menu_bar.h"
 #include "core/deck_cartesian_read.h"
 #include "edit/creation_edits.h"
+#include "clear_dialog_script.h"
 #include "mainwindow_support.h"
 #include "support/ui_scripts.h"
 #include "ui/services.h"
@@ -15,6 +16,7 @@
 namespace vextal::app {
 namespace {
 
+using test::answer_clear;
 using test::TestWindow;
 
 const std::string kWater =
@@ -106,13 +108,14 @@ TEST_F(CreationPalette, RemoveAndUndoCells) {
 TEST_F(CreationPalette, ClearByEachAnswer) {
   core::Globals& g = globals();
   menu_item("assume_xy_plane").setChecked(true);
-  ui::script_question("Cancel (return to program without clear)");
+  answer_clear("calcel_button");
   w->creation_canvas_MouseDown(10, 190);
   EXPECT_EQ(g.natoms, 3);
   EXPECT_EQ(w->TextField().Text(), kWater);
-  EXPECT_FALSE(menu_item("assume_xy_plane").Checked());
+  EXPECT_TRUE(menu_item("assume_xy_plane").Checked()) << "a cancelled choice switches no mode";
 
-  ui::script_question(std::nullopt);  // the close box
+  w->state().iclear_dialog_selection = 2;  // as an earlier "Yes, Clear" left it
+  answer_clear(nullptr);                   // the close box
   w->creation_canvas_MouseDown(10, 190);
   EXPECT_EQ(g.natoms, 3) << "closing the question is Cancel";
 
@@ -123,16 +126,18 @@ TEST_F(CreationPalette, ClearByEachAnswer) {
                                       ++saves;
                                       return false;
                                     });
-  ui::script_question("Save Molecule in File and then Clear");
+  answer_clear("save_button");
   w->creation_canvas_MouseDown(10, 190);
   EXPECT_EQ(saves, 1);
   EXPECT_EQ(g.natoms, 3);
+  EXPECT_TRUE(menu_item("assume_xy_plane").Checked());
 
   w->state().forced_singles.set(1, 2, true);
   w->state().Qhide[2] = true;
-  ui::script_question("Yes, Clear the Entire Molecule");
+  answer_clear("clear_button");
   w->creation_canvas_MouseDown(10, 190);
   EXPECT_EQ(g.natoms, 0);
+  EXPECT_FALSE(menu_item("assume_xy_plane").Checked());
   EXPECT_FALSE(w->state().Qdata);
   EXPECT_EQ(w->TextField().Text(), "");
   EXPECT_EQ(w->Title(), "Vextal");
@@ -148,7 +153,7 @@ TEST_F(CreationPalette, ClearFromTheMenuOutsideCreationMode) {
   core::Globals& g = globals();
   w->state().Qcreation_mode = false;
   g.Qribbon_mode = true;
-  ui::script_question("Yes, Clear the Entire Molecule");
+  answer_clear("clear_button");
   EXPECT_FALSE(Menu().choose(*Menu().find("clear_entire_molecule", 0)));
   EXPECT_EQ(g.natoms, 0);
   EXPECT_FALSE(g.Qribbon_mode);

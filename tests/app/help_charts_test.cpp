@@ -164,7 +164,11 @@ TEST_F(HelpCharts, ACanvasClickTakesTheChartAwayForTheNextRefresh) {
   w->state().Qmouse_inside = false;
   cover_canvas();
   w->redraw_everything();
-  EXPECT_EQ(w->Canvas1().picture().Pixel(10, 10), kCover) << "no chart drawn again";
+  // With no molecule on show the refresh may put the splash picture up, never the chart.
+  const base::Color shown = w->Canvas1().picture().Pixel(10, 10);
+  const int64_t cw = w->Canvas1().Width(), ch = w->Canvas1().Height();
+  const base::Color splash = splash2().Pixel(21 * 2100 / (2 * cw), 21 * 1500 / (2 * ch));
+  EXPECT_TRUE(shown == kCover || close_to(shown, splash)) << "no chart drawn again";
 }
 
 }  // namespace
