@@ -1,16 +1,23 @@
-// One closed-shell CNDO/2 run of the engine on fifteen para-linked benzene rings (C90H62: 152
-// atoms, 422 basis functions, 211 doubly occupied orbitals), long report off and on, and the same
-// chain as a triplet.
+// The SCF engine on its largest everyday inputs: fifteen para-linked benzene rings (C90H62: 152
+// atoms, 422 basis functions, 211 doubly occupied orbitals) and C60, closed-shell CNDO/2, with
+// LAPACK's solver and the hand-written Householder solver side by side, the BLAS on 1 and on 4
+// threads; the chain as a triplet against two closed-shell passes; and the independent Fortran
+// CNDO/INDO program (Debian's molds) timed on the same chain when it is installed.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
-#include <cmath>
-#include <numbers>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "base/array.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
+#include "scf/big_molecules.h"
 #include "scf/rivuv.h"
 #include "scf/scf_support.h"
 
@@ -18,40 +25,7 @@ namespace {
 
 using namespace vextal;
 
-using scf::scftest::Atom;
-
-// Rings along x (ring C-C 1.39 A, inter-ring 1.48 A, C-H 1.08 A radial), every second ring
-// turned 30 degrees about the axis.
-std::vector<Atom> polyphenyl(int rings) {
-  std::vector<Atom> atoms;
-  const double cc = 1.39, link = 1.48, ch = 1.08;
-  for (int k = 0; k < rings; ++k) {
-    const double cx = k * (2 * cc + link);
-    const double phi = (k % 2) ? 30 * std::numbers::pi / 180 : 0;
-    for (int j = 0; j < 6; ++j) {
-      const double t = j * std::numbers::pi / 3;
-      const auto at = [&](double r) {
-        return Atom{"", cx + r * std::cos(t), r * std::sin(t) * std::cos(phi),
-                    r * std::sin(t) * std::sin(phi)};
-      };
-      Atom c = at(cc);
-      c.symbol = "C";
-      atoms.push_back(c);
-      const bool linked = (j == 0 && k < rings - 1) || (j == 3 && k > 0);
-      if (!linked) {
-        Atom h = at(cc + ch);
-        h.symbol = "H";
-        atoms.push_back(h);
-      }
-    }
-  }
-  return atoms;
-}
-
-// The chain as the driver takes it.
-struct Chain : scf::scftest::AtomArrays {
-  explicit Chain(int rings) : AtomArrays(polyphenyl(rings)) {}
-};
+using scf::scftest::AtomArrays;
 
 // A fresh window state and engine, sized as at start-up.
 struct FreshRun {
@@ -64,18 +38,26 @@ struct FreshRun {
   }
 };
 
-void BM_CndoRunPolyphenyl(benchmark::State& state) {
-  const Chain chain(15);
-  const auto& [n, sym, x, y, z] = chain;
+const AtomArrays& molecule(int64_t which) {
+  static const AtomArrays chain(scf::scftest::polyphenyl(15)), c60(scf::scftest::c60());
+  return which == 0 ? chain : c60;
+}
+
+// Arguments: molecule (0 the chain, 1 C60), solver (0 LAPACK, 1 hand-written), BLAS threads,
+// long report (0 off, 1 on).
+void BM_CndoRun(benchmark::State& state) {
+  const AtomArrays& m = molecule(state.range(0));
   scf::rivuv::Timings sum{};
   int64_t diags = 0;
   for (auto _ : state) {
     state.PauseTiming();
     FreshRun run;
     scf::rivuv& engine = run.engine;
-    engine.Qafaos_print = state.range(0) != 0;
+    engine.Q_hand_written_eigen = state.range(1) != 0;
+    engine.blas_threads = state.range(2);
+    engine.Qafaos_print = state.range(3) != 0;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(engine.run_cnindo_full(sym, x, y, z, n, 120, run.g, run.w));
+    benchmark::DoNotOptimize(engine.run_cnindo_full(m.sym, m.x, m.y, m.z, m.n, 120, run.g, run.w));
     const auto& t = engine.timings;
     sum.integrals += t.integrals;
     sum.eigensolves += t.eigensolves;
@@ -86,27 +68,29 @@ void BM_CndoRunPolyphenyl(benchmark::State& state) {
     if (engine.rivuv_convergence_failure) state.SkipWithError("not converged");
   }
   const double runs = static_cast<double>(state.iterations());
-  state.counters["atoms"] = static_cast<double>(n);
+  state.counters["atoms"] = static_cast<double>(m.n);
   state.counters["diagonalisations"] = static_cast<double>(diags);
   state.counters["passes"] = static_cast<double>(diags - 1);
   state.counters["eigen_%"] = 100 * sum.eigensolves / sum.total;
   state.counters["density_%"] = 100 * sum.density / sum.total;
   state.counters["fock_energy_%"] = 100 * sum.fock_and_energy / sum.total;
   state.counters["integrals_%"] = 100 * sum.integrals / sum.total;
-  state.counters["other_%"] =
-      100 * (sum.total - sum.eigensolves - sum.density - sum.fock_and_energy) / sum.total;
   state.counters["run_s"] = sum.total / runs;
 }
-// Argument 0: long report off (the timed goal); 1: with the full report text.
-BENCHMARK(BM_CndoRunPolyphenyl)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CndoRun)
+    ->ArgNames({"c60", "hand", "threads", "report"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {1, 4}, {0}})
+    ->Args({0, 0, 1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
-// The same chain as a triplet through the unrestricted loop (CNDO/2, long report off, fresh
-// state per run). One closed-shell run per round gives the cost of its pass; the goal is an
-// open-shell iteration within two such passes plus 10 %. The orbital listings, spin table and
-// total density that every open-shell run writes are timed apart.
+// The chain as a triplet through the unrestricted loop (CNDO/2, long report off, fresh state per
+// run), against one closed-shell run per round for the cost of its pass; the goal is an
+// open-shell iteration within two such passes plus 10 %. Arguments: solver, BLAS threads.
 void BM_CndoTripletPolyphenyl(benchmark::State& state) {
-  const Chain chain(15);
-  const auto& [n, sym, x, y, z] = chain;
+  const AtomArrays& m = molecule(0);
   const auto loop_seconds = [](const scf::rivuv::Timings& t) {
     return t.eigensolves + t.density + t.fock_and_energy;
   };
@@ -115,15 +99,19 @@ void BM_CndoTripletPolyphenyl(benchmark::State& state) {
     state.PauseTiming();
     {
       FreshRun closed;
-      closed.engine.run_cnindo_full(sym, x, y, z, n, 120, closed.g, closed.w);
+      closed.engine.Q_hand_written_eigen = state.range(0) != 0;
+      closed.engine.blas_threads = state.range(1);
+      closed.engine.run_cnindo_full(m.sym, m.x, m.y, m.z, m.n, 120, closed.g, closed.w);
       closed_pass +=
           loop_seconds(closed.engine.timings) / static_cast<double>(closed.engine.rivuv_numdiags);
     }
     FreshRun run;
     run.w.molecule_multiplicity = 3;
     scf::rivuv& engine = run.engine;
+    engine.Q_hand_written_eigen = state.range(0) != 0;
+    engine.blas_threads = state.range(1);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(engine.run_cnindo_full(sym, x, y, z, n, 120, run.g, run.w));
+    benchmark::DoNotOptimize(engine.run_cnindo_full(m.sym, m.x, m.y, m.z, m.n, 120, run.g, run.w));
     state.PauseTiming();
     const double its = static_cast<double>(engine.rivuv_numdiags - 1) / 2;
     iterations += its;
@@ -139,6 +127,48 @@ void BM_CndoTripletPolyphenyl(benchmark::State& state) {
   state.counters["ratio_to_2_passes"] = open_iteration / (2 * closed_pass);
   state.counters["listings_ms"] = 1e3 * listings / runs;
 }
-BENCHMARK(BM_CndoTripletPolyphenyl)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CndoTripletPolyphenyl)
+    ->ArgNames({"hand", "threads"})
+    ->ArgsProduct({{0, 1}, {1, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Repetitions(2)
+    ->ReportAggregatesOnly(true);
+
+// The Fortran program on the same molecule, one thread, the same convergence as its oracle use
+// in the tests; skipped when it is not installed. Argument: molecule.
+void BM_PeerCndoRun(benchmark::State& state) {
+  if (std::system("command -v molds >/dev/null 2>&1") != 0) {
+    state.SkipWithError("molds is not installed (Debian package molds)");
+    return;
+  }
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::temp_directory_path() / ("vextal_bench_peer_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  {
+    const AtomArrays& m = molecule(state.range(0));
+    std::ofstream f(dir / "job.in");
+    f << "THEORY\n   cndo/2\nTHEORY_END\n\nSCF\n   max_iter 200\n"
+      << "   rms_density 0.00000001\nSCF_END\n\nGEOMETRY\n";
+    for (int64_t i = 1; i <= m.n; ++i)
+      f << " " << m.sym[i] << " " << m.x[i] << " " << m.y[i] << " " << m.z[i] << "\n";
+    f << "GEOMETRY_END\n";
+  }
+  const std::string cmd = "cd '" + dir.string() +
+                          "' && OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 OMPI_ALLOW_RUN_AS_ROOT=1 "
+                          "OMPI_ALLOW_RUN_AS_ROOT_CONFIRM=1 molds job.in > job.out 2>&1";
+  for (auto _ : state)
+    if (std::system(cmd.c_str()) != 0) state.SkipWithError("molds failed");
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_PeerCndoRun)
+    ->ArgNames({"c60"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -32,7 +32,8 @@ void one_input(std::string_view data) {
     check(out.cleanup == core::CleanupKind::cartesian || out.cleanup == core::CleanupKind::zmatrix,
           "cleanup took the text for no kind of deck");
     check(out.text_matches_molecule, "taken deck not written back from the molecule");
-    check_read_molecule(m.g);
+    check_read_molecule(
+        m.g, out.cleanup == core::CleanupKind::zmatrix ? Internals::read : Internals::derived);
   }
 }
 

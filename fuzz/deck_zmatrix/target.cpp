@@ -22,7 +22,7 @@ void one_input(std::string_view data) {
       check(!r.message.empty(), "Z-matrix deck refused without a message");
       continue;
     }
-    check_read_molecule(g);
+    check_read_molecule(g, Internals::read);
     check(core::zmatrix_reference_error(g).empty(),
           "accepted Z-matrix deck holds a reference the conversion cannot follow");
     for (int64_t i = 1; i <= g.natoms; ++i)

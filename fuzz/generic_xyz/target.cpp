@@ -1,10 +1,10 @@
-// The generic XYZ reader at both line ends it is given: an accepted read holds at least one atom
-// and stays within the capacity.
+// The generic atom-XYZ reader: a refusal says why and changes nothing; an accepted read puts a
+// molecule within the capacity, with finite coordinates, into a window's molecule.
 
 #include <string_view>
 
 #include "io/xyz_readers.h"
-#include "support/entry.h"
+#include "support/molecule_check.h"
 
 namespace vextal::fuzz {
 
@@ -16,6 +16,13 @@ void one_input(std::string_view data) {
     else
       check(!r.message.empty(), "generic XYZ refused without a message");
   }
+  core::Globals g = earlier_molecule().g;
+  g.rtrn = "\n";
+  const MoleculeImage before(g);
+  if (io::Collect_GenericXYZ(g, data).ok)
+    check_read_molecule(g);
+  else
+    check(MoleculeImage(g) == before, "refused generic XYZ changed the molecule");
 }
 
 }  // namespace vextal::fuzz

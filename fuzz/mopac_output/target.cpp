@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "jobs/mopac_output_read.h"
-#include "support/entry.h"
+#include "support/molecule_check.h"
 
 namespace vextal::fuzz {
 
@@ -11,6 +11,15 @@ void one_input(std::string_view data) {
   for (bool every_line : {false, true}) {
     const jobs::MopacOutput r = jobs::read_mopac_output(data, every_line);
     check(r.natoms >= 0, "negative atom count");
+    if (!r.refusal.empty()) {
+      check(r.natoms == 0, "refused output gives atoms");
+      continue;
+    }
+    // As the window takes it: some geometry, within the capacity.
+    core::Globals g = earlier_molecule().g;
+    if (r.natoms == 0 || r.natoms > g.maxatoms) continue;
+    jobs::apply_mopac_output(g, r);
+    check_read_molecule(g, r.Qxyz ? Internals::derived : Internals::read);
   }
 }
 

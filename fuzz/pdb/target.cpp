@@ -28,6 +28,11 @@ void one_input(std::string_view data) {
   if (!io::Collect_PDB(g, data).ok) {
     g.Qpdb = earlier_molecule().g.Qpdb;
     check(MoleculeImage(g) == before, "refused PDB text changed the molecule");
+  } else {
+    check_read_molecule(g);
+    for (int64_t i = 1; i <= g.natoms; ++i)
+      check(g.residue_number_pointer[i] >= 0 && g.residue_number_pointer[i] <= g.maxresidues,
+            "an atom points past the residue list");
   }
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "io/xyz_readers.h"
-#include "support/entry.h"
+#include "support/molecule_check.h"
 
 namespace vextal::fuzz {
 
@@ -17,6 +17,9 @@ void one_input(std::string_view data) {
     if (r.ok)
       check(static_cast<int64_t>(r.atoms.size()) <= in.max_atoms, "protein XYZ over capacity");
   }
+  core::Globals g = earlier_molecule().g;
+  g.Qlistresidue = true;
+  if (io::collect_protein_XYZ(g, data).ok) check_read_molecule(g);
 }
 
 }  // namespace vextal::fuzz

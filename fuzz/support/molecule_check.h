@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/bit_matrix.h"
@@ -77,12 +78,35 @@ struct MoleculeImage {
   bool operator==(const MoleculeImage&) const = default;
 };
 
+/// What every symbol a reader takes must be: some text, without NUL bytes or line breaks, which
+/// would cut the deck line it is written on (a label as written, "C1", is allowed).
+inline bool plain_label(std::string_view s) {
+  if (s.find_first_not_of(' ') == std::string_view::npos) return false;
+  return s.find_first_of(std::string_view("\0\r\n", 3)) == std::string_view::npos;
+}
+
+/// Internal coordinates are checked where they were read; those worked out from a Cartesian
+/// molecule are NaN for atoms at one place (no angle), as the measuring functions define.
+enum class Internals { read, derived };
+
 /// A reader that took a text leaves a molecule the rest of the program can hold: an atom
-/// count within the arrays and finite numbers read from the deck.
-inline void check_read_molecule(const core::Globals& g) {
-  check(g.natoms >= 1 && g.natoms <= g.maxatoms, "accepted deck gives an atom count out of range");
-  for (int64_t i = 1; i <= g.natoms; ++i)
-    check(std::isfinite(g.atomcharge[i]), "accepted deck gives a charge that is no number");
+/// count within the capacity and the arrays, finite coordinates and charges, and a symbol on
+/// every atom. (Readers keep labels as written, "C1" or a Siesta species label, so a symbol
+/// need not be one of the element table's.)
+inline void check_read_molecule(const core::Globals& g, Internals internals = Internals::derived) {
+  check(g.natoms >= 1 && g.natoms <= g.maxatoms && g.natoms <= g.x.ubound() &&
+            g.natoms <= g.atom.ubound(),
+        "accepted text gives an atom count out of range");
+  for (int64_t i = 1; i <= g.natoms; ++i) {
+    check(std::isfinite(g.atomcharge[i]), "accepted text gives a charge that is no number");
+    check(std::isfinite(g.x[i]) && std::isfinite(g.y[i]) && std::isfinite(g.z[i]),
+          "accepted text gives a coordinate that is no finite number");
+    if (internals == Internals::read)
+      check(std::isfinite(g.r43[i]) && std::isfinite(g.a432[i]) && std::isfinite(g.t4321[i]),
+            "accepted text gives an internal coordinate that is no finite number");
+    check(plain_label(g.atom[i]),
+          "accepted text gives an empty symbol, or one with a NUL byte or line break");
+  }
 }
 
 }  // namespace vextal::fuzz

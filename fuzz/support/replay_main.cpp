@@ -1,14 +1,16 @@
 // Replays a target's corpus: every file under <target folder>/seeds and <target folder>/regress
 // goes through the target once, in name order. The folders are read at run time, so a new file
-// needs no rebuild. Fails when a folder is missing or empty, when an input throws, or when one
-// takes more processor time in user space than the limit (so a busy machine fails no input); a
-// broken promise or a sanitizer report ends the process, after the input's name was printed.
+// needs no rebuild. Fails when a folder is missing or empty or when an input throws; a broken
+// promise or a sanitizer report ends the process, after the input's name was printed. Time is no
+// measure here (speed goals are benchmarks): an input that has not ended after the hang limit
+// (60 s, 300 s sanitized) ends the process as a hang.
 //
-// usage: replay_<target> <target folder> [--limit-ms N]
+// usage: replay_<target> <target folder> [--hang-seconds N]
 
-#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -36,16 +38,15 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
-// A sanitized build runs several times slower; the limit is for the plain build.
-constexpr long kDefaultLimitMs = kSanitized ? 10000 : 1000;
+// Far beyond what any input needs even on a crowded machine: only a reader that never ends
+// reaches it. A sanitized build runs several times slower.
+constexpr unsigned kDefaultHangSeconds = kSanitized ? 300 : 60;
 
-// Processor time this thread spent in its own code, in milliseconds. Time in the kernel
-// (page faults of large inputs, slow when other processes crowd the memory) is left out.
-double cpu_ms() {
-  rusage u{};
-  getrusage(RUSAGE_THREAD, &u);
-  return static_cast<double>(u.ru_utime.tv_sec) * 1e3 +
-         static_cast<double>(u.ru_utime.tv_usec) / 1e3;
+void on_hang(int) {
+  static const char text[] = "FAIL: hangs (no end within the hang limit)\n";
+  // Only async-signal-safe calls here; the input's name is already on stdout.
+  (void)!write(STDOUT_FILENO, text, sizeof text - 1);
+  _exit(1);
 }
 
 std::vector<fs::path> files_in(const fs::path& dir) {
@@ -68,12 +69,16 @@ std::string read_all(const fs::path& p) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <target folder> [--limit-ms N]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <target folder> [--hang-seconds N]\n", argv[0]);
     return 2;
   }
   const fs::path root = argv[1];
-  long limit_ms = kDefaultLimitMs;
-  if (argc >= 4 && std::string(argv[2]) == "--limit-ms") limit_ms = std::atol(argv[3]);
+  unsigned hang_seconds = kDefaultHangSeconds;
+  if (argc >= 4 && std::string(argv[2]) == "--hang-seconds") {
+    const long n = std::atol(argv[3]);
+    if (n > 0) hang_seconds = static_cast<unsigned>(n);
+  }
+  std::signal(SIGALRM, on_hang);
 
   int failures = 0, count = 0;
   for (const char* folder : {"seeds", "regress"}) {
@@ -87,26 +92,23 @@ int main(int argc, char** argv) {
       const std::string data = read_all(p);
       std::printf("%s/%s (%zu bytes) ... ", folder, p.filename().c_str(), data.size());
       std::fflush(stdout);
-      const double start = cpu_ms();
+      alarm(hang_seconds);
       try {
         vextal::fuzz::one_input(data);
       } catch (const std::exception& e) {
+        alarm(0);
         std::printf("FAIL: threw %s\n", e.what());
         ++failures;
         continue;
       } catch (...) {
+        alarm(0);
         std::printf("FAIL: threw\n");
         ++failures;
         continue;
       }
-      const auto ms = static_cast<long long>(cpu_ms() - start);
+      alarm(0);
       ++count;
-      if (ms > limit_ms) {
-        std::printf("FAIL: %lld ms (limit %ld ms)\n", ms, limit_ms);
-        ++failures;
-      } else {
-        std::printf("%lld ms\n", ms);
-      }
+      std::printf("ok\n");
     }
   }
   std::printf("%d inputs replayed, %d failed\n", count, failures);

@@ -21,6 +21,8 @@ void one_input(std::string_view data) {
         "orbitals beyond the store");
   check(!r.deck || !r.deck->text.empty(), "a refresh wrote no deck");
   if (r.total_charge) (void)std::isfinite(*r.total_charge);
+  if (!r.refusal.empty()) check(!r.deck, "refused file gives a deck");
+  if (r.deck && r.g.natoms >= 1) check_read_molecule(r.g);
   (void)verivu::verivu_output_report(r.g.natoms, s, "\n");
 }
 

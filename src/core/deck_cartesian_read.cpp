@@ -9,6 +9,7 @@
 #include "base/line_endings.h"
 #include "base/numeric.h"
 #include "base/text.h"
+#include "core/capacity.h"
 #include "core/deck_atom_line.h"
 #include "core/deck_text.h"
 #include "core/globals.h"
@@ -178,9 +179,7 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
                       std::to_string(first_overlong) + "): this is no Cartesian deck.",
                   first_overlong);
   if (count > cap) {
-    DeckReadResult r = refuse(DeckRefusal::too_many_atoms,
-                              "This deck has " + std::to_string(count) +
-                                  " atoms; Vextal holds at most " + std::to_string(cap) + ".");
+    DeckReadResult r = refuse(DeckRefusal::too_many_atoms, atom_capacity_message(cap, count));
     r.atom_lines = count;
     return r;
   }

@@ -92,6 +92,9 @@ std::string refusal_reason(const DeckReadResult& zmatrix, const DeckReadResult& 
            r.refusal == DeckRefusal::bad_line || r.refusal == DeckRefusal::too_many_atoms ||
            r.refusal == DeckRefusal::overlong_lines;
   };
+  // A reader that counted more atoms than the window holds read every line as its own.
+  if (cartesian.refusal == DeckRefusal::too_many_atoms) return cartesian.message;
+  if (zmatrix.refusal == DeckRefusal::too_many_atoms) return zmatrix.message;
   const bool z = telling(zmatrix), c = telling(cartesian);
   if (z && c) return zmatrix.line > cartesian.line ? zmatrix.message : cartesian.message;
   if (z) return zmatrix.message;

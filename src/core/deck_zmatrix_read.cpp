@@ -8,6 +8,7 @@
 #include "base/convert.h"
 #include "base/line_endings.h"
 #include "base/numeric.h"
+#include "core/capacity.h"
 #include "core/deck_atom_line.h"
 #include "core/deck_text.h"
 #include "core/globals.h"
@@ -145,9 +146,7 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
   }
 
   if (j > cap) {
-    DeckReadResult r = refuse(DeckRefusal::too_many_atoms, "This deck has " + std::to_string(j) +
-                                                               " atoms; Vextal holds at most " +
-                                                               std::to_string(cap) + ".");
+    DeckReadResult r = refuse(DeckRefusal::too_many_atoms, atom_capacity_message(cap, j));
     r.atom_lines = j;
     return r;
   }

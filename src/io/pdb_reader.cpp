@@ -4,10 +4,13 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <optional>
+#include <unordered_map>
 
-#include "base/contact.h"
 #include "base/convert.h"
+#include "base/number_field.h"
 #include "base/text.h"
+#include "core/capacity.h"
 #include "core/globals.h"
 #include "core/symbols.h"
 #include "io/reader_text.h"
@@ -37,10 +40,13 @@ bool contains_nocase(std::string_view s, std::string_view capitals) {
   return false;
 }
 
-// The number a field begins with, as base::val reads it. Plain decimals of up to 15 digits
-// (every coordinate column) are exact integers over an exact power of ten, so one division
-// rounds them correctly, as val does; anything else goes to val.
-double number(std::string_view f) {
+// The number a field begins with, as base::val reads it (residue numbers, atom-name digits).
+double leading_value(std::string_view f) { return base::val(f); }
+
+// A whole field as a finite number. Plain decimals of up to 15 digits (every coordinate
+// column) are exact integers over an exact power of ten, so one division rounds them
+// correctly; anything else goes to the shared rule, which refuses 1e400, NaN and asterisks.
+std::optional<double> number(std::string_view f) {
   static constexpr double kTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   size_t i = 0;
@@ -52,18 +58,52 @@ double number(std::string_view f) {
   for (; i < f.size(); ++i) {
     const char c = f[i];
     if (c >= '0' && c <= '9') {
+      // Counted first: a 16th digit would take the mantissa towards the edge of int64.
+      if (++digits > 15) return base::finite_number(f);
       mantissa = mantissa * 10 + (c - '0');
-      ++digits;
       if (point) ++decimals;
     } else if (c == '.' && !point) {
       point = true;
     } else {
-      return base::val(f);
+      return base::finite_number(f);
     }
   }
-  if (digits == 0 || digits > 15) return base::val(f);
+  if (digits == 0) return base::finite_number(f);
   const double v = static_cast<double>(mantissa) / kTen[decimals];
   return negative ? -v : v;
+}
+
+// Columns 23-26: a decimal -999..9999, or hybrid-36 beyond ("A000" is 10000, "a000" follows
+// "ZZZZ"). Blank is 0; anything else is no residue number.
+std::optional<int64_t> residue_number(std::string_view raw) {
+  const size_t a = raw.find_first_not_of(' ');
+  if (a == std::string_view::npos) return 0;
+  const std::string_view s = raw.substr(a, raw.find_last_not_of(' ') - a + 1);
+  const auto digit36 = [](char c, bool upper) -> int64_t {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (upper && c >= 'A' && c <= 'Z') return c - 'A' + 10;
+    if (!upper && c >= 'a' && c <= 'z') return c - 'a' + 10;
+    return -1;
+  };
+  if (raw.size() == 4 && ((raw[0] >= 'A' && raw[0] <= 'Z') || (raw[0] >= 'a' && raw[0] <= 'z'))) {
+    const bool upper = raw[0] <= 'Z';
+    int64_t v = 0;
+    for (const char c : raw) {
+      const int64_t d = digit36(c, upper);
+      if (d < 0) return std::nullopt;
+      v = v * 36 + d;
+    }
+    constexpr int64_t kBlock = 26 * 36 * 36 * 36;  // values of one letter case
+    return v - 10 * 36 * 36 * 36 + 10000 + (upper ? 0 : kBlock);
+  }
+  size_t i = s[0] == '-' ? 1 : 0;
+  if (i == s.size()) return std::nullopt;
+  int64_t v = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9' || v > 99999) return std::nullopt;
+    v = v * 10 + (s[i] - '0');
+  }
+  return s[0] == '-' ? -v : v;
 }
 
 std::string_view trim_view(std::string_view s) {
@@ -171,13 +211,13 @@ bool is_end_of_model(std::string_view line) { return starts_nocase(lstrip(line),
 // The text begins with a number of 1 or more (atom names mostly begin with a letter: no number).
 bool digit_1_to_9(std::string_view s) {
   if (s.empty() || ((s[0] | 0x20) >= 'a' && (s[0] | 0x20) <= 'z')) return false;
-  return std::trunc(number(s)) > 0;
+  return std::trunc(leading_value(s)) > 0;
 }
 
 // The text begins with a number above 0.
 bool begins_positive(std::string_view s) {
   if (s.empty() || ((s[0] | 0x20) >= 'a' && (s[0] | 0x20) <= 'z')) return false;
-  return number(s) > 0;
+  return leading_value(s) > 0;
 }
 
 // The element of columns 77-78 when they hold a symbol (deuterium included), else "".
@@ -204,6 +244,9 @@ bool two_letter_match(std::string_view prefix, std::string_view head) {
 }
 
 struct BracketRules {
+  // Columns 13-14 hold the element right-justified: a name that starts in column 14
+  // (" CA ", an alpha carbon) has a one-letter element; calcium is written "CA  ".
+  bool two_letters = true;
   bool numbered_h = true;
   bool hydrogen_names = true;  // HE, HG (and HO where ho_is_h) give H
   bool ho_is_h = true;
@@ -213,7 +256,7 @@ std::string bracket_form_element(std::string_view raw, const BracketRules& rules
   const std::string_view prefix = raw.substr(0, raw.size() < 2 ? raw.size() : 2);
   const std::string_view head = raw.substr(0, raw.size() < 3 ? raw.size() : 3);
   std::string candidate(prefix);
-  bool match = two_letter_match(prefix, head);
+  bool match = rules.two_letters && two_letter_match(prefix, head);
   if (rules.numbered_h && digit_1_to_9(candidate) && contains_nocase(candidate, "H")) {
     candidate = "H";
     match = true;
@@ -232,6 +275,15 @@ std::string atom_name_of(std::string_view raw) {
   return std::string(raw);
 }
 
+// The name field starts in column 13 (no blank there).
+bool name_in_column_13(std::string_view line) { return columns(line, 13, 13) != " "; }
+
+// A record refusal, as the deck reader words its own.
+std::string bad_record(size_t line_number, std::string_view line, std::string_view what) {
+  return "line " + std::to_string(line_number) + ": '" + line_excerpt(line) +
+         "' is not an atom record: " + std::string(what);
+}
+
 bool is_hydrogen(std::string_view element, bool from_column) {
   if (from_column) return core::is_h_or_d(element);
   return !element.empty() && (element[0] == 'H' || element[0] == 'h');
@@ -239,14 +291,13 @@ bool is_hydrogen(std::string_view element, bool from_column) {
 
 }  // namespace
 
-std::string pdb_capacity_message(int64_t natoms) {
-  return "The dimensions of one or more arrays have been violated (natoms = " +
-         std::to_string(natoms) + ").  Send input file to " + std::string(base::kSupportContact) +
-         " (" + std::string(base::kSupportChannel) + "), so that the problem can be identified.";
-}
-
 PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
   PdbReadResult r;
+  if (base::looks_binary(text)) {
+    r.status = PdbStatus::refused;
+    r.message = std::string(base::kNotTextFile);
+    return r;
+  }
   const std::string_view eol = cr_or_lf(text);
   const std::vector<std::string_view> lines = split_at(text, eol);
   // Line breaks other than the one split at are removed from each line, where there are any.
@@ -268,10 +319,21 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
 
   const bool with_charges = options.with_charges && !options.drop_hydrogens;
   int64_t balance = 0;
-  std::string last_name;
-  int64_t last_number = -1;
+  // Residues by chain (column 22), number and insertion code (23-27) and name (18-20).
+  std::unordered_map<std::string, int64_t> residue_index;
+  std::string key, last_key;
+  int64_t last_residue = 0;
+  // Atoms past the capacity are only counted, for the message.
+  int64_t beyond = 0;
   Scratch scratch;
   r.atoms.reserve(lines.size() < 16384 ? lines.size() : 16384);
+  const auto refuse = [&](size_t k, std::string_view line, std::string_view what) {
+    r.status = PdbStatus::bad_record;
+    r.message = bad_record(k + 1, line, what);
+    r.atoms.clear();
+    r.residue_names.clear();
+    return r;
+  };
   for (size_t k = 0; k < lines.size(); ++k) {
     const std::string_view line = stray_breaks ? clean_line(lines[k], scratch) : lines[k];
     if (!is_atom_record(line)) {
@@ -286,18 +348,26 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
                                                  : compact_fields(line, with_charges, scratch);
     const std::string_view raw = field(f, 2);
 
-    const double resnum_value = std::trunc(number(trim_view(columns(line, 23, 26))));
-    if (!(resnum_value >= 0 && resnum_value <= static_cast<double>(options.max_residues))) {
-      r.status = PdbStatus::capacity;
-      r.message = pdb_capacity_message(static_cast<int64_t>(r.atoms.size()) + 1);
-      return r;
-    }
-    const auto resnum = static_cast<int64_t>(resnum_value);
-    std::string resname(columns(line, 18, 20));
-    if (resnum != last_number || resname != last_name) {
-      r.residue_names.emplace_back(resnum, resname);
-      last_number = resnum;
-      last_name = resname;
+    const std::optional<int64_t> resnum = residue_number(columns(line, 23, 26));
+    if (!resnum) return refuse(k, line, "columns 23-26 hold no residue number");
+    const std::string_view resname = columns(line, 18, 20);
+    key.assign(columns(line, 18, 27));
+    if (beyond == 0 && key != last_key) {
+      const auto [at, added] =
+          residue_index.try_emplace(key, static_cast<int64_t>(r.residue_names.size()) + 1);
+      if (added) {
+        if (static_cast<int64_t>(r.residue_names.size()) >= options.max_residues) {
+          r.status = PdbStatus::capacity;
+          r.message = "This window holds at most " + std::to_string(options.max_residues) +
+                      " residues; the file has more.";
+          r.atoms.clear();
+          r.residue_names.clear();
+          return r;
+        }
+        r.residue_names.emplace_back(resname);
+      }
+      last_key = key;
+      last_residue = at->second;
     }
 
     const bool bracket = starts_nocase(lstrip(line), "HETATM") || contains_nocase(line, "HETATM") ||
@@ -306,26 +376,43 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
     const bool from_column = !element.empty();
     if (!from_column) {
       BracketRules rules;
+      rules.two_letters = name_in_column_13(line);
       if (options.drop_hydrogens) {
         rules.hydrogen_names = false;
       }
       element = bracket ? bracket_form_element(raw, rules) : atom_form_element(raw);
     }
-    const double x = number(field(f, 3)), y = number(field(f, 4)), z = number(field(f, 5));
+    if (element.find_first_not_of(' ') == std::string::npos)
+      return refuse(k, line, "no atom name or element");
+    const std::optional<double> x = number(field(f, 3)), y = number(field(f, 4)),
+                                z = number(field(f, 5));
+    if (!x || !y || !z) {
+      const char* which = !x ? "x" : (!y ? "y" : "z");
+      return refuse(k, line,
+                    std::string(field(f, !x ? 3 : (!y ? 4 : 5)).empty() ? "no " : "no finite ") +
+                        which + " coordinate");
+    }
     // Every atom record pays back a stray line, a dropped hydrogen too: otherwise a protein
     // whose header outnumbers its heavy atoms would be refused for its hydrogens.
-    if (x != 0 && y != 0 && z != 0 && balance > 0) --balance;
+    if (*x != 0 && *y != 0 && *z != 0 && balance > 0) --balance;
     if (options.drop_hydrogens && is_hydrogen(element, from_column)) continue;
 
-    if (static_cast<int64_t>(r.atoms.size()) >= options.max_atoms) {
-      r.status = PdbStatus::capacity;
-      r.message = pdb_capacity_message(static_cast<int64_t>(r.atoms.size()) + 1);
-      return r;
+    double charge = 0;
+    if (with_charges && !field(f, 6).empty()) {
+      const std::optional<double> v = number(field(f, 6));
+      // A word there (a segment, an element) is no charge; a number that is not finite is.
+      if (!v && meant_as_number(field(f, 6))) return refuse(k, line, "no finite charge");
+      charge = v.value_or(0);
+    }
+
+    if (beyond > 0 || static_cast<int64_t>(r.atoms.size()) >= options.max_atoms) {
+      ++beyond;
+      continue;
     }
     PdbAtom a;
-    a.residue = resnum;
+    a.residue = last_residue;
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, resnum).ptr;
+    const auto end = std::to_chars(digits, digits + sizeof digits, *resnum).ptr;
     const std::string_view atom_name = begins_positive(raw) ? raw.substr(1) : raw;
     a.label.reserve(resname.size() + static_cast<size_t>(end - digits) + atom_name.size() + 2);
     a.label += resname;
@@ -333,19 +420,25 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
     a.label += '(';
     a.label += atom_name;
     a.label += bracket ? ']' : ')';
-    if (bracket && !options.drop_hydrogens && resnum == 0 && core::same_symbol(element, "h")) {
+    if (bracket && !options.drop_hydrogens && *resnum == 0 && core::same_symbol(element, "h")) {
       a.label = "dangling H";
       a.residue = 0;
     }
     a.element = std::move(element);
-    a.x = x;
-    a.y = y;
-    a.z = z;
-    if (with_charges) a.charge = number(field(f, 6));
+    a.x = *x;
+    a.y = *y;
+    a.z = *z;
+    a.charge = charge;
     r.atoms.push_back(std::move(a));
   }
 
-  if (r.atoms.size() < 3) {
+  if (beyond > 0) {
+    r.status = PdbStatus::capacity;
+    r.message = core::atom_capacity_message(options.max_atoms,
+                                            static_cast<int64_t>(r.atoms.size()) + beyond);
+    r.atoms.clear();
+    r.residue_names.clear();
+  } else if (r.atoms.size() < 3) {
     r.status = PdbStatus::not_accepted;
     r.reason = std::string(kTooFewAtoms);
   } else if (balance > 1) {
@@ -370,8 +463,9 @@ ReadOutcome apply_pdb(core::Globals& g, const PdbReadResult& r, bool charges, bo
     g.residue_mode_trms[i] = 0;
     g.residue_color[i] = base::Color(0x000000u);
   }
-  for (const auto& [number, name] : r.residue_names)
-    if (number <= g.residue_list_name.ubound()) g.residue_list_name[number] = name;
+  const auto residues = static_cast<int64_t>(r.residue_names.size());
+  for (int64_t i = 1; i <= residues && i <= g.residue_list_name.ubound(); ++i)
+    g.residue_list_name[i] = r.residue_names[static_cast<size_t>(i - 1)];
 
   const auto n = static_cast<int64_t>(r.atoms.size());
   for (int64_t i = 1; i <= n; ++i) {
@@ -427,7 +521,10 @@ PdbLineAtom analyze_pdb_line(std::string_view line) {
   const std::vector<std::string_view>& f = compact_fields(line, false, scratch);
   const std::string_view raw = field(f, 2);
   out.atomname = atom_name_of(raw);
-  const int64_t number = truncated(base::val(columns(line, 23, 26)));
+  const std::optional<int64_t> resnum = residue_number(columns(line, 23, 26));
+  const std::optional<double> x = number(field(f, 3)), y = number(field(f, 4)),
+                              z = number(field(f, 5));
+  if (!resnum || !x || !y || !z) return out;  // rejected, atom name written
   const std::string resname(columns(line, 18, 20));
 
   std::string element = element_column(line);
@@ -442,6 +539,7 @@ PdbLineAtom analyze_pdb_line(std::string_view line) {
         if (!starts_nocase(resname, "CL")) return out;  // rejected, atom name written
       }
       BracketRules rules;
+      rules.two_letters = name_in_column_13(line);
       rules.ho_is_h = false;
       element = bracket_form_element(raw, rules);
       if (base::equals_nocase(prefix, "NA") || base::equals_nocase(prefix, "NB") ||
@@ -451,15 +549,15 @@ PdbLineAtom analyze_pdb_line(std::string_view line) {
           element = "N";
       }
     }
-    if (number == 0 && core::same_symbol(element, "h")) return out;  // rejected
+    if (*resnum == 0 && core::same_symbol(element, "h")) return out;  // rejected
   }
   out.ok = true;
-  out.resnum = number;
+  out.resnum = *resnum;
   out.resname = resname;
   out.element = std::move(element);
-  out.x = base::val(field(f, 3));
-  out.y = base::val(field(f, 4));
-  out.z = base::val(field(f, 5));
+  out.x = *x;
+  out.y = *y;
+  out.z = *z;
   return out;
 }
 

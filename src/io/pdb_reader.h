@@ -4,8 +4,10 @@
 // Atom records are lines that begin with ATOM or HETATM (blanks before them allowed; columns
 // are counted from the start of the line). Only the first MODEL of a multi-model file is read.
 // Columns 77-78, when they hold an element symbol, give the element; otherwise it is derived
-// from the atom name. The readers are pure: read_pdb gives everything it found, and
-// Collect_PDB / Collect_PDB_NoHs write it into the molecule only when the read is accepted.
+// from the atom name (a two-letter element only when the name starts in column 13). Residues
+// are told apart by chain, number, insertion code and name. The readers are pure: read_pdb gives
+// everything it found, and Collect_PDB / Collect_PDB_NoHs write it into the molecule only when the
+// read is accepted.
 
 #include <cstdint>
 #include <string>
@@ -23,14 +25,15 @@ struct PdbAtom {
   double x = 0, y = 0, z = 0;  ///< Angstrom
   double charge = 0;           ///< first item from column 56 on (only read when asked)
   std::string label;           ///< ASP85(CA), HOH301(O], "dangling H"
-  int64_t residue = 0;         ///< residue number (0 for a dangling H)
+  int64_t residue = 0;         ///< 1-based index into residue_names (0 for a dangling H)
 };
 
 enum class PdbStatus {
   accepted,
   not_accepted,  ///< read, but fewer than 3 atoms or too many stray lines
-  refused,       ///< fewer than 2 lines mention ATOM or HETATM
-  capacity,      ///< too many atoms, or a residue number outside 0..max_residues
+  refused,       ///< fewer than 2 lines mention ATOM or HETATM, or the text is no text
+  capacity,      ///< more atoms than max_atoms, or more residues than max_residues
+  bad_record,    ///< an atom record without three finite coordinates (the message names it)
 };
 
 struct PdbReadOptions {
@@ -43,9 +46,9 @@ struct PdbReadOptions {
 struct PdbReadResult {
   PdbStatus status = PdbStatus::refused;
   std::vector<PdbAtom> atoms;
-  /// (residue number, three-character name) of every atom record in file order, dropped
-  /// hydrogens included; a later entry of the same number overwrites an earlier one.
-  std::vector<std::pair<int64_t, std::string>> residue_names;
+  /// The three-character name of every residue in order of first appearance, dropped
+  /// hydrogens' residues included; PdbAtom::residue counts from 1 into it.
+  std::vector<std::string> residue_names;
   std::string message;  ///< the text to show (refusal and capacity)
   std::string reason;   ///< why a read was not accepted (no message of its own)
   int64_t lines = 0;
@@ -53,7 +56,8 @@ struct PdbReadResult {
   bool ok() const { return status == PdbStatus::accepted; }
 };
 
-/// Reads a whole PDB text. Never throws for any input.
+/// Reads a whole PDB text. Never throws for any input. Residue numbers are -999..9999 or
+/// hybrid-36 ("A000" is 10000).
 PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options = {});
 
 /// What the one-line parser found.
@@ -68,7 +72,8 @@ struct PdbLineAtom {
 };
 
 /// Parses one line (without its line end). HETATM ring nitrogens NA..ND outside a residue
-/// whose name begins with CL, and HETATM hydrogens of residue 0, are rejected.
+/// whose name begins with CL, HETATM hydrogens of residue 0, and records without three finite
+/// coordinates are rejected.
 PdbLineAtom analyze_pdb_line(std::string_view line);
 
 /// Outcome of a reader applied to the molecule.
@@ -93,9 +98,6 @@ bool analyze_single_pdb_line(core::Globals& g, std::string_view pdb_line, std::s
                              int64_t& pdb_resnum, std::string& pdb_element,
                              std::string& pdb_atomname, double& pdb_x, double& pdb_y,
                              double& pdb_z);
-
-/// The capacity message for n atom records begun.
-std::string pdb_capacity_message(int64_t natoms);
 
 inline constexpr std::string_view kPdbNoAtomLines = "This file has neither ATOM or HETATM lines?";
 inline constexpr std::string_view kPdbNotPdb =

@@ -1,5 +1,6 @@
 #include "io/read_chosen.h"
 
+#include "base/number_field.h"
 #include "base/platform.h"
 #include "ui/files.h"
 
@@ -8,6 +9,10 @@ namespace vextal::io {
 std::optional<std::string> read_chosen_file(const ui::FileRef& file) {
   std::string why;
   std::optional<std::string> text = ui::read_whole_file(file, &why);
+  if (text && base::looks_binary(*text)) {
+    why = std::string(base::kNotTextFile);
+    text.reset();
+  }
   if (!text) {
     base::msgbox("The file \"" + file.Name() + "\" could not be read" +
                  (why.empty() ? std::string(".") : ": " + why));

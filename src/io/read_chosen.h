@@ -11,7 +11,8 @@ class FileRef;
 namespace vextal::io {
 
 /// The file's bytes, kept whole; nullopt after telling the user
-/// "The file "NAME" could not be read: <why>" (missing, unreadable or too large).
+/// "The file "NAME" could not be read: <why>" (missing, unreadable, too large, or "not a text
+/// file": NUL bytes or a UTF-16/32 byte-order mark).
 std::optional<std::string> read_chosen_file(const ui::FileRef& file);
 
 }  // namespace vextal::io

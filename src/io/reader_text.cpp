@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/convert.h"
+#include "base/text.h"
 #include "core/globals.h"
 
 namespace vextal::io {
@@ -174,6 +175,27 @@ std::string label_or_element(std::string_view f) {
     if (whole >= 1 && whole <= 256) return element_table_entry(static_cast<int64_t>(whole));
   }
   return std::string(f);
+}
+
+bool meant_as_number(std::string_view f) {
+  if (!f.empty() && (f[0] == '+' || f[0] == '-')) f.remove_prefix(1);
+  if (f.empty()) return false;
+  if ((f[0] >= '0' && f[0] <= '9') || f[0] == '.' || f[0] == '*') return true;
+  return base::equals_nocase(f, "nan") || base::equals_nocase(f, "inf") ||
+         base::equals_nocase(f, "infinity");
+}
+
+std::string line_excerpt(std::string_view line) {
+  std::string s(line.substr(0, 4096));
+  for (char& c : s)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+  s = base::Trim(s);
+  if (s.size() > 60) s = s.substr(0, 57) + "...";
+  return s;
+}
+
+std::string named_line(int64_t number, std::string_view line) {
+  return "line " + std::to_string(number) + " ('" + line_excerpt(line) + "')";
 }
 
 }  // namespace vextal::io

@@ -9,7 +9,6 @@
 
 namespace vextal::io {
 
-
 /// The pieces of text between the occurrences of sep (an empty text has one empty piece; a
 /// final sep leaves an empty last piece). An empty sep gives the text whole.
 std::vector<std::string_view> split_at(std::string_view text, std::string_view sep);
@@ -47,6 +46,16 @@ int element_number(std::string_view symbol);
 /// The entry of the element table at atomic number z as the table holds it (" C", "Cl", "XX",
 /// "??" above 102); empty outside 1..256.
 std::string element_table_entry(int64_t z);
+
+/// A line as a refusal quotes it: control characters as blanks, blanks at both ends trimmed,
+/// more than 60 characters cut to 57 and "...".
+std::string line_excerpt(std::string_view line);
+/// "line 12 ('H 0.7 1e400 0.1')": a line of a file (numbered from 1) as a refusal names it.
+std::string named_line(int64_t number, std::string_view line);
+
+/// A field written as a number, finite or not: after an optional sign it begins with a digit,
+/// a point or Fortran's overflow asterisks, or it is NaN or Inf. A label ("C1") is not.
+bool meant_as_number(std::string_view field);
 
 /// v truncated toward zero as a whole number; NaN gives 0 and magnitudes are held within 1e15,
 /// so a number from a file never overflows the conversion.

@@ -5,7 +5,9 @@
 
 #include "base/convert.h"
 #include "base/line_endings.h"
+#include "base/number_field.h"
 #include "base/text.h"
+#include "core/capacity.h"
 #include "core/globals.h"
 #include "io/reader_text.h"
 
@@ -25,10 +27,6 @@ bool looks_like_archive(std::string_view line) {
 std::vector<std::string_view> lines_of(std::string_view text, std::string_view eol) {
   if (text.empty()) return {};
   return split_at(text, eol);
-}
-
-bool all_digits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int64_t atom_room(const core::Globals& g) {
@@ -55,6 +53,10 @@ void put_atoms(core::Globals& g, std::vector<XyzAtom>& atoms) {
 
 GenericXyzResult read_generic_xyz(std::string_view text, std::string_view eol, int64_t max_atoms) {
   GenericXyzResult r;
+  if (base::looks_binary(text)) {
+    r.message = std::string(base::kNotTextFile);
+    return r;
+  }
   const std::vector<std::string_view> raw = lines_of(text, eol);
   const auto n = static_cast<int64_t>(raw.size());
   std::vector<std::string> norm;
@@ -138,7 +140,7 @@ GenericXyzResult read_generic_xyz(std::string_view text, std::string_view eol, i
     return r;
   }
   if (m > max_atoms) {
-    r.message = pdb_capacity_message(max_atoms + 1);
+    r.message = core::atom_capacity_message(max_atoms, m);
     return r;
   }
 
@@ -148,44 +150,30 @@ GenericXyzResult read_generic_xyz(std::string_view text, std::string_view eol, i
     const std::vector<std::string_view> f = fields_of(norm[size_t(k - 1)]);
     XyzAtom a;
     a.atom = label_or_element(f[label_col - 1]);
-    a.x = base::val(f[numbers[0] - 1]);
-    a.y = base::val(f[numbers[1] - 1]);
-    a.z = base::val(f[numbers[2] - 1]);
+    const std::optional<double> x = base::finite_number(f[numbers[0] - 1]),
+                                y = base::finite_number(f[numbers[1] - 1]),
+                                z = base::finite_number(f[numbers[2] - 1]);
+    if (!x || !y || !z) {
+      r.atoms.clear();
+      r.message = "This file cannot be read: " + named_line(k, raw[size_t(k - 1)]) +
+                  " holds no three finite coordinates" + ".";
+      return r;
+    }
+    a.x = *x;
+    a.y = *y;
+    a.z = *z;
     r.atoms.push_back(std::move(a));
   }
   r.ok = true;
   return r;
 }
 
-SiestaXyzResult read_siesta_xyz(std::string_view text, std::string_view eol, int64_t max_atoms) {
-  SiestaXyzResult r;
-  const std::vector<std::string_view> raw = lines_of(text, eol);
-  for (size_t k = 2; k <= raw.size(); ++k) {
-    const std::string norm = normalise_line(raw[k - 1], true);
-    const std::vector<std::string_view> f = fields_of(norm);
-    if (f.size() != 6) continue;
-    if (static_cast<int64_t>(r.atoms.size()) >= max_atoms) {
-      r.atoms.clear();
-      r.message = pdb_capacity_message(max_atoms + 1);
-      return r;
-    }
-    XyzAtom a;
-    if (all_digits(f[4]) && element_number(f[5]) > 0)
-      a.atom = std::string(f[5]);
-    else
-      a.atom = label_or_element(f[4]);
-    a.x = base::val(f[0]);
-    a.y = base::val(f[1]);
-    a.z = base::val(f[2]);
-    r.atoms.push_back(std::move(a));
-  }
-  r.ok = !r.atoms.empty();
-  if (!r.ok) r.reason = "no line of six fields (x, y, z, species, atom number, label)";
-  return r;
-}
-
 ProteinXyzResult read_protein_xyz(std::string_view text, const ProteinXyzInput& in) {
   ProteinXyzResult r;
+  if (base::looks_binary(text)) {
+    r.message = std::string(base::kNotTextFile);
+    return r;
+  }
   r.rtrn = std::string(cr_or_lf(text));
   r.Qlistresidue = in.Qlistresidue;
   r.Qkeepcharges = in.Qkeepcharges;
@@ -216,7 +204,7 @@ ProteinXyzResult read_protein_xyz(std::string_view text, const ProteinXyzInput& 
   r.Qcharges = count_of(7) >= 10;
   bool charges_present = r.Qcharges;
 
-  int64_t long_lines = 0;
+  int64_t long_lines = 0, beyond = 0;
   for (int64_t k = 1; k <= n; ++k) {
     const std::string_view line = lines[size_t(k - 1)];
     if (k == 1) r.firstline = std::string(line);
@@ -230,21 +218,32 @@ ProteinXyzResult read_protein_xyz(std::string_view text, const ProteinXyzInput& 
     }
     const size_t x = count[size_t(k - 1)];
     if (k >= 4 && x >= 7 && x <= 10) {
-      if (static_cast<int64_t>(r.atoms.size()) >= in.max_atoms) {
-        r.message = pdb_capacity_message(in.max_atoms + 1);
-        return r;
+      if (beyond > 0 || static_cast<int64_t>(r.atoms.size()) >= in.max_atoms) {
+        ++beyond;  // only counted, for the message
+        continue;
       }
       const std::vector<std::string_view> f = fields_of(norm[size_t(k - 1)]);
       ProteinXyzAtom a;
       a.atom = std::string(f[0]);
-      a.x = base::val(f[1]);
+      const std::optional<double> px = base::finite_number(f[1]), py = base::finite_number(f[3]),
+                                  pz = base::finite_number(f[5]);
+      // A label in the charge column is no charge; a number that is not finite is refused.
+      std::optional<double> q = x > 7 ? base::finite_number(f[7]) : std::optional<double>(0.0);
+      if (!q && !meant_as_number(f[7])) q = 0.0;
+      if (!px || !py || !pz || !q) {
+        r.atoms.clear();
+        r.message = "This file cannot be read: " + named_line(k, lines[size_t(k - 1)]) +
+                    (!q ? " holds no finite charge" : " holds no three finite coordinates") + ".";
+        return r;
+      }
+      a.x = *px;
       a.oppx = truncated(base::val(f[2]));
-      a.y = base::val(f[3]);
+      a.y = *py;
       a.oppy = truncated(base::val(f[4]));
-      a.z = base::val(f[5]);
+      a.z = *pz;
       a.oppz = truncated(base::val(f[6]));
       if (x > 7) {
-        a.charge = base::val(f[7]);
+        a.charge = *q;
         if (*a.charge != 0) charges_present = true;
       }
       a.residue = std::string(field(f, charges_present ? 10 : 9));
@@ -254,6 +253,11 @@ ProteinXyzResult read_protein_xyz(std::string_view text, const ProteinXyzInput& 
     }
   }
 
+  if (beyond > 0) {
+    r.atoms.clear();
+    r.message = core::atom_capacity_message(in.max_atoms, in.max_atoms + beyond);
+    return r;
+  }
   double sum = 0;
   if (long_lines <= 2 && charges_present) {
     for (const ProteinXyzAtom& a : r.atoms) sum += a.charge.value_or(0);

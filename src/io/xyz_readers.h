@@ -39,15 +39,20 @@ GenericXyzResult read_generic_xyz(std::string_view text, std::string_view eol = 
                                   int64_t max_atoms = 8000);
 
 struct SiestaXyzResult {
-  bool ok = false;      ///< at least one atom line
-  std::string message;  ///< capacity message
-  std::string reason;   ///< no atom line
-  std::vector<XyzAtom> atoms;
+  bool ok = false;             ///< at least one atom
+  std::string message;         ///< capacity message
+  std::string reason;          ///< why nothing was read: no coordinates, a bad row (named), no text
+  std::vector<XyzAtom> atoms;  ///< Angstrom
 };
 
-/// Siesta coordinates: every line after the first with six fields. Siesta's own listing
-/// (x, y, z, species, atom number, label) takes the label of field 6 when it is an element
-/// symbol and field 5 a whole number; other six-field lines take field 5.
+/// Siesta coordinates: the last coordinate block or listing of the text, an input's
+/// %block AtomicCoordinatesAndAtomicSpecies (x, y, z, species index) in its
+/// AtomicCoordinatesFormat (Ang, Bohr, ScaledCartesian by LatticeConstant, Fractional of the
+/// LatticeVectors; Bohr when none is given), or an output's "siesta: Atomic coordinates (Bohr)
+/// and species" or "outcoor:" listing. A row is an atom when its coordinates are finite numbers
+/// and its species index names a species of the file (%block ChemicalSpeciesLabel, "Species
+/// number: ... Label:" lines, or the label an outcoor row carries); any other row refuses the
+/// text, naming its line.
 SiestaXyzResult read_siesta_xyz(std::string_view text, std::string_view eol = "\n",
                                 int64_t max_atoms = 8000);
 

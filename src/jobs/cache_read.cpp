@@ -1,9 +1,13 @@
 #include "jobs/cache_read.h"
 
+#include <optional>
+
 #include "base/convert.h"
+#include "base/number_field.h"
 #include "base/text.h"
 #include "core/deck_text.h"
 #include "core/globals.h"
+#include "io/reader_text.h"
 #include "jobs/mopac_text.h"
 
 namespace vextal::jobs {
@@ -35,6 +39,10 @@ const char* refusal(int kind) {
 
 CacheRead read_cache_csh(std::string_view text) {
   CacheRead r;
+  if (base::looks_binary(text)) {
+    r.refusal = "This file cannot be read: " + std::string(base::kNotTextFile) + ".";
+    return r;
+  }
   const std::vector<std::string_view> lines = core::deck::split_lines(text);
   for (size_t i = 3; i < lines.size(); ++i) {
     r.kind = kind_of(lines[i]);
@@ -44,10 +52,13 @@ CacheRead read_cache_csh(std::string_view text) {
     }
   }
   int64_t mark = -99999;
-  for (const std::string_view line : lines) {
+  std::string bad;  // the first bad row of the block being read
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const std::string_view line = lines[k];
     if (base::InStr(line, " dflag anum sym chrg") > 0) {
       r.header = true;
       r.atoms.clear();
+      bad.clear();
       mark = -1;
       continue;
     }
@@ -59,7 +70,19 @@ CacheRead read_cache_csh(std::string_view text) {
       mark = -999999;
       continue;
     }
-    r.atoms.push_back({f[3], base::val(f[5]), base::val(f[6]), base::val(f[7]), base::val(f[8])});
+    std::optional<double> v[4];
+    for (size_t c = 0; c < 4; ++c) v[c] = base::finite_number(f[5 + c]);
+    if (!v[0] || !v[1] || !v[2] || !v[3]) {
+      if (bad.empty())
+        bad = "This file cannot be read: " + io::named_line(static_cast<int64_t>(k) + 1, line) +
+              " holds no finite coordinates and charge.";
+      continue;
+    }
+    r.atoms.push_back({f[3], *v[0], *v[1], *v[2], *v[3]});
+  }
+  if (!bad.empty()) {
+    r.refusal = bad;
+    r.atoms.clear();
   }
   return r;
 }

@@ -22,7 +22,8 @@ struct CacheAtom {
 struct CacheRead {
   /// 0 a structure file; 1 Gaussian, 2 MOPAC, 3 MNDO-CI output (refused).
   int kind = 0;
-  /// The refusal for kind 1 to 3; "" otherwise.
+  /// The refusal for kind 1 to 3, for bytes that are no text, and for an atom row of the last
+  /// block whose coordinates or charge are not finite numbers (the line named); "" otherwise.
   std::string refusal;
   /// A header line was read.
   bool header = false;

@@ -10,6 +10,7 @@
 #include "base/convert.h"
 #include "base/platform.h"
 #include "base/text.h"
+#include "core/capacity.h"
 #include "core/globals.h"
 #include "io/read_chosen.h"
 #include "jobs/cache_read.h"
@@ -27,11 +28,6 @@ namespace {
 constexpr const char* kNativeEol = "\n";
 constexpr const char* kScratchName = "work.out";
 constexpr const char* kNoGeometryInOutput = "No geometry was found in this MOPAC output file";
-
-std::string too_many_atoms(int64_t natoms, int64_t maxatoms) {
-  return "This file holds " + base::str(natoms) + " atoms; at most " + base::str(maxatoms) +
-         " atoms can be read.";
-}
 
 }  // namespace
 
@@ -132,8 +128,9 @@ bool MainWindowMopac::grab_output(bool every_line_cartesian) {
       ui::read_whole_file(ui::FileRef::beside_program(kScratchName), &why);
   if (!text) return refuse("The scratch file work.out could not be read. " + why);
   const jobs::MopacOutput r = jobs::read_mopac_output(*text, every_line_cartesian);
+  if (!r.refusal.empty()) return refuse(r.refusal);
   if (r.natoms == 0) return refuse(kNoGeometryInOutput);
-  if (r.natoms > g.maxatoms) return refuse(too_many_atoms(r.natoms, g.maxatoms));
+  if (r.natoms > g.maxatoms) return refuse(core::atom_capacity_message(g.maxatoms, r.natoms));
 
   g.Qlistresidue = false;
   w.reset_defaults();
@@ -200,7 +197,7 @@ bool MainWindowMopac::grab_cache_geom_Action() {
   const std::optional<std::string> text = io::read_chosen_file(*f);
   if (!text) return false;
   const jobs::CacheRead r = jobs::read_cache_csh(*text);
-  if (r.kind != 0) {
+  if (r.kind != 0 || !r.refusal.empty()) {
     base::msgbox(r.refusal);
     return false;
   }
@@ -210,7 +207,7 @@ bool MainWindowMopac::grab_cache_geom_Action() {
   }
   const auto natoms = static_cast<int64_t>(r.atoms.size());
   if (natoms > g.maxatoms) {
-    base::msgbox(too_many_atoms(natoms, g.maxatoms));
+    base::msgbox(core::atom_capacity_message(g.maxatoms, natoms));
     return false;
   }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/convert.h"
+#include "base/number_field.h"
 #include "base/text.h"
 #include "core/deck_text.h"
 #include "jobs/mopac_text.h"
@@ -75,6 +76,11 @@ int64_t choose_target(ArchiveRead& r, int64_t index, std::string_view n1_text) {
 ArchiveRead read_mopac_archive(std::string_view text, int64_t index, std::string_view n1_text,
                                std::string_view eol) {
   ArchiveRead r;
+  if (base::looks_binary(text)) {
+    r.refused = true;
+    r.messages.push_back("This file cannot be read: " + std::string(base::kNotTextFile) + ".");
+    return r;
+  }
   const std::vector<std::string_view> lines = core::deck::split_lines(text);
   for (size_t j = 3; j < lines.size() && r.kind == 0; ++j) {
     if (opens_entry(lines[j])) ++r.geometries;

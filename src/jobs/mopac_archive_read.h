@@ -15,8 +15,8 @@ inline constexpr std::string_view kNoGeometryInFile = "No geometry was found in 
 struct ArchiveRead {
   /// Messages to show, in order (refusal, geometry count, n1 out of range, no geometry).
   std::vector<std::string> messages;
-  /// Nothing is to be loaded: another program's output, several geometries under index 0, or
-  /// no geometry block.
+  /// Nothing is to be loaded: bytes that are no text, another program's output, several
+  /// geometries under index 0, or no geometry block.
   bool refused = false;
   /// 0 an archive; 1 Gaussian, 2 MOPAC, 3 MNDO-CI output.
   int kind = 0;

@@ -3,9 +3,11 @@
 #include <array>
 
 #include "base/convert.h"
+#include "base/number_field.h"
 #include "base/text.h"
 #include "core/deck_text.h"
 #include "core/globals.h"
+#include "io/reader_text.h"
 #include "jobs/mopac_text.h"
 
 namespace vextal::jobs {
@@ -37,11 +39,32 @@ struct ChargeTable {
   int64_t count = 0;
 };
 
+// The first blank-separated word of a text as a finite number.
+std::optional<double> first_number(std::string_view s) {
+  const size_t a = s.find_first_not_of(" \t");
+  if (a == std::string_view::npos) return std::nullopt;
+  s.remove_prefix(a);
+  return base::finite_number(s.substr(0, s.find_first_of(" \t")));
+}
+
+// A column of a Z-matrix row: its first word, a mark of an optimised value after it dropped;
+// blank (the first atoms have no angle or dihedral) is 0.
+std::optional<double> column_number(std::string_view s) {
+  const size_t a = s.find_first_not_of(" \t");
+  if (a == std::string_view::npos) return 0.0;
+  s.remove_prefix(a);
+  s = s.substr(0, s.find_first_of(" \t"));
+  if (s.size() > 1 && s.back() == '*' && s[s.size() - 2] != '*') s.remove_suffix(1);
+  return base::finite_number(s);
+}
+
 class OutputReader {
  public:
   explicit OutputReader(bool every_line_cartesian) : m_every(every_line_cartesian) {}
 
   void line(std::string_view s, int64_t number) {
+    m_line = number;
+    if (s.find_first_not_of(" \t\r") != std::string_view::npos) m_last_text_line = number;
     keyword(s, number);
     if (m_every || (InStr(s, "CARTESIAN") > 0 && InStr(s, "DERIVATIVES") == 0)) {
       m_out.Qxyz = true;
@@ -69,6 +92,21 @@ class OutputReader {
     }
     if (!m_out.firstline && m_best_line) m_out.firstline = std::string(*m_best_line);
 
+    // Nothing but blank lines after the last row: the output ends inside its last table.
+    if (m_last_row_line == m_last_text_line && m_natoms < m_whole_count && m_table_bad.empty())
+      m_table_bad = "the output ends at line " + std::to_string(m_last_row_line) +
+                    " inside its last geometry table, after " + std::to_string(m_natoms) + " of " +
+                    std::to_string(m_whole_count) + " atoms";
+    for (int64_t i = 1; i <= m_natoms && m_table_bad.empty(); ++i)
+      if (!row(i).written)
+        m_table_bad = "the last geometry table lists atom " + std::to_string(m_natoms) +
+                      " but no atom " + std::to_string(i);
+    if (!m_table_bad.empty() || !m_charge_bad.empty()) {
+      m_out.refusal = "This MOPAC output cannot be read: " +
+                      (m_table_bad.empty() ? m_charge_bad : m_table_bad) + ".";
+      m_natoms = 0;
+      m_out.charges_read = false;
+    }
     const int64_t n = m_natoms;
     m_out.natoms = n;
     row(n);
@@ -97,30 +135,33 @@ class OutputReader {
   void heat(std::string_view s) {
     if (InStr(s, "FINAL HEAT OF FORMATION") == 0) return;
     const size_t eq = s.find('=');
-    const double v = base::val(eq == std::string_view::npos ? s : s.substr(eq + 1));
-    m_out.secondline += "hof = " + base::str(v) + " kcal/mol";
+    const std::optional<double> v =
+        first_number(eq == std::string_view::npos ? s : s.substr(eq + 1));
+    if (v) m_out.secondline += "hof = " + base::str(*v) + " kcal/mol";
   }
 
   void dipole(std::string_view s) {
     if (InStr(s, "SUM") == 0) return;
     const std::vector<std::string> f = collapsed_fields(s);
-    if (f.size() == 5) m_out.secondline += ", dipole moment = " + base::str(base::val(f[4])) + " D";
+    if (f.size() != 5) return;
+    if (const std::optional<double> v = base::finite_number(f[4]))
+      m_out.secondline += ", dipole moment = " + base::str(*v) + " D";
   }
 
   void gradient(std::string_view s) {
     if (InStr(s, "GRAD.:") == 0 || InStr(s, "HEAT") == 0) return;
     const std::vector<std::string> f = collapsed_fields(s);
-    if (f.size() == 11) {
-      m_out.gradient = base::val(f[8]);
-    } else {
-      m_out.gradient = base::val(base::Mid(s, InStr(s, "grad") + 7));
-    }
+    const std::optional<double> v = f.size() == 11
+                                        ? base::finite_number(f[8])
+                                        : first_number(base::Mid(s, InStr(s, "grad") + 7));
+    if (v) m_out.gradient = *v;
   }
 
   void charges(std::string_view s) {
     if (InStr(s, "NET ATOMIC CHARGES AND DIPOLE CONTRIBUTIONS") > 0) {
       m_out.charges_read = true;
       m_table = {true, 0};
+      m_charge_bad.clear();
     } else if (!m_table.open) {
       return;
     }
@@ -133,15 +174,23 @@ class OutputReader {
     const std::vector<std::string> f = collapsed_fields(s);
     if (f.size() < 3) return;
     if (n >= static_cast<int64_t>(m_charges.size())) m_charges.resize(static_cast<size_t>(n) + 1);
-    m_charges[n] = base::val(f[2]);
+    const std::optional<double> q = base::finite_number(f[2]);
+    if (!q && m_charge_bad.empty())
+      m_charge_bad = io::named_line(m_line, s) + " holds no finite charge";
+    m_charges[n] = q.value_or(0);
   }
 
   // A table marker starts a new table; rows are stored by their own numbers. A table closes at
   // the first line after its rows that is no row, so later numbered text (normal modes, timing
   // lines) never joins it.
   void open_table() {
+    // A table closed after its rows is whole: the next one must hold as many.
+    if (m_state <= -10 && m_table_bad.empty() && m_natoms > 0) m_whole_count = m_natoms;
+    for (int64_t i = 1; i <= m_natoms && i < static_cast<int64_t>(m_rows.size()); ++i)
+      m_rows[static_cast<size_t>(i)] = {};
     m_natoms = 0;
     m_state = -1;
+    m_table_bad.clear();
   }
 
   // The atom number of a row of the open table, 0 for any other line. A line that is no row
@@ -155,6 +204,7 @@ class OutputReader {
     }
     m_state = n;
     if (n > m_natoms) m_natoms = n;
+    m_last_row_line = m_line;
     return n;
   }
 
@@ -170,13 +220,22 @@ class OutputReader {
     const int64_t n = row_number(s, 1);
     if (n == 0) return;
     const std::vector<std::string> f = collapsed_fields(s);
-    if (f.size() != 5) return;
+    const std::optional<double> x = f.size() == 5 ? base::finite_number(f[2]) : std::nullopt,
+                                y = f.size() == 5 ? base::finite_number(f[3]) : std::nullopt,
+                                z = f.size() == 5 ? base::finite_number(f[4]) : std::nullopt;
+    if (!x || !y || !z) {
+      if (m_table_bad.empty())
+        m_table_bad =
+            io::named_line(m_line, s) +
+            (f.size() == 5 ? " holds no three finite coordinates" : " is a geometry row cut short");
+      return;
+    }
     OutputAtom& a = row(n);
     a.written = true;
     a.atom = symbol_of(f[1]);
-    a.x = base::val(f[2]);
-    a.y = base::val(f[3]);
-    a.z = base::val(f[4]);
+    a.x = *x;
+    a.y = *y;
+    a.z = *z;
   }
 
   void internal_row(std::string_view s) {
@@ -189,12 +248,20 @@ class OutputReader {
     const size_t dot = s.find('.');
     const bool wide = dot != std::string_view::npos && dot + 1 >= 26;
     auto col = [&](int64_t start, int64_t length) { return base::Mid(s, start, length); };
+    const std::optional<double> r43 = column_number(col(wide ? 25 : 21, 10)),
+                                a432 = column_number(col(38, 11)),
+                                t4321 = column_number(col(wide ? 53 : 51, 11));
+    if (!r43 || !a432 || !t4321) {
+      if (m_table_bad.empty())
+        m_table_bad = io::named_line(m_line, s) + " holds a number that is not finite";
+      return;
+    }
     OutputAtom& a = row(n);
     a.written = true;
     a.atom = symbol_of(base::Trim(col(11, 5)));
-    a.r43 = base::val(col(wide ? 25 : 21, 10));
-    a.a432 = base::val(col(38, 11));
-    a.t4321 = base::val(col(wide ? 53 : 51, 11));
+    a.r43 = *r43;
+    a.a432 = *a432;
+    a.t4321 = *t4321;
     a.n3 = leading_number(col(wide ? 69 : 65, 4));
     a.n2 = leading_number(col(wide ? 75 : 70, 4));
     a.n1 = leading_number(col(wide ? 81 : 75, 4));
@@ -232,6 +299,10 @@ class OutputReader {
   std::vector<OutputAtom> m_rows;
   int64_t m_state = -999;
   int64_t m_natoms = 0;
+  int64_t m_line = 0;
+  int64_t m_whole_count = 0;  // atoms of the last whole table
+  int64_t m_last_row_line = -1, m_last_text_line = 0;
+  std::string m_table_bad, m_charge_bad;
 };
 
 }  // namespace
@@ -274,6 +345,11 @@ int64_t keyword_score(std::string_view line) {
 }
 
 MopacOutput read_mopac_output(std::string_view text, bool every_line_cartesian) {
+  if (base::looks_binary(text)) {
+    MopacOutput r;
+    r.refusal = "This MOPAC output cannot be read: " + std::string(base::kNotTextFile) + ".";
+    return r;
+  }
   const std::vector<std::string_view> lines = core::deck::split_lines(text);
   OutputReader reader(every_line_cartesian);
   for (size_t i = 0; i < lines.size(); ++i) reader.line(lines[i], static_cast<int64_t>(i) + 1);

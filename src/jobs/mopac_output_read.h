@@ -45,10 +45,16 @@ struct MopacOutput {
   std::vector<double> charges;
   /// The last gradient norm; negative when none was read.
   double gradient = -322;
+  /// Why nothing may be taken from the output ("" when it may): a row of the last geometry
+  /// table or of the last charge table holds a number that is not finite (NaN, asterisks,
+  /// 1e400), or the last table is cut short. The line is named.
+  std::string refusal;
 };
 
-/// Reads a whole MOPAC output. With every_line_cartesian (the "XYZ" variant) every line counts
-/// as Cartesian: only Cartesian tables are read and the title is made from the file's name.
+/// Reads a whole MOPAC output (refused as no text for NUL bytes or a UTF-16/32 mark). Title
+/// pieces whose number is not finite are left out. With every_line_cartesian (the "XYZ" variant)
+/// every line counts as Cartesian: only Cartesian tables are read and the title is made from the
+/// file's name.
 MopacOutput read_mopac_output(std::string_view text, bool every_line_cartesian = false);
 
 /// The keyword score of a line: how many of the twenty keyword tests its blank-separated words
@@ -56,8 +62,8 @@ MopacOutput read_mopac_output(std::string_view text, bool every_line_cartesian =
 int64_t keyword_score(std::string_view line);
 
 /// Puts a read output into the molecule: deck kind, title, keyword line, atoms and charges.
-/// Atoms the last table did not list keep what they held. The caller has checked that natoms
-/// fits the molecule's arrays.
+/// Every atom 1..natoms comes from the last table (a table with a gap is refused). The caller
+/// has checked that natoms fits the molecule's arrays.
 void apply_mopac_output(core::Globals& g, const MopacOutput& r);
 
 }  // namespace vextal::jobs

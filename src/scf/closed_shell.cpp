@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "core/globals.h"
 #include "scf/eigen_solver.h"
+#include "scf/lapack_eigen.h"
 #include "scf/report_fields.h"
 #include "scf/rivuv.h"
 
@@ -17,16 +18,26 @@ namespace {
 using Eigen::MatrixXd;
 using Eigen::VectorXd;
 
-// The matrices of one closed-shell run, held densely for the products of each pass.
+// The matrices of one closed-shell run, held densely for the products of each pass; each is
+// made once, at the size of the basis, and every pass reuses it.
 struct ClosedShell {
   rivuv& r;
   Eigen::Index n;
-  MatrixXd H, G, P, F, V, M;  // M: the averaged matrix kept between passes
+  MatrixXd H, G, P, F, V, M;  // M: the averaged matrix kept between passes (made when first used)
+  MatrixXd A;                 // the copy the eigensolver works in
   VectorXd e;
+  LapackEigen lapack;
 
-  explicit ClosedShell(rivuv& engine) : r(engine), n(engine.n) {
-    H.resize(n, n);
-    G.resize(n, n);
+  explicit ClosedShell(rivuv& engine)
+      : r(engine),
+        n(engine.n),
+        H(n, n),
+        G(n, n),
+        P(n, n),
+        F(n, n),
+        V(MatrixXd::Zero(n, n)),
+        A(n, n),
+        e(n) {
     for (Eigen::Index i = 0; i < n; ++i)
       for (Eigen::Index j = 0; j < n; ++j) {
         H(i, j) = r.h(i + 1, j + 1);
@@ -36,24 +47,23 @@ struct ClosedShell {
 
   static double now() { return base::platform().microseconds() * 1e-6; }
 
+  // The values and the lowest `nvec` vectors (into V) of `a`; the pass reads no others.
   void diagonalise(const MatrixXd& a, Eigen::Index nvec) {
     const double t0 = now();
     ++r.rivuv_numdiags;
-    MatrixXd vecs;
-    symmetric_eigen(a, nvec, e, vecs);
-    if (V.rows() != n) V = MatrixXd::Zero(n, n);
-    V.leftCols(nvec) = vecs;
+    A.triangularView<Eigen::Upper>() = a;
+    if (r.Q_hand_written_eigen || !lapack.solve(A, nvec, e, V)) {
+      MatrixXd vecs;
+      symmetric_eigen(a, nvec, e, vecs);
+      V.leftCols(nvec) = vecs;
+    }
     r.timings.eigensolves += now() - t0;
   }
 
   void density() {
     const double t0 = now();
     const Eigen::Index o = r.occa;
-    P = MatrixXd::Zero(n, n);
-    if (o > 0) {
-      P.selfadjointView<Eigen::Lower>().rankUpdate(V.leftCols(o), 2.0);
-      P = P.selfadjointView<Eigen::Lower>();
-    }
+    occupied_density(V, o, 2.0, P);
     r.timings.density += now() - t0;
   }
 
@@ -167,6 +177,8 @@ void rivuv::scfc(const std::string& method, core::Globals& g, bool& damp) {
   for (Integer i = 1; i <= n; ++i) occ[i] = i <= occa ? 2 : 0;
   energy = 0;
   rivuv_convergence_failure = true;
+  scf_passes = 0;
+  scf_last_change = 0;
 
   ClosedShell cs(*this);
   {
@@ -190,6 +202,8 @@ void rivuv::scfc(const std::string& method, core::Globals& g, bool& damp) {
     if (iteration > limit) break;
     cs.fock(indo);
     energy = cs.electronic_energy();
+    scf_passes = iteration;
+    scf_last_change = std::fabs(energy - previous_energy);
     if (Qafaos_print)
       tablet += " iter = " + iso(iteration, 3) + ", electronic energy = " + rso(energy, 16, 9) +
                 (damp ? " au (fock averaging on)" : " au (no damping)") + rtrn;

@@ -27,19 +27,38 @@ double rivuv::run_cnindo(Integer limit, core::Globals& g, core::MainWindowState&
   Qafaos_print = false;
   itmax = limit;
   tablet.clear();
+  status = {};
   rivuv_natoms = g.natoms;
-  if (g.natoms > 60) {
-    tablet = "RIVUV program limited to 60 atoms";
+  const auto refuse = [this](const std::string& message) {
+    tablet = message;
+    status = {ScfOutcome::refused, message};
     return 0.0;
+  };
+  if (g.natoms > 60) return refuse("RIVUV program limited to 60 atoms");
+  for (Integer j = 1; j <= g.natoms; ++j) {
+    if (!std::isfinite(g.x[j]) || !std::isfinite(g.y[j]) || !std::isfinite(g.z[j]))
+      return refuse("Atom " + base::str(j) +
+                    " has a coordinate that is not a finite number, so the calculation is "
+                    "impossible.  Calculation is terminated.");
+    if (an[j] < 1 || an[j] > 18)
+      return refuse("Atom " + base::str(j) + " (" + base::Trim(g.atom[j]) +
+                    ") is not an element of H to Ar, so the calculation is impossible.  "
+                    "Calculation is terminated.");
   }
+  for (Integer i = 1; i <= g.natoms; ++i)
+    for (Integer j = i + 1; j <= g.natoms; ++j) {
+      const double dx = g.x[j] - g.x[i], dy = g.y[j] - g.y[i], dz = g.z[j] - g.z[i];
+      if (std::sqrt(dx * dx + dy * dy + dz * dz) < 1e-6 * a0)
+        return refuse("Atoms " + base::str(i) + " and " + base::str(j) +
+                      " are at the same position, which is physically impossible.  "
+                      "Calculation is terminated.");
+    }
   Integer basis = 0;
   for (Integer j = 1; j <= g.natoms; ++j) basis += norb[an[j]];
   // The optimisers fill an(1..natoms) within the capacity; the basis may still outgrow it.
-  if (!ensure_capacity(g.natoms, basis)) {
-    tablet = "The matrices for " + base::str(g.natoms) + " atoms and " + base::str(basis) +
-             " basis functions cannot be had, so the calculation is impossible.";
-    return 0.0;
-  }
+  if (!ensure_capacity(g.natoms, basis))
+    return refuse("The matrices for " + base::str(g.natoms) + " atoms and " + base::str(basis) +
+                  " basis functions cannot be had, so the calculation is impossible.");
   // The open-shell listings look at the geometry in Angstrom.
   xscf.redim(g.natoms);
   yscf.redim(g.natoms);
@@ -63,20 +82,14 @@ double rivuv::run_cnindo(Integer limit, core::Globals& g, core::MainWindowState&
   // The counts that cannot carry the multiplicity end the run as the full run ends it.
   const std::string count_text =
       "A multiplicity of " + base::str(multip) + " and " + base::str(nelecs);
-  if (occa > n) {
-    tablet = count_text + " electrons overflows the alpha spins.  Calculation is terminated.";
-    return 0.0;
-  }
-  if (occb < 0) {
-    tablet = count_text +
-             " electrons results in an impossible number of beta electrons.  Calculation is "
-             "terminated.";
-    return 0.0;
-  }
-  if (occa + occb != nelecs) {
-    tablet = count_text + " electrons is physically impossible!  Calculation is terminated.";
-    return 0.0;
-  }
+  if (occa > n)
+    return refuse(count_text + " electrons overflows the alpha spins.  Calculation is terminated.");
+  if (occb < 0)
+    return refuse(count_text +
+                  " electrons results in an impossible number of beta electrons.  Calculation "
+                  "is terminated.");
+  if (occa + occb != nelecs)
+    return refuse(count_text + " electrons is physically impossible!  Calculation is terminated.");
 
   const bool open = multip > 1;
   rivuv_multiplicity = open ? multip : 0;
@@ -89,7 +102,17 @@ double rivuv::run_cnindo(Integer limit, core::Globals& g, core::MainWindowState&
   scf_loop(g, w, open);
   if (limit >= 21) cprint(w);
   etotal = energy + erep;
-  return etotal;
+  // The short trial runs of the optimisers stop early by design: only a run long enough for
+  // charges is judged on convergence.
+  if (limit >= 21) {
+    judge_result();
+  } else if (!std::isfinite(etotal)) {
+    status = {ScfOutcome::not_finite,
+              "The SCF gave an energy that is not a finite number, so there is no result.  "
+              "Calculation is terminated."};
+    etotal = 0;
+  }
+  return status.outcome == ScfOutcome::not_finite ? 0.0 : etotal;
 }
 
 }  // namespace vextal::scf

@@ -2,6 +2,7 @@
 #include "scf/energy_step.h"
 
 #include <cmath>
+#include <limits>
 
 #include "base/convert.h"
 #include "base/platform.h"
@@ -105,7 +106,22 @@ EnergyStepResult energy_step_optimise(rivuv& r, core::Globals& g, core::MainWind
   const auto draw = [&hooks] {
     if (hooks.draw) hooks.draw();
   };
-  const auto energy_at = [&](int64_t limit) { return r.run_cnindo(limit, g, w); };
+  // A refusal (or a result that is not finite) ends the command: the trial that met it is
+  // not kept, as no energy is below infinity.
+  std::string engine_refusal;
+  const auto energy_at = [&](int64_t limit) {
+    const double e = r.run_cnindo(limit, g, w);
+    if (r.status.outcome != ScfOutcome::refused && r.status.outcome != ScfOutcome::not_finite)
+      return e;
+    if (engine_refusal.empty()) engine_refusal = r.status.reason;
+    return std::numeric_limits<double>::infinity();
+  };
+  // The molecule as it stands must be one the engine takes before anything moves.
+  energy_at(4);
+  if (!engine_refusal.empty()) {
+    out.refusal = engine_refusal;
+    return out;
+  }
 
   std::vector<int64_t> moving;
   for (int64_t k = which == StepAtoms::Hydrogens ? check.first_hydrogen : 1; k <= g.natoms; ++k)
@@ -140,6 +156,7 @@ EnergyStepResult energy_step_optimise(rivuv& r, core::Globals& g, core::MainWind
     for (int64_t m : moving) {
       double* coords[3] = {&g.x[m], &g.y[m], &g.z[m]};
       for (double* c : coords) {
+        if (!engine_refusal.empty()) break;
         const ShiftOutcome o = trial_shift(*c, dr, reference, trial, optimisation_stop_requested);
         if (o == ShiftOutcome::Stopped) {
           stopped = true;
@@ -147,7 +164,7 @@ EnergyStepResult energy_step_optimise(rivuv& r, core::Globals& g, core::MainWind
         }
         if (o != ShiftOutcome::Back) ++shifts;
       }
-      if (stopped) break;
+      if (stopped || !engine_refusal.empty()) break;
       const std::string line = prefix + base::str(reference) + " au (" + g.atom[m] + base::str(m) +
                                ", dr=" + base::str(dr) + ", shifts=" + base::str(shifts) + ")";
       if (selected)
@@ -171,6 +188,10 @@ EnergyStepResult energy_step_optimise(rivuv& r, core::Globals& g, core::MainWind
     if (shifts < g.natoms || repeats > 2) {
       next = 0.8 * dr;
       if (next < 0.0001) next = 0.00009;
+    }
+    if (!engine_refusal.empty()) {
+      out.refusal = engine_refusal;
+      return out;
     }
     if (stopped || std::fabs(next) < 0.0001 || pass >= 1000000) break;
     base::platform().yield_point();

@@ -50,11 +50,6 @@ double beta_of(const rivuv& r, double overlap, int64_t za, int64_t zb) {
 
 }  // namespace
 
-bool engine_refused(const std::string& text) {
-  return text.find("impossible") != std::string::npos ||
-         text.find("Calculation is terminated.") != std::string::npos;
-}
-
 void molecule_rotate(base::Array<double>& x, base::Array<double>& y, base::Array<double>& z,
                      int64_t n, double ax, double ay, double az) {
   const int64_t m = n < 0 ? -n : n;
@@ -181,11 +176,15 @@ std::string molecule_opt_scf(rivuv& r, core::Globals& g, core::MainWindowState& 
   for (int64_t i = 1; i <= n; ++i) {
     const std::string symbol = base::Trim(atom[i]);
     int64_t e = 0;
-    for (int64_t k = 1; k <= 18 && e == 0; ++k)
+    // The elements the Run command takes: hydrogen to chlorine.
+    for (int64_t k = 1; k <= 17 && e == 0; ++k)
       if (base::equals_nocase(symbol, kSymbols[k])) e = k;
-    if (e == 0)
-      return "molecule_opt_scf_fast error:  atom " + symbol +
-             " is not available, so optimization is terminated";
+    if (e == 0) {
+      const std::string refusal = "molecule_opt_scf_fast error:  atom " + symbol +
+                                  " is not available, so optimization is terminated";
+      r.status = {ScfOutcome::refused, refusal};
+      return refusal;
+    }
     static constexpr double kValence[19] = {0, 1, 2, 1, 2, 3, 4, 5, 6, 7,
                                             8, 1, 2, 3, 4, 5, 6, 7, 8};
     f.core_charge[i] = kValence[e];
@@ -221,6 +220,7 @@ std::string molecule_opt_scf(rivuv& r, core::Globals& g, core::MainWindowState& 
   double shift = 1e-5;
   const double cap = w.Qcreation_mode ? (shift_down ? 0.1 : 0.02) : 0.1;
   std::string progress, method_tag;
+  double gradient_norm = 0;  // of the last pass: what is left to go
   if (niopt >= 1) {
     iopt_final = niopt + 1;
     for (int64_t iopt = 1; iopt <= niopt; ++iopt) {
@@ -238,7 +238,9 @@ std::string molecule_opt_scf(rivuv& r, core::Globals& g, core::MainWindowState& 
       }
       const std::string scf_text =
           r.run_cnindo_full(atom, xopt, yopt, zopt, n, 10 * iopt + 40, g, w);
-      if (engine_refused(scf_text)) return scf_text;
+      // Only a finished, finite run has a density to take a gradient from.
+      if (r.status.outcome == ScfOutcome::refused || r.status.outcome == ScfOutcome::not_finite)
+        return r.status.reason;
       capture_frozen_density(f, r, n, nbasis);
       etot_history[iopt] = r.rivuv_etot_hartrees;
       if (iopt == 1) progress += eol + kHeader + eol;
@@ -246,13 +248,17 @@ std::string molecule_opt_scf(rivuv& r, core::Globals& g, core::MainWindowState& 
           fmt(static_cast<double>(iopt), 4, 0) + fmt(dr, 17, 12) + fmt(etot_history[iopt], 24, 14);
 
       // Frozen-density gradient, displacement -shift, of the moving atoms on enabled axes.
+      double squares = 0;
       for (int64_t a = 1; a <= n; ++a) {
         if (!moves(a)) continue;
         for (int k = 1; k <= 3; ++k)
-          if (on[k])
+          if (on[k]) {
             (*grads[k])[a] = frozen_density_gradient(r, f, xopt, yopt, zopt, n, a, k, -shift);
+            squares += (*grads[k])[a] * (*grads[k])[a];
+          }
         pf.yield_point();
       }
+      gradient_norm = std::sqrt(squares);
 
       const double dr_next = shift < 0 ? dr * 0.8 : dr;
       const double dr_move = std::min(cap, dr_next);
@@ -319,8 +325,8 @@ std::string molecule_opt_scf(rivuv& r, core::Globals& g, core::MainWindowState& 
   progress += eol + "// Optimized coordinates for " + w.molecule_name + " on " + pf.now_sql() + eol;
   progress +=
       "// Fast optimizer used  " + method_tag + base::str(iopt_final - 1) + " iterations)" + eol;
-  progress +=
-      "// Estimated error in cartesian coordinates = " + fmt(dr, 14, 10) + " Angstroms" + eol;
+  progress += "// Estimated error: gradient norm at the last pass = " + fmt(gradient_norm, 14, 10) +
+              " hartree/\xC3\x85" + eol;
   progress += eol + rivuv::gen_coordinate_arrays(atom, x, y, z, n, 6) + eol;
   if (hooks.show_text) hooks.show_text(progress);
   if (!on[1]) dx = 0;

@@ -17,10 +17,6 @@ namespace vextal::scf {
 struct OptimiseHooks;
 struct rivuv;
 
-/// The engine's text is one of its refusals (an electron count the multiplicity cannot hold,
-/// matrices it cannot have): nothing was computed.
-bool engine_refused(const std::string& text);
-
 /// Turns atoms 1..|n| about the origin: about x by ax, then y by ay, then z by az (degrees);
 /// an angle of at most 1e-4 in magnitude is skipped.
 void molecule_rotate(base::Array<double>& x, base::Array<double>& y, base::Array<double>& z,
@@ -30,8 +26,10 @@ void molecule_rotate(base::Array<double>& x, base::Array<double>& y, base::Array
 /// given), steps dx, dy, dz in Angstrom (an axis whose step is 0 or less never moves). The
 /// coordinates change in place; etot_history gets each pass's energy and the final one. Esc
 /// before a pass ends with "stopped by user" (coordinates as they were), Esc after one goes on
-/// to the final SCF and report. Returns the report (also shown through hooks.show_text), the
-/// engine's "impossible" refusal, or the unknown-element text.
+/// to the final SCF and report. Returns the report (also shown through hooks.show_text), or the
+/// refusal (an element outside H..Cl, the engine's refusal or a result that is not finite),
+/// which r.status then holds. The report's estimated error is the norm of the last pass's
+/// gradient (hartree per Angstrom).
 std::string molecule_opt_scf(rivuv& r, core::Globals& g, core::MainWindowState& w,
                              const base::Array<std::string>& atom, base::Array<double>& x,
                              base::Array<double>& y, base::Array<double>& z, int64_t n,

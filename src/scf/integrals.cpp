@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -182,6 +183,15 @@ double rivuv::pair_integrals(Integer i, Integer j, Integer off_i, Integer off_j)
   double d[4] = {0, c(j, 1) - c(i, 1), c(j, 2) - c(i, 2), c(j, 3) - c(i, 3)};
   const double r = std::sqrt(d[1] * d[1] + d[2] * d[2] + d[3] * d[3]);
   for (int t = 1; t <= 3; ++t) d[t] /= r;
+  // Far apart (beyond some 150 A for hydrogen, 70 A for fluorine), the overlap and the penetration
+  // part of the Coulomb integral are below 1e-300 of 1/r, and from about twice that distance the
+  // powers and exponentials of their series overflow: take their limits.
+  if (2 * std::min(mu[zi], mu[zj]) * r > 700) {
+    for (Integer pa = 1; pa <= fa; ++pa)
+      for (Integer pb = 1; pb <= fb; ++pb) s(off_i + pa, off_j + pb) = 0;
+    gamma(i, j) = 1 / r;
+    return r;
+  }
   const Integer na = nc[zi], nb = nc[zj];
   const double alpha = mu[zi] * r, beta = mu[zj] * r;
   const double norm = std::sqrt(ip(alpha, 2 * na + 1) * ip(beta, 2 * nb + 1) /

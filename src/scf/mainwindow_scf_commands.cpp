@@ -69,11 +69,22 @@ void MainWindowScfCommands::show_check_error() {
   if (base::InStr(verdict, "error") > 0) base::msgbox(verdict);
 }
 
+namespace {
+
+constexpr const char* kSmallSystemsOnly =
+    "this option is only available for small systems (natoms<=60)";
+
+}  // namespace
+
 bool MainWindowScfCommands::run_cndo2_Action(int64_t index) {
   MainWindow& w = self();
   core::Globals& g = globals();
   core::MainWindowState& s = w.state();
   scf::rivuv& r = the_rivuv();
+  if (g.natoms > 60) {
+    base::msgbox(kSmallSystemsOnly);
+    return false;
+  }
   const scf::ElementCheck check = scf::check_scf_elements(r, g, index == 1, true, true);
   r.Qafaos_indo = check.indo;
   for (const std::string& note : check.notes) base::msgbox(note);
@@ -96,6 +107,7 @@ bool MainWindowScfCommands::run_cndo2_Action(int64_t index) {
   // The assignment above stands: the engine's own would turn the singlet back into 1.
   auto assign = std::move(r.assign_charge_and_multiplicity);
   r.assign_charge_and_multiplicity = nullptr;
+  const bool damp_before = s.Q_damp_scf;
   std::string report;
   try {
     report =
@@ -105,12 +117,13 @@ bool MainWindowScfCommands::run_cndo2_Action(int64_t index) {
     throw;
   }
   r.assign_charge_and_multiplicity = std::move(assign);
-  const bool refused = scf::engine_refused(report);
-  // A refused run computed no charges: the molecule keeps its own.
-  if (!refused) {
+  const scf::ScfStatus status = r.status;
+  // Only a converged, finite run is a result: otherwise the molecule keeps its own charges.
+  if (status.ok()) {
     g.Qcharges = true;
     for (int64_t i = 1; i <= g.natoms; ++i) g.atomcharge[i] = r.rivuv_atom_charge[i];
   }
+  if (status.outcome == scf::ScfOutcome::not_finite) s.Q_damp_scf = damp_before;
   s.window_text[5] = report;
   show_report(report);
   r.tablet.clear();
@@ -118,18 +131,20 @@ bool MainWindowScfCommands::run_cndo2_Action(int64_t index) {
   s.window_name[5] = (r.Qafaos_indo ? "INDO calculation on " : "CNDO/2 calculation on ") + title;
   w.restore_window(5).setText("load window(5)=" + s.window_name[5]);
   const std::string method = r.Qafaos_indo ? "E(INDO) = " : "E(CNDO/2) = ";
-  if (refused) {
-    const std::string t = base::Trim(report);
-    const size_t cut = t.find_last_of('\n');
-    s.gtext[1] = cut == std::string::npos ? t : t.substr(cut + 1);
-  } else {
+  if (status.ok()) {
     s.gtext[1] = method + base::str(r.rivuv_etot_hartrees) +
                  " au (iterations=" + base::str(r.rivuv_numdiags) + ")";
+    s.gtext[4] = "Dipole moment = " + base::str(r.rivuv_dipolement) + "D";
+  } else {
+    s.gtext[1] = base::Trim(status.reason);
+    s.gtext[4].clear();
   }
-  s.gtext[4] = "Dipole moment = " + base::str(r.rivuv_dipolement) + "D";
   w.drawmolfancy();
   w.end_renumber_mode();
-  w.save_scfoutput(r.Qafaos_indo ? "indo_results.txt" : "cndo2_results.txt", report);
+  if (!status.ok()) base::msgbox(base::Trim(status.reason));
+  // A report of no calculation is not offered for saving; one that did not converge is.
+  if (status.ok() || status.outcome == scf::ScfOutcome::not_converged)
+    w.save_scfoutput(r.Qafaos_indo ? "indo_results.txt" : "cndo2_results.txt", report);
   return false;
 }
 
@@ -170,7 +185,7 @@ bool MainWindowScfCommands::set_multiplicity_Action(int64_t index) {
 bool MainWindowScfCommands::optimize_via_cndo_Action(int64_t index) {
   MainWindow& w = self();
   if (globals().natoms > 60) {
-    base::msgbox("this option is only available for small systems (natoms<=60)");
+    base::msgbox(kSmallSystemsOnly);
     return false;
   }
   base::platform().clear_escape();
@@ -185,6 +200,10 @@ bool MainWindowScfCommands::optimize_via_cndo_Action(int64_t index) {
 bool MainWindowScfCommands::quick_optimize_selected_Action() {
   MainWindow& w = self();
   core::Globals& g = globals();
+  if (g.natoms > 60) {
+    base::msgbox(kSmallSystemsOnly);
+    return false;
+  }
   int64_t first = 0;
   for (int64_t k = 1; k <= g.natoms && first == 0; ++k)
     if (g.selected[k]) first = k;
@@ -243,21 +262,30 @@ std::string MainWindowScfCommands::molecule_opt_scf_selected(
 
 namespace {
 
-// After either optimisation: the redraw, the engine's refusal with its remedy, the molecule
-// laid flat along x, and the deck written anew.
+// After either optimisation: the redraw; a refusal is shown (with the remedy when the electron
+// count is at fault) and leaves the molecule where it is; otherwise the molecule is laid flat
+// along x and the deck written anew.
 void finish_optimisation(MainWindow& w, const std::string& result, bool take_charges) {
   core::Globals& g = globals();
   scf::rivuv& r = the_rivuv();
-  const bool refused = scf::engine_refused(result);
-  if (take_charges && !refused)
+  const scf::ScfStatus status = r.status;
+  const bool refused =
+      status.outcome == scf::ScfOutcome::refused || status.outcome == scf::ScfOutcome::not_finite;
+  const bool charges = take_charges && status.ok();
+  if (charges)
     for (int64_t k = 1; k <= g.natoms; ++k) g.atomcharge[k] = r.rivuv_atom_charge[k];
   w.drawmolfancy();
-  if (refused)
-    base::msgbox(result +
-                 ", you can change the charge or multiplicity using the create menu items.");
+  if (refused) {
+    base::msgbox(status.electron_count
+                     ? base::Trim(result) +
+                           ", you can change the charge or multiplicity using the create menu "
+                           "items."
+                     : base::Trim(result));
+    return;
+  }
   core::orient_along_x_in_plane(g, w.state());
   w.drawmolfancy();
-  if (take_charges && !refused) g.Qcharges = true;
+  if (charges) g.Qcharges = true;
   if (w.gaussian_mode().Checked()) {
     w.put_deck_text(jobs::XYZ_To_Gaussian(g));
     w.TextField().Refresh(true);
@@ -274,6 +302,10 @@ bool MainWindowScfCommands::optimize_Action(int64_t index) {
   MainWindow& w = self();
   core::Globals& g = globals();
   core::MainWindowState& s = w.state();
+  if (g.natoms > 60) {
+    base::msgbox(kSmallSystemsOnly);
+    return false;
+  }
   base::platform().clear_escape();
   assign_charge_and_multiplicity();
   s.molecule_set_scf_method = 2;
@@ -301,6 +333,10 @@ bool MainWindowScfCommands::opt_selected_Action(int64_t index) {
   MainWindow& w = self();
   core::Globals& g = globals();
   core::MainWindowState& s = w.state();
+  if (g.natoms > 60) {
+    base::msgbox(kSmallSystemsOnly);
+    return false;
+  }
   int64_t count = 0;
   for (int64_t k = 1; k <= g.natoms; ++k) count += g.selected[k] ? 1 : 0;
   if (count == 0) {

@@ -21,6 +21,22 @@ namespace vextal::scf {
 
 struct OptimiseHooks;
 
+/// What became of a run: a result, or the reason there is none.
+enum class ScfOutcome {
+  ok,             ///< converged, every number finite
+  refused,        ///< not started: the molecule, its electrons or the memory do not allow it
+  not_converged,  ///< the passes ran out before the energy settled; no result
+  not_finite,     ///< the energy, a charge or the dipole is not a finite number; no result
+};
+
+struct ScfStatus {
+  ScfOutcome outcome = ScfOutcome::ok;
+  std::string reason;  ///< the message to show; empty when ok
+  /// A refusal the window's charge or multiplicity would mend (the electron count).
+  bool electron_count = false;
+  bool ok() const { return outcome == ScfOutcome::ok; }
+};
+
 struct rivuv {
   using Integer = int64_t;
 
@@ -104,6 +120,10 @@ struct rivuv {
   double rivuv_etot_hartrees = 0, rivuv_deltatime = 0;
   double rivuv_dipolement = 0, rivuv_hof = 0, rivuv_etot_kcal = 0;
   bool rivuv_convergence_failure = false;
+  /// The outcome of the last run_cnindo_full or run_cnindo; every caller branches on it.
+  ScfStatus status;
+  Integer scf_passes = 0;      ///< SCF passes of the last loop
+  double scf_last_change = 0;  ///< |energy change| of its last pass, hartree
   /// Where the last run spent its time, in seconds.
   struct Timings {
     double integrals = 0, eigensolves = 0, density = 0, fock_and_energy = 0, total = 0;
@@ -131,6 +151,12 @@ struct rivuv {
   bool Qshow_occupation = true;
   bool Qafaos_save_density = false;  ///< guessp leaves v as the last run left it
   bool Qpi_character = false;        ///< the orbital listings carry the pi line
+  /// The Householder solvers written for this engine instead of LAPACK (for comparison; a
+  /// LAPACK failure falls back to them as well).
+  bool Q_hand_written_eigen = false;
+  /// Threads the optimised BLAS may use during a run (1..4); more than one pays only on a
+  /// machine with idle cores.
+  Integer blas_threads = 1;
 
   /// Writes a matrix file beside the program ("data_sets:alphavectors", rows and columns
   /// 0..n); the application installs it. Empty: no file.
@@ -246,7 +272,12 @@ struct rivuv {
       double& energy_out, base::Array<double>& charges, base::Array2<double>& partition,
       core::Globals& g, core::MainWindowState& w);
 
-  /// One complete run on atoms 1..natoms (symbols, Angstrom coordinates); returns the report.
+  /// One complete run on atoms 1..natoms (symbols, Angstrom coordinates); returns the report
+  /// and sets `status`: a refusal (unknown element, coordinates that are not finite, atoms at
+  /// one position, an electron count the multiplicity cannot hold, too many atoms) computes
+  /// nothing and zeroes the energy and charges; a run that does not converge says so on the
+  /// report's first line; a result that is not finite is replaced by the reason, energy and
+  /// charges zeroed.
   std::string run_cnindo_full(const base::Array<std::string>& symbols, const base::Array<double>& x,
                               const base::Array<double>& y, const base::Array<double>& z,
                               Integer natoms, Integer itlimit, core::Globals& g,
@@ -281,6 +312,9 @@ struct rivuv {
  private:
   /// The SCF of a prepared run: open-shell for a multiplicity above 1, else closed-shell.
   void scf_loop(core::Globals& g, core::MainWindowState& w, bool open);
+  /// Sets `status` from the finished run: not finite (energy and charges then zeroed), not
+  /// converged, or left as it is.
+  void judge_result();
   void size_matrices();
   void size_or_fall_back(bool tell);
   void open_shell(const std::string& method, const core::Globals& g, bool damp, bool relaxed);

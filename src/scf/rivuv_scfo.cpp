@@ -13,6 +13,7 @@
 #include "base/text.h"
 #include "core/globals.h"
 #include "scf/afdiag.h"
+#include "scf/lapack_eigen.h"
 #include "scf/report_fields.h"
 #include "scf/rivuv.h"
 
@@ -26,29 +27,33 @@ using Eigen::VectorXd;
 
 double now() { return base::platform().microseconds() * 1e-6; }
 
-// The one place both the loops and afdiag solve: values ascending, the lowest `nvec` unit
-// vectors into the first columns of `vectors` (n x n; the other columns are left alone).
-void solve(rivuv& r, const MatrixXd& a, Index nvec, VectorXd& values, MatrixXd& vectors) {
+// The eigensolver of a run and the copy it works in, kept across its passes.
+struct Eigensolver {
+  LapackEigen lapack;
+  MatrixXd work;
+};
+
+// The one place both the loops and afdiag solve: every value ascending, the lowest `nvec` unit
+// vectors (all with `all_values`) into the first columns of `vectors` (n x n; the other columns
+// may hold scratch).
+void solve(rivuv& r, Eigensolver& es, const MatrixXd& a, Index nvec, VectorXd& values,
+           MatrixXd& vectors, bool all_values = false) {
   const double t0 = now();
   ++r.rivuv_numdiags;
   const Index n = a.rows();
   if (vectors.rows() != n || vectors.cols() != n) vectors = MatrixXd::Zero(n, n);
   if (n > 0) {
-    MatrixXd vecs;
-    open_shell_eigen(a, nvec, values, vecs);
-    if (nvec > 0) vectors.leftCols(nvec) = vecs;
+    es.work.resize(n, n);
+    es.work.triangularView<Eigen::Upper>() = a;
+    if (r.Q_hand_written_eigen || !es.lapack.solve(es.work, nvec, values, vectors, all_values)) {
+      MatrixXd vecs;
+      open_shell_eigen(a, nvec, values, vecs);
+      if (nvec > 0) vectors.leftCols(nvec) = vecs;
+    }
   } else {
     values.resize(0);
   }
   r.timings.eigensolves += now() - t0;
-}
-
-// One spin's density P = C_occ C_occ^T, per spin (no factor 2).
-void spin_density(const MatrixXd& c, Index occupied, MatrixXd& p) {
-  p.setZero(c.rows(), c.rows());
-  if (occupied <= 0) return;
-  p.selfadjointView<Eigen::Lower>().rankUpdate(c.leftCols(occupied));
-  p = p.selfadjointView<Eigen::Lower>();
 }
 
 struct OpenShell {
@@ -60,10 +65,24 @@ struct OpenShell {
   MatrixXd Pa, Pb;  // densities of this pass
   MatrixXd Fa, Fb;  // Fock matrices of this pass
   MatrixXd Da, Db;  // the matrices last diagonalised (the damping partners)
+  Eigensolver solver;
 
-  explicit OpenShell(rivuv& engine) : r(engine), n(engine.n) {
-    H.resize(n, n);
-    G.resize(n, n);
+  // Every matrix is made here, at the size of the basis, and reused by every pass.
+  explicit OpenShell(rivuv& engine)
+      : r(engine),
+        n(engine.n),
+        H(n, n),
+        G(n, n),
+        Ca(MatrixXd::Zero(n, n)),
+        Cb(MatrixXd::Zero(n, n)),
+        ea(n),
+        eb(n),
+        Pa(n, n),
+        Pb(n, n),
+        Fa(n, n),
+        Fb(n, n),
+        Da(n, n),
+        Db(n, n) {
     for (Index i = 0; i < n; ++i)
       for (Index j = 0; j < n; ++j) {
         H(i, j) = r.h(i + 1, j + 1);
@@ -73,8 +92,8 @@ struct OpenShell {
 
   void densities() {
     const double t0 = now();
-    spin_density(Ca, r.occa, Pa);
-    spin_density(Cb, r.occb, Pb);
+    occupied_density(Ca, r.occa, 1.0, Pa);
+    occupied_density(Cb, r.occb, 1.0, Pb);
     r.timings.density += now() - t0;
   }
 
@@ -162,7 +181,8 @@ void rivuv::afdiag(base::Array2<double>& matrix, base::Array2<double>& vectors,
     for (Integer j = i; j <= order; ++j) m(i - 1, j - 1) = matrix(i, j);
   VectorXd e;
   MatrixXd z;
-  solve(*this, m, std::min(count, order), e, z);
+  Eigensolver solver;
+  solve(*this, solver, m, std::min(count, order), e, z, true);
   for (Integer i = 1; i <= order; ++i) values[i] = e(i - 1);
   for (Integer k = 1; k <= std::min(count, order); ++k)
     for (Integer i = 1; i <= order; ++i) vectors(i, k) = z(i - 1, k - 1);
@@ -179,6 +199,8 @@ void rivuv::scfo_beta_relaxed(const std::string& method, const core::Globals& g,
 void rivuv::open_shell(const std::string& method, const core::Globals& g, bool damp, bool relaxed) {
   const bool indo = !base::equals_nocase(method, "cndo");
   rivuv_convergence_failure = true;
+  scf_passes = 0;
+  scf_last_change = 0;
   aa.redim(n, n);
   bb.redim(n, n);
   eiga.redim(n);
@@ -196,7 +218,7 @@ void rivuv::open_shell(const std::string& method, const core::Globals& g, bool d
         fock(i, j) = s(i, j);
         start(i - 1, j - 1) = s(i, j);
       }
-    solve(*this, start, n, os.ea, os.Ca);
+    solve(*this, os.solver, start, n, os.ea, os.Ca);
     os.Cb = os.Ca;
     os.eb = os.ea;
   }
@@ -235,6 +257,8 @@ void rivuv::open_shell(const std::string& method, const core::Globals& g, bool d
     os.fock(indo);
     energy = os.electronic_energy();
     iterations = it;
+    scf_passes = it;
+    scf_last_change = std::fabs(energy - previous_energy);
     if (Qafaos_print) {
       std::string marker = damped ? " (damping)" : "";
       if (beta_overloaded) marker = " {beta overloaded}";
@@ -255,8 +279,8 @@ void rivuv::open_shell(const std::string& method, const core::Globals& g, bool d
     os.Db = os.Fb;
     // Inside the loop only the occupied orbitals are read; the last pass solves for all.
     const bool last = it >= itmax;
-    solve(*this, os.Da, last ? n : std::min(occa, n), os.ea, os.Ca);
-    solve(*this, os.Db, last ? n : std::min(occb, n), os.eb, os.Cb);
+    solve(*this, os.solver, os.Da, last ? n : std::min(occa, n), os.ea, os.Ca);
+    solve(*this, os.solver, os.Db, last ? n : std::min(occb, n), os.eb, os.Cb);
     previous_s2 = os.spin_contamination();
   }
   if (rivuv_convergence_failure)

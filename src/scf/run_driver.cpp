@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "base/text.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
+#include "scf/lapack_eigen.h"
 #include "scf/report_fields.h"
 #include "scf/rivuv.h"
 
@@ -87,6 +89,7 @@ std::string rivuv::one_centre_table() const {
 }
 
 void rivuv::scf_loop(core::Globals& g, core::MainWindowState& w, bool open) {
+  set_blas_threads(static_cast<int>(blas_threads));
   if (open) {
     if ((w.Q_damp_scf || rivuv_natoms <= 1) && occb <= 3)
       scfo_beta_relaxed(sop1, g, w.Q_damp_scf);
@@ -119,11 +122,22 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
   energy = 0;
   itmax = itlimit >= 0 ? itlimit : (itlimit == INT64_MIN ? INT64_MAX : -itlimit);
   tablet.clear();
+  status = {};
   rivuv_natoms = natoms;
   if (natoms > g.maxatoms) {
     tablet = "RIVUV program limited to " + base::str(g.maxatoms) + " atoms";
+    status = {ScfOutcome::refused, tablet};
     return tablet;
   }
+  for (Integer j = 1; j <= natoms; ++j)
+    if (!std::isfinite(x[j]) || !std::isfinite(y[j]) || !std::isfinite(z[j])) {
+      tablet = "Atom " + base::str(j) +
+               " has a coordinate that is not a finite number, so the calculation is "
+               "impossible.  Calculation is terminated.";
+      status = {ScfOutcome::refused, tablet};
+      rivuv_etot_hartrees = 0;
+      return tablet;
+    }
 
   // The engine grows to a molecule beyond its capacity.
   Integer basis = 0;
@@ -131,6 +145,7 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
   if (!ensure_capacity(natoms, basis)) {
     tablet = "The matrices for " + base::str(natoms) + " atoms and " + base::str(basis) +
              " basis functions cannot be had, so the calculation is impossible.";
+    status = {ScfOutcome::refused, tablet};
     rivuv_etot_hartrees = 0;
     return tablet;
   }
@@ -216,6 +231,7 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
 
   const auto refuse = [&](const std::string& message) {
     tablet += message + rtrn;
+    status = {ScfOutcome::refused, message};
     rivuv_etot_hartrees = 0;
     for (Integer k = 1; k <= natoms; ++k) rivuv_atom_charge[k] = 0;
     return tablet;
@@ -240,14 +256,21 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
     }
   const std::string count_text =
       "A multiplicity of " + base::str(multip) + " and " + base::str(nelecs);
+  const auto refuse_count = [&](const std::string& message) {
+    refuse(message);
+    status.electron_count = true;
+    return tablet;
+  };
   if (occa > n)
-    return refuse(count_text + " electrons overflows the alpha spins.  Calculation is terminated.");
+    return refuse_count(count_text +
+                        " electrons overflows the alpha spins.  Calculation is terminated.");
   if (occb < 0)
-    return refuse(count_text +
-                  " electrons results in an impossible number of beta electrons.  Calculation "
-                  "is terminated.");
+    return refuse_count(count_text +
+                        " electrons results in an impossible number of beta electrons.  "
+                        "Calculation is terminated.");
   if (occa + occb != nelecs)
-    return refuse(count_text + " electrons is physically impossible!  Calculation is terminated.");
+    return refuse_count(count_text +
+                        " electrons is physically impossible!  Calculation is terminated.");
 
   if (w.Q_damp_scf) fock.redim(n, n);
   if (g.Q_grab_puv || Q_fast_opt) puv.redim(n, n);
@@ -288,7 +311,31 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
   }
   rivuv_deltatime = seconds;
   rivuv_etot_hartrees = energy + erep;
+  judge_result();
+  if (status.outcome == ScfOutcome::not_converged) tablet = status.reason + rtrn + tablet;
+  if (status.outcome == ScfOutcome::not_finite) tablet = status.reason + rtrn;
   return tablet;
+}
+
+void rivuv::judge_result() {
+  bool finite = std::isfinite(energy + erep) && std::isfinite(rivuv_dipolement);
+  for (Integer k = 1; k <= rivuv_natoms && finite; ++k)
+    finite = std::isfinite(rivuv_atom_charge[k]);
+  if (!finite) {
+    status = {ScfOutcome::not_finite,
+              "The SCF gave an energy, charge or dipole that is not a finite number, so there is "
+              "no result.  Calculation is terminated."};
+    rivuv_etot_hartrees = 0;
+    etotal = 0;
+    for (Integer k = 1; k <= rivuv_natoms; ++k) rivuv_atom_charge[k] = 0;
+    return;
+  }
+  if (rivuv_convergence_failure) {
+    char change[32];
+    std::snprintf(change, sizeof change, "%.3g", scf_last_change);
+    status = {ScfOutcome::not_converged, "SCF did not converge in " + base::str(scf_passes) +
+                                             " passes (last change " + change + " au)"};
+  }
 }
 
 }  // namespace vextal::scf

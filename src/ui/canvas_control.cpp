@@ -7,6 +7,7 @@
 
 #include "ui/controls_canvas.h"
 #include "ui/controls_qt.h"
+#include "ui/event_loop.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
 #include "ui/picture_qt.h"
@@ -33,7 +34,7 @@ struct Canvas::Impl {
       Impl& d = *owner->m_impl;
       d.sync_size();
       d.dirty = false;
-      d.last_paint = Clock::now();
+      d.last_paint = detail::pacing_now();
       QPainter p(this);
       const QImage& image = qimage(*d.picture);
       p.drawImage(0, 0, image);
@@ -95,10 +96,11 @@ struct Canvas::Impl {
 
   void drawn() {
     if (quiet) return;
-    if (Clock::now() - last_paint >= kRepaintInterval) {
+    const Clock::time_point now = detail::pacing_now();
+    if (now < last_paint || now - last_paint >= kRepaintInterval) {
       view->repaint();
       // A hidden canvas paints nothing; its next expose shows the picture anyway.
-      last_paint = Clock::now();
+      last_paint = detail::pacing_now();
       dirty = false;
     } else if (!dirty) {
       dirty = true;
@@ -182,7 +184,7 @@ void Canvas::Refresh(bool erase_background) {
     }
   }
   m_impl->view->repaint();
-  m_impl->last_paint = Clock::now();
+  m_impl->last_paint = detail::pacing_now();
   m_impl->dirty = false;
 }
 

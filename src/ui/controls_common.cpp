@@ -2,6 +2,8 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <unordered_map>
 
 #include "ui/controls_qt.h"
 
@@ -66,6 +68,20 @@ bool same_name(const std::string& a, const char* b) {
 
 }  // namespace
 
+namespace {
+
+// Asking the font database walks the platform's font configuration each time, and a window
+// asks for every control it builds; the installed families stay put while the program runs.
+bool has_family(const QString& family) {
+  static std::unordered_map<std::string, bool> known;
+  const std::string key = family.toStdString();
+  auto it = known.find(key);
+  if (it == known.end()) it = known.emplace(key, QFontDatabase::hasFamily(family)).first;
+  return it->second;
+}
+
+}  // namespace
+
 QFont control_font(const QFont& base, const std::string& family, double points, bool bold,
                    bool italic, bool underline) {
   QFont f = base;
@@ -75,9 +91,9 @@ QFont control_font(const QFont& base, const std::string& family, double points, 
   if (same_name(family, "Monaco") || same_name(family, "Courier")) {
     f.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
   } else if (!family.empty() && !same_name(family, "System") &&
-             QFontDatabase::hasFamily(QString::fromStdString(family))) {
+             has_family(QString::fromStdString(family))) {
     f.setFamily(QString::fromStdString(family));
-  } else if (QFontDatabase::hasFamily(narrow_sans)) {
+  } else if (has_family(narrow_sans)) {
     // "System" and the families the platform lacks ("Helvetica", "Geneva").
     f.setFamily(narrow_sans);
   }

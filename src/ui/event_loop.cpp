@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <random>
+#include <utility>
 
 #include "base/platform.h"
 #include "ui/services.h"
@@ -45,6 +46,11 @@ struct InputState {
 InputState& input() {
   static InputState s;
   return s;
+}
+
+std::function<Clock::time_point()>& pacing_clock() {
+  static std::function<Clock::time_point()> f;
+  return f;
 }
 
 int classic_code(int qt_key) {
@@ -194,8 +200,9 @@ void do_events_for(int ms) {
 
 void yield_point() {
   InputState& s = input();
-  const Clock::time_point now = Clock::now();
-  if (now - s.last_pass < kYieldInterval) return;
+  const Clock::time_point now = detail::pacing_now();
+  // A clock that went back (another pacing clock put in place) counts as the interval passed.
+  if (now >= s.last_pass && now - s.last_pass < kYieldInterval) return;
   s.last_pass = now;
   if (s.in_yield || !on_gui_thread()) return;
   detail::install_input_tracking();
@@ -280,6 +287,10 @@ void release_all_input() {
   s.shift = s.option = s.control = false;
   s.keys.fill(false);
 }
+
+Clock::time_point pacing_now() { return pacing_clock() ? pacing_clock()() : Clock::now(); }
+
+void set_pacing_clock(std::function<Clock::time_point()> now) { pacing_clock() = std::move(now); }
 
 }  // namespace detail
 

@@ -8,7 +8,9 @@
 // menu, timer or user input reach the program; input arriving during a pass is recorded and
 // dropped.
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace vextal::base {
@@ -55,6 +57,11 @@ uint64_t yield_passes();
 bool in_yield_pass();
 /// Forgets every key and button held (the program lost the keyboard and mouse).
 void release_all_input();
+/// The clock that paces the layer itself (the yield interval, a canvas's repaint interval):
+/// the steady clock, unless a test set one it moves by hand (an empty function: the steady
+/// clock again).
+std::chrono::steady_clock::time_point pacing_now();
+void set_pacing_clock(std::function<std::chrono::steady_clock::time_point()> now);
 }  // namespace detail
 
 }  // namespace vextal::ui

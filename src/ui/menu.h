@@ -139,6 +139,8 @@ class MenuHandlers {
 namespace detail {
 // For window.cpp: shows the bar on a window's frame (builds its Qt mirror) or takes it off.
 void attach_menubar(Window& window, MenuBar* bar);
+/// Windows that show a menu bar now, one Qt mirror each.
+std::size_t mirror_count();
 }  // namespace detail
 
 }  // namespace vextal::ui

@@ -218,6 +218,8 @@ std::unique_ptr<Mirror> take_mirror(const Window* window) {
 
 namespace detail {
 
+std::size_t mirror_count() { return all_mirrors().size(); }
+
 void mirrors_item_changed(MenuBar& bar, MenuItem& item) {
   for (const auto& m : all_mirrors()) {
     if (m->bar != &bar) continue;

@@ -54,6 +54,10 @@ QImage blank_image(int64_t width, int64_t height) {
 
 }  // namespace
 
+namespace {
+std::size_t g_live_pictures = 0;
+}  // namespace
+
 Picture::Impl& picture_impl(Picture& p) { return *p.m_impl; }
 const Picture::Impl& picture_impl(const Picture& p) { return *p.m_impl; }
 
@@ -61,9 +65,12 @@ Picture::Picture(int64_t width, int64_t height, int depth) : m_impl(std::make_un
   m_impl->image = blank_image(width, height);
   m_impl->depth = depth;
   m_impl->graphics.reset(new Graphics(*this));
+  ++g_live_pictures;  // last: a picture that failed to be made was never one
 }
 
-Picture::~Picture() = default;
+Picture::~Picture() { --g_live_pictures; }
+
+std::size_t detail::live_picture_count() { return g_live_pictures; }
 
 int64_t Picture::Width() const { return m_impl->image.width(); }
 int64_t Picture::Height() const { return m_impl->image.height(); }

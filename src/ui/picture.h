@@ -2,6 +2,7 @@
 // An off-screen picture: 32-bit pixels, white when new, with one Graphics object that keeps its
 // drawing state for the life of the picture.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -69,5 +70,10 @@ class Picture {
   friend Impl& picture_impl(Picture&);
   friend const Impl& picture_impl(const Picture&);
 };
+
+namespace detail {
+/// Picture objects in existence (a closed window's go when it is destroyed).
+std::size_t live_picture_count();
+}  // namespace detail
 
 }  // namespace vextal::ui

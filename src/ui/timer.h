@@ -2,6 +2,7 @@
 // Timers: controls without a widget that run their Action on the event loop. A timer belongs to
 // its window and stops when the window closes.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,11 @@
 #include "ui/control.h"
 
 namespace vextal::ui {
+
+namespace detail {
+void set_manual_timers(bool on);
+void advance_timers(int64_t ms);
+}  // namespace detail
 
 /// Layout keys Mode and Period. Ticks run through the dispatch guard, never inside a
 /// yield_point() pass, and never inside the timer's own Action (a tick that comes while the
@@ -39,12 +45,26 @@ class Timer : public Control {
 
  private:
   friend struct Impl;
+  friend void detail::set_manual_timers(bool);
+  friend void detail::advance_timers(int64_t);
   void start();
+  bool running() const;
   void tick();
   std::unique_ptr<Impl> m_impl;
   int64_t m_mode = 0;
   int64_t m_period = 1000;
   std::function<void()> m_action;
 };
+
+namespace detail {
+/// Timer objects in existence (a closed window's go when it is destroyed).
+std::size_t live_timer_count();
+/// For tests: while on, timers count time on a clock that only advance_timers() moves, so no
+/// test waits for a tick. advance_timers(ms) runs every tick that falls due within the next ms
+/// milliseconds, in the order they fall due (a nested call from inside an Action goes on from
+/// there).
+void set_manual_timers(bool on);
+void advance_timers(int64_t ms);
+}  // namespace detail
 
 }  // namespace vextal::ui

@@ -11,6 +11,7 @@
 #include "ui/event_loop.h"
 #include "ui/menu.h"
 #include "ui/services.h"
+#include "ui/timer.h"
 #include "ui/window_qt.h"
 
 namespace vextal::ui {
@@ -143,6 +144,7 @@ void Window::build() {
     m_closed = true;
     m_impl->frame->hide();
     detail::list_remove(this);
+    release_live_parts();
     m_impl->schedule_delete();
     throw;
   }
@@ -295,8 +297,19 @@ bool Window::Close() {
   d.frame->hide();
   d.end_modal_loops();
   detail::list_remove(this);
+  release_live_parts();
   d.schedule_delete();
   return true;
+}
+
+void Window::release_live_parts() {
+  // Every later menu change would still visit the mirror, and a timer would still wake up, until
+  // the event loop gets round to deleting the window: a long session opens and closes many.
+  if (m_menubar) detail::attach_menubar(*this, nullptr);
+  m_menubar = nullptr;
+  for (const auto& c : m_controls) {
+    if (auto* t = dynamic_cast<Timer*>(c.get())) t->setMode(0);
+  }
 }
 
 void Window::Refresh() { m_impl->frame->repaint(); }

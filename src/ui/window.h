@@ -89,8 +89,9 @@ class Window {
   void ShowModal();
   void Hide();
   /// Closes the window (asking Event_CancelClose first); a closed window is gone: it leaves the
-  /// window list and its implicit instance, and is destroyed once control returns to the event
-  /// loop. Returns false when Event_CancelClose kept it open.
+  /// window list and its implicit instance, its menu bar mirror goes and its timers stop at once,
+  /// and it is destroyed once control returns to the event loop. Returns false when
+  /// Event_CancelClose kept it open.
   bool Close();
   bool closed() const { return m_closed; }
   /// Immediate repaint of the whole window.
@@ -134,6 +135,8 @@ class Window {
  private:
   void adopt(std::unique_ptr<Control> c, const LayoutRecord& record);
   void require_gui_thread() const;
+  // What a closed window must not keep alive until it is destroyed: its menu mirror, its timers.
+  void release_live_parts();
 
   std::unique_ptr<Impl> m_impl;
   std::vector<std::unique_ptr<Control>> m_controls;
@@ -159,6 +162,8 @@ Window* find_implicit(const std::type_info& type);
 void register_implicit(const std::type_info& type, Window* w);
 /// Hands a window made with new over to the layer, which deletes it after it closes.
 void adopt_window(Window* w);
+/// Window objects not yet destroyed, closed ones the event loop has still to delete included.
+std::size_t live_window_count();
 }  // namespace detail
 
 /// Makes and builds a further window of class T owned by the layer (nobody keeps a reference;

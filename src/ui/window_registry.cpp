@@ -90,6 +90,8 @@ void list_to_front(Window* w) {
 
 std::vector<Window*> all_windows() { return registry().alive; }
 
+std::size_t live_window_count() { return registry().alive.size(); }
+
 void require_gui_thread(const char* what) {
   QCoreApplication* app = QCoreApplication::instance();
   if (!qobject_cast<QApplication*>(app))

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "base/convert.h"
+#include "base/number_field.h"
 #include "base/text.h"
 #include "core/main_window_state.h"
 #include "io/file_kind.h"
+#include "io/reader_text.h"
 
 namespace vextal::verivu {
 
@@ -87,6 +89,15 @@ struct Reader {
   core::Globals& g() { return out.g; }
   VerivuStore& s() { return out.store; }
 
+  // A number of a row; the first that is not finite refuses the file, its line named.
+  double number(const std::string& field, const std::string& text) {
+    if (const std::optional<double> v = base::finite_number(field)) return *v;
+    if (out.refusal.empty())
+      out.refusal = "This file cannot be read: " + io::named_line(line_index + 1, text) +
+                    " holds " + io::line_excerpt(field.substr(0, 20)) + " where a number belongs.";
+    return 0;
+  }
+
   void line(std::string_view raw) {
     ++line_index;
     const std::string text = base::Trim(raw);
@@ -134,7 +145,7 @@ struct Reader {
     if (block_line == 1) {
       base::Array<double>& energy = filled ? s().mo_filled_energy : s().mo_open_energy;
       for (int64_t k = 2; k <= std::min(n, kOrbitals + 1); ++k)
-        energy[k - 1] = base::val(f[static_cast<size_t>(k - 1)]);
+        energy[k - 1] = number(f[static_cast<size_t>(k - 1)], text);
       energy_width = n;
       if (!filled) {
         s().mo_number_of_vecs = std::clamp<int64_t>(n - 1, 0, kOrbitals);
@@ -149,7 +160,7 @@ struct Reader {
           s().mo_atoms[r] = n >= 2 ? whole_number(f[1], 0, g().maxatoms).value_or(0) : 0;
         }
         for (int64_t k = 3; k <= std::min(n, kOrbitals + 2); ++k)
-          vecs(r, k - 2) = base::val(f[static_cast<size_t>(k - 1)]);
+          vecs(r, k - 2) = number(f[static_cast<size_t>(k - 1)], text);
         read_coefficients = true;
       }
     } else if (block_line >= 8 && n < energy_width) {
@@ -161,8 +172,15 @@ struct Reader {
   // The deck refresh: the header lines now, the deck text only at the refresh that is the
   // file's last (found by a first pass), so a file of many refreshes costs one deck.
   int64_t line_index = -1, last_refresh = -1, write_at = -1;
+  std::vector<bool> block_atoms;  // the atoms of the coordinates block being read
   bool done = false;
   void refresh() {
+    // Every atom up to the count must come from the block: a row number that skips some
+    // would leave atoms of another molecule (or none) among the new ones.
+    for (int64_t a = 1; a <= g().natoms && out.refusal.empty(); ++a)
+      if (a >= static_cast<int64_t>(block_atoms.size()) || !block_atoms[static_cast<size_t>(a)])
+        out.refusal = "This file cannot be read: its coordinates block lists atom " +
+                      std::to_string(g().natoms) + " but no atom " + std::to_string(a) + ".";
     g().firstline = keyword_line;
     g().secondline = pi_line;
     g().thirdline = base::Lowercase(title);
@@ -176,6 +194,7 @@ struct Reader {
   void coordinates(const std::string& text) {
     if (contains(text, "CARTESIAN COORDINATES")) {
       g().natoms = 0;
+      block_atoms.clear();
       sum_stale = true;
       in_coords = true;
       coords_line = 1;
@@ -184,7 +203,7 @@ struct Reader {
       if (coords_line > 3) {
         const Fields f = collapsed_fields(text);
         fields = f.size();
-        if (f.size() == 5) atom_row(f);
+        if (f.size() == 5) atom_row(f, text);
       }
     }
     if (in_coords && g().natoms >= 2 && fields >= 7) {
@@ -193,17 +212,20 @@ struct Reader {
     }
   }
 
-  void atom_row(const Fields& f) {
+  void atom_row(const Fields& f, const std::string& text) {
     const std::optional<int64_t> a = whole_number(f[0], 0, g().maxatoms);
     if (!a || *a > g().x.ubound()) return;  // no slot for it
     core::Globals& m = g();
     m.natoms = *a;
+    if (*a >= static_cast<int64_t>(block_atoms.size()))
+      block_atoms.resize(static_cast<size_t>(*a) + 1);
+    block_atoms[static_cast<size_t>(*a)] = true;
     sum_stale = true;
     m.atom[*a] = f[1];
     m.oppx[*a] = m.oppy[*a] = m.oppz[*a] = 0;
-    m.x[*a] = base::val(f[2]);
-    m.y[*a] = base::val(f[3]);
-    m.z[*a] = base::val(f[4]);
+    m.x[*a] = number(f[2], text);
+    m.y[*a] = number(f[3], text);
+    m.z[*a] = number(f[4], text);
     m.atomcharge[*a] = 0;
   }
 
@@ -231,7 +253,7 @@ struct Reader {
       const int64_t a = ++charge_rows;
       if (a > g().natoms || a > s().Qatom_psdci.ubound(1)) return;
       for (int64_t k = 1; k <= 10; ++k)
-        s().Qatom_psdci(a, k - 1) = base::val(f[static_cast<size_t>(k - 1)]);
+        s().Qatom_psdci(a, k - 1) = number(f[static_cast<size_t>(k - 1)], text);
       charge_sum += s().Qatom_psdci(a, 0) - g().atomcharge[a];
       g().atomcharge[a] = s().Qatom_psdci(a, 0);
     }
@@ -268,7 +290,7 @@ namespace {
 VerivuOutput one_pass(std::string_view text, std::string_view file_title, const core::Globals& g,
                       const core::CartesianWriteOptions& options, int64_t write_at,
                       int64_t* last_refresh, bool* valid_mos) {
-  VerivuOutput out{g, {}, std::nullopt, std::nullopt};
+  VerivuOutput out{g, {}, std::nullopt, std::nullopt, {}};
   clear(out.store, g.maxatoms);
   core::Globals& m = out.g;
   m.Qcharges = false;
@@ -300,10 +322,20 @@ VerivuOutput read_verivu_output(std::string_view text, std::string_view file_tit
                                 const core::Globals& g, const core::MainWindowState& w,
                                 const core::CartesianWriteOptions& options) {
   (void)w;  // the store starts cleared: nothing of another molecule's read is kept
+  if (base::looks_binary(text)) {
+    VerivuOutput out{g, {}, std::nullopt, std::nullopt, {}};
+    clear(out.store, g.maxatoms);
+    out.refusal = "This file cannot be read: " + std::string(base::kNotTextFile) + ".";
+    return out;
+  }
   int64_t last_refresh = -1;
   bool valid = false;
   VerivuOutput out = one_pass(text, file_title, g, options, -1, &last_refresh, &valid);
   out.store.Qvalid_mos = valid;
+  if (!out.refusal.empty()) {
+    out.deck.reset();
+    return out;
+  }
   if (last_refresh < 0) return out;
   // The molecule and its deck as the last refresh left them; the cleanup reads that deck.
   VerivuOutput at = one_pass(text, file_title, g, options, last_refresh, nullptr, nullptr);

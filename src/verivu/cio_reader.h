@@ -39,6 +39,10 @@ struct VerivuOutput {
   std::optional<core::CartesianDeck> deck;
   /// The total charge of the closing row ("muQ(tot)"), when one was met.
   std::optional<double> total_charge;
+  /// Why the file may not be taken ("" when it may): bytes that are no text, the first row
+  /// whose coordinate, charge, energy or coefficient is not a finite number (the line named),
+  /// or a coordinates block whose row numbers skip an atom. A refused read gives no deck.
+  std::string refusal;
 };
 
 /// The title of a read file: its name with every ".cio", then every ".txt" removed (letter case

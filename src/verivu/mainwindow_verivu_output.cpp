@@ -39,6 +39,10 @@ bool MainWindowVerivuOutput::open_verivu_out_Action() {
   if (!text) return false;
   const std::string title = verivu::verivu_file_title(f->Name());
   verivu::VerivuOutput r = verivu::read_verivu_output(*text, title, g, s, w.deck_writer_options());
+  if (!r.refusal.empty()) {
+    base::msgbox(r.refusal);
+    return false;
+  }
   if (!r.deck) {
     base::msgbox("The file \"" + f->Name() +
                  "\" holds no MNDO-CI molecule: no coordinates block closed and no state "

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,6 +129,44 @@ TEST(FileOpen, RefusedKindsAndCancelChangeNothing) {
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_NE(messages()[0].find("could not be read"), std::string::npos);
   EXPECT_EQ(globals().natoms, 12);
+}
+
+TEST(FileOpen, FilesThatAreNoTextAreRefusedByEveryOpenCommand) {
+  OpenWindow w;
+  open_deck(*w, data_path("mopac/benzene_cart.mop"));
+  const std::string deck = w->TextField().Text();
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : read_data("siesta/h2oZ_outcoor.out")) utf16 += std::string{c, '\0'};
+  const std::string path = temp_file("utf16.out", utf16);
+  const std::string nul = temp_file(
+      "nul.mop", base::Replace(read_data("mopac/benzene_cart.mop"), "\n", std::string("\n\0", 2)));
+  const std::vector<std::function<bool()>> commands = {
+      [&] { return w->FileOpen_Action(); }, [&] { return w->open_molecule_pdb_file_Action(0); },
+      [&] { return w->open_generic_xyz_Action(1); }, [&] { return w->open_generic_xyz_Action(2); }};
+  for (const std::string& file : {path, nul}) {
+    for (size_t k = 0; k < commands.size(); ++k) {
+      SCOPED_TRACE(file + " command " + std::to_string(k));
+      vextal::test::clear_messages();
+      ui::script_open_file(file);
+      EXPECT_FALSE(commands[k]());
+      ASSERT_EQ(messages().size(), 1u);
+      EXPECT_EQ(messages()[0], "The file \"" + std::filesystem::path(file).filename().string() +
+                                   "\" could not be read: not a text file");
+      EXPECT_EQ(w->TextField().Text(), deck);
+      EXPECT_EQ(globals().natoms, 12);
+    }
+  }
+}
+
+TEST(FileOpen, DeckBeyondTheCapacitySaysHowManyAtomsItHas) {
+  OpenWindow w;
+  open_deck(*w, data_path("mopac/benzene_cart.mop"));
+  std::string text = "PM7\nrow of carbons\n\n";
+  for (int k = 0; k < 9000; ++k) text += "C " + std::to_string(1.4 * k) + " 1 0.0 1 0.0 1\n";
+  vextal::test::clear_messages();
+  open_deck(*w, temp_file("9000.mop", text));
+  ASSERT_FALSE(messages().empty());
+  EXPECT_EQ(messages()[0], "This window holds at most 8000 atoms; the file has 9000.");
 }
 
 TEST(FileOpen, OutputWithoutCyclesIsRefusedByTheCleanupAndKeepsTheMolecule) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/menu_bar.h"
@@ -263,6 +264,47 @@ TEST_F(ScfCommands, EnergyStepCommands) {
   EXPECT_FALSE(globals().Qint);
   EXPECT_EQ(w->state().gtext[1].rfind("Done: E(INDO) = ", 0), 0u);
   EXPECT_NE(w->TextField().Text().find("H "), std::string::npos);
+}
+
+TEST_F(ScfCommands, EngineRefusalsWriteNothingAndOpenNoSaveDialog) {
+  core::Globals& g = globals();
+  // Two hydrogens at one place. No save answer is scripted, so a save dialog would fail here.
+  cartesian("O 0 1 0 1 0 1\nH 0.96 1 0 1 0 1\nH 0.96 1 0 1 0 1\n");
+  assume(5, 1);
+  g.Qcharges = false;
+  vextal::test::clear_messages();
+  const std::string refusal =
+      "Atoms 2 and 3 are at the same position, which is physically impossible.  Calculation "
+      "is terminated.";
+  choose("run_cndo2", 0);
+  EXPECT_EQ(messages(), std::vector<std::string>{refusal});
+  EXPECT_EQ(w->state().gtext[1], refusal);
+  EXPECT_FALSE(g.Qcharges);
+
+  // The gradient optimiser shows the same refusal, with no charge or multiplicity advice, and
+  // leaves the molecule as it was.
+  const double x2 = g.x[2], y2 = g.y[2];
+  vextal::test::clear_messages();
+  choose("optimize", 1);
+  EXPECT_EQ(messages(), std::vector<std::string>{refusal});
+  EXPECT_EQ(g.x[2], x2);
+  EXPECT_EQ(g.y[2], y2);
+  EXPECT_FALSE(g.Qcharges);
+}
+
+TEST_F(ScfCommands, EveryScfHandlerChecksTheAtomLimit) {
+  std::string chain;
+  for (int i = 0; i < 61; ++i) chain += "H " + std::to_string(i) + " 1 0 1 0 1\n";
+  cartesian(chain);
+  const std::string limit = "this option is only available for small systems (natoms<=60)";
+  const std::function<void()> handlers[] = {
+      [&] { w->run_cndo2_Action(0); }, [&] { w->optimize_Action(1); },
+      [&] { w->opt_selected_Action(1); }, [&] { w->quick_optimize_selected_Action(); }};
+  for (const auto& handler : handlers) {
+    vextal::test::clear_messages();
+    handler();
+    EXPECT_EQ(messages(), std::vector<std::string>{limit});
+  }
 }
 
 }  // namespace

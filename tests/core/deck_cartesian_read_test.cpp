@@ -177,7 +177,7 @@ TEST(DeckCartesianRead, RefusedTextLeavesTheMoleculeAlone) {
   }
   Deck d;
   EXPECT_EQ(Collect_Cartesian(d.g, too_many).message,
-            "This deck has 8001 atoms; Vextal holds at most 8000.");
+            "This window holds at most 8000 atoms; the file has 8001.");
 }
 
 TEST(DeckCartesianRead, TitlesThatOnlyMentionMopacLoad) {

@@ -356,13 +356,50 @@ TEST(MopacOutputRead, TitlePiecesInFileOrder) {
     const char* title;
   } cases[] = {
       {"FINAL HEAT OF FORMATION = -1.5 KCAL", "hof = -1.5 kcal/mol"},
-      {"FINAL HEAT OF FORMATION without value", "hof = 0 kcal/mol"},
+      // A piece whose number is missing or not finite is left out, never shown as 0 or Inf.
+      {"FINAL HEAT OF FORMATION without value", ""},
+      {"FINAL HEAT OF FORMATION = ********** KCAL", ""},
+      {"FINAL HEAT OF FORMATION = 1e400 KCAL", ""},
+      {" SUM  1 2 3 NaN", ""},
       {" SUM  1 2 3 4.5", ", dipole moment = 4.5 D"},
       {" SUM  1 2 3 4 5", ""},
       {"CYCLE: 8 TIME: 0.0 TIME LEFT: 2.00D GRAD.: 0.000 HEAT: -57.8", " (grad=0)"},
       {"CYCLE: 8 TIME: 0.0 LEFT: 2.00D GRAD.: 0.5 HEAT: -57.8", " (grad=0.5)"},
   };
   for (const auto& c : cases) EXPECT_EQ(read_mopac_output(c.line).secondline, c.title) << c.line;
+}
+
+}  // namespace
+}  // namespace vextal::jobs
+
+namespace vextal::jobs {
+namespace {
+
+TEST(MopacOutputRead, LastTableCutShortIsRefusedNotMixedWithAnOlderTable) {
+  const std::string text = test::read_data("mopac/mopac2016_dvb_gopt.out");
+  ASSERT_EQ(read_mopac_output(text).natoms, 20);
+  const size_t last = text.rfind("CARTESIAN COORDINATES");
+  const size_t row5 = text.find("\n   5    C", last) + 1;
+  // A running job's output ends in the middle of row 5, or just after row 4.
+  const std::string in_row = text.substr(0, row5 + 24);
+  const std::string after_row = text.substr(0, row5);
+  const MopacOutput cut = read_mopac_output(in_row);
+  EXPECT_EQ(cut.natoms, 0);
+  EXPECT_EQ(cut.refusal,
+            "This MOPAC output cannot be read: line 213 ('5    C        1.04213') is a geometry "
+            "row cut short.");
+  const MopacOutput short_table = read_mopac_output(after_row);
+  EXPECT_EQ(short_table.natoms, 0);
+  EXPECT_NE(short_table.refusal.find(" after 4 of 20 atoms"), std::string::npos)
+      << short_table.refusal;
+  // A table that skips an atom number leaves no hole in the molecule.
+  const MopacOutput gap = read_mopac_output(
+      " PM7\n          CARTESIAN COORDINATES\n\n     1       C        0.0  0.0  0.0\n"
+      "     3       O        1.2  0.0  0.0\n\n TOTAL\n");
+  EXPECT_EQ(gap.natoms, 0);
+  EXPECT_EQ(
+      gap.refusal,
+      "This MOPAC output cannot be read: the last geometry table lists atom 3 but no atom 2.");
 }
 
 }  // namespace

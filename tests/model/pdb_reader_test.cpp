@@ -51,15 +51,19 @@ TEST(PdbReader, ElementsAndLabelsFromAtomNamesAndElementColumns) {
       {"ATOM", "FE  ", 5, "", "F", "ALA5(FE)"},
       {"ATOM", " H  ", 0, "", "H", "ALA0(H)"},
       {"HETATM", "CA  ", 1, "", "CA", "ALA1(CA]"},
-      {"HETATM", " CA1", 1, "", "CA", "ALA1(CA1]"},
+      {"HETATM", " CA1", 1, "", "C", "ALA1(CA1]"},
       {"HETATM", " CAA", 1, "", "C", "ALA1(CAA]"},
       {"HETATM", " C1A", 1, "", "C", "ALA1(C1A]"},
       {"HETATM", "FE  ", 1, "", "FE", "ALA1(FE]"},
-      {"HETATM", " CL1", 1, "", "CL", "ALA1(CL1]"},
+      {"HETATM", " CL1", 1, "", "C", "ALA1(CL1]"},
+      {"HETATM", "CL1 ", 1, "", "CL", "ALA1(CL1]"},
       {"HETATM", "SE  ", 1, "", "SE", "ALA1(SE]"},
-      {"HETATM", " NA ", 1, "", "NA", "ALA1(NA]"},
+      {"HETATM", " NA ", 1, "", "N", "ALA1(NA]"},
+      {"HETATM", "NA  ", 1, "", "NA", "ALA1(NA]"},
+      // By the column rule a name from column 14 is a one-letter element: C-alpha, no calcium.
+      {"HETATM", " CA ", 1, "", "C", "ALA1(CA]"},
       {"HETATM", " NC ", 1, "", "N", "ALA1(NC]"},
-      {"HETATM", " NE2", 1, "", "NE", "ALA1(NE2]"},
+      {"HETATM", " NE2", 1, "", "N", "ALA1(NE2]"},
       {"HETATM", " OH ", 1, "", "O", "ALA1(OH]"},
       {"HETATM", " HO ", 1, "", "H", "ALA1(HO]"},
       {"HETATM", " HG ", 1, "", "H", "ALA1(HG]"},
@@ -85,7 +89,7 @@ TEST(PdbReader, ElementsAndLabelsFromAtomNamesAndElementColumns) {
 }
 
 TEST(PdbReader, ResidueUnkTakesTheBracketFormInTheFullReaderOnly) {
-  const std::string text = with_two_carbons(pdb_record("ATOM", " CL1", "UNK", 4, 1, 2, 3));
+  const std::string text = with_two_carbons(pdb_record("ATOM", "CL1 ", "UNK", 4, 1, 2, 3));
   EXPECT_EQ(read_pdb(text).atoms[0].label, "UNK4(CL1]");
   EXPECT_EQ(read_pdb(text).atoms[0].element, "CL");
   PdbReadOptions no_h;
@@ -119,7 +123,7 @@ TEST(PdbReader, WithoutHydrogensDropsHAndNumbersTheRestWithoutGaps) {
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.atoms.size(), c.kept ? 4u : 3u);
     // The residue list keeps the residue of a dropped atom.
-    EXPECT_EQ(r.residue_names.front(), (std::pair<int64_t, std::string>{7, "LIG"}));
+    EXPECT_EQ(r.residue_names.front(), "LIG");
   }
 }
 
@@ -171,29 +175,40 @@ TEST(PdbReader, RefusalsAndNotAcceptedReadsChangeNothing) {
   }
 }
 
-TEST(PdbReader, ResidueNumbersAndAtomCountBeyondCapacityGiveTheCapacityMessage) {
+TEST(PdbReader, ResidueNumbersOfThePdbRangeAndHybrid36AreRead) {
   test::Molecule m({{"O", 1, 2, 3}});
   const std::string ok =
       with_two_carbons(pdb_record("ATOM", " CA ", "ALA", 1000, 1, -123.456, -100));
   ASSERT_TRUE(Collect_PDB(m.g, ok).ok);
   EXPECT_EQ(m.g.residuename[1], "ALA1000(CA)");
-  EXPECT_EQ(m.g.residue_number_pointer[1], 1000);
-  EXPECT_EQ(m.g.residue_list_name[1000], "ALA");
-  EXPECT_EQ(m.g.residue_list_name[999], "???");
+  EXPECT_EQ(m.g.residue_number_pointer[1], 1);  // the first residue of the file
+  EXPECT_EQ(m.g.residue_list_name[1], "ALA");
+  EXPECT_EQ(m.g.residue_list_name[4], "???");
   EXPECT_DOUBLE_EQ(m.g.y[1], -123.456);
   EXPECT_DOUBLE_EQ(m.g.z[1], -100.0);
 
-  for (int64_t bad : {-1, 9001}) {
-    const ReadOutcome out =
-        Collect_PDB(m.g, with_two_carbons(pdb_record("ATOM", " CA ", "ALA", bad, 9, 9, 9)));
-    EXPECT_FALSE(out.ok);
-    EXPECT_EQ(out.message, pdb_capacity_message(1));
-    EXPECT_TRUE(base::InStr(out.message, "(natoms = 1).  Send input file to") > 0);
-    EXPECT_EQ(m.g.natoms, 3);  // the earlier molecule stays
+  // Once refused as a violation of the arrays: every number of columns 23-26 is valid.
+  const std::pair<const char*, const char*> numbers[] = {
+      {"  -1", "ALA-1(CA)"},    {"-999", "ALA-999(CA)"},    {"9999", "ALA9999(CA)"},
+      {"A000", "ALA10000(CA)"}, {"ZZZZ", "ALA1223055(CA)"}, {"a000", "ALA1223056(CA)"}};
+  for (const auto& [columns, label] : numbers) {
+    SCOPED_TRACE(columns);
+    std::string line = pdb_record("ATOM", " CA ", "ALA", 1, 9, 9, 9);
+    line.replace(22, 4, columns);
+    const ReadOutcome out = Collect_PDB(m.g, with_two_carbons(line));
+    ASSERT_TRUE(out.ok) << out.message;
+    EXPECT_EQ(m.g.residuename[1], label);
   }
+  std::string bad = pdb_record("ATOM", " CA ", "ALA", 1, 9, 9, 9);
+  bad.replace(22, 4, " 1x2");
+  EXPECT_EQ(Collect_PDB(m.g, with_two_carbons(bad)).message,
+            "line 1: '" + bad.substr(0, 57) +
+                "...' is not an atom record: columns 23-26 hold "
+                "no residue number");
+
   m.g.maxatoms = 100;
   const ReadOutcome big = Collect_PDB(m.g, test::read_data("pdb/1crn_crambin.pdb"));
-  EXPECT_EQ(big.message, pdb_capacity_message(101));
+  EXPECT_EQ(big.message, "This window holds at most 100 atoms; the file has 327.");
   EXPECT_EQ(m.g.natoms, 3);
 }
 
@@ -287,7 +302,9 @@ TEST(PdbLine, ElementRulesAndRejections) {
       {"HETATM", " NA ", "CLA", 1, "", true, "N", "NA"},
       {"HETATM", " NA ", "HEM", 1, "", false, "", "NA"},
       {"HETATM", " NA ", "HEM", 1, " N", true, "N", "NA"},  // the element column settles it
-      {"HETATM", " HO ", "LIG", 1, "", true, "HO", "HO"},
+      {"HETATM", " HO ", "LIG", 1, "", true, "H", "HO"},    // from column 14: one letter
+      {"HETATM", "HO  ", "LIG", 1, "", true, "HO", "HO"},
+      {"HETATM", " CA ", "LIG", 1, "", true, "C", "CA"},
       {"HETATM", " HG ", "LIG", 1, "", true, "H", "HG"},
       {"HETATM", " HE1", "LIG", 1, "", true, "H", "HE1"},
       {"HETATM", "1HB ", "LIG", 1, "", true, "H", "HB"},
@@ -314,7 +331,8 @@ TEST(PdbLine, ElementRulesAndRejections) {
   EXPECT_EQ(atomname, "kept");
   EXPECT_EQ(resnum, 0);
   EXPECT_EQ(x + y + z, 0.0);
-  EXPECT_TRUE(analyze_single_pdb_line(g, "ATOM", resname, resnum, element, atomname, x, y, z));
+  // A record without coordinates is rejected, its atom name written.
+  EXPECT_FALSE(analyze_single_pdb_line(g, "ATOM", resname, resnum, element, atomname, x, y, z));
   EXPECT_EQ(atomname, "");
 }
 
@@ -492,7 +510,8 @@ TEST(PdbOracle, LargeProteinsEndWithTheCapacityMessage) {
     SCOPED_TRACE(p);
     const ReadOutcome out = Collect_PDB(m.g, test::read_data(p));
     EXPECT_FALSE(out.ok);
-    EXPECT_EQ(out.message, pdb_capacity_message(8001));
+    EXPECT_EQ(base::InStr(out.message, "This window holds at most 8000 atoms; the file has "), 1)
+        << out.message;
     EXPECT_EQ(m.g.natoms, 1631);
   }
 }

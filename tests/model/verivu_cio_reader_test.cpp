@@ -240,6 +240,13 @@ TEST(CioReader, CoordinatesBlock) {
     EXPECT_EQ(r.deck.has_value(), c.deck) << c.name;
     EXPECT_EQ(r.g.natoms, c.natoms) << c.name;
   }
+  // Rows 1 and 3 once gave a molecule whose atom 2 had no symbol (the fuzzer's find).
+  test::Molecule m;
+  const VerivuOutput gap =
+      read("CARTESIAN COORDINATES\n\n\n1 C 0 0 0\n3 C 2.8 0 0\n1 2 3 4 5 6 7\n", m);
+  EXPECT_FALSE(gap.deck);
+  EXPECT_EQ(gap.refusal,
+            "This file cannot be read: its coordinates block lists atom 3 but no atom 2.");
 }
 
 TEST(CioReader, StateTable) {

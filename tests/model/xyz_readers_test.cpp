@@ -114,7 +114,8 @@ TEST(GenericXyz, RefusedTextChangesNothingAndReadTextWritesEverything) {
   EXPECT_EQ(m.g.firstline, "PM7");
   EXPECT_EQ(m.g.natoms, 1);
   m.g.maxatoms = 5;
-  EXPECT_EQ(Collect_GenericXYZ(m.g, ethane_atoms()).message, pdb_capacity_message(6));
+  EXPECT_EQ(Collect_GenericXYZ(m.g, ethane_atoms()).message,
+            "This window holds at most 5 atoms; the file has 8.");
   m.g.maxatoms = 8000;
   ASSERT_TRUE(Collect_GenericXYZ(m.g, "8\nethane\n" + ethane_atoms()).ok);
   EXPECT_EQ(m.g.natoms, 8);
@@ -184,41 +185,82 @@ TEST(GenericXyzOracle, CountsAndCoordinatesAgreeWithOpenBabel) {
   }
 }
 
-TEST(SiestaXyz, SixFieldLinesAfterTheFirstAreAtoms) {
-  const SiestaXyzResult water = read_siesta_xyz(test::read_data("siesta/h2oZ_outcoor.out"), "\n");
-  ASSERT_TRUE(water.ok);
-  ASSERT_EQ(water.atoms.size(), 3u);
-  EXPECT_EQ(water.atoms[0].atom, "O");
-  EXPECT_EQ(water.atoms[1].atom, "H");
-  EXPECT_EQ(water.atoms[2].atom, "H");
-  EXPECT_DOUBLE_EQ(water.atoms[1].x, 0.76459083);
-  EXPECT_DOUBLE_EQ(water.atoms[2].y, 0.58340928);
+struct SiestaCase {
+  const char* file;
+  size_t atoms;
+  size_t probe;  // 0-based atom checked against the file's own numbers
+  const char* symbol;
+  double x, y, z;  // Angstrom, worked out by hand from the file
+};
 
-  struct Case {
-    const char* field5;
-    const char* atom;
+TEST(SiestaXyz, InputBlocksAndOutputListingsInAngstrom) {
+  constexpr double b = 0.529177210903;
+  const SiestaCase cases[] = {
+      {"siesta/h2o.fdf", 3, 1, " H", 0.757, 0.586, 0},
+      {"siesta/MgO.fdf", 2, 1, " O", 0.5 * 4.10, 0.5 * 4.10, 0.5 * 4.10},  // ScaledCartesian
+      // Fractional (0.5, 0, 0) of the vectors (0, .5, .5), (.5, 0, .5), (.5, .5, 0) times 4.10.
+      {"siesta/MgO_fractional.fdf", 2, 1, " O", 0, 1.025, 1.025},
+      {"siesta/OMM_h2o.fdf", 75, 0, " O", 0.271721271 * b, 3.119637055 * b, -1.749493359 * b},
+      // The output's listing is in Bohr; the input gave this hydrogen as 0.757 0.586 0 Ang.
+      {"siesta/h2o.out", 3, 2, " H", -0.757, 0.586, 0},
+      {"siesta/si64.out", 64, 1, "Si", 2.56530 * b, 2.56530 * b, 2.56530 * b},
+      {"siesta/h2oZ_outcoor.out", 3, 1, "H", 0.76459083, 0.59187969, 0},
   };
-  const Case labels[] = {{"6", " C"},  {"8", " O"},  {"6.7", " C"}, {"200", "??"},
-                         {"C1", "C1"}, {"Cl", "Cl"}, {"0", "0"},    {"-1", "-1"}};
-  for (const Case& c : labels) {
-    SCOPED_TRACE(c.field5);
-    const SiestaXyzResult r =
-        read_siesta_xyz(std::string("title\n1.0 2.0 3.0 7 ") + c.field5 + " x", "\n");
-    ASSERT_EQ(r.atoms.size(), 1u);
-    EXPECT_EQ(r.atoms[0].atom, c.atom);
+  for (const SiestaCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    const SiestaXyzResult r = read_siesta_xyz(test::read_data(c.file), "\n");
+    ASSERT_TRUE(r.ok) << r.reason;
+    ASSERT_EQ(r.atoms.size(), c.atoms);
+    const XyzAtom& a = r.atoms[c.probe];
+    EXPECT_EQ(a.atom, c.symbol);
+    EXPECT_NEAR(a.x, c.x, 1e-4);
+    EXPECT_NEAR(a.y, c.y, 1e-4);
+    EXPECT_NEAR(a.z, c.z, 1e-4);
   }
-  const std::string methane =
-      "1 2 3 4 5 6\n"
-      "0.0 0.0 0.0 1 C 12\n"
-      "\n"
-      "1.09\t0.0 0.0 1 H 1\n"
-      "0 0 0 1 H\n"          // five fields
-      "0 0 0 1 H 1 extra\n"  // seven
-      "-0.36  1.03   0.0 1 H 1\n";
-  const SiestaXyzResult r = read_siesta_xyz(methane, "\n");
-  ASSERT_EQ(r.atoms.size(), 3u);
-  EXPECT_DOUBLE_EQ(r.atoms[1].x, 1.09);
-  EXPECT_DOUBLE_EQ(r.atoms[2].x, -0.36);
+  const SiestaXyzResult mgo = read_siesta_xyz(test::read_data("siesta/MgO.fdf"), "\n");
+  EXPECT_EQ(mgo.atoms[0].atom, "Mg");
+}
+
+TEST(SiestaXyz, OnlyRowsOfACoordinateBlockWithASpeciesOfTheFileAreAtoms) {
+  const std::string species =
+      "%block ChemicalSpeciesLabel\n 1 8 O\n 2 1 H\n%endblock ChemicalSpeciesLabel\n";
+  const auto block = [&](const std::string& rows) {
+    return species + "AtomicCoordinatesFormat Ang\n%block AtomicCoordinatesAndAtomicSpecies\n" +
+           rows + "%endblock AtomicCoordinatesAndAtomicSpecies\n";
+  };
+  struct Refusal {
+    std::string text;
+    const char* reason;
+  };
+  const Refusal refusals[] = {
+      // Six-field prose is no atom: no block, no listing.
+      {"AtomicCoordinatesFormat ScaledCartesian # Format for coordinates\nof the six words here\n",
+       "no Siesta coordinate block or listing (x, y, z and a species of the file)"},
+      {block(" 0 0 0 1\n 0.7 0.5 0 3\n"), "line 8 ('0.7 0.5 0 3') names no species of the file"},
+      {block(" 0 0 0 1\n 0.7 1e400 0 2\n"),
+       "line 8 ('0.7 1e400 0 2') holds no three finite coordinates"},
+      {block(" 0 0 0 1\n 0.7 nan 0 2\n"),
+       "line 8 ('0.7 nan 0 2') holds no three finite coordinates"},
+      {block(" 0 0 0 1\n 0.7\n"), "line 8 ('0.7') holds no three finite coordinates"},
+      {species + "AtomicCoordinatesFormat Fractional\n%block AtomicCoordinatesAndAtomicSpecies\n"
+                 " 0 0 0 1\n%endblock AtomicCoordinatesAndAtomicSpecies\n",
+       "scaled or fractional coordinates without a readable LatticeConstant"},
+      {std::string("\xFF\xFE"
+                   "0\0.\0 \0",
+                   8),
+       "not a text file"},
+  };
+  for (const Refusal& c : refusals) {
+    SCOPED_TRACE(c.text);
+    const SiestaXyzResult r = read_siesta_xyz(c.text, "\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.atoms.empty());
+    EXPECT_EQ(r.reason, c.reason);
+  }
+  // Before, every six-field line of the whole output was an atom: 45 for water, 101 for Si64.
+  EXPECT_EQ(read_siesta_xyz(block(" 0 0 0 1 # oxygen\n\n 0.7 0.5 0 2 H\n"), "\n").atoms.size(), 2u);
+  EXPECT_EQ(read_siesta_xyz(block(" 0 0 0 1\n 0 0 1 2\n 0 1 0 2\n"), "\n", 2).message,
+            "This window holds at most 2 atoms; the file has 3.");
 
   test::Molecule m({{"O", 1, 2, 3}});
   m.g.rtrn = "\n";
@@ -226,7 +268,7 @@ TEST(SiestaXyz, SixFieldLinesAfterTheFirstAreAtoms) {
   EXPECT_FALSE(none.ok);
   EXPECT_FALSE(none.reason.empty());
   EXPECT_EQ(m.g.natoms, 1);
-  ASSERT_TRUE(Collect_SiestaXYZ(m.g, methane).ok);
+  ASSERT_TRUE(Collect_SiestaXYZ(m.g, block(" 0 0 0 1\n 0 0 1 2\n 0 1 0 2\n")).ok);
   EXPECT_EQ(m.g.natoms, 3);
   EXPECT_EQ(m.g.oppy[3], 1);
 }

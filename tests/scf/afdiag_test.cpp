@@ -111,7 +111,9 @@ TEST(ScfAfdiag, FixedChoicesAndSmallCases) {
   vec(1, 2) = vec(2, 2) = 7;
   r.afdiag(m, vec, val, 2, 1);
   EXPECT_NEAR(val[2], 2, 1e-12);
-  EXPECT_NEAR(vec(1, 1), std::sqrt(0.5), 1e-8);
+  // A vector's sign is the solver's choice; the engine's LAPACK solver may pick either.
+  EXPECT_NEAR(std::fabs(vec(1, 1)), std::sqrt(0.5), 1e-8);
+  EXPECT_NEAR(vec(1, 1), -vec(2, 1), 1e-8);
   EXPECT_EQ(vec(1, 2), 7);
   EXPECT_EQ(r.rivuv_numdiags, 1);
 }

@@ -150,8 +150,13 @@ TEST_F(Optimisers, ReportLayoutAndStepSchedule) {
     EXPECT_NEAR(base::val(line.substr(21, 24)), energies[row], 1e-12);
     EXPECT_NE(line.find(row == 6 ? "  Total time" : "  dtime="), std::string::npos) << line;
   }
-  EXPECT_NE(report.find("// Estimated error in cartesian coordinates =   0.0640000000 Angstroms"),
-            std::string::npos);
+  // The estimated error is the gradient the last pass met, not the step it took.
+  const size_t err = report.find("// Estimated error: gradient norm at the last pass = ");
+  ASSERT_NE(err, std::string::npos) << report;
+  const double norm = base::val(report.substr(err + 53, 14));
+  EXPECT_GT(norm, 0);
+  EXPECT_NE(norm, 0.064);
+  EXPECT_NE(report.find(" hartree/\xC3\x85\n", err), std::string::npos);
   EXPECT_NE(report.find("\nnatoms=3\natom()=string_split(\"O,H,H\",\",\")\nx()=array(0.0,"),
             std::string::npos);
 }
@@ -190,13 +195,15 @@ TEST_F(Optimisers, NoPassEscapeAndUnknownElement) {
     EXPECT_NEAR(energies[3], energy(), 1e-9) << "the final energy replaces pass 3's";
     pf.esc_from = 0;
   }
-  {
-    m.g.atom[2] = "Fe";
+  for (const char* element : {"Fe", "Ar"}) {
+    m.g.atom[2] = element;
     const auto before = m.at(1);
     double dx = 0.2, dy = 0.2, dz = 0.2;
-    EXPECT_EQ(optimise(10, dx, dy, dz, energies),
-              "molecule_opt_scf_fast error:  atom Fe is not available, so optimization is "
-              "terminated");
+    EXPECT_EQ(optimise(10, dx, dy, dz, energies), "molecule_opt_scf_fast error:  atom " +
+                                                      std::string(element) +
+                                                      " is not available, so optimization is "
+                                                      "terminated");
+    EXPECT_EQ(r.status.outcome, ScfOutcome::refused);
     EXPECT_EQ(m.at(1), before);
     EXPECT_FALSE(r.Q_fast_opt);
   }
@@ -323,6 +330,17 @@ TEST_F(Optimisers, EnergyStepRefusals) {
        {2},
        "You will need to optimize atom numbers to place hydrogens at the end before you select "
        "this option"},
+      // The engine's own refusals end the command before anything moves.
+      {{{"O", 0, 0, 0}, {"H", 0.97, 0, 0}},
+       StepAtoms::All,
+       {},
+       "A multiplicity of 1 and 7 electrons is physically impossible!  Calculation is "
+       "terminated."},
+      {{{"O", 0, 0, 0}, {"H", 0.97, 0, 0}, {"H", 0.97, 0, 0}},
+       StepAtoms::All,
+       {},
+       "Atoms 2 and 3 are at the same position, which is physically impossible.  Calculation is "
+       "terminated."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdlib>
 
+#include "support/process_folder.h"
 #include "support/ui_scripts.h"
 
 namespace {
@@ -24,6 +25,8 @@ void quiet_offscreen(QtMsgType type, const QMessageLogContext& context, const QS
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before Qt starts, so every temporary and data path of the process lands in its own folder.
+  vextal::test::isolate_process();
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   g_default_handler = qInstallMessageHandler(quiet_offscreen);
   QApplication app(argc, argv);

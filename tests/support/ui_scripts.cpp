@@ -1,9 +1,9 @@
 #include "support/ui_scripts.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
+#include <QCoreApplication>
+#include <QEvent>
 #include <string>
 
 #include "base/platform.h"
@@ -45,16 +45,6 @@ void install_recorders() {
   ui::set_unscripted_dialog_hook(fail_unscripted);
 }
 
-std::string& temporary_data_dir() {
-  static std::string dir;
-  return dir;
-}
-
-void remove_temporary_data_dir() {
-  std::error_code ec;
-  if (!temporary_data_dir().empty()) std::filesystem::remove_all(temporary_data_dir(), ec);
-}
-
 // Every test starts from the same state, whatever the one before it did or left.
 class ScriptReset : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
@@ -67,20 +57,17 @@ class ScriptReset : public ::testing::EmptyTestEventListener {
     EXPECT_EQ(ui::pending_dialog_scripts(), 0u)
         << "scripted dialog answers left unused: the dialogs they were for were never shown";
     ui::clear_dialog_scripts();
+    // What a real event loop does between two commands: the events posted meanwhile are
+    // handled and the windows the test closed deleted, so the next test in this process starts
+    // without them (a queue nobody empties makes every later deletion walk it).
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 };
 
 }  // namespace
 
 void install_ui_scripts() {
-  if (const char* env = std::getenv("VEXTAL_DATA_DIR"); !env || !*env) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vextal-test-XXXXXX").string();
-    if (mkdtemp(pattern.data())) {
-      temporary_data_dir() = pattern;
-      setenv("VEXTAL_DATA_DIR", pattern.c_str(), 1);
-      std::atexit(remove_temporary_data_dir);
-    }
-  }
   install_recorders();
   ::testing::UnitTest::GetInstance()->listeners().Append(new ScriptReset);
 }

@@ -13,9 +13,7 @@
 
 namespace vextal::test {
 
-/// Installs the recorders and scripted dialogs for the whole test binary. Also points
-/// VEXTAL_DATA_DIR at a fresh temporary folder (removed at exit) unless it is already set, so
-/// tests never write into the user's data folder.
+/// Installs the recorders and scripted dialogs for the whole test binary.
 void install_ui_scripts();
 
 /// Message-box texts shown since the test began (or since clear_messages()), in order.

@@ -1,12 +1,11 @@
 // Canvas: the pointer grab, drawing into the backing picture and showing it, Refresh and Paint.
 
-#include <chrono>
-#include <thread>
-
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 
 #include "controls_fixture.h"
+#include "support/hand_clock.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
 
@@ -74,10 +73,11 @@ TEST_F(ControlsTest, DrawingLandsInTheBackingPictureAndShowsAtOnce) {
   ui::Canvas& c = *win->canvas;
   PaintCounter counter;
   c.widget()->installEventFilter(&counter);
-  run_events_for(30);  // the first expose is over
-  // Let the repaint interval pass without handling events: under load the expose can come late
-  // in the wait above, and a paint less than an interval ago defers the next one to the loop.
-  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  HandClock clock;
+  QCoreApplication::processEvents();  // the first expose is over
+  // Past the repaint interval without handling events: a paint less than an interval ago
+  // defers the next one to the loop.
+  clock.advance(40);
   counter.paints = 0;
 
   ui::Graphics& g = c.graphics();
@@ -88,13 +88,17 @@ TEST_F(ControlsTest, DrawingLandsInTheBackingPictureAndShowsAtOnce) {
   EXPECT_EQ(counter.paints, 1);
   EXPECT_EQ(c.widget()->grab().toImage().pixel(12, 12), qRgb(255, 0, 0));
 
-  // A burst of drawing repaints at most every few milliseconds; the rest waits for the loop.
+  // A burst of drawing within one repaint interval shows no more at once; it waits for the loop.
+  int before = counter.paints;
   for (int i = 0; i < 1000; ++i) g.DrawLine(0, i % 150, 199, i % 150);
-  EXPECT_LT(counter.paints, 100);
-  const int before = counter.paints;
-  g.DrawLine(0, 0, 10, 10);  // repainted now, or marked for the next pass of the loop
+  EXPECT_EQ(counter.paints, before);
   QCoreApplication::processEvents();
   EXPECT_GT(counter.paints, before);
+  // An interval later a drawing call shows at once again.
+  before = counter.paints;
+  clock.advance(15);
+  g.DrawLine(0, 0, 10, 10);
+  EXPECT_EQ(counter.paints, before + 1);
   c.widget()->removeEventFilter(&counter);
 }
 

@@ -160,24 +160,6 @@ class ControlsTest : public ::testing::Test {
   std::unique_ptr<ControlsWindow> win;
 };
 
-/// Runs the event loop until done() holds or max_ms passed; returns done().
-inline bool run_events_until(const std::function<bool()>& done, int max_ms) {
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  poll.start(1);
-  QTimer::singleShot(max_ms, &loop, &QEventLoop::quit);
-  if (!done()) loop.exec();
-  return done();
-}
-
-/// Runs the event loop for ms milliseconds.
-inline void run_events_for(int ms) {
-  run_events_until([] { return false; }, ms);
-}
-
 inline void send_mouse(QWidget* w, QEvent::Type type, int x, int y, Qt::MouseButton button,
                        Qt::MouseButtons held) {
   const QPointF local(x, y);

@@ -51,21 +51,23 @@ QMouseEvent* mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons h
   return new QMouseEvent(type, QPointF(5, 5), QPointF(5, 5), button, held, Qt::NoModifier);
 }
 
-TEST(EventLoop, YieldPointIsCheapAndPassesAtMostEveryTwentyMilliseconds) {
-  wait_past_yield_interval();
+TEST(EventLoop, YieldPointPassesAtMostEveryTwentyMilliseconds) {
+  HandClock clock;
+  clock.pass_yield_interval();
   const uint64_t before = detail::yield_passes();
-  for (int i = 0; i < 1000000; ++i) yield_point();
-  const uint64_t passes = detail::yield_passes() - before;
-  EXPECT_GE(passes, 1u);
-  // A million calls take well under a second; every pass needs 20 ms of them.
-  EXPECT_LT(passes, 200u);
-  wait_past_yield_interval();
+  for (int i = 0; i < 100000; ++i) yield_point();
+  EXPECT_EQ(detail::yield_passes() - before, 1u);
+  clock.advance(19);
   yield_point();
-  EXPECT_EQ(detail::yield_passes() - before, passes + 1);
+  EXPECT_EQ(detail::yield_passes() - before, 1u);
+  clock.advance(1);
+  for (int i = 0; i < 1000; ++i) yield_point();
+  EXPECT_EQ(detail::yield_passes() - before, 2u);
 }
 
 TEST(EventLoop, YieldPointRecordsInputWithoutRunningHandlers) {
   InputWindow w;
+  HandClock clock;
   const struct {
     const char* name;
     std::function<QEvent*()> event;
@@ -93,7 +95,7 @@ TEST(EventLoop, YieldPointRecordsInputWithoutRunningHandlers) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QCoreApplication::postEvent(w.target(), c.event());
-    wait_past_yield_interval();
+    clock.pass_yield_interval();
     yield_point();
     EXPECT_TRUE(c.state());
   }
@@ -119,6 +121,7 @@ TEST(EventLoop, DoEventsDeliversInputAndStillRecordsIt) {
 
 TEST(EventLoop, YieldPointRepaintsButRunsNoTimer) {
   InputWindow w;
+  HandClock clock;
   int painted = 0;
   struct Probe : QWidget {
     int* count;
@@ -135,12 +138,12 @@ TEST(EventLoop, YieldPointRepaintsButRunsNoTimer) {
   int ticks = 0;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-  timer.start(1);
+  timer.start(0);  // due at once: only a pass that runs no timer leaves it waiting
 
   painted = 0;
   probe->update();
   for (int i = 0; i < 4; ++i) {
-    wait_past_yield_interval();
+    clock.pass_yield_interval();
     yield_point();
   }
   EXPECT_GE(painted, 1);

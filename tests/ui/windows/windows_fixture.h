@@ -7,15 +7,17 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "support/hand_clock.h"
 #include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/window.h"
 
 namespace vextal::ui::test {
+
+using vextal::test::HandClock;
 
 /// Title "Test", content 400 x 300 (min 100 x 80), with a label, a button, a two-member field
 /// array and one control per edge-lock combination. Every event it sees goes into `log`.
@@ -95,11 +97,6 @@ class PaintCounter : public QObject {
     return false;
   }
 };
-
-/// Lets time pass so the next yield_point() runs a pass.
-inline void wait_past_yield_interval() {
-  std::this_thread::sleep_for(std::chrono::milliseconds(25));
-}
 
 /// Runs the deletions the layer deferred (no event loop runs between the steps of a test).
 inline void run_deferred_deletes() {
