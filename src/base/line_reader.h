@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,24 +11,50 @@ namespace vextal::base {
 
 /// Splits a stream into lines at LF, CR or CR LF (the terminator is never part of a line).
 /// A text that does not end with a terminator still gives its last line; an empty text gives
-/// one empty line, as a line-at-a-time read of an empty file does.
+/// one empty line, as a line-at-a-time read of an empty file does. Each byte is searched once
+/// for each terminator, however long the line and whichever terminator the text uses.
 class LineReader {
  public:
-  explicit LineReader(std::istream& in) : m_in(&in) {}
+  /// `max_line`: a line longer than this many bytes ends the read (see `too_long`).
+  explicit LineReader(std::istream& in, size_t max_line = std::string_view::npos)
+      : m_in(&in), m_max_line(max_line) {}
   /// Reads a whole text held in memory (no copy is made; `text` must outlive the reader).
-  explicit LineReader(std::string_view text) : m_text(text), m_in(nullptr) {}
+  explicit LineReader(std::string_view text, size_t max_line = std::string_view::npos)
+      : m_text(text), m_in(nullptr), m_max_line(max_line) {}
 
   /// The next line, valid until the next call; false once the text is exhausted.
   bool next(std::string_view& line);
   /// Lines handed out so far (the line just returned has this number, from 1).
   size_t line_number() const { return m_line_number; }
+  /// The read ended at a line longer than the reader's limit (line_number() + 1), unread.
+  bool too_long() const { return m_too_long; }
 
  private:
   bool fill();
+  /// Where the next `c` lies in m_text (its size when none is known), searching only the
+  /// bytes after those already searched, and no further than `limit`.
+  size_t find(char c, size_t limit);
+  /// Drops the first `n` bytes of m_text.
+  void consume(size_t n);
 
-  std::string m_buffer;     // a stream's chunks; m_text is always its unread end
+  // The next LF and CR in m_text, or npos with the number of leading bytes known to hold none.
+  struct Search {
+    size_t at = std::string_view::npos;
+    size_t searched = 0;
+  };
+  Search m_lf, m_cr;
+
+  // A stream's chunks, grown in place (realloc) so a long line is not copied at every
+  // doubling; m_text is always its unread end.
+  struct Free {
+    void operator()(char* p) const;
+  };
+  std::unique_ptr<char, Free> m_buffer;
+  size_t m_capacity = 0;
   std::string_view m_text;  // the unread part of the text
   std::istream* m_in;
+  size_t m_max_line;
+  bool m_too_long = false;
   size_t m_line_number = 0;
   bool m_pending_cr = false;  // the last line ended in CR: an LF right after it is its pair
   bool m_eof = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/convert.h"
+#include "base/number_field.h"
 #include "base/numeric.h"
 #include "base/text.h"
 #include "core/globals.h"
@@ -43,12 +44,19 @@ std::vector<std::string> fields_of(std::string_view cleaned_line) {
   return out;
 }
 
-std::optional<double> number(std::string_view f) {
-  if (!f.empty() && f.front() == '+') f.remove_prefix(1);
+std::optional<double> number(std::string_view f) { return base::finite_number(f); }
+
+// A field written as a number that is none: NaN, Infinity, 1e400, a Fortran overflow ("***").
+bool broken_number(std::string_view f) {
+  if (f.empty() || number(f)) return false;
+  if (f.find_first_not_of('*') == std::string_view::npos) return true;
+  if (f.front() == '+' || f.front() == '-') f.remove_prefix(1);
+  std::string t(f);
+  for (char& c : t)
+    if (c == 'd' || c == 'D') c = 'E';  // Fortran's exponent letter
   double v = 0;
-  const auto [end, ec] = std::from_chars(f.data(), f.data() + f.size(), v);
-  if (ec != std::errc() || end != f.data() + f.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  return end == t.data() + t.size() && (ec == std::errc() || ec == std::errc::result_out_of_range);
 }
 
 bool whole_number(std::string_view f) {
@@ -352,6 +360,15 @@ core::ReaderVerdict Collect_Gaussian_XYZ(core::Globals& g, std::string_view text
     if (f.size() < 2) {
       section = k + 1;
       break;
+    }
+    // An atom line with a coordinate that is no finite number is refused, never passed over.
+    for (size_t j = 1; j < f.size() && j <= 4; ++j) {
+      if (!broken_number(f[j])) continue;
+      g.natoms = 0;
+      verdict.ok = false;
+      verdict.message = "Line " + std::to_string(k + 1) + " of the deck: \"" + f[j] +
+                        "\" is not a finite number.";
+      return verdict;
     }
     const std::optional<AtomLine> a = atom_line(f);
     if (!a) continue;

@@ -24,7 +24,7 @@ namespace vextal::jobs {
 
 /// One row of a geometry table, kept as read.
 struct DirectTableRow {
-  int64_t atom = 0, atomic_number = 0;
+  int64_t atomic_number = 0;
   double x = 0, y = 0, z = 0;
 };
 
@@ -56,23 +56,31 @@ struct DirectReadState {
   bool energy_search = true, niter_energies = false;
   double last_energy = 0;
   std::string force_text;
-  bool in_coordinates = false;
+  // A table is collected whole before it becomes the molecule: a table cut short is never
+  // the molecule, nor mixed into the one before it.
+  bool in_coordinates = false, taking_table = false;
   int64_t coordinate_fields = 0;
+  std::vector<DirectTableRow> rows;
+  // A table cut short: the read fails at the next line, reporting this one; a log that ends
+  // there (a running job's half-written table) keeps its last whole table.
+  int64_t cut_table_line = 0;
+  std::string cut_table_text;
   int64_t geometry_count = 0;
 
   // A table the orientation rule passed over in an output that prints input orientations
   // only: it is taken when no standard orientation follows it.
-  bool holding = false, held_complete = false;
-  int64_t held_fields = 0, held_count = 0;
+  bool held_complete = false;
   std::vector<DirectTableRow> held;
 
   // charges and dipole
   bool in_charges = false, dipole_pending = false;
+  size_t charge_fields = 3;  ///< 4 where a spin density follows each charge
   std::string dipole_text;
 
   // frequencies
   bool frequencies_seen = false, in_mode_vectors = false;
   int64_t mode_count = 0;
+  int mode_columns = 0;  ///< the columns the current group of modes prints (1..3)
 
   std::string lowered;  ///< the current line in lower case, for the marker tests
   uint32_t letters = 0;  ///< bit k set: the lowered line holds the letter 'a' + k

@@ -1,6 +1,9 @@
 // The job as a whole (orientation headers, charge and multiplicity, the route and its method)
 // and the course of the optimisation (SCF energies, RMS forces, geometry tables).
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "base/convert.h"
 #include "base/exceptions.h"
 #include "base/text.h"
@@ -14,50 +17,30 @@ namespace vextal::jobs::direct {
 
 namespace {
 
-/// The row's atom into the molecule and the mode display's reference geometry. Atom numbers
-/// beyond the arrays are refused before anything changes.
-void store_row(core::Globals& g, core::MainWindowState& w, const DirectTableRow& r) {
-  if (r.atom < 0 || r.atom > g.x.ubound() || r.atom > w.xvib.ubound() ||
-      r.atom > g.atom.ubound())
-    throw base::OutOfBounds("atom " + std::to_string(r.atom) + " beyond the molecule's capacity");
-  const double mass = g.ams(r.atomic_number);
-  const std::string symbol = g.elemnt(r.atomic_number);
-  g.natoms = r.atom;
-  g.atom_mass(r.atom) = mass;
-  g.atom(r.atom) = symbol;
-  g.x(r.atom) = w.xvib(r.atom) = r.x;
-  g.y(r.atom) = w.yvib(r.atom) = r.y;
-  g.z(r.atom) = w.zvib(r.atom) = r.z;
-}
-
-/// A table row of `expected` fields (5, or 6 with the atomic-type column), or nothing.
-bool parse_row(const std::vector<std::string_view>& f, int64_t expected, DirectTableRow& r) {
-  if (static_cast<int64_t>(f.size()) != expected) return false;
-  r.atom = truncated(gaussian::number_at(f[0]));
-  r.atomic_number = truncated(gaussian::number_at(f[1]));
-  const size_t c = expected == 6 ? 3 : 2;
-  r.x = gaussian::number_at(f[c]);
-  r.y = gaussian::number_at(f[c + 1]);
-  r.z = gaussian::number_at(f[c + 2]);
-  return true;
-}
-
-/// The column header naming the atomic-type column ("Number Number Type X Y Z"): the fields
-/// hold "number" followed by "type".
-bool type_header(const std::vector<std::string_view>& f) {
-  for (size_t i = 0; i + 1 < f.size(); ++i) {
-    const std::string_view a = f[i], b = f[i + 1];
-    if (a.size() >= 6 && base::equals_nocase(a.substr(a.size() - 6), "number") && b.size() >= 4 &&
-        base::equals_nocase(b.substr(0, 4), "type"))
-      return true;
+/// The molecule and the mode display's reference geometry from a whole table.
+void store_table(core::Globals& g, core::MainWindowState& w, const std::vector<DirectTableRow>& rows) {
+  g.natoms = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const DirectTableRow& r = rows[i];
+    const auto atom = static_cast<int64_t>(i) + 1;
+    g.atom_mass(atom) = g.ams(r.atomic_number);
+    g.atom(atom) = g.elemnt(r.atomic_number);
+    g.x(atom) = w.xvib(atom) = r.x;
+    g.y(atom) = w.yvib(atom) = r.y;
+    g.z(atom) = w.zvib(atom) = r.z;
   }
-  return false;
+  g.natoms = static_cast<int64_t>(rows.size());
+}
+
+/// The most atoms a table may hold: what the molecule and the mode display can take.
+int64_t table_capacity(const core::Globals& g, const core::MainWindowState& w) {
+  return std::min({g.x.ubound(), g.y.ubound(), g.z.ubound(), g.atom.ubound(), g.atom_mass.ubound(),
+                   w.xvib.ubound(), w.yvib.ubound(), w.zvib.ubound()});
 }
 
 bool table_end(core::Globals& g, DirectReadState& st, DirectSink& sink) {
   g.firstline = st.route_line;
   g.secondline = base::ReplaceAll(base::ReplaceAll(base::Lowercase(st.output_title), ".xyz", ""), ".in", "");
-  st.in_coordinates = false;
   ++st.geometry_count;
   return sink.table_completed(st);
 }
@@ -66,13 +49,14 @@ bool table_end(core::Globals& g, DirectReadState& st, DirectSink& sink) {
 
 bool orientation_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
                       DirectSink& sink) {
-  const bool standard = has(st, "standard orientation:");
+  // A Z-matrix input prints its steps as "Z-Matrix orientation:": a standard table too.
+  const bool standard = has(st, "standard orientation:") || has(st, "z-matrix orientation:");
   const bool input = has(st, "input orientation:");
   if (standard) {
     ++w.n_standard_orientation;
     st.take_orientation = true;
     // The input table before it was passed over for this one.
-    st.holding = st.held_complete = false;
+    st.held_complete = false;
   }
   if (input) {
     ++w.n_input_orientation;
@@ -92,9 +76,10 @@ void charge_step(core::Globals& g, DirectReadState& st) {
   // ONIOM prints one line per layer and level: only the real system's counts.
   if (c == std::string::npos || m == std::string::npos || m < 9 || has(st, "model") || has(st, "mid "))
     return;
-  g.charge = truncated(gaussian::number_at(std::string_view(st.current_line).substr(c + 8)));
+  const std::string_view line = st.current_line;
+  g.charge = truncated(gaussian::finite_at(line.substr(c + 8), st.line_number, "the charge"));
   // The number after "Multiplicity =": ONIOM lines go on after it.
-  g.multiplicity = truncated(gaussian::number_at(std::string_view(st.current_line).substr(m + 14)));
+  g.multiplicity = truncated(gaussian::finite_at(line.substr(m + 14), st.line_number, "the multiplicity"));
 }
 
 void route_step(core::Globals& g, DirectReadState& st, DirectSink& sink) {
@@ -124,54 +109,54 @@ void energy_step(DirectReadState& st) {
   }
   if (!has(st, "scf done:  e(") && !(st.niter_energies && has(st, "niter="))) return;
   const size_t eq = st.current_line.find('=');
-  st.last_energy = gaussian::number_at(eq == std::string::npos ? std::string_view(st.current_line)
-                                                               : std::string_view(st.current_line).substr(eq + 1));
+  const std::string_view line = st.current_line;
+  st.last_energy = gaussian::finite_at(eq == std::string::npos ? line : line.substr(eq + 1), st.line_number,
+                                       "the energy");
 }
 
 void rms_force_step(DirectReadState& st, DirectSink& sink) {
   if (st.later_step || !has(st, "rms     force")) return;
-  const double v = gaussian::number_at(base::Mid(st.current_line, 20, 15));
+  const double v = gaussian::finite_at(base::Mid(st.current_line, 20, 15), st.line_number, "the RMS force");
   st.force_text = "RMS Force =" + base::format(v, "###0.000000") + " au";
   sink.rms_force(v);
 }
 
 bool geometry_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
                    DirectSink& sink) {
-  const bool opening = !st.later_step && has(st, "coordinates (angstroms)");
-  if (opening && st.take_orientation) {
-    g.natoms = 0;
+  if (st.cut_table_line != 0)
+    throw std::runtime_error("the geometry table ends after atom " + std::to_string(st.rows.size()));
+  if (!st.later_step && has(st, "coordinates (angstroms)")) {
     st.in_coordinates = true;
+    st.taking_table = st.take_orientation;
     st.coordinate_fields = 5;
-  } else if (opening) {
-    st.holding = true;
-    st.held_complete = false;
-    st.held_fields = 5;
-    st.held_count = 0;
-    st.held.clear();
+    st.rows.clear();
+    if (!st.taking_table) st.held_complete = false;
   }
-  if (!st.in_coordinates && !st.holding) return true;
-  const std::vector<std::string_view> f = gaussian::fields(st.current_line);
-  const bool type_column = type_header(f);
-  DirectTableRow row;
-  if (st.in_coordinates) {
-    if (type_column) st.coordinate_fields = 6;
-    if (parse_row(f, st.coordinate_fields, row)) {
-      store_row(g, w, row);
-      st.first_geometry_pending = false;
-    }
-    // A table of one atom completes too.
-    if (g.natoms >= 1 && f.size() <= 2) return table_end(g, st, sink);
-    return true;
-  }
-  // A table held back is only collected; it becomes the molecule when it is taken.
-  if (type_column) st.held_fields = 6;
-  if (parse_row(f, st.held_fields, row)) {
-    st.held_count = row.atom;
-    if (row.atom >= 1) st.held.push_back(row);
-  }
-  if (st.held_count >= 1 && f.size() <= 2) {
-    st.holding = false;
-    st.held_complete = true;
+  if (!st.in_coordinates) return true;
+  GaussianAtom atom;
+  switch (gaussian::table_line(st.current_line, st.coordinate_fields, st.rows.size(),
+                               table_capacity(g, w), st.line_number, atom)) {
+    case gaussian::TableLine::Header:
+      return true;
+    case gaussian::TableLine::Row:
+      st.rows.push_back({atom.atomic_number, atom.x, atom.y, atom.z});
+      if (st.taking_table) st.first_geometry_pending = false;
+      return true;
+    case gaussian::TableLine::Rule:
+      st.in_coordinates = false;
+      if (st.taking_table) {
+        store_table(g, w, st.rows);
+        return table_end(g, st, sink);
+      }
+      // A table held back is only collected; it becomes the molecule when it is taken.
+      st.held.swap(st.rows);
+      st.held_complete = true;
+      return true;
+    case gaussian::TableLine::Cut:
+      st.in_coordinates = false;
+      st.cut_table_line = st.line_number;
+      st.cut_table_text = st.current_line;
+      return true;
   }
   return true;
 }
@@ -183,10 +168,8 @@ namespace vextal::jobs {
 bool direct_take_held_table(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
                             DirectSink& sink) {
   if (!st.held_complete || st.later_step) return true;
-  st.held_complete = st.holding = false;
-  g.natoms = 0;
-  for (const DirectTableRow& r : st.held) direct::store_row(g, w, r);
-  g.natoms = st.held_count;
+  st.held_complete = false;
+  direct::store_table(g, w, st.held);
   st.held.clear();
   return direct::table_end(g, st, sink);
 }

@@ -29,7 +29,8 @@ void label_list_line(core::MainWindowState& w, DirectReadState& st) {
 
 /// The values of an eigenvalue line after its "--": split at blanks, and where a "-" follows
 /// a digit directly (full-width values run together).
-void eigenvalue_line(base::Array<double>& values, int64_t& count, std::string_view line) {
+void eigenvalue_line(base::Array<double>& values, int64_t& count, std::string_view line,
+                     int64_t line_number) {
   size_t at = base::find_nocase(line, "eigenvalues");
   if (at == std::string_view::npos) return;
   line.remove_prefix(at + 11);
@@ -40,7 +41,7 @@ void eigenvalue_line(base::Array<double>& values, int64_t& count, std::string_vi
     for (size_t i = 1; i <= f.size(); ++i) {
       const bool cut = i == f.size() || (f[i] == '-' && f[i - 1] >= '0' && f[i - 1] <= '9');
       if (!cut) continue;
-      put_growing(values, ++count, gaussian::number_at(f.substr(start, i - start)));
+      put_growing(values, ++count, gaussian::finite_at(f.substr(start, i - start), line_number, "the orbital energy"));
       start = i;
     }
   }
@@ -66,9 +67,9 @@ void levels_step(core::MainWindowState& w, DirectReadState& st) {
   // Only the alpha set feeds the levels: a beta set (unrestricted jobs) has no labels of its own.
   if (st.later_step || !has(st, "alpha")) return;
   if (has(st, "virt. eigenvalues"))
-    eigenvalue_line(w.evalvir, st.n_vir_energies, st.current_line);
+    eigenvalue_line(w.evalvir, st.n_vir_energies, st.current_line, st.line_number);
   else if (has(st, "occ. eigenvalues"))
-    eigenvalue_line(w.evalocc, st.n_occ_energies, st.current_line);
+    eigenvalue_line(w.evalocc, st.n_occ_energies, st.current_line, st.line_number);
 }
 
 }  // namespace direct

@@ -1,5 +1,7 @@
 // Atomic charges, the dipole moment, and the frequencies with their normal modes.
 
+#include <algorithm>
+
 #include "base/convert.h"
 #include "base/text.h"
 #include "core/globals.h"
@@ -12,8 +14,15 @@ namespace vextal::jobs::direct {
 void charges_dipole_step(core::Globals& g, DirectReadState& st, DirectSink& sink) {
   // G09 and later head their table "Mulliken charges:" only.
   if (has(st, "total atomic charges") || has(st, "mulliken atomic charges:") ||
-      has(st, "mulliken charges:"))
+      has(st, "mulliken charges:")) {
     st.in_charges = true;
+    st.charge_fields = 3;
+  }
+  // Unrestricted jobs print the spin density beside each charge.
+  if (has(st, "mulliken charges and spin densities:")) {
+    st.in_charges = true;
+    st.charge_fields = 4;
+  }
   if (st.in_charges && has(st, "sum of")) {
     g.Qcharges = true;
     double sum = 0;
@@ -26,15 +35,18 @@ void charges_dipole_step(core::Globals& g, DirectReadState& st, DirectSink& sink
   }
   if (st.dipole_pending) {
     const std::vector<std::string_view> f = gaussian::fields(st.current_line);
-    if (f.size() == 8) st.dipole_text = ", total dipole moment = " + std::string(f[7]) + " Debye";
+    if (f.size() == 8) {
+      (void)gaussian::finite_at(f[7], st.line_number, "the dipole moment");
+      st.dipole_text = ", total dipole moment = " + std::string(f[7]) + " Debye";
+    }
   }
   st.dipole_pending = (has(st, "dipole moment (debye):") && !has(st, "oniom")) ||
                       has(st, "dipole moment (field-independent basis, debye):");
   if (st.in_charges) {
     const std::vector<std::string_view> f = gaussian::fields(st.current_line);
-    if (f.size() == 3) {
+    if (f.size() == st.charge_fields) {
       const int64_t n = truncated(gaussian::number_at(f[0]));
-      if (n > 0 && n <= g.natoms) g.atomcharge(n) = gaussian::number_at(f[2]);
+      if (n > 0 && n <= g.natoms) g.atomcharge(n) = gaussian::finite_at(f[2], st.line_number, "the charge");
     }
   }
 }
@@ -45,10 +57,17 @@ constexpr size_t kColumns[3] = {17, 38, 62};
 /// Modes beyond the label table are read and not stored.
 constexpr int64_t kStoredModes = 300;
 
-/// The three values at the block's columns.
-std::array<double, 3> column_values(std::string_view line) {
-  return {gaussian::number_at_column(line, kColumns[0]), gaussian::number_at_column(line, kColumns[1]),
-          gaussian::number_at_column(line, kColumns[2])};
+/// The values at the block's columns, as many as the line prints (a short last group prints
+/// one or two); each by the number rule.
+int column_values(std::string_view line, int64_t line_number, std::array<double, 3>& v) {
+  v = {};
+  int printed = 0;
+  for (size_t k = 0; k < 3; ++k) {
+    if (kColumns[k] > line.size() || gaussian::trimmed(line.substr(kColumns[k] - 1)).empty()) break;
+    v[k] = gaussian::finite_at(line.substr(kColumns[k] - 1), line_number, "the value");
+    ++printed;
+  }
+  return printed;
 }
 
 bool stored(int64_t m) { return m <= kStoredModes; }
@@ -66,13 +85,14 @@ void frequencies_step(core::Globals& g, core::MainWindowState& w, DirectReadStat
   const std::string_view line = st.current_line;
   // The high-precision tables of freq=hpmodes ("Frequencies ---") come before the usual ones.
   if (has(st, "frequencies --") && !has(st, "frequencies ---")) {
-    const std::array<double, 3> v = column_values(line);
+    std::array<double, 3> v;
+    st.mode_columns = column_values(line, st.line_number, v);
     // Below the cutoff the numbering starts again.
     if (st.mode_count == 0 || st.min_wavenumber_at_open > v[0])
       st.mode_count = 3;
     else
       st.mode_count += 3;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < st.mode_columns; ++k) {
       const int64_t m = st.mode_count - 2 + k;
       if (!stored(m)) continue;
       w.normal_coords(m, 0, 0) = m;
@@ -81,6 +101,9 @@ void frequencies_step(core::Globals& g, core::MainWindowState& w, DirectReadStat
       std::string label = base::Trim(base::Mid(st.previous_line, static_cast<int64_t>(kColumns[k])));
       w.symvib(m) = base::Trim(base::Left(label, 3));
     }
+    // The modes belong to this molecule: the display counts them and checks the atoms by these.
+    w.stored_modes = std::min({st.mode_count - 3 + st.mode_columns, kStoredModes, w.normal_coords.ubound(1)});
+    w.stored_mode_atoms = g.natoms;
     st.in_mode_vectors = false;
   }
   struct Intensity {
@@ -95,8 +118,9 @@ void frequencies_step(core::Globals& g, core::MainWindowState& w, DirectReadStat
                                                {"rot. str.   --", 4, 1000}};
   for (const Intensity& it : kIntensities) {
     if (!has(st, it.marker)) continue;
-    const std::array<double, 3> v = column_values(line);
-    for (int k = 0; k < 3; ++k) {
+    std::array<double, 3> v;
+    const int printed = std::min(column_values(line, st.line_number, v), st.mode_columns);
+    for (int k = 0; k < printed; ++k) {
       const int64_t m = st.mode_count - 2 + k;
       if (!stored(m)) continue;
       const int64_t value = scaled(v[static_cast<size_t>(k)], it.factor);
@@ -108,7 +132,7 @@ void frequencies_step(core::Globals& g, core::MainWindowState& w, DirectReadStat
   }
   if (st.in_mode_vectors) {
     const std::vector<std::string_view> f = gaussian::fields(line);
-    if (f.size() == 11) {
+    if (st.mode_columns >= 1 && f.size() == static_cast<size_t>(2 + 3 * st.mode_columns)) {
       const int64_t a = truncated(gaussian::number_at(f[0]));
       if (a >= 1 && a <= g.natoms) {
         // A molecule larger than the table's atom rows widens them (the values kept).
@@ -119,11 +143,12 @@ void frequencies_step(core::Globals& g, core::MainWindowState& w, DirectReadStat
             for (int64_t r = old_rows + 1; r <= w.normal_coords.ubound(2); ++r)
               for (int c = 0; c < 3; ++c) w.normal_coords(m, r, c) = -322;
         }
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < st.mode_columns; ++k) {
           const int64_t m = st.mode_count - 2 + k;
           if (!stored(m)) continue;
           for (int c = 0; c < 3; ++c)
-            w.normal_coords(m, a, c) = scaled(gaussian::number_at(f[static_cast<size_t>(2 + 3 * k + c)]), 100);
+            w.normal_coords(m, a, c) =
+                scaled(gaussian::finite_at(f[static_cast<size_t>(2 + 3 * k + c)], st.line_number, "the displacement"), 100);
         }
       }
     } else {

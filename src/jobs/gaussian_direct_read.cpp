@@ -9,6 +9,7 @@
 #include "core/main_window_state.h"
 #include "jobs/gaussian_direct.h"
 #include "jobs/gaussian_direct_steps.h"
+#include "jobs/gaussian_output_blocks.h"
 
 namespace vextal::jobs {
 
@@ -37,6 +38,11 @@ DirectReadResult read_all(core::Globals& g, core::MainWindowState& w, DirectRead
         r.end = DirectEnd::Stopped;
         return r;
       }
+    }
+    if (lines.too_long()) {
+      r.end = DirectEnd::Failed;
+      r.message = gaussian::overlong_line_message(st.line_number + 1);
+      return r;
     }
     if (!direct_take_held_table(g, w, st, sink)) {
       r.end = DirectEnd::Stopped;
@@ -81,14 +87,14 @@ bool direct_read_line(core::Globals& g, core::MainWindowState& w, DirectReadStat
 DirectReadResult open_gaussian_output_directly(core::Globals& g, core::MainWindowState& w,
                                                DirectReadState& st, std::istream& in,
                                                DirectSink& sink) {
-  base::LineReader lines(in);
+  base::LineReader lines(in, gaussian::kMaxOutputLine);
   return read_all(g, w, st, lines, sink);
 }
 
 DirectReadResult open_gaussian_output_directly(core::Globals& g, core::MainWindowState& w,
                                                DirectReadState& st, std::string_view text,
                                                DirectSink& sink) {
-  base::LineReader lines(text);
+  base::LineReader lines(text, gaussian::kMaxOutputLine);
   return read_all(g, w, st, lines, sink);
 }
 
@@ -100,8 +106,10 @@ std::string direct_output_title(std::string_view file_name) {
 
 std::string direct_failure_message(const DirectReadState& st) {
   if (st.line_number < 2) return "File open failure or user cancelled operation.";
-  return "Fatal error in reading line number " + std::to_string(st.line_number) + " shown below." +
-         st.eol_text + st.eol_text + st.current_line;
+  // A geometry table cut short is reported at its cut, not at the line after it.
+  const bool cut = st.cut_table_line != 0;
+  return "Fatal error in reading line number " + std::to_string(cut ? st.cut_table_line : st.line_number) +
+         " shown below." + st.eol_text + st.eol_text + (cut ? st.cut_table_text : st.current_line);
 }
 
 void direct_prepare_tables(core::MainWindowState& w) {
@@ -110,7 +118,10 @@ void direct_prepare_tables(core::MainWindowState& w) {
   w.evalvir.redim(std::max<int64_t>(1200, w.evalvir.ubound()));
   w.symvir.redim(std::max<int64_t>(1200, w.symvir.ubound()));
   const int64_t last_mode = std::min<int64_t>(300, w.normal_coords.ubound(1));
+  // No mode of an earlier read stays countable.
+  w.stored_modes = w.stored_mode_atoms = 0;
   for (int64_t m = 1; m <= last_mode; ++m) {
+    for (int64_t c = 0; c <= 2; ++c) w.normal_coords(m, 0, c) = 0;
     for (int64_t a = 1; a <= w.normal_coords.ubound(2); ++a)
       for (int64_t c = 0; c <= 2; ++c) w.normal_coords(m, a, c) = -322;
     if (m <= w.raman_vcd.ubound(1))

@@ -38,6 +38,7 @@ enum class Marker : uint8_t {
   TotalAtomicCharges,
   MullikenAtomicCharges,
   MullikenCharges,
+  MullikenSpinCharges,
   SumOf,
   Dipole,
   Oniom,
@@ -74,6 +75,7 @@ inline constexpr std::string_view kMarkerTexts[] = {
     "total atomic charges",
     "mulliken atomic charges:",
     "mulliken charges:",
+    "mulliken charges and spin densities:",
     "sum of",
     "dipole moment (debye):",
     "oniom",
@@ -125,6 +127,15 @@ struct ReadState {
   GaussianOrientation next_orientation = GaussianOrientation::Standard;
   int64_t standard_headers = 0;  // standard and Z-matrix headers of this read
   bool have_last_table = false;  // a table was taken: out.tables.back() is the molecule
+  // A table the orientation rule passed over (full read only): in an output that prints input
+  // orientations only it is taken when no standard or Z-matrix orientation follows it.
+  bool reading_held = false, held_complete = false;
+  int64_t held_columns = 0;
+  GaussianGeometry held;
+  // A table cut short: the read is refused at the next line; a log that ends there (a running
+  // job's half-written table) keeps its last whole table.
+  int64_t cut_line = 0;
+  size_t cut_rows = 0;
   size_t last_natoms() const { return have_last_table ? out.tables.back().atoms.size() : 0; }
 
   // energy
@@ -132,12 +143,14 @@ struct ReadState {
 
   // charges and dipole
   bool charges_on = false;
+  size_t charge_fields = 3;  // 4 where a spin column follows the charge
   bool dipole_next = false;
 
   // frequencies
   bool frequencies_on = false;
   bool displacements_on = false;
   int64_t mode_count = 0;
+  int group_columns = 0;  // the modes the current group prints (a short last group: 1 or 2)
 
   // scan
   int64_t modredundant_counter = 1000;
@@ -150,6 +163,11 @@ struct ReadState {
   std::deque<std::string> ring;
 };
 
+/// No Gaussian output has a line this long (bytes); a text that does is refused unread.
+inline constexpr size_t kMaxOutputLine = size_t{1} << 20;
+/// The refusal of a text whose line `line_number` is longer than kMaxOutputLine.
+std::string overlong_line_message(int64_t line_number);
+
 /// Fields split at runs of blanks (and tabs).
 std::vector<std::string_view> fields(std::string_view s);
 /// The number at the start of `s` after leading blanks; 0 when none starts it.
@@ -158,6 +176,24 @@ double number_at(std::string_view s);
 double number_at_column(std::string_view s, size_t column);
 /// `s` with blanks and tabs trimmed at both ends.
 std::string_view trimmed(std::string_view s);
+/// The first field of `s` by the number rule: a field that is not a finite number (NaN, a
+/// Fortran overflow "******", 1e400, a word, nothing) refuses the read with ReadRefused,
+/// naming line `line_number` and `what` the field is.
+double finite_at(std::string_view s, int64_t line_number, std::string_view what);
+
+/// What a line met inside a geometry table is.
+enum class TableLine {
+  Header,  ///< before the first row: the column heads and their rules
+  Row,     ///< the next atom, numbered in turn
+  Rule,    ///< the rule of dashes after the rows: the table is whole
+  Cut,     ///< anything else after a row: the table was cut short
+};
+/// Classifies `text` in a table holding `rows` rows so far; `columns` (5, or 6 with the
+/// atomic-type column) is widened by the column head naming that column. A Row is written to
+/// `atom`. A row out of turn, beyond `max_atoms`, with an atomic number outside 0..256 or with
+/// a coordinate that is not a finite number refuses the read (ReadRefused, the line named).
+TableLine table_line(std::string_view text, int64_t& columns, size_t rows, int64_t max_atoms,
+                     int64_t line_number, GaussianAtom& atom);
 
 void point_group_step(ReadState& st, const Line& line);
 void orientation_step(ReadState& st, const Line& line);
@@ -166,6 +202,8 @@ void route_step(ReadState& st, const Line& line);
 void energy_step(ReadState& st, const Line& line);
 void rms_force_step(ReadState& st, const Line& line);
 void geometry_step(ReadState& st, const Line& line);
+/// A table held back becomes the molecule (at an input orientation and at the end of the file).
+void take_held_table(ReadState& st);
 void charges_dipole_step(ReadState& st, const Line& line);
 void frequencies_step(ReadState& st, const Line& line);
 /// After the last line: the modes kept are those of the last numbering.

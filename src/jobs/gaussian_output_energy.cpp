@@ -17,7 +17,8 @@ void energy_step(ReadState& st, const Line& line) {
   const bool marker = line.has(Marker::ScfDone) || (st.out.semiempirical_route && line.has(Marker::NIter));
   if (!marker) return;
   const size_t eq = line.text.find('=');
-  const double e = number_at(eq == std::string_view::npos ? line.text : line.text.substr(eq + 1));
+  const double e = finite_at(eq == std::string_view::npos ? line.text : line.text.substr(eq + 1),
+                             line.number, "the energy");
   GaussianOutput& out = st.out;
   out.scf_energy = e;
   out.scf_energies.push_back(e);
@@ -27,7 +28,8 @@ void energy_step(ReadState& st, const Line& line) {
 
 void rms_force_step(ReadState& st, const Line& line) {
   if (!line.has(Marker::RmsForce)) return;
-  const double v = line.text.size() >= 20 ? number_at(line.text.substr(19, 15)) : 0;
+  const double v = finite_at(line.text.size() >= 20 ? line.text.substr(19, 15) : std::string_view(),
+                             line.number, "the RMS force");
   st.out.rms_force = v;
   st.out.rms_force_text = "RMS Force =" + base::format(v, "###0.000000") + " au";
 }

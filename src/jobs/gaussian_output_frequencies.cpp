@@ -14,11 +14,12 @@ namespace {
 constexpr int64_t kMaxModes = 30000;
 
 /// The up to three values after the "--" of a row.
-std::array<double, 3> group_values(std::string_view text, size_t marker_end, int& count) {
+std::array<double, 3> group_values(const Line& line, size_t marker_end, int& count) {
   std::array<double, 3> v{};
-  const auto f = fields(text.substr(std::min(marker_end, text.size())));
+  const auto f = fields(line.text.substr(std::min(marker_end, line.text.size())));
   count = static_cast<int>(std::min<size_t>(f.size(), 3));
-  for (int i = 0; i < count; ++i) v[static_cast<size_t>(i)] = number_at(f[static_cast<size_t>(i)]);
+  for (int i = 0; i < count; ++i)
+    v[static_cast<size_t>(i)] = finite_at(f[static_cast<size_t>(i)], line.number, "the value");
   return v;
 }
 
@@ -37,7 +38,7 @@ void frequencies_step(ReadState& st, const Line& line) {
     out.harmonic_frequencies = true;
     st.frequencies_on = true;
     st.charges_on = false;
-    st.reading_table = false;
+    st.reading_table = st.reading_held = false;
   } else if (!st.frequencies_on) {
     return;
   }
@@ -46,7 +47,8 @@ void frequencies_step(ReadState& st, const Line& line) {
   size_t at = line.find(Marker::Frequencies);
   if (at != std::string_view::npos && line.find(Marker::HpFrequencies) != at) {
     int count = 0;
-    const auto f = group_values(line.text, at + 14, count);
+    const auto f = group_values(line, at + 14, count);
+    st.group_columns = count;
     if (st.mode_count >= 1 && st.options.wavenumber_cutoff > f[0])
       st.mode_count = 3;
     else
@@ -75,27 +77,28 @@ void frequencies_step(ReadState& st, const Line& line) {
     at = line.find(row.marker);
     if (at == std::string_view::npos) continue;
     int count = 0;
-    const auto v = group_values(line.text, at + kMarkerTexts[static_cast<size_t>(row.marker)].size(), count);
+    const auto v = group_values(line, at + kMarkerTexts[static_cast<size_t>(row.marker)].size(), count);
     for (int j = 0; j < 3; ++j)
       if (st.mode_count >= 1)
         if (GaussianMode* mode = mode_at(st, st.mode_count - 2 + j)) mode->*row.value = v[static_cast<size_t>(j)];
   }
   if (st.displacements_on) {
     const auto f = fields(line.text);
-    if (f.size() != 11) {
+    if (st.group_columns < 1 || f.size() != 2 + 3 * static_cast<size_t>(st.group_columns)) {
       st.displacements_on = false;
     } else {
       const auto atom = base::itrunc(number_at(f[0]));
       const auto natoms = static_cast<int64_t>(st.last_natoms());
       if (atom >= 1 && atom <= natoms && st.mode_count >= 1) {
-        for (int j = 0; j < 3; ++j) {
+        for (int j = 0; j < st.group_columns; ++j) {
           GaussianMode* mode = mode_at(st, st.mode_count - 2 + j);
           if (!mode) continue;
           // Grown to the rows printed, so text with many groups and few rows stays small.
           if (static_cast<int64_t>(mode->displacement.size()) < atom)
             mode->displacement.resize(static_cast<size_t>(atom));
           auto& d = mode->displacement[static_cast<size_t>(atom - 1)];
-          for (size_t c = 0; c < 3; ++c) d[c] = number_at(f[2 + 3 * static_cast<size_t>(j) + c]);
+          for (size_t c = 0; c < 3; ++c)
+            d[c] = finite_at(f[2 + 3 * static_cast<size_t>(j) + c], line.number, "the displacement");
         }
       }
     }

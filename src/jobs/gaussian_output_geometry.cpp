@@ -1,8 +1,10 @@
 // Geometry tables: which orientation tables become the molecule, their rows, and their end.
 
+#include <optional>
 #include <string>
 
 #include "base/convert.h"
+#include "base/number_field.h"
 #include "base/text.h"
 #include "jobs/gaussian_output_blocks.h"
 
@@ -10,6 +12,9 @@ namespace vextal::jobs::gaussian {
 
 void orientation_step(ReadState& st, const Line& line) {
   GaussianOutput& out = st.out;
+  if (line.has(Marker::StandardOrientation) || line.has(Marker::ZMatrixOrientation))
+    st.held_complete = st.reading_held = false;  // the table held back was passed over for this
+  if (line.has(Marker::InputOrientation)) take_held_table(st);
   if (line.has(Marker::StandardOrientation)) {
     ++out.n_standard_orientation;
     ++st.standard_headers;
@@ -36,8 +41,8 @@ void orientation_step(ReadState& st, const Line& line) {
 
 namespace {
 
-[[noreturn]] void refuse(const Line& line, const std::string& what) {
-  throw ReadRefused("The geometry table could not be read: line " + base::str(line.number) +
+[[noreturn]] void refuse(int64_t line_number, const std::string& what) {
+  throw ReadRefused("The geometry table could not be read: line " + base::str(line_number) +
                     ", " + what + ".");
 }
 
@@ -48,6 +53,50 @@ bool is_integer(std::string_view f) {
     if (c < '0' || c > '9') return false;
   return true;
 }
+
+bool is_rule(std::string_view text) {
+  const std::string_view t = trimmed(text);
+  return !t.empty() && t.find_first_not_of('-') == std::string_view::npos;
+}
+
+}  // namespace
+
+TableLine table_line(std::string_view text, int64_t& columns, size_t rows, int64_t max_atoms,
+                     int64_t line_number, GaussianAtom& atom) {
+  const auto f = fields(text);
+  if (base::find_nocase(text, "number") != std::string_view::npos &&
+      base::find_nocase(text, "type") != std::string_view::npos)
+    columns = 6;
+  // Rows are numbered 1, 2, 3 ...; the header lines start with words and are no rows.
+  if (static_cast<int64_t>(f.size()) == columns && is_integer(f[0])) {
+    const double n = number_at(f[0]);
+    const double z = number_at(f[1]);
+    const auto expected = static_cast<double>(rows + 1);
+    if (n != expected)
+      refuse(line_number, "atom number " + std::string(f[0]) + " where " + base::str(expected) +
+                              " was due (valid range 1 to " + base::str(max_atoms) + ")");
+    if (n > static_cast<double>(max_atoms))
+      refuse(line_number,
+             "atom number " + std::string(f[0]) + " (valid range 1 to " + base::str(max_atoms) + ")");
+    if (!is_integer(f[1]) || z < 0 || z > 256)
+      refuse(line_number, "atomic number " + std::string(f[1]) + " (valid range 0 to 256)");
+    const size_t c = f.size() == 6 ? 3 : 2;
+    atom.atomic_number = static_cast<int64_t>(z);
+    double* xyz[3] = {&atom.x, &atom.y, &atom.z};
+    for (size_t k = 0; k < 3; ++k) {
+      const std::optional<double> v = base::finite_number(f[c + k]);
+      if (!v)
+        refuse(line_number, std::string("coordinate ") + "xyz"[k] + " \"" + std::string(f[c + k]) +
+                                "\" of atom " + std::string(f[0]) + " is not a finite number");
+      *xyz[k] = *v;
+    }
+    return TableLine::Row;
+  }
+  if (rows == 0) return TableLine::Header;
+  return is_rule(text) ? TableLine::Rule : TableLine::Cut;
+}
+
+namespace {
 
 void close_table(ReadState& st) {
   GaussianOutput& out = st.out;
@@ -71,41 +120,58 @@ void close_table(ReadState& st) {
 
 }  // namespace
 
+void take_held_table(ReadState& st) {
+  if (!st.held_complete) return;
+  st.held_complete = false;
+  st.table = std::move(st.held);
+  st.held = GaussianGeometry{};
+  close_table(st);
+}
+
 void geometry_step(ReadState& st, const Line& line) {
-  if (st.take_next_table && line.has(Marker::Coordinates)) {
-    st.table = GaussianGeometry{};
-    st.table.orientation = st.next_orientation;
-    st.table_columns = 5;
-    st.reading_table = true;
+  // Never a molecule of the rows before the cut, nor those rows over an older table.
+  if (st.cut_line != 0)
+    refuse(st.cut_line, "the table ends after atom " + base::str(static_cast<int64_t>(st.cut_rows)) +
+                            " without its closing rule");
+  if (line.has(Marker::Coordinates)) {
+    if (st.take_next_table) {
+      st.table = GaussianGeometry{};
+      st.table.orientation = st.next_orientation;
+      st.table_columns = 5;
+      st.reading_table = true;
+    } else if (!st.fast) {
+      st.held = GaussianGeometry{};
+      st.held.orientation = st.next_orientation;
+      st.held_columns = 5;
+      st.reading_held = true;
+      st.held_complete = false;
+    }
   }
-  if (!st.reading_table) return;
-  const auto f = fields(line.text);
-  const auto row_fields = static_cast<int64_t>(f.size());
-  if (base::find_nocase(line.text, "number") != std::string_view::npos &&
-      base::find_nocase(line.text, "type") != std::string_view::npos) st.table_columns = 6;
-  GaussianGeometry& t = st.table;
-  // Rows are numbered 1, 2, 3 ...; the header lines start with words and are no rows.
-  if (row_fields == st.table_columns && is_integer(f[0])) {
-    const double n = number_at(f[0]);
-    const double z = number_at(f[1]);
-    const auto expected = static_cast<double>(t.atoms.size() + 1);
-    if (n != expected)
-      refuse(line, "atom number " + std::string(f[0]) + " where " + base::str(expected) +
-                       " was due (valid range 1 to " + base::str(st.options.maxatoms) + ")");
-    if (n > static_cast<double>(st.options.maxatoms))
-      refuse(line, "atom number " + std::string(f[0]) + " (valid range 1 to " +
-                       base::str(st.options.maxatoms) + ")");
-    if (!is_integer(f[1]) || z < 0 || z > 256)
-      refuse(line, "atomic number " + std::string(f[1]) + " (valid range 0 to 256)");
-    const size_t c = row_fields == 6 ? 3 : 2;
-    t.atoms.push_back({static_cast<int64_t>(z), number_at(f[c]), number_at(f[c + 1]),
-                       number_at(f[c + 2])});
-    return;
-  }
-  // A rule of dashes (or an empty line) after the rows closes the table, one atom or many.
-  if (!t.atoms.empty() && row_fields <= 2) {
-    t.line = line.number;
-    close_table(st);
+  if (!st.reading_table && !st.reading_held) return;
+  GaussianGeometry& t = st.reading_table ? st.table : st.held;
+  int64_t& columns = st.reading_table ? st.table_columns : st.held_columns;
+  GaussianAtom atom;
+  switch (table_line(line.text, columns, t.atoms.size(), st.options.maxatoms, line.number, atom)) {
+    case TableLine::Header:
+      return;
+    case TableLine::Row:
+      t.atoms.push_back(atom);
+      return;
+    case TableLine::Rule:
+      t.line = line.number;
+      if (st.reading_table) {
+        close_table(st);
+      } else {
+        // A table held back is only collected; it becomes the molecule when it is taken.
+        st.reading_held = false;
+        st.held_complete = true;
+      }
+      return;
+    case TableLine::Cut:
+      st.cut_line = line.number;
+      st.cut_rows = t.atoms.size();
+      st.reading_table = st.reading_held = false;
+      return;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "base/line_reader.h"
+#include "base/number_field.h"
 #include "jobs/gaussian_output.h"
 #include "jobs/gaussian_output_blocks.h"
 
@@ -53,6 +54,19 @@ double number_at(std::string_view s) {
     if (r.ec == std::errc()) v = w;
   }
   return std::isfinite(v) ? v : 0;
+}
+
+std::string overlong_line_message(int64_t line_number) {
+  return "The output could not be read: line " + std::to_string(line_number) + " is longer than " +
+         std::to_string(kMaxOutputLine) + " bytes, which no Gaussian output holds.";
+}
+
+double finite_at(std::string_view s, int64_t line_number, std::string_view what) {
+  const auto f = fields(s);
+  const std::string_view field = f.empty() ? std::string_view() : f[0];
+  if (const std::optional<double> v = base::finite_number(field)) return *v;
+  throw ReadRefused("The output could not be read: line " + std::to_string(line_number) + ", " +
+                    std::string(what) + " \"" + std::string(field) + "\" is not a finite number.");
 }
 
 double number_at_column(std::string_view s, size_t column) {
@@ -203,6 +217,8 @@ void read_lines(base::LineReader& reader, ReadState& st) {
     }
   }
   st.out.lines = static_cast<int64_t>(reader.line_number());
+  if (reader.too_long())
+    throw gaussian::ReadRefused(gaussian::overlong_line_message(static_cast<int64_t>(reader.line_number()) + 1));
 }
 
 GaussianOutput run(base::LineReader& reader, const GaussianReadOptions& options) {
@@ -220,6 +236,7 @@ GaussianOutput run(base::LineReader& reader, const GaussianReadOptions& options)
   out.scan.table_text = "iteration       \tcoordinate     \tenergy(au)\n";
   try {
     read_lines(reader, st);
+    gaussian::take_held_table(st);
   } catch (const gaussian::ReadRefused& e) {
     out.failure = e.what();
   } catch (const std::exception& e) {
@@ -245,12 +262,12 @@ GaussianOutput run(base::LineReader& reader, const GaussianReadOptions& options)
 }  // namespace
 
 GaussianOutput read_gaussian_output(std::istream& in, const GaussianReadOptions& options) {
-  base::LineReader reader(in);
+  base::LineReader reader(in, gaussian::kMaxOutputLine);
   return run(reader, options);
 }
 
 GaussianOutput read_gaussian_output(std::string_view text, const GaussianReadOptions& options) {
-  base::LineReader reader(text);
+  base::LineReader reader(text, gaussian::kMaxOutputLine);
   return run(reader, options);
 }
 

@@ -30,8 +30,9 @@ void charge_multiplicity_step(ReadState& st, const Line& line) {
   if (m == std::string_view::npos || m < 9) return;
   // ONIOM prints one line per layer; only the real system's counts.
   if (line.has(Marker::Model) || line.has(Marker::Mid)) return;
-  st.out.charge = base::itrunc(number_at(line.text.substr(c + 8)));
-  st.out.multiplicity = base::itrunc(number_at(line.text.substr(m + 14)));
+  st.out.charge = base::itrunc(finite_at(line.text.substr(c + 8), line.number, "the charge"));
+  st.out.multiplicity =
+      base::itrunc(finite_at(line.text.substr(m + 14), line.number, "the multiplicity"));
 }
 
 }  // namespace vextal::jobs::gaussian

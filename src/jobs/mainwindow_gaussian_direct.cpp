@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -332,6 +333,14 @@ void MainWindowGaussianDirect::open_gaussian_output_directly(int64_t e) {
   g.loadelements();
   const std::optional<ui::FileRef> file = ui::GetOpenFile("special/any");
   if (!file) return;
+  // A folder, a device or a file that cannot be read is refused before anything is reset.
+  std::error_code not_regular;
+  if (!std::filesystem::is_regular_file(file->AbsolutePath(), not_regular) ||
+      !std::ifstream(file->AbsolutePath(), std::ios::binary)) {
+    ui::MsgBox("The file \"" + file->Name() + "\" could not be read: The file \"" + file->Name() +
+               "\" could not be opened.");
+    return;
+  }
 
   // What the callers and the set-up reset, now that a file is chosen.
   w.reset_display_options();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_bar.h"
 #include "core/globals.h"
 #include "fields/set_scaling_factor.h"
 #include "mainwindow_support.h"
@@ -293,6 +294,52 @@ TEST_F(GaussianDirectWindow, LastFourGeometriesGoIntoTheSlots) {
   EXPECT_EQ(s.window_name[4], "g16_water_hf_pcm.xyz [2]");
   open(data("g09_dvb_gopt.out"));
   EXPECT_EQ(s.window_name[4], "g16_water_hf_pcm.xyz [2]");
+}
+
+
+// A folder, a file that cannot be read or one that is gone is refused before the window is
+// reset: the molecule, the deck and the fields stay.
+TEST_F(GaussianDirectWindow, APathThatIsNoReadableFileIsRefusedBeforeTheReset) {
+  open(data("g16_water_hf_pcm.log"));
+  ASSERT_EQ(globals().natoms, 3);
+  w->load_deck_text("kept deck");
+  w->Cycle().setText("7");
+  const std::string title = w->Title();
+  const double x2 = globals().x[2];
+
+  const fs::path folder = dir / "a_folder.log";
+  fs::create_directories(folder);
+  const fs::path unreadable = write("unreadable.log", " Entering Gaussian System\n");
+  fs::permissions(unreadable, fs::perms::none);
+  const bool root = static_cast<bool>(std::ifstream(unreadable));  // root reads it anyway
+  for (const fs::path& p : {folder, unreadable, dir / "missing.log"}) {
+    if (p == unreadable && root) continue;
+    SCOPED_TRACE(p.string());
+    vextal::test::clear_messages();
+    open(p.string());
+    const std::string name = p.filename().string();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], "The file \"" + name + "\" could not be read: The file \"" + name +
+                                 "\" could not be opened.");
+    EXPECT_EQ(globals().natoms, 3);
+    EXPECT_EQ(globals().x[2], x2);
+    EXPECT_EQ(w->TextField().Text(), "kept deck");
+    EXPECT_EQ(w->Cycle().Text(), "7");
+    EXPECT_EQ(w->Title(), title);
+  }
+}
+
+TEST_F(GaussianDirectWindow, ItsModesShowAtOnce) {
+  open(data("g09_am1_freq.log"));
+  ASSERT_EQ(globals().natoms, 4);
+  vextal::test::clear_messages();
+  Menu().choose(menu_item("show_vibrations"));
+  EXPECT_TRUE(messages().empty()) << messages().front();
+  EXPECT_TRUE(w->state().Qshowvibrations);
+  EXPECT_EQ(w->state().showmode_counter, 4);  // the most intense of the six
+  EXPECT_EQ(w->SymLevel().Text(), "2052.99");
+  Menu().choose(menu_item("show_vibrations"));
+  EXPECT_FALSE(w->state().Qshowvibrations);
 }
 
 }  // namespace

@@ -60,5 +60,44 @@ TEST(LineReader, LinesAcrossChunks) {
   }
 }
 
+// The searches resume where they stopped: lines of every length with every line end, met at
+// every place of a chunk, come out as a plain split gives them, from a stream and from memory.
+TEST(LineReader, MixedLineEndsOverManyChunks) {
+  std::string text;
+  std::vector<std::string> expected;
+  const char* ends[] = {"\n", "\r", "\r\n", "\r\r\n"};
+  for (size_t k = 0; text.size() < 600000; ++k) {
+    const size_t len = (k * 7919) % (k % 5 == 0 ? 140000 : 90);
+    expected.emplace_back(len, static_cast<char>('a' + k % 26));
+    text += expected.back();
+    const std::string end = ends[k % 4];
+    text += end;
+    if (end == "\r\r\n") expected.emplace_back();
+  }
+  EXPECT_EQ(lines_of_stream(text), expected);
+  EXPECT_EQ(lines_of_text(text), expected);
+}
+
+// A line beyond the limit ends the read unread, whether it ends or not; the lines before it come.
+TEST(LineReader, ALineBeyondTheLimitEndsTheRead) {
+  for (const std::string& tail : {std::string(300000, 'x'), std::string(300000, 'x') + "\nlast\n"}) {
+    const std::string text = "first\r\nsecond\n" + tail;
+    std::istringstream in(text);
+    LineReader from_stream(in, 200000);
+    LineReader from_text(std::string_view(text), 200000);
+    for (LineReader* r : {&from_stream, &from_text}) {
+      std::vector<std::string> got;
+      for (std::string_view l; r->next(l);) got.emplace_back(l);
+      EXPECT_EQ(got, (std::vector<std::string>{"first", "second"}));
+      EXPECT_TRUE(r->too_long());
+      EXPECT_EQ(r->line_number(), 2u);
+    }
+  }
+  LineReader within(std::string_view("a\nbb\n"), 2);
+  for (std::string_view l; within.next(l);) {
+  }
+  EXPECT_FALSE(within.too_long());
+}
+
 }  // namespace
 }  // namespace vextal::base

@@ -287,10 +287,14 @@ TEST(GaussianOutputRead, WhichOrientationTablesAreTaken) {
        table("Input orientation:", one(1)) + table("Standard orientation:", one(2)) +
            table("Input orientation:", one(3)) + table("Standard orientation:", one(4)),
        {1, 2, 4}},
-      {"input only: every table but the second",
+      {"input only: every table, the second once no standard follows it",
        table("Input orientation:", one(1)) + table("Input orientation:", one(2)) +
            table("Input orientation:", one(3)) + table("Input orientation:", one(4)),
-       {1, 3, 4}},
+       {1, 2, 3, 4}},
+      {"an input table a standard one follows is passed over",
+       table("Input orientation:", one(1)) + table("Input orientation:", one(2)) +
+           table("Standard orientation:", one(3)),
+       {1, 3}},
       {"z-matrix orientation counts as standard, five columns read from field 3",
        table("Z-Matrix orientation:", one(5), false) + table("Standard orientation:", one(6)),
        {5, 6}},
