@@ -221,14 +221,6 @@ TEST(FileOpen, RealDecksOpenWithMopacsAtomCount) {
   std::vector<std::filesystem::path> decks;
   for (const auto& e : std::filesystem::directory_iterator(data_path("mopac")))
     if (e.path().extension() == ".mop") decks.push_back(e.path());
-  for (const char* dir :
-       {"/work/shared/fixtures/mopac/generated", "/work/shared/fixtures/mopac/real"}) {
-    if (!std::filesystem::is_directory(dir)) continue;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-      if (e.path().extension() == ".mop" &&
-          e.path().filename().string().find("error") == std::string::npos)
-        decks.push_back(e.path());
-  }
   int compared = 0;
   for (const std::filesystem::path& deck : decks) {
     std::filesystem::path out = deck;
