@@ -58,6 +58,32 @@ void BM_CleanupCartesianDeck(benchmark::State& state) {
 }
 BENCHMARK(BM_CleanupCartesianDeck)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// One atom far from the rest, beside the plain 8000-atom deck above (Arg(4)): 1200 carbons in
+// a row 1.4 Angstrom apart with one more at x = 99999 (Arg(0)), and a cloud of 7990 atoms with
+// one at (99999, 99999, 99999) (Arg(1)). The cleanup should cost what the plain deck costs.
+std::string outlier_deck(int shape) {
+  std::string deck = " PM7 XYZ\nan atom far out\n\n";
+  auto line = [&](const std::string& symbol, double x, double y, double z) {
+    deck += " " + symbol + "  " + base::format(x, "-####0.00000") + " 1 " +
+            base::format(y, "-####0.00000") + " 1 " + base::format(z, "-####0.00000") + " 1\n";
+  };
+  if (shape == 0) {
+    for (int i = 0; i < 1200; ++i) line("C", 1.4 * i, 0, 0);
+    line("C", 99999, 0, 0);
+  } else {
+    const std::vector<bench::PdbAtom> atoms = bench::protein_atoms(4);
+    for (size_t i = 0; i < 7990 && i < atoms.size(); ++i)
+      line(atoms[i].symbol, atoms[i].x, atoms[i].y, atoms[i].z);
+    line("C", 99999, 99999, 99999);
+  }
+  return deck;
+}
+
+void BM_CleanupOutlierDeck(benchmark::State& state) {
+  run_cleanup(state, outlier_deck(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_CleanupOutlierDeck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_CleanupZmatrixDeck(benchmark::State& state) {
   static const std::string zmatrix = [] {
     auto m = std::make_unique<Molecule>();

@@ -1,5 +1,6 @@
 // The direct Gaussian reader (a counting sink, no window) on a 130-atom optimisation log
-// (3.3 MB) and on a 20 MB log built from it, against cclib parsing the same files.
+// (3.3 MB) and on a 20 MB log built from it, text in memory; and paired with cclib parsing the
+// same files (3.3, 20 and 78.9 MB), both from disk.
 
 #include <benchmark/benchmark.h>
 
@@ -11,39 +12,28 @@
 #include <string>
 #include <vector>
 
+#include "bench_fixtures.h"
+#include "bench_peers.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "jobs/gaussian_direct.h"
 
 namespace {
 
-const std::string kSource = std::string(VEXTAL_SHARED_FIXTURES) + "/gaussian/out/g09_modred_opt_130atoms.log";
-const char* kSynth = "gaussian_direct_20MB.log";  // made in the folder the benchmark runs in
+using namespace vextal;
+
+const std::string kSource = bench::shared_fixture("gaussian/out/g09_modred_opt_130atoms.log");
 
 const std::string& source_text() {
-  static const std::string text = [] {
-    std::ifstream in(kSource, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }();
+  static const std::string text = bench::file_text(kSource);
   return text;
 }
 
-/// The source's optimisation cycles (lines 3329 to 44887) six more times before its final
-/// cycle, as the fixtures' synthetic logs are made.
+/// The source's optimisation cycles six more times before its final cycle (some 20 MB).
 const std::string& synth_text() {
   static const std::string text = [] {
-    const std::string& s = source_text();
-    std::vector<size_t> starts{0};
-    for (size_t i = 0; i < s.size(); ++i)
-      if (s[i] == '\n') starts.push_back(i + 1);
-    if (starts.size() < 44889) return std::string();
-    const auto lines = [&](size_t a, size_t b) { return s.substr(starts[a - 1], starts[b] - starts[a - 1]); };
-    std::string t = lines(1, 44887);
-    const std::string cycles = lines(3329, 44887);
-    for (int k = 0; k < 6; ++k) t += cycles;
-    t += s.substr(starts[44887]);
-    std::ofstream(kSynth, std::ios::binary) << t;
-    return t;
+    const std::string p = bench::synthetic_gaussian_log(6);
+    return p.empty() ? std::string() : bench::file_text(p);
   }();
   return text;
 }
@@ -78,9 +68,7 @@ double read_once(const std::string& text) {
 }
 
 bool have(benchmark::State& state, const std::string& text) {
-  if (!text.empty()) return true;
-  state.SkipWithError("the shared fixture g09_modred_opt_130atoms.log is not on this machine");
-  return false;
+  return bench::have_input(state, text.empty() ? std::string() : kSource, "g09_modred_opt_130atoms.log");
 }
 
 void BM_direct_read_130atoms(benchmark::State& state) {
@@ -97,32 +85,35 @@ void BM_direct_read_20MB(benchmark::State& state) {
 }
 BENCHMARK(BM_direct_read_20MB)->Unit(benchmark::kMillisecond);
 
-// One timed cclib parse of the same file, then ours; "ratio" is how many times faster ours is.
-void cclib(benchmark::State& state, const std::string& path, const std::string& text) {
-  if (!have(state, text)) return;
-  if (std::system("/usr/bin/python3 -c 'import cclib' >/dev/null 2>&1") != 0) {
-    state.SkipWithError("cclib is not installed for /usr/bin/python3 (python3-cclib)");
-    return;
-  }
-  double peer = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    const std::string cmd =
-        "/usr/bin/python3 -c \"import sys,logging,cclib; cclib.io.ccopen(sys.argv[1], loglevel=logging.ERROR).parse()\" '" +
-        path + "' >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0) {
-      state.SkipWithError("cclib failed on the file");
-      return;
-    }
-    peer = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  }
-  state.counters["ratio"] = peer / read_once(text);
+constexpr const char* kCclibParse =
+    "import sys, time, logging, cclib\n"
+    "t = time.perf_counter()\n"
+    "cclib.io.ccopen(sys.argv[1], loglevel=logging.ERROR).parse()\n"
+    "print(time.perf_counter() - t)";
+
+/// Our direct read of the file from disk, seconds.
+double read_file_once(const std::string& path) {
+  const auto t0 = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(read_once(bench::file_text(path)));
+  return bench::seconds_since(t0);
 }
 
-void BM_direct_cclib_130atoms(benchmark::State& state) { cclib(state, kSource, source_text()); }
-BENCHMARK(BM_direct_cclib_130atoms)->Iterations(1)->Unit(benchmark::kMillisecond);
+// cclib's parse inside its own process against our direct read of the same file from disk.
+void cclib(benchmark::State& state, const std::string& path, int pairs) {
+  if (!bench::have_input(state, path, "g09_modred_opt_130atoms.log")) return;
+  if (!bench::python_has("cclib")) return state.SkipWithError("cclib is not installed for /usr/bin/python3 (python3-cclib)");
+  bench::run_pairs(
+      state, pairs, [&] { return bench::python_seconds(kCclibParse, path); }, [&] { return read_file_once(path); },
+      "cclib failed on the file");
+}
 
-void BM_direct_cclib_20MB(benchmark::State& state) { cclib(state, kSynth, synth_text()); }
-BENCHMARK(BM_direct_cclib_20MB)->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_direct_cclib_130atoms(benchmark::State& state) { cclib(state, kSource, 7); }
+BENCHMARK(BM_direct_cclib_130atoms)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_direct_cclib_20MB(benchmark::State& state) { cclib(state, bench::synthetic_gaussian_log(6), 5); }
+BENCHMARK(BM_direct_cclib_20MB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_direct_cclib_80MB(benchmark::State& state) { cclib(state, bench::synthetic_gaussian_log(26), 5); }
+BENCHMARK(BM_direct_cclib_80MB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

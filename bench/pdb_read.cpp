@@ -1,21 +1,26 @@
 // The PDB reader on large real proteins: the whole read of the largest one the molecule holds
-// (1U19 rhodopsin, 5948 atoms) and the record pass over 8007 and 100586 atoms. Beside each, the
-// time gemmi's read_structure takes in-process on the same file (best of 3, through the system
-// python), as the counter gemmi_ms. Files come from the shared fixtures; a run without them
-// says so and skips.
+// (1U19 rhodopsin, 5948 atoms) and the record pass over 8007 and 100586 atoms; and that pass
+// paired with gemmi on the same files, text in memory (read_pdb_string) and file on disk
+// (read_structure). Files come from the shared fixtures; a run without them says so.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <optional>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench_fixtures.h"
+#include "bench_peers.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "core/sizing.h"
 #include "io/pdb_reader.h"
+#include "ui/files.h"
 
 namespace {
 
@@ -28,31 +33,72 @@ std::string read_file(const std::filesystem::path& p) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// gemmi's best of three in-process parses, milliseconds; negative without python3-gemmi.
-double gemmi_ms(const std::filesystem::path& p) {
-  const std::string command =
-      "/usr/bin/python3 -c \"import sys, time, gemmi\n"
-      "best = 1e9\n"
-      "for _ in range(3):\n"
-      "    t = time.perf_counter(); gemmi.read_structure(sys.argv[1]); "
-      "best = min(best, time.perf_counter() - t)\n"
-      "print(best * 1000)\" '" +
-      p.string() + "' 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  double ms = -1;
-  if (std::fscanf(pipe, "%lf", &ms) != 1) ms = -1;
-  if (pclose(pipe) != 0) ms = -1;
-  return ms;
+// gemmi in its own process, the file read into a string first; each run prints the median
+// of three parses, seconds. In memory: read_pdb_string on the text; from disk: read_structure.
+constexpr const char* kGemmiFromText =
+    "import sys, time, statistics, gemmi\n"
+    "text = open(sys.argv[1]).read()\n"
+    "ts = []\n"
+    "for _ in range(3):\n"
+    "    t = time.perf_counter(); gemmi.read_pdb_string(text); ts.append(time.perf_counter() - t)\n"
+    "print(statistics.median(ts))";
+constexpr const char* kGemmiFromFile =
+    "import sys, time, statistics, gemmi\n"
+    "ts = []\n"
+    "for _ in range(3):\n"
+    "    t = time.perf_counter(); gemmi.read_structure(sys.argv[1]); ts.append(time.perf_counter() - t)\n"
+    "print(statistics.median(ts))";
+
+/// The median of three runs of `f`, seconds.
+template <typename F>
+double median_of_three(F f) {
+  std::vector<double> t;
+  for (int k = 0; k < 3; ++k) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    t.push_back(bench::seconds_since(t0));
+  }
+  return bench::median(t);
 }
 
-void report_gemmi(benchmark::State& state, const std::filesystem::path& p) {
-  const double ms = gemmi_ms(p);
-  if (ms >= 0)
-    state.counters["gemmi_ms"] = ms;
-  else
-    state.SetLabel("gemmi not measured: python3-gemmi is not installed");
+io::PdbReadOptions all_records() {
+  io::PdbReadOptions all;
+  all.max_atoms = 1'000'000'000;
+  all.max_residues = 1'000'000'000;
+  return all;
 }
+
+// gemmi against the record pass of ours, like for like: text in memory or the file on disk.
+void gemmi_pairs(benchmark::State& state, const char* relative, bool from_disk) {
+  const std::string p = bench::shared_fixture(std::string("pdb/") + relative);
+  if (!bench::have_input(state, p, relative)) return;
+  if (!bench::python_has("gemmi")) return state.SkipWithError("gemmi is not installed for /usr/bin/python3 (python3-gemmi)");
+  const std::string text = read_file(p);
+  const io::PdbReadOptions all = all_records();
+  bench::run_pairs(
+      state, 7, [&] { return bench::python_seconds(from_disk ? kGemmiFromFile : kGemmiFromText, p); },
+      [&] {
+        return median_of_three([&] {
+          if (from_disk) {
+            // As File > Open reads a file: whole, through the framework's text stream.
+            const std::optional<std::string> t = ui::read_whole_file(ui::FileRef::from_path(p));
+            benchmark::DoNotOptimize(io::read_pdb(t ? *t : std::string(), all).atoms.size());
+          } else {
+            benchmark::DoNotOptimize(io::read_pdb(text, all).atoms.size());
+          }
+        });
+      },
+      "gemmi failed on the file");
+}
+
+void BM_gemmi_memory_synth8000(benchmark::State& state) { gemmi_pairs(state, "synthetic/synth_1u19_8000atoms.pdb", false); }
+BENCHMARK(BM_gemmi_memory_synth8000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_gemmi_disk_synth8000(benchmark::State& state) { gemmi_pairs(state, "synthetic/synth_1u19_8000atoms.pdb", true); }
+BENCHMARK(BM_gemmi_disk_synth8000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_gemmi_memory_1tw7_100k(benchmark::State& state) { gemmi_pairs(state, "large/1tw7_100k_hybrid36.pdb", false); }
+BENCHMARK(BM_gemmi_memory_1tw7_100k)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_gemmi_disk_1tw7_100k(benchmark::State& state) { gemmi_pairs(state, "large/1tw7_100k_hybrid36.pdb", true); }
+BENCHMARK(BM_gemmi_disk_1tw7_100k)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_CollectPdb_1u19(benchmark::State& state) {
   const std::filesystem::path p = kFixtures / "chromophore/1u19_rhodopsin.pdb";
@@ -69,7 +115,6 @@ void BM_CollectPdb_1u19(benchmark::State& state) {
     benchmark::DoNotOptimize(out.ok);
   }
   state.counters["atoms"] = static_cast<double>(g.natoms);
-  report_gemmi(state, p);
 }
 BENCHMARK(BM_CollectPdb_1u19)->Unit(benchmark::kMillisecond);
 
@@ -82,9 +127,7 @@ void records(benchmark::State& state, const char* relative) {
     return;
   }
   const std::string text = read_file(p);
-  io::PdbReadOptions all;
-  all.max_atoms = 1'000'000'000;
-  all.max_residues = 1'000'000'000;
+  const io::PdbReadOptions all = all_records();
   size_t atoms = 0;
   for (auto _ : state) {
     const io::PdbReadResult r = io::read_pdb(text, all);
@@ -92,7 +135,6 @@ void records(benchmark::State& state, const char* relative) {
     benchmark::DoNotOptimize(atoms);
   }
   state.counters["atoms"] = static_cast<double>(atoms);
-  report_gemmi(state, p);
 }
 
 void BM_PdbRecords_synth8000(benchmark::State& state) {

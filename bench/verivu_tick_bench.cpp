@@ -1,7 +1,9 @@
-// The MNDO-CI set-up window's tick on an 8000-atom Cartesian deck: the two keyword lines
-// rebuilt and, as they changed, the whole deck written into the main window again. Measured
-// beside one plain XYZ_To_Text of the same deck; the tick should take at most 1.5 times it and
-// well under 10 ms, a tenth of the timer's period.
+// The MNDO-CI set-up window's tick on an 8000-atom Cartesian deck, its two keyword lines changed
+// every round: the lines rebuilt, the panel rows and fields set, and, as the text area still
+// holds the deck as written, only the deck's first two lines replaced in it (the rest of the
+// deck is not written again). Measured beside one plain XYZ_To_Text of the same deck, which a
+// tick that rewrote the deck would cost at least; the tick should stay well under it and under
+// 10 ms, a tenth of the timer's period.
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +52,7 @@ void BM_VerivuTickOn8000Atoms(benchmark::State& state) {
   double plain_seconds = 0;
   int64_t step = 0;
   for (auto _ : state) {
-    // A new multiplier each round: the lines change and the whole deck is written again.
+    // A new multiplier each round: the keyword lines change, and the two are spliced in.
     g.verivu_ddmult = 1.0 + static_cast<double>(++step % 2) / 100;
     w.update_command_lines();
     benchmark::ClobberMemory();

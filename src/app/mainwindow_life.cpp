@@ -172,6 +172,9 @@ void MainWindowLife::apply_window_edits(const WindowEdits& edits) {
 
 void MainWindowLife::reset_defaults(SharedState shared) {
   MainWindow& w = self();
+  // A dihedral tool in use ends with the old molecule: its hold on atoms 1 to 3 would move
+  // every rebuild of the next one.
+  w.end_dihedral_tool();
   const WindowEdits edits =
       app::reset_defaults(globals(), w.state(), w.TextField().Text(), kPlatformEol, shared);
   apply_window_edits(edits);

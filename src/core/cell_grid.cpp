@@ -57,15 +57,11 @@ CellGrid::CellGrid(std::vector<GridPoint> points, double cell) {
     if (!std::isfinite(extent[k])) spread_ok = false;
     scale = std::max({scale, std::fabs(m_low[k]), std::fabs(high[k])});
   }
-  // A few cells per point at most: a wide spread gets wider cells instead of a huge grid.
-  const double max_cells = std::max<double>(64, 16.0 * static_cast<double>(points.size()));
-  auto cells_for = [&](double edge) {
-    double n = 1;
-    for (int k = 0; k < 3; ++k) n *= std::floor(extent[k] / edge) + 1;
-    return n;
-  };
   if (spread_ok && !one_cell) {
-    while (cells_for(m_cell) > max_cells) m_cell *= 1.25;
+    // Cell numbers stay far inside int64_t, and hash keys far from overflow.
+    constexpr double kMaxAxisCells = 1099511627776.0;  // 2^40
+    for (int k = 0; k < 3; ++k)
+      while (std::floor(extent[k] / m_cell) + 1 > kMaxAxisCells) m_cell *= 2;
     for (int k = 0; k < 3; ++k)
       m_dims[k] = static_cast<int64_t>(std::floor(extent[k] / m_cell)) + 1;
   } else {
@@ -74,49 +70,92 @@ CellGrid::CellGrid(std::vector<GridPoint> points, double cell) {
   }
   m_slack = 8 * scale * std::numeric_limits<double>::epsilon();
 
-  // By cell through a counting sort (the cells are bounded by the points above), then each
-  // cell's few points by site and id.
-  const size_t ncells = static_cast<size_t>(m_dims[0] * m_dims[1] * m_dims[2]);
-  std::vector<int64_t> cell_of_point(points.size());
-  std::vector<size_t> fill(ncells + 1, 0);
+  // Every cell gets a slot of its own while there are no more than a few cells per point; a
+  // wider grid keeps only its occupied cells.
+  const double max_cells = std::max<double>(64, 16.0 * static_cast<double>(points.size()));
+  const double all_cells = static_cast<double>(m_dims[0]) * static_cast<double>(m_dims[1]) *
+                           static_cast<double>(m_dims[2]);
+  const bool compact = all_cells <= max_cells;
+
+  // By cell (a counting sort over a compact grid), then each cell's points by site and id.
+  struct Placed {
+    int64_t c[3];
+    GridPoint p;
+  };
+  std::vector<Placed> placed(points.size());
   for (size_t n = 0; n < points.size(); ++n) {
-    const GridPoint& p = points[n];
-    int64_t c[3] = {0, 0, 0};  // every point left is finite, so cell_of fills it
-    cell_of(p.x, p.y, p.z, c);
-    cell_of_point[n] = index(c[0], c[1], c[2]);
-    ++fill[static_cast<size_t>(cell_of_point[n]) + 1];
+    placed[n].p = points[n];
+    cell_of(points[n].x, points[n].y, points[n].z, placed[n].c);  // every point left is finite
   }
-  for (size_t k = 0; k < ncells; ++k) fill[k + 1] += fill[k];
-  std::vector<std::pair<int64_t, GridPoint>> placed(points.size());
-  for (size_t n = 0; n < points.size(); ++n)
-    placed[fill[static_cast<size_t>(cell_of_point[n])]++] = {cell_of_point[n], points[n]};
-  for (size_t lo = 0, hi = 0; lo < placed.size(); lo = hi) {
-    for (hi = lo + 1; hi < placed.size() && placed[hi].first == placed[lo].first;) ++hi;
-    if (hi - lo > 1)
-      std::sort(placed.begin() + static_cast<std::ptrdiff_t>(lo),
-                placed.begin() + static_cast<std::ptrdiff_t>(hi), [](const auto& a, const auto& b) {
-                  return std::tuple(site_key(a.second), a.second.id) <
-                         std::tuple(site_key(b.second), b.second.id);
-                });
+  auto same_cell = [](const Placed& a, const Placed& b) {
+    return a.c[0] == b.c[0] && a.c[1] == b.c[1] && a.c[2] == b.c[2];
+  };
+  auto by_site = [](const Placed& a, const Placed& b) {
+    return std::tuple(site_key(a.p), a.p.id) < std::tuple(site_key(b.p), b.p.id);
+  };
+  const size_t ncells = compact ? static_cast<size_t>(all_cells) : 0;
+  if (compact) {
+    std::vector<size_t> fill(ncells + 1, 0);
+    std::vector<size_t> cell_index(placed.size());
+    for (size_t n = 0; n < placed.size(); ++n) {
+      cell_index[n] = static_cast<size_t>(index(placed[n].c[0], placed[n].c[1], placed[n].c[2]));
+      ++fill[cell_index[n] + 1];
+    }
+    for (size_t k = 0; k < ncells; ++k) fill[k + 1] += fill[k];
+    std::vector<Placed> sorted(placed.size());
+    for (size_t n = 0; n < placed.size(); ++n) sorted[fill[cell_index[n]]++] = placed[n];
+    placed = std::move(sorted);
+    for (size_t lo = 0, hi = 0; lo < placed.size(); lo = hi) {
+      for (hi = lo + 1; hi < placed.size() && same_cell(placed[hi], placed[lo]);) ++hi;
+      if (hi - lo > 1)
+        std::sort(placed.begin() + static_cast<std::ptrdiff_t>(lo),
+                  placed.begin() + static_cast<std::ptrdiff_t>(hi), by_site);
+    }
+  } else {
+    std::sort(placed.begin(), placed.end(), [&](const Placed& a, const Placed& b) {
+      if (!same_cell(a, b))
+        return std::tie(a.c[0], a.c[1], a.c[2]) < std::tie(b.c[0], b.c[1], b.c[2]);
+      return by_site(a, b);
+    });
   }
 
-  m_cell_start.assign(ncells + 1, 0);
   m_members.reserve(placed.size());
   for (size_t n = 0; n < placed.size(); ++n) {
-    const GridPoint& p = placed[n].second;
-    const bool same_site = n > 0 && placed[n - 1].first == placed[n].first &&
-                           site_key(placed[n - 1].second) == site_key(p);
-    if (!same_site) {
+    const GridPoint& p = placed[n].p;
+    const bool new_cell = n == 0 || !same_cell(placed[n - 1], placed[n]);
+    if (new_cell) {
+      const int32_t at = static_cast<int32_t>(m_sites.size());
+      m_cells.push_back({placed[n].c[0], placed[n].c[1], placed[n].c[2], at, at});
+    }
+    if (new_cell || site_key(placed[n - 1].p) != site_key(p)) {
       m_sites.push_back({p.x, p.y, p.z, p.id, static_cast<int32_t>(m_members.size()), 0, p.kind});
-      ++m_cell_start[static_cast<size_t>(placed[n].first) + 1];
+      ++m_cells.back().end;
     }
     m_members.push_back(p.id);
     ++m_sites.back().count;
   }
-  for (size_t k = 0; k < ncells; ++k) m_cell_start[k + 1] += m_cell_start[k];
-  for (size_t k = 0; k < ncells; ++k)
-    std::sort(m_sites.begin() + m_cell_start[k], m_sites.begin() + m_cell_start[k + 1],
+  for (const Cell& occupied : m_cells)
+    std::sort(m_sites.begin() + occupied.first, m_sites.begin() + occupied.end,
               [](const Site& a, const Site& b) { return a.lowest < b.lowest; });
+
+  if (compact) {
+    m_cell_start.assign(ncells + 1, 0);
+    for (const Cell& occupied : m_cells)
+      m_cell_start[static_cast<size_t>(index(occupied.ix, occupied.iy, occupied.iz)) + 1] =
+          occupied.end - occupied.first;
+    for (size_t k = 0; k < ncells; ++k) m_cell_start[k + 1] += m_cell_start[k];
+  } else {
+    size_t slots = 16;
+    while (slots < 2 * m_cells.size()) slots *= 2;
+    m_table.assign(slots, -1);
+    m_mask = slots - 1;
+    for (size_t n = 0; n < m_cells.size(); ++n) {
+      const Cell& o = m_cells[n];
+      uint64_t k = hash(o.ix, o.iy, o.iz) & m_mask;
+      while (m_table[k] >= 0) k = (k + 1) & m_mask;
+      m_table[k] = static_cast<int32_t>(n);
+    }
+  }
 }
 
 bool CellGrid::cell_of(double x, double y, double z, int64_t c[3]) const {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -34,9 +35,8 @@ class CellGrid {
   };
 
   /// Cells with an edge of `cell` Angstrom (1 when not positive, one cell for all when
-  /// infinite), widened as needed so that a wide spread of points needs no more than a few
-  /// cells per point. Points whose coordinates
-  /// are not all finite are left out and never visited.
+  /// infinite). Only a spread of more than 2^40 cells along an axis widens them. Points whose
+  /// coordinates are not all finite are left out and never visited.
   CellGrid(std::vector<GridPoint> points, double cell);
 
   /// The ids of a site, ascending.
@@ -53,21 +53,24 @@ class CellGrid {
   /// Angstrom) that no site of that ring or beyond is nearer than; true ends the search.
   /// visit(site) may tighten what stop answers. Nothing is visited for a point not finite.
   /// The sites of a cell come by ascending lowest id; a visit that returns false ends the
-  /// visits of that cell.
+  /// visits of that cell. Rings of empty cells may be passed over without asking stop: stop is
+  /// expected to answer true for every bound beyond one it answered true for.
   template <typename Stop, typename Visit>
   void rings(double x, double y, double z, Stop stop, Visit visit) const {
     int64_t c[3];
     if (!cell_of(x, y, z, c)) return;
     int64_t reach = 0;
     for (int k = 0; k < 3; ++k) reach = std::max({reach, c[k], m_dims[k] - 1 - c[k]});
-    // Ring r lies at least r - 1 cells and the point's way to the nearest face of its own cell
-    // away.
     const double margin = inner_margin(x, y, z, c);
+    // Walking rings cell by cell costs what the rings hold, empty or not; once that would pass
+    // what a look at every occupied cell costs, the occupied cells further out are taken in
+    // ring order instead, so space with nothing in it costs nothing.
+    const double budget = static_cast<double>(m_cells.size()) + 27;
+    double walked = 0;
     for (int64_t r = 0; r <= reach; ++r) {
-      if (r >= 1) {
-        const double gap = (static_cast<double>(r - 1) * m_cell + margin) * (1 - 1e-9) - m_slack;
-        if (gap > 0 && stop(gap * gap)) return;
-      }
+      if (r >= 1 && stop_before(r, margin, stop)) return;
+      walked += ring_size(c, r);
+      if (r >= 1 && walked > budget) return sweep(c, r, margin, stop, visit);
       ring(c, r, visit);
     }
   }
@@ -81,24 +84,18 @@ class CellGrid {
     static constexpr int kForward[13][3] = {
         {0, 0, 1},  {0, 1, -1}, {0, 1, 0}, {0, 1, 1},  {1, -1, -1}, {1, -1, 0}, {1, -1, 1},
         {1, 0, -1}, {1, 0, 0},  {1, 0, 1}, {1, 1, -1}, {1, 1, 0},   {1, 1, 1}};
-    for (int64_t ix = 0; ix < m_dims[0]; ++ix)
-      for (int64_t iy = 0; iy < m_dims[1]; ++iy)
-        for (int64_t iz = 0; iz < m_dims[2]; ++iz) {
-          const size_t k = static_cast<size_t>(index(ix, iy, iz));
-          const int32_t lo = m_cell_start[k], hi = m_cell_start[k + 1];
-          if (lo == hi) continue;
-          for (int32_t a = lo; a < hi; ++a)
-            for (int32_t b = a + 1; b < hi; ++b) visit(m_sites[a], m_sites[b]);
-          for (const auto& f : kForward) {
-            const int64_t jx = ix + f[0], jy = iy + f[1], jz = iz + f[2];
-            if (jx < 0 || jy < 0 || jz < 0 || jx >= m_dims[0] || jy >= m_dims[1] || jz >= m_dims[2])
-              continue;
-            const size_t j = static_cast<size_t>(index(jx, jy, jz));
-            for (int32_t a = lo; a < hi; ++a)
-              for (int32_t b = m_cell_start[j]; b < m_cell_start[j + 1]; ++b)
-                visit(m_sites[a], m_sites[b]);
-          }
-        }
+    for (const Cell& cell : m_cells) {
+      const int32_t lo = cell.first, hi = cell.end;
+      for (int32_t a = lo; a < hi; ++a)
+        for (int32_t b = a + 1; b < hi; ++b) visit(m_sites[a], m_sites[b]);
+      for (const auto& f : kForward) {
+        const int64_t jx = cell.ix + f[0], jy = cell.iy + f[1], jz = cell.iz + f[2];
+        if (!inside(jx, jy, jz)) continue;
+        const auto [first, end] = cell_range(jx, jy, jz);
+        for (int32_t a = lo; a < hi; ++a)
+          for (int32_t b = first; b < end; ++b) visit(m_sites[a], m_sites[b]);
+      }
+    }
   }
 
   /// Visits the sites of the cell holding (x, y, z) and of its 26 neighbours: every site nearer
@@ -116,24 +113,103 @@ class CellGrid {
   }
 
  private:
+  struct Cell {
+    int64_t ix, iy, iz;
+    int32_t first, end;  // its sites in m_sites
+  };
+  struct Range {
+    int32_t first = 0, end = 0;
+  };
+
   bool cell_of(double x, double y, double z, int64_t c[3]) const;
   double inner_margin(double x, double y, double z, const int64_t c[3]) const;
   int64_t index(int64_t ix, int64_t iy, int64_t iz) const {
     return (ix * m_dims[1] + iy) * m_dims[2] + iz;
   }
+  static uint64_t hash(int64_t ix, int64_t iy, int64_t iz) {
+    uint64_t h = static_cast<uint64_t>(ix) * 0x9E3779B97F4A7C15ULL ^
+                 static_cast<uint64_t>(iy) * 0xC2B2AE3D27D4EB4FULL ^
+                 static_cast<uint64_t>(iz) * 0x165667B19E3779F9ULL;
+    return h ^ (h >> 31);
+  }
+  bool inside(int64_t ix, int64_t iy, int64_t iz) const {
+    return ix >= 0 && iy >= 0 && iz >= 0 && ix < m_dims[0] && iy < m_dims[1] && iz < m_dims[2];
+  }
+  // The sites of one cell of the grid.
+  Range cell_range(int64_t ix, int64_t iy, int64_t iz) const {
+    if (!m_table.empty()) return sparse_range(ix, iy, iz);
+    const size_t k = static_cast<size_t>(index(ix, iy, iz));
+    return {m_cell_start[k], m_cell_start[k + 1]};
+  }
+  Range sparse_range(int64_t ix, int64_t iy, int64_t iz) const {
+    for (uint64_t k = hash(ix, iy, iz) & m_mask;; k = (k + 1) & m_mask) {
+      const int32_t n = m_table[k];
+      if (n < 0) return {};
+      const Cell& cell = m_cells[static_cast<size_t>(n)];
+      if (cell.ix == ix && cell.iy == iy && cell.iz == iz) return {cell.first, cell.end};
+    }
+  }
 
   template <typename Visit>
-  void cell_sites(int64_t ix, int64_t iy, int64_t iz, Visit& visit) const {
-    const int64_t k = index(ix, iy, iz);
+  void sites_of(Range range, Visit& visit) const {
     const Site* s = m_sites.data();
-    for (int32_t n = m_cell_start[static_cast<size_t>(k)],
-                 end = m_cell_start[static_cast<size_t>(k) + 1];
-         n < end; ++n) {
+    for (int32_t n = range.first; n < range.end; ++n) {
       if constexpr (std::is_same_v<decltype(visit(s[n])), bool>) {
         if (!visit(s[n])) return;
       } else {
         visit(s[n]);
       }
+    }
+  }
+  template <typename Visit>
+  void cell_sites(int64_t ix, int64_t iy, int64_t iz, Visit& visit) const {
+    sites_of(cell_range(ix, iy, iz), visit);
+  }
+
+  // Ring r lies at least r - 1 cells and the point's way to the nearest face of its own cell
+  // away: whether stop ends the search there.
+  template <typename Stop>
+  bool stop_before(int64_t r, double margin, Stop& stop) const {
+    const double gap = (static_cast<double>(r - 1) * m_cell + margin) * (1 - 1e-9) - m_slack;
+    return gap > 0 && stop(gap * gap);
+  }
+
+  // How many cells of the grid lie at Chebyshev distance exactly r from cell c.
+  double ring_size(const int64_t c[3], int64_t r) const {
+    auto box = [&](int64_t s) {
+      if (s < 0) return 0.0;
+      double n = 1;
+      for (int k = 0; k < 3; ++k)
+        n *= static_cast<double>(std::min(c[k] + s, m_dims[k] - 1) - std::max<int64_t>(c[k] - s, 0) + 1);
+      return n;
+    };
+    return box(r) - box(r - 1);
+  }
+
+  // The occupied cells from ring `from` outward, ring by ring, each ring in the order ring()
+  // walks it, with stop asked before every ring that holds one.
+  template <typename Stop, typename Visit>
+  void sweep(const int64_t c[3], int64_t from, double margin, Stop& stop, Visit& visit) const {
+    struct Key {
+      int64_t r, ix, part, iy, iz;
+      const Cell* cell;
+    };
+    std::vector<Key> keys;
+    for (const Cell& cell : m_cells) {
+      const int64_t dx = cell.ix - c[0], dy = cell.iy - c[1], dz = cell.iz - c[2];
+      const int64_t r = std::max({dx < 0 ? -dx : dx, dy < 0 ? -dy : dy, dz < 0 ? -dz : dz});
+      if (r < from) continue;
+      // Off the faces of constant x, ring() takes the column below in y, the one above, then
+      // the rest face by face in z.
+      const int64_t part = dx == r || dx == -r ? 0 : dy == -r ? 0 : dy == r ? 1 : 2;
+      keys.push_back({r, cell.ix, part, cell.iy, cell.iz, &cell});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+      return std::tie(a.r, a.ix, a.part, a.iy, a.iz) < std::tie(b.r, b.ix, b.part, b.iy, b.iz);
+    });
+    for (size_t n = 0; n < keys.size(); ++n) {
+      if ((n == 0 || keys[n].r != keys[n - 1].r) && stop_before(keys[n].r, margin, stop)) return;
+      sites_of(Range{keys[n].cell->first, keys[n].cell->end}, visit);
     }
   }
 
@@ -145,19 +221,30 @@ class CellGrid {
       cell_sites(ix, iy, iz, visit);
   }
 
-  // The cells at Chebyshev distance exactly r from cell c, clipped to the grid.
+  // The cells at Chebyshev distance exactly r from cell c, clipped to the grid, at a cost of
+  // the cells it holds.
   template <typename Visit>
   void ring(const int64_t c[3], int64_t r, Visit& visit) const {
     const int64_t x0 = std::max<int64_t>(c[0] - r, 0), x1 = std::min(c[0] + r, m_dims[0] - 1);
     const int64_t y0 = std::max<int64_t>(c[1] - r, 0), y1 = std::min(c[1] + r, m_dims[1] - 1);
+    auto x_face = [&](int64_t ix) {
+      for (int64_t iy = y0; iy <= y1; ++iy) column(ix, iy, c[2] - r, c[2] + r, visit);
+    };
+    const bool low_face = c[2] - r >= 0, high_face = c[2] + r < m_dims[2];
+    const bool y_faces = c[1] - r >= 0 || c[1] + r < m_dims[1];
+    if (!low_face && !high_face && !y_faces) {
+      // Between its two faces of constant x the ring holds no cell of the grid.
+      if (c[0] - r >= 0) x_face(c[0] - r);
+      if (r > 0 && c[0] + r < m_dims[0]) x_face(c[0] + r);
+      return;
+    }
     for (int64_t ix = x0; ix <= x1; ++ix) {
       if (ix == c[0] - r || ix == c[0] + r) {
-        for (int64_t iy = y0; iy <= y1; ++iy) column(ix, iy, c[2] - r, c[2] + r, visit);
+        x_face(ix);
         continue;
       }
       column(ix, c[1] - r, c[2] - r, c[2] + r, visit);
       if (r > 0) column(ix, c[1] + r, c[2] - r, c[2] + r, visit);
-      const bool low_face = c[2] - r >= 0, high_face = c[2] + r < m_dims[2];
       if (!low_face && !high_face) continue;
       for (int64_t iy = std::max(y0, c[1] - r + 1); iy <= std::min(y1, c[1] + r - 1); ++iy) {
         if (low_face) cell_sites(ix, iy, c[2] - r, visit);
@@ -170,9 +257,14 @@ class CellGrid {
   double m_cell = 1;
   double m_slack = 0;  // what rounding may move a point across a cell border, Angstrom
   int64_t m_dims[3] = {1, 1, 1};
-  std::vector<int32_t> m_cell_start;  // per cell, its first site; one more at the end
-  std::vector<Site> m_sites;
+  std::vector<Site> m_sites;     // cell by cell
   std::vector<int64_t> m_members;
+  std::vector<Cell> m_cells;     // the cells holding a site, in the order of their sites
+  // A compact grid indexes every cell: per cell, its first site, one more at the end. A sparse
+  // one (a wide spread of few points) finds its occupied cells through a hash table instead.
+  std::vector<int32_t> m_cell_start;
+  std::vector<int32_t> m_table;  // into m_cells; -1 for a free slot
+  uint64_t m_mask = 0;
 };
 
 }  // namespace vextal::core

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "base/convert.h"
+#include "base/number_field.h"
 #include "base/numeric.h"
+#include "base/text.h"
 #include "core/deck_text.h"
 #include "core/globals.h"
 
@@ -32,6 +34,13 @@ bool whole_number(std::string_view f) {
     if (exponent == 0) return false;
   }
   return i == f.size();
+}
+
+// "nan", "inf" or "infinity" in any case, with or without a sign.
+bool names_no_finite_number(std::string_view f) {
+  if (!f.empty() && (f[0] == '+' || f[0] == '-')) f.remove_prefix(1);
+  return base::equals_nocase(f, "nan") || base::equals_nocase(f, "inf") ||
+         base::equals_nocase(f, "infinity");
 }
 
 std::string quoted(std::string_view f) {
@@ -70,7 +79,18 @@ std::optional<DeckReadResult> read_atom_numbers(const std::vector<std::string_vi
     if (!bad.empty())
       return refuse_line(DeckRefusal::bad_number, line, text,
                          "field " + std::to_string(2 + 2 * k) + " " + bad);
-    out.flag[k] = base::itrunc(base::val(fields[2 + 2 * k]));
+    // A flag written as a number must be a finite one, and NaN or Inf is no flag; any other
+    // text reads as its leading number (0 for letters), as it always has.
+    const std::string_view flag = fields[2 + 2 * k];
+    const std::optional<double> f =
+        is_number_field(flag) ? base::finite_number(flag)
+        : names_no_finite_number(flag) ? std::nullopt
+                                       : std::optional<double>(base::val(flag));
+    if (!f)
+      return refuse_line(DeckRefusal::bad_number, line, text,
+                         "field " + std::to_string(3 + 2 * k) + " " + quoted(flag) +
+                             " is not a number");
+    out.flag[k] = base::itrunc(*f);
   }
   return std::nullopt;
 }

@@ -149,6 +149,9 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
     if (++count > cap) continue;  // only counted, for the message
 
     ParsedAtom a;
+    // A NUL byte typed or pasted into the symbol would end it short wherever it is shown.
+    if (f[0].find('\0') != std::string_view::npos)
+      return refuse_line(DeckRefusal::bad_line, j, line, "a NUL byte in the atom symbol");
     a.symbol = std::string(f[0]);
     if (auto bad = deck::read_atom_numbers(f, j, line, a.numbers)) return std::move(*bad);
     const deck::AtomTail t = deck::split_tail(f, 8);
@@ -158,7 +161,7 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
     }
     if (!std::isfinite(a.charge))
       return refuse(DeckRefusal::bad_number,
-                    "Line " + std::to_string(j) + " holds a number too large to be read.",
+                    "Line " + std::to_string(j) + " holds a charge that is no finite number.",
                     static_cast<int64_t>(j));
     const bool valence = takes_valence(g, t);
     if (valence) {

@@ -173,6 +173,10 @@ DeckOutcome cleanup_input_file(Globals& g, MainWindowState& w, const CleanupInpu
         w, in.first_three, fresh ? "1" : in.n1_text, fresh ? "2" : in.n2_text);
     CartesianWriteOptions writer = in.cartesian;
     writer.gaussian_mode = false;
+    // A new deck brings its own valence codes or none: the previous molecule's would type
+    // this one.
+    if (fresh)
+      for (int64_t i = 1; i <= g.atom_valence.ubound(); ++i) g.atom_valence[i].clear();
     if (a) {
       out.read = Collect_Internals(g, text);
       g.Qint = out.read.ok;

@@ -99,9 +99,11 @@ std::vector<PanelChange> load_mopac_keywords(Globals& g, std::string_view line) 
   p.popup(MethodMenu, 0);
 
   // The Hamiltonian rows of MOPAC are PM3, AM1, MNDO and MNDO-d; the keyword line rebuilt from
-  // the panel must keep the deck's own method, so one the rows lack becomes a further row.
-  std::string_view hamiltonian = "PM3";
-  int64_t hamiltonian_row = 0;
+  // the panel must keep the deck's own method, so one the rows lack becomes a further row. A
+  // deck that names none runs with MOPAC's default, PM7, and the panel says so.
+  std::string_view hamiltonian = kMopacDefaultHamiltonian;
+  int64_t hamiltonian_row = -1;
+  if (has_keyword(line, "PM3")) hamiltonian = "PM3", hamiltonian_row = 0;
   if (has_keyword(line, "AM1")) hamiltonian = "AM1", hamiltonian_row = 1;
   if (has_keyword(line, "MNDO")) hamiltonian = "MNDO", hamiltonian_row = 2;
   if (has_keyword(line, "MNDOD")) hamiltonian = "MNDOD", hamiltonian_row = 3;

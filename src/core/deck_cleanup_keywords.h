@@ -29,8 +29,12 @@ inline bool has_keyword(std::string_view line, std::string_view word) {
 /// is absent or has no "=".
 std::optional<double> keyword_number(std::string_view line, std::string_view word);
 
+/// The method MOPAC 22 runs a deck with when its keyword line names none.
+inline constexpr std::string_view kMopacDefaultHamiltonian = "PM7";
+
 /// The MOPAC keyword line: MethodMenu "MOPAC"; the Hamiltonian (PM3, AM1, MNDO, MNDOD or
-/// MNDO-D, default PM3; another one MOPAC knows, such as PM7, as an added row); the state (S0;
+/// MNDO-D; another one MOPAC knows, such as PM7, and the default kMopacDefaultHamiltonian
+/// when the line names none, as an added row); the state (S0;
 /// EXCITED gives S1, TRIPLET T1 with multiplicity 3, DOUBLET S0 with multiplicity 2, else
 /// multiplicity 1), chosen afresh so the state's defaults replace the previous deck's fields;
 /// the method (BFGS; EF; 1SCF wins); OptionMenu2 row 0; a GNORM= above 0 into EditField1, T=

@@ -56,6 +56,14 @@ void permute(base::Array<T>& a, const std::vector<int64_t>& order) {
   for (size_t i = 0; i < moved.size(); ++i) a[static_cast<int64_t>(i) + 1] = std::move(moved[i]);
 }
 
+// The same for an array sized by its own command, when it holds every atom of the order.
+template <typename T>
+void permute_if_sized(base::Array<T>& a, const std::vector<int64_t>& order) {
+  for (int64_t k : order)
+    if (k > a.ubound()) return;
+  permute(a, order);
+}
+
 // Puts atoms order[0], order[1], ... (old numbers) at 1, 2, ...; atoms left out are dropped.
 void reorder_atoms(Globals& g, const std::vector<int64_t>& order) {
   permute(g.atom, order);
@@ -69,6 +77,8 @@ void reorder_atoms(Globals& g, const std::vector<int64_t>& order) {
   permute(g.atom_valence, order);
   permute(g.residuename, order);
   permute(g.selected, order);
+  permute_if_sized(g.atomcharge_merged, order);
+  permute_if_sized(g.residue_number_pointer, order);
   g.natoms = static_cast<int64_t>(order.size());
   for (int64_t i = 1; i <= g.natoms; ++i) {
     g.n4[i] = i;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vextal::core {
 
@@ -30,6 +31,9 @@ struct DeckReadResult {
   int64_t line = 0;
   /// The number of atom lines the deck holds (also when there were too many).
   int64_t atom_lines = 0;
+  /// The deck lines (from 1) read as atoms 1, 2, ...; filled by the Z-matrix reader when it
+  /// takes the deck.
+  std::vector<int64_t> atom_line_numbers;
 
   /// Charges were accepted: the window shows "charge" in statictexthof and charge_total in hof.
   bool show_charge_total = false;

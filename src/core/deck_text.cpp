@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "base/convert.h"
+#include "base/number_field.h"
 #include "base/text.h"
 #include "core/globals.h"
 
@@ -116,7 +118,8 @@ AtomTail split_tail(const std::vector<std::string_view>& f, size_t first) {
   size_t k = first;
   if (k <= f.size() && is_number_field(f[k - 1])) {
     t.has_charge = true;
-    t.charge = base::val(f[k - 1]);
+    // A charge that is no finite number is NaN here, which the readers refuse.
+    t.charge = base::finite_number(f[k - 1]).value_or(std::numeric_limits<double>::quiet_NaN());
     ++k;
   }
   if (k <= f.size()) {

@@ -23,6 +23,7 @@ namespace {
 // An atom line as read; the reference atoms are the Z-matrix deck's own columns.
 struct ParsedAtom : deck::ReadAtom {
   int64_t n3 = 0, n2 = 0, n1 = 0;
+  int64_t line = 0;  // its deck line, from 1
 };
 
 std::string atoms_before(int64_t j) {
@@ -104,6 +105,7 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
 
     ParsedAtom a;
     a.symbol = std::string(f[0]);
+    a.line = static_cast<int64_t>(k);
     if (auto bad = deck::read_atom_numbers(f, k, line, a.numbers)) return std::move(*bad);
     if (a.numbers.flag[2] == -1) ntscan = j;
 
@@ -131,7 +133,7 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
     }
     if (!std::isfinite(a.charge))
       return refuse(DeckRefusal::bad_number,
-                    "Line " + std::to_string(k) + " holds a number too large to be read.",
+                    "Line " + std::to_string(k) + " holds a charge that is no finite number.",
                     static_cast<int64_t>(k));
     if (residue_mode) {
       // A line without the residue column ends residue reading for the rest of the deck.
@@ -164,6 +166,7 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
     g.n3[i] = a.n3;
     g.n2[i] = a.n2;
     g.n1[i] = a.n1;
+    r.atom_line_numbers.push_back(a.line);
   }
   deck::store_atoms(g, read, {{&g.r43, &g.a432, &g.t4321}, {&g.oppr43, &g.oppa432, &g.oppt4321}});
   return r;

@@ -33,6 +33,11 @@ void give_slider_back(MainWindow& w) {
 
 }  // namespace
 
+void MainWindowConformation::end_dihedral_tool() {
+  const core::MainWindowState& s = self().state();
+  if (s.Qset_dihedral || s.Qslider_borrowed || globals().Qlock_first_three) give_slider_back(self());
+}
+
 void MainWindowConformation::set_dihedral() {
   MainWindow& w = self();
   core::MainWindowState& s = w.state();

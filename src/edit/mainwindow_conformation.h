@@ -23,6 +23,10 @@ class MainWindowConformation {
   /// (answers true; the scans answer false).
   bool minimize_selected_dihedral_Action(int64_t index);
 
+  /// Ends a dihedral tool in use (its hold on atoms 1 to 3 goes) and gives the slider back its
+  /// own settings; nothing when the tool is not in use.
+  void end_dihedral_tool();
+
  private:
   MainWindow& self();
 };

@@ -57,7 +57,13 @@ std::vector<Line> split_lines(std::string_view text) {
   return lines;
 }
 
-bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+StandardizeResult refuse(std::string_view text, const std::string& message) {
+  StandardizeResult out;
+  out.refused = true;
+  out.message = message.empty() ? "This text does not read as a Z-matrix deck." : message;
+  out.text = std::string(text);
+  return out;
+}
 
 }  // namespace
 
@@ -80,35 +86,34 @@ StandardizeResult Standardize(core::Globals& g, std::string_view text) {
   StandardizeResult out;
   core::Globals copy = g;
   const core::DeckReadResult read = core::Collect_Internals(copy, text);
-  if (!read.ok) {
-    out.refused = true;
-    out.message = read.message.empty() ? "This text does not read as a Z-matrix deck." : read.message;
-    out.text = std::string(text);
-    return out;
-  }
+  if (!read.ok) return refuse(text, read.message);
   for (int64_t a = 1; a <= copy.natoms; ++a) {
     copy.r43[a] = round_to(copy.r43[a], 100);
     copy.a432[a] = round_to(copy.a432[a], 0.1);
     copy.t4321[a] = round_to(copy.t4321[a], 0.1);
   }
-  // The atom lines are the block of lines the reader took from line 4 on.
+  // Exactly the lines the reader took as atoms are written anew; every other line stays.
   std::vector<Line> lines = split_lines(text);
-  int64_t atom = 0;
-  for (size_t j = 3; j < lines.size() && atom < copy.natoms; ++j) {
-    if (blank(lines[j].body)) {
-      if (atom > 0) break;
-      continue;
-    }
-    ++atom;
-    lines[j].body = standard_atom_line(copy, atom);
+  if (read.atom_line_numbers.size() != static_cast<size_t>(copy.natoms))
+    return refuse(text, "");
+  for (int64_t atom = 1; atom <= copy.natoms; ++atom) {
+    const int64_t k = read.atom_line_numbers[static_cast<size_t>(atom - 1)];
+    if (k < 1 || static_cast<size_t>(k) > lines.size())
+      return refuse(text, "");
+    lines[static_cast<size_t>(k - 1)].body = standard_atom_line(copy, atom);
   }
-  for (const Line& l : lines) out.text += l.body + l.end;
+  std::string written;
+  for (const Line& l : lines) written += l.body + l.end;
 
-  // The molecule takes the rounded Z-matrix.
-  const core::DeckReadResult again = core::Collect_Internals(g, out.text);
-  if (again.ok) (void)core::internal_to_xyz(g);
-  g.Qint = true;
-  g.Qxyz = false;
+  // The molecule takes the rounded Z-matrix, or nothing when the new deck would not read.
+  core::Globals taken = g;
+  const core::DeckReadResult again = core::Collect_Internals(taken, written);
+  if (!again.ok) return refuse(text, again.message);
+  (void)core::internal_to_xyz(taken);
+  taken.Qint = true;
+  taken.Qxyz = false;
+  g = std::move(taken);
+  out.text = std::move(written);
   return out;
 }
 

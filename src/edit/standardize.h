@@ -19,9 +19,11 @@ struct StandardizeResult {
 
 /// Reads `text` as a Z-matrix deck (on a copy: a text that does not read is refused and the
 /// molecule is untouched), rounds lengths, angles and dihedrals (halves away from zero), and
-/// writes each atom line anew where it stood, labelled with its symbol and number; fields after
-/// the reference atoms (charges, labels) are dropped. Every other line and every line end stays.
-/// The molecule then takes the rounded Z-matrix and its Cartesian coordinates.
+/// writes each line the reader took as an atom anew where it stood, labelled with its symbol and
+/// number; fields after the reference atoms (charges, labels) are dropped. Every other line and
+/// every line end stays byte for byte. The molecule then takes the rounded Z-matrix and its
+/// Cartesian coordinates; a new deck that would not read again is refused with the reader's
+/// message, and nothing changes.
 StandardizeResult Standardize(core::Globals& g, std::string_view text);
 
 /// One atom line of the layout (columns: symbol 1-2, length 3-17, angle 21-35, dihedral 39-53,

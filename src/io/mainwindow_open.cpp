@@ -166,6 +166,8 @@ bool MainWindowOpen::open_molecule_pdb_file_Action(int64_t index) {
   g.Qcharges = index != 0;
   const io::ReadOutcome read = io::Collect_PDB(g, *text);
   g.Qxyz = read.ok;
+  // A drag turns the new molecule at once, as after any other open.
+  if (read.ok) s.Qdata = true;
   tell_refusal(read.message, read.reason, f->Name());
   w.write_cartesian_deck();
   g.Qint = false;

@@ -83,6 +83,7 @@ struct DirectReadState {
   int mode_columns = 0;  ///< the columns the current group of modes prints (1..3)
 
   std::string lowered;  ///< the current line in lower case, for the marker tests
+  uint32_t letters = 0;  ///< bit k set: the lowered line holds the letter 'a' + k
 };
 
 /// What the window does while a read runs.

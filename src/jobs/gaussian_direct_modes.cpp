@@ -107,7 +107,7 @@ void frequencies_step(core::Globals& g, core::MainWindowState& w, DirectReadStat
     st.in_mode_vectors = false;
   }
   struct Intensity {
-    std::string_view marker;
+    Marker marker;
     int column;  // 2 for normal_coords(m, 0, 2), else the raman_vcd column
     double factor;
   };

@@ -15,10 +15,15 @@ namespace vextal::jobs {
 
 namespace {
 
-void lower_into(std::string_view s, std::string& out) {
+/// `s` in lower case into `out`; gives the letters it holds (direct::letter_bits).
+uint32_t lower_into(std::string_view s, std::string& out) {
   out.assign(s);
-  for (char& c : out)
+  uint32_t bits = 0;
+  for (char& c : out) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    if (c >= 'a' && c <= 'z') bits |= uint32_t{1} << (c - 'a');
+  }
+  return bits;
 }
 
 template <typename Source>
@@ -59,7 +64,7 @@ bool direct_read_line(core::Globals& g, core::MainWindowState& w, DirectReadStat
   // A line with a backslash (the archive block) is seen empty by every step.
   if (raw.find('\\') != std::string_view::npos) raw = {};
   st.current_line.assign(raw);
-  lower_into(raw, st.lowered);
+  st.letters = lower_into(raw, st.lowered);
 
   direct::levels_step(w, st);
   if (++st.recent_index > 100) {

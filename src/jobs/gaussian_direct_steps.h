@@ -13,9 +13,26 @@
 
 namespace vextal::jobs::direct {
 
-/// The lower-case marker occurs in the current line (any case).
-inline bool has(const DirectReadState& st, std::string_view marker) {
-  return st.lowered.find(marker) != std::string::npos;
+/// The letters a-z of a lower-case text, bit k for 'a' + k.
+constexpr uint32_t letter_bits(std::string_view s) {
+  uint32_t bits = 0;
+  for (char c : s)
+    if (c >= 'a' && c <= 'z') bits |= uint32_t{1} << (c - 'a');
+  return bits;
+}
+
+/// A lower-case marker with its letters, both known when the program is compiled.
+struct Marker {
+  // Implicit, so a step writes has(st, "alpha").
+  consteval Marker(const char* s) : text(s), bits(letter_bits(s)) {}
+  std::string_view text;
+  uint32_t bits;
+};
+
+/// The marker occurs in the current line (any case). Most lines lack one of the marker's
+/// letters, which the letter bits tell without a search.
+inline bool has(const DirectReadState& st, Marker marker) {
+  return (marker.bits & ~st.letters) == 0 && st.lowered.find(marker.text) != std::string::npos;
 }
 
 /// Truncated toward zero; not-finite gives 0 and huge values the Integer's ends.

@@ -52,14 +52,15 @@ void freeze_atoms(core::Globals& g, int64_t entry, int64_t n1, int64_t n2) {
   for (int64_t i = 1; i <= g.natoms; ++i) {
     if (!freeze_picks(g, entry, i, n1, n2)) continue;
     const std::string line = "X " + base::str(i) + " F";
-    for (int64_t k = 1; k <= last; ++k) {
-      std::string& slot = g.gaussian_redundants[k];
-      if (base::equals_nocase(slot, line)) break;
-      if (slot.size() < 2) {
-        slot = line;
-        break;
-      }
+    // A line already in the list, before a free slot or after one, is not added again.
+    int64_t vacant = 0;
+    bool held = false;
+    for (int64_t k = 1; k <= last && !held; ++k) {
+      const std::string& slot = g.gaussian_redundants[k];
+      held = base::equals_nocase(slot, line);
+      if (vacant == 0 && slot.size() < 2) vacant = k;
     }
+    if (!held && vacant > 0) g.gaussian_redundants[vacant] = line;
   }
 }
 

@@ -27,8 +27,7 @@ inline constexpr std::string_view kZeroStep = "Please make sure n3 is not equal 
 bool freeze_picks(const core::Globals& g, int64_t entry, int64_t i, int64_t n1, int64_t n2);
 
 /// Adds "X i F" for every atom the entry picks into the first free slot (text shorter than two
-/// characters), unless a slot before it holds the line already (any case). A full list drops
-/// the line.
+/// characters), unless some slot holds the line already (any case). A full list drops the line.
 void freeze_atoms(core::Globals& g, int64_t entry, int64_t n1, int64_t n2);
 
 /// Empties the list, clears Qaddredundant, and resets the Z-matrix optimisation flags (1, less

@@ -1,10 +1,12 @@
 #include "jobs/mainwindow_gaussian_direct.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
@@ -41,23 +43,89 @@ int64_t field_number(const std::string& text) {
 
 }  // namespace
 
-/// What the window does while the direct read runs: the progress row, the deck after every
-/// geometry, the redraw or the frames, the molecule slots.
+/// A completed geometry as the molecule held it, and what its summary is made from, kept
+/// until the window shows it.
+struct KeptGeometry {
+  int64_t natoms = 0;
+  std::vector<std::string> atom;
+  std::vector<double> mass, x, y, z;
+
+  void take(const core::Globals& g) {
+    natoms = g.natoms;
+    const auto n = static_cast<size_t>(std::max<int64_t>(natoms, 0));
+    atom.resize(n);
+    mass.resize(n);
+    x.resize(n);
+    y.resize(n);
+    z.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+      const auto i = static_cast<int64_t>(k + 1);
+      atom[k] = g.atom[i];
+      mass[k] = g.atom_mass[i];
+      x[k] = g.x[i];
+      y[k] = g.y[i];
+      z[k] = g.z[i];
+    }
+  }
+  void put(core::Globals& g) const {
+    for (size_t k = 0; k < atom.size(); ++k) {
+      const auto i = static_cast<int64_t>(k + 1);
+      g.atom[i] = atom[k];
+      g.atom_mass[i] = mass[k];
+      g.x[i] = x[k];
+      g.y[i] = y[k];
+      g.z[i] = z[k];
+    }
+    g.natoms = natoms;
+  }
+};
+
+/// What the window does while the direct read runs: the progress row, the deck, the summary
+/// and the picture of the geometries, the frames, the molecule slots.
+///
+/// Building the deck, reading it back and drawing costs far more than reading a geometry, and a
+/// long optimisation holds hundreds of them. So a plain open keeps each geometry as data and
+/// shows one only when the display interval has passed since the last one shown, and the last
+/// one when the read ends: every deck it did not show would have been replaced unseen. The
+/// frame set and the molecule slots need every geometry's picture or deck, and get them.
 class DirectWindowSink : public jobs::DirectSink {
  public:
-  DirectWindowSink(MainWindow& w, std::string frame_folder)
-      : m_w(w), m_frame_folder(std::move(frame_folder)) {}
+  /// `mode` as the read's (1: the frame set).
+  DirectWindowSink(MainWindow& w, std::string frame_folder, int64_t mode, double display_seconds)
+      : m_w(w),
+        m_frame_folder(std::move(frame_folder)),
+        m_display_us(display_seconds * 1e6),
+        m_every_geometry(m_display_us <= 0 || mode == 1 || w.state().Qstore_gaussian_windows) {}
 
   bool table_completed(jobs::DirectReadState& st) override {
     m_w.Cycle().setText(std::to_string(st.geometry_count));
-    m_w.Cycle().Refresh(true);
-    summary_and_deck(st, jobs::DirectSummaryKind::PerGeometry);
-    if (st.mode == 1) {
-      if (!frames()) return false;
-    } else {
-      m_w.drawmolfancy();
+    if (m_every_geometry) {
+      m_w.Cycle().Refresh(true);
+      summary_and_deck(st, jobs::DirectSummaryKind::PerGeometry);
+      if (st.mode == 1) {
+        if (!frames()) return false;
+      } else {
+        m_w.drawmolfancy();
+      }
+      if (m_w.state().Qstore_gaussian_windows) store_slot(st);
+      return true;
     }
-    if (m_w.state().Qstore_gaussian_windows) store_slot(st);
+    const core::Globals& g = globals();
+    m_kept.take(g);
+    m_kept_method = g.method;
+    m_kept_firstline = g.firstline;
+    m_kept_charge = g.charge;
+    m_kept_multiplicity = g.multiplicity;
+    m_kept_state.output_title = st.output_title;
+    m_kept_state.point_group = st.point_group;
+    m_kept_state.last_energy = st.last_energy;
+    m_kept_state.hof_method = st.hof_method;
+    m_kept_state.geometry_count = st.geometry_count;
+    m_kept_state.force_text = st.force_text;
+    m_kept_state.dipole_text = st.dipole_text;
+    m_geometry_pending = true;
+    m_charges_pending = false;
+    if (due()) show_pending(false);
     return true;
   }
 
@@ -65,18 +133,26 @@ class DirectWindowSink : public jobs::DirectSink {
     MainWindow& d = default_mainwindow();
     d.statictexthof().setText("charge");
     d.hof().setText(base::format(sum, "+0.00000"));
-    m_w.load_deck_text(core::XYZ_To_Text(globals(), m_w.deck_writer_options()).text);
+    m_charges_pending = true;
+    if (m_every_geometry || due()) show_pending(false);
   }
 
   void rms_force(double value) override {
-    m_w.Gradient().setTextSize(9);
+    // Setting a font looks it up again, whatever the size was.
+    if (m_w.Gradient().TextSize() != 9) m_w.Gradient().setTextSize(9);
     m_w.Gradient().setText(base::format(value, "###0.000000"));
-    m_w.Gradient().Refresh(true);
+    if (m_every_geometry) m_w.Gradient().Refresh(true);
   }
 
   void method_recognised() override { m_w.show_gaussian_state(); }
 
-  void yield() override { base::platform().yield_point(); }
+  // Every line passes here; the yield point itself waits some 20 ms between its turns, and a
+  // few hundred lines take far less than that.
+  void yield() override {
+    if (++m_lines_since_yield < 256) return;
+    m_lines_since_yield = 0;
+    base::platform().yield_point();
+  }
 
   /// The header lines of `kind`, then the deck rebuilt from the molecule and read back.
   void summary_and_deck(const jobs::DirectReadState& st, jobs::DirectSummaryKind kind) {
@@ -89,7 +165,67 @@ class DirectWindowSink : public jobs::DirectSink {
     m_w.cleanup_input_file(1);
   }
 
+  /// The read has ended (or failed): what is not shown yet is shown, as the window would show it
+  /// had it followed every geometry. A table the read was inside when it ended stays in the
+  /// molecule as far as it got. With `rebuilt` the end steps build the deck, the summary and
+  /// the picture again from the molecule as it is, and nothing needs showing first.
+  void finish(const jobs::DirectReadState& st, bool rebuilt) {
+    m_w.Gradient().Refresh(true);
+    if (rebuilt) {
+      m_w.Cycle().Refresh(true);
+      m_geometry_pending = m_charges_pending = false;
+      return;
+    }
+    show_pending(st.in_coordinates);
+  }
+
  private:
+  // The first geometry is shown at once: the user sees the molecule, and the picture's scale
+  // is chosen from it, as it always was.
+  bool due() const {
+    return !m_shown_any || base::platform().microseconds() - m_shown_at >= m_display_us;
+  }
+
+  /// The kept geometry's deck, summary and picture, then the deck of a charge table read after
+  /// it. With `in_table` the molecule holds the part of a table read since; it goes back after.
+  void show_pending(bool in_table) {
+    core::Globals& g = globals();
+    if (m_geometry_pending) {
+      KeptGeometry partial;
+      if (in_table) {
+        partial.take(g);
+        m_kept.put(g);
+      }
+      // The reader may have met a later job's route since; the summary is this geometry's.
+      const std::string method = g.method, firstline = g.firstline;
+      const int64_t charge = g.charge, multiplicity = g.multiplicity;
+      const bool later_job = method != m_kept_method || firstline != m_kept_firstline ||
+                             charge != m_kept_charge || multiplicity != m_kept_multiplicity;
+      if (later_job) {
+        g.method = m_kept_method;
+        g.firstline = m_kept_firstline;
+        g.charge = m_kept_charge;
+        g.multiplicity = m_kept_multiplicity;
+      }
+      m_w.Cycle().Refresh(true);
+      m_w.Gradient().Refresh(true);
+      summary_and_deck(m_kept_state, jobs::DirectSummaryKind::PerGeometry);
+      m_w.drawmolfancy();
+      if (later_job) {
+        g.method = method;
+        g.firstline = firstline;
+        g.charge = charge;
+        g.multiplicity = multiplicity;
+      }
+      if (in_table) partial.put(g);
+      m_geometry_pending = false;
+      m_shown_any = true;
+    }
+    if (m_charges_pending) m_w.load_deck_text(core::XYZ_To_Text(g, m_w.deck_writer_options()).text);
+    m_charges_pending = false;
+    m_shown_at = base::platform().microseconds();
+  }
+
   /// Five pictures moving from the previous geometry to this one, the molecule oriented by
   /// n1, n2, n3. False after refusing the atom numbers.
   bool frames() {
@@ -160,6 +296,16 @@ class DirectWindowSink : public jobs::DirectSink {
 
   MainWindow& m_w;
   std::string m_frame_folder;
+  double m_display_us = 0;
+  bool m_every_geometry = true;
+  int m_lines_since_yield = 0;
+  double m_shown_at = 0;
+  bool m_shown_any = false;
+  KeptGeometry m_kept;
+  jobs::DirectReadState m_kept_state;
+  std::string m_kept_method, m_kept_firstline;
+  int64_t m_kept_charge = 0, m_kept_multiplicity = 0;
+  bool m_geometry_pending = false, m_charges_pending = false;
   int64_t m_frame_count = 0;
   base::Array<double> m_px{2}, m_py{2}, m_pz{2}, m_cx{2}, m_cy{2}, m_cz{2};
 };
@@ -209,7 +355,7 @@ void MainWindowGaussianDirect::open_gaussian_output_directly(int64_t e) {
   w.reset_read_display(true);
   st.min_wavenumber_at_open = static_cast<double>(g.min_wavenumber);
 
-  DirectWindowSink sink(w, frame_folder);
+  DirectWindowSink sink(w, frame_folder, e, m_direct_display_seconds);
   const auto end_steps = [&] {
     jobs::direct_end_levels(s, st);
     if (st.last_energy != 0)
@@ -251,6 +397,8 @@ void MainWindowGaussianDirect::open_gaussian_output_directly(int64_t e) {
     w.MethodMenu().setListIndex(2);
 
     const jobs::DirectReadResult r = jobs::open_gaussian_output_directly(g, s, st, in, sink);
+    if (r.end != jobs::DirectEnd::Stopped)
+      sink.finish(st, r.end == jobs::DirectEnd::EndOfFile && st.last_energy != 0);
     if (r.end == jobs::DirectEnd::Failed) {
       ui::MsgBox(r.message);
       return;
@@ -258,6 +406,11 @@ void MainWindowGaussianDirect::open_gaussian_output_directly(int64_t e) {
     if (r.end == jobs::DirectEnd::Stopped) return;
     end_steps();
   } catch (const std::exception&) {
+    try {
+      sink.finish(st, false);
+    } catch (const std::exception&) {
+      // The failure is reported below either way.
+    }
     ui::MsgBox(jobs::direct_failure_message(st));
   }
 }

@@ -17,9 +17,14 @@ class MainWindowGaussianDirect {
   void open_gaussian_output_directly(int64_t e);
   /// "Open Out or Log file and Load Last 4 Geoms in Windows 1-4".
   bool load_last_4_in_windows_Action();
+  /// How often, in seconds, the deck, the summary and the picture follow a plain open while it
+  /// reads; the last geometry is always shown when the read ends. 0 shows every geometry. The
+  /// frame set and the molecule slots show every geometry whatever this says.
+  void set_direct_display_interval(double seconds) { m_direct_display_seconds = seconds; }
 
  private:
   MainWindow& self();
+  double m_direct_display_seconds = 0.25;
   friend class DirectWindowSink;
 };
 

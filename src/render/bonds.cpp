@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
 
 #include "base/numeric.h"
 #include "core/bit_matrix.h"
@@ -91,27 +93,50 @@ ClosePairs::ClosePairs(const core::Globals& g, const core::MainWindowState& w,
                                            : std::vector<core::GridPoint>{},
              rij2test > 0 ? std::sqrt(rij2test) : 1) {
   m_atom.resize(static_cast<size_t>(std::max<int64_t>(g.natoms, 0) + 1), 0);
+  const std::span<const core::CellGrid::Site> sites = m_grid.sites();
+  const core::CellGrid::Site* first = sites.data();
+  m_site.assign(m_atom.size(), -1);
+  for (size_t k = 0; k < sites.size(); ++k)
+    for (int64_t place : m_grid.members(sites[k])) m_site[static_cast<size_t>(place)] = static_cast<int32_t>(k);
+  // The pairs of sites within the threshold, each measured once, then gathered by site.
+  std::vector<std::pair<int32_t, int32_t>> pairs;
+  m_grid.neighbour_pairs([&](const core::CellGrid::Site& s, const core::CellGrid::Site& t) {
+    const double dx = s.x - t.x, dy = s.y - t.y, dz = s.z - t.z;
+    if (dx * dx + dy * dy + dz * dz < m_rij2test)
+      pairs.emplace_back(static_cast<int32_t>(&s - first), static_cast<int32_t>(&t - first));
+  });
+  m_near_start.assign(sites.size() + 1, 0);
+  for (size_t k = 0; k < sites.size(); ++k) ++m_near_start[k + 1];  // the site itself
+  for (const auto& [a, b] : pairs) {
+    ++m_near_start[static_cast<size_t>(a) + 1];
+    ++m_near_start[static_cast<size_t>(b) + 1];
+  }
+  for (size_t k = 0; k < sites.size(); ++k) m_near_start[k + 1] += m_near_start[k];
+  m_near.resize(static_cast<size_t>(m_near_start.back()));
+  std::vector<int32_t> fill(m_near_start.begin(), m_near_start.end() - 1);
+  for (size_t k = 0; k < sites.size(); ++k) m_near[static_cast<size_t>(fill[k]++)] = static_cast<int32_t>(k);
+  for (const auto& [a, b] : pairs) {
+    m_near[static_cast<size_t>(fill[static_cast<size_t>(a)]++)] = b;
+    m_near[static_cast<size_t>(fill[static_cast<size_t>(b)]++)] = a;
+  }
 }
 
 const std::vector<int64_t>& ClosePairs::later(int64_t place) {
   m_later.clear();
-  const int64_t a = place >= 1 && place < static_cast<int64_t>(m_atom.size())
-                        ? m_atom[static_cast<size_t>(place)]
-                        : 0;
-  if (a == 0) return m_later;
-  const double ax = m_g.x[a], ay = m_g.y[a], az = m_g.z[a];
-  m_grid.around(ax, ay, az, [&](const core::CellGrid::Site& s) {
-    const auto places = m_grid.members(s);
-    if (places.back() <= place) return;
-    const double dx = ax - s.x, dy = ay - s.y, dz = az - s.z;
-    if (!(dx * dx + dy * dy + dz * dz < m_rij2test)) return;
+  if (place < 1 || place >= static_cast<int64_t>(m_site.size())) return m_later;
+  const int32_t site = m_site[static_cast<size_t>(place)];
+  if (site < 0 || m_atom[static_cast<size_t>(place)] == 0) return m_later;
+  const std::span<const core::CellGrid::Site> sites = m_grid.sites();
+  for (int32_t n = m_near_start[static_cast<size_t>(site)]; n < m_near_start[static_cast<size_t>(site) + 1]; ++n) {
+    const auto places = m_grid.members(sites[static_cast<size_t>(m_near[static_cast<size_t>(n)])]);
+    if (places.back() <= place) continue;
     if (m_alike) {
       m_later.push_back(places.back());
-      return;
+      continue;
     }
     for (auto p = std::upper_bound(places.begin(), places.end(), place); p != places.end(); ++p)
       m_later.push_back(*p);
-  });
+  }
   std::sort(m_later.begin(), m_later.end());
   return m_later;
 }

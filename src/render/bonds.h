@@ -39,8 +39,8 @@ BondLines bond_lines(double d2, std::string_view a, std::string_view b, bool for
 /// The drawn atoms close to each other: for a place n of the drawing order, the later places m
 /// (ascending) whose atoms are drawn and lie closer than sqrt(rij2test) to the atom at n. Found
 /// through a cell grid with cells as wide as the threshold, so a frame costs in proportion to
-/// the pairs, not to natoms squared, and only one atom's partners are held at a time. A
-/// threshold of 0 or below gives no pairs; coordinates that are not finite pair with nothing.
+/// the pairs, not to natoms squared: each pair of sites is measured once, when the frame starts.
+/// A threshold of 0 or below gives no pairs; coordinates that are not finite pair with nothing.
 ///
 /// Partners at exactly one position that the window draws alike (no forced bonds anywhere,
 /// both hydrogen-like or both not) get the same line from the atom at n, so only the last of
@@ -58,6 +58,10 @@ class ClosePairs {
   bool m_alike = false;         // partners at one site draw the same line
   std::vector<int64_t> m_atom;  // by place; 0 for atoms that pair with nothing
   core::CellGrid m_grid;        // by place
+  std::vector<int32_t> m_site;  // by place: its site in m_grid.sites(), -1 for none
+  // The sites closer than the threshold to site k (itself included) are
+  // m_near[m_near_start[k] .. m_near_start[k + 1]).
+  std::vector<int32_t> m_near_start, m_near;
   std::vector<int64_t> m_later;
 };
 

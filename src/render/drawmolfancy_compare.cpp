@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "base/convert.h"
 #include "base/numeric.h"
@@ -37,10 +38,12 @@ void draw_atom(ui::Graphics& gr, core::Globals& g, core::MainWindowState& w, con
                const FrameHooks& hooks, const Extents& depth, int64_t a, ui::Picture& pic) {
   const int64_t x = g.igx[a], y = g.igy[a];
   set_pen(gr, 2);
-  for (const DiscCircle& c : compare_disc(g, a, x, y, w.Qsmallatoms)) {
-    gr.setForeColor(c.color);
-    gr.FillOval(d(c.x), d(c.y), d(c.side), d(c.side));
-  }
+  const std::vector<DiscCircle> disc = compare_disc(g, a, x, y, w.Qsmallatoms);
+  std::vector<ui::FilledOval> circles;
+  circles.reserve(disc.size());
+  for (const DiscCircle& c : disc)
+    circles.push_back({d(c.x), d(c.y), d(c.side), d(c.side), c.color});
+  draw_disc(gr, circles);
   if (s.number_heavies) {
     const CompareNumber n = compare_number(g, a, w.Qsmallatoms);
     gr.setForeColor(rgb(0, 0, 0));

@@ -1,6 +1,7 @@
 #include "render/drawmolfancy_creation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -31,8 +32,8 @@ double d(int64_t v) { return static_cast<double>(v); }
 constexpr double kBondSearch2 = 16.0;
 
 // The flat disc with its outline (pen 1).
-void draw_disc(ui::Graphics& gr, base::Color c, int64_t x, int64_t y, int64_t dia,
-               bool vibrations) {
+void draw_flat_disc(ui::Graphics& gr, base::Color c, int64_t x, int64_t y, int64_t dia,
+                    bool vibrations) {
   gr.setForeColor(c);
   set_pen(gr, 1);
   const int64_t h = dia / 2;
@@ -43,14 +44,15 @@ void draw_disc(ui::Graphics& gr, base::Color c, int64_t x, int64_t y, int64_t di
 
 // A base disc in c with corner (left, top) and the eleven brighter discs over it.
 void draw_rings(ui::Graphics& gr, base::Color c, int64_t left, int64_t top, int64_t dia) {
-  gr.setForeColor(c);
   set_pen(gr, 1);
-  gr.FillOval(d(left), d(top), d(dia), d(dia));
+  std::array<ui::FilledOval, 12> circles;
+  circles[0] = {d(left), d(top), d(dia), d(dia), c};
   for (int64_t k = 1; k <= 11; ++k) {
-    gr.setForeColor(creation_ring_color(c, k));
     const RingBox r = creation_ring_box(left, top, dia, k);
-    gr.FillOval(d(r.left), d(r.top), d(r.side), d(r.side));
+    circles[static_cast<size_t>(k)] = {d(r.left), d(r.top), d(r.side), d(r.side),
+                                       creation_ring_color(c, k)};
   }
+  draw_disc(gr, circles);
 }
 
 struct Pass {
@@ -136,7 +138,7 @@ void atom_pass(Pass& p) {
     const int64_t x = g.igx[i], y = g.igy[i];
     const bool hydrogen = creation_hydrogen(g.atom[i]);
     const base::Color c = creation_color(g, g.atom[i], g.selected[i]);
-    draw_disc(gr, c, x, y, hydrogen ? p.sizes.h_disc : p.sizes.disc, p.w.Qshowvibrations);
+    draw_flat_disc(gr, c, x, y, hydrogen ? p.sizes.h_disc : p.sizes.disc, p.w.Qshowvibrations);
     draw_lines(p, close, place, i);
     const int64_t rd = hydrogen ? p.sizes.h_disc : p.sizes.ring;
     draw_rings(gr, c, x - rd / 2, y - rd / 2, rd);

@@ -20,6 +20,8 @@ void set_pen(ui::Graphics& gr, int64_t size) {
   gr.setPenHeight(size);
 }
 
+void draw_disc(ui::Graphics& gr, std::span<const ui::FilledOval> rings) { gr.FillOvals(rings); }
+
 void begin_frame(ui::Picture& pic, bool reused, const core::Globals& g, const DrawSettings& s,
                  int64_t pen) {
   ui::Graphics& gr = pic.graphics();

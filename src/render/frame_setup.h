@@ -3,6 +3,7 @@
 // state and background, the window's grid, the axes and the selection rectangle.
 
 #include <cstdint>
+#include <span>
 
 #include "render/draw_settings.h"
 
@@ -13,6 +14,7 @@ struct Globals;
 namespace vextal::ui {
 class Graphics;
 class Picture;
+struct FilledOval;
 }  // namespace vextal::ui
 
 namespace vextal::render {
@@ -31,6 +33,10 @@ void begin_frame(ui::Picture& pic, bool reused, const core::Globals& g, const Dr
 /// 178/178/254, while Qshowgrids is set. Lines beyond the picture are not drawn.
 void draw_grid(ui::Picture& pic, const core::Globals& g, int64_t step, int64_t width,
                int64_t height);
+
+/// A shaded disc: its circles with their colours, outermost first, as filling each in turn
+/// would leave them (ForeColor ends as the last one's), in one pass over the disc's rows.
+void draw_disc(ui::Graphics& gr, std::span<const ui::FilledOval> rings);
 
 /// The x and y axes from -100 to 100 Angstrom, 1 pixel wide in 150/0/0.
 void draw_axes(ui::Graphics& gr, const Projection& p);

@@ -17,9 +17,10 @@ std::string right_field(const std::string& text, int64_t width) {
   return std::string(w - text.size(), ' ') + text;
 }
 
-std::string fixed_mask(int64_t decimals) {
-  if (decimals <= 0) return "-#";
-  return "-#0." + std::string(static_cast<size_t>(decimals), '0');
+// A plus sign in the mask writes "+" before positive values too.
+std::string fixed_mask(int64_t decimals, char sign = '-') {
+  if (decimals <= 0) return std::string(1, sign) + "#";
+  return std::string(1, sign) + "#0." + std::string(static_cast<size_t>(decimals), '0');
 }
 
 // Integer digits of a fixed-point text ("-12.50" has 2, "0.5" and ".5" have 0).
@@ -61,16 +62,20 @@ std::string rso(double value, int64_t width, int64_t decimals) {
 double log10_field(double x) { return std::log(x) * 0.4342944819032518; }
 
 std::string format_field(double value, int64_t width, int64_t decimals) {
+  // A negative count of decimals asks for its magnitude with a plus sign on positive values.
+  const char sign = decimals < 0 ? '+' : '-';
+  const bool counted = decimals >= 1;
+  decimals = decimals < 0 ? -decimals : decimals;
   const bool negative = value < 0;
   const double lg = log10_field(std::fabs(value));
   const int64_t m =
       std::isfinite(lg) ? static_cast<int64_t>(lg) : std::numeric_limits<int64_t>::min();
-  int64_t room = decimals >= 1 ? width - decimals - 1 : width;
+  int64_t room = counted ? width - decimals - 1 : width;
   if (negative) --room;
   std::string fixed;
   bool exponent = m >= room;
   if (!exponent && std::isfinite(value) && decimals <= 22) {
-    fixed = base::format(value, fixed_mask(decimals));
+    fixed = base::format(value, fixed_mask(decimals, sign));
     // The rounded value may carry one more integer digit than the magnitude told.
     if (integer_digits(fixed) > room) exponent = true;
   }
@@ -91,7 +96,7 @@ std::string format_field(double value, int64_t width, int64_t decimals) {
   }
   if (decimals > 22 || width > 32)
     return std::string(static_cast<size_t>(std::min<int64_t>(width + 1, 44)), '*');
-  if (fixed.empty()) fixed = base::format(value, fixed_mask(decimals));
+  if (fixed.empty()) fixed = base::format(value, fixed_mask(decimals, sign));
   return right_field(fixed, width);
 }
 

@@ -17,7 +17,8 @@ std::string iso(int64_t value, int64_t width);
 /// width + 1 asterisks; a negative width gives "".
 std::string rso(double value, int64_t width, int64_t decimals);
 /// Fixed point right-aligned in `width`, or the exponent form (width + 1 characters) when the
-/// integer digits do not fit. Beyond width 32 or 22 decimals: asterisks.
+/// integer digits do not fit. Beyond width 32 or 22 decimals: asterisks. Negative decimals
+/// give as many decimals and a "+" on positive values (-6: "+1.200000").
 std::string format_field(double value, int64_t width, int64_t decimals);
 /// ln x times 0.4342944819032518.
 double log10_field(double x);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "base/numeric.h"
@@ -47,28 +48,16 @@ bool clip_segment(double& x1, double& y1, double& x2, double& y2, double xmin, d
   return true;
 }
 
-// Columns lo..hi of the pixels of an ellipse (centre cx, cy; half axes a, b) in row j, by pixel
-// centres; false when the row misses it.
-bool oval_row(double cx, double cy, double a, double b, int64_t j, int64_t& lo, int64_t& hi) {
-  const double v = (static_cast<double>(j) + 0.5 - cy) / b;
+// Columns lo..hi, counted from the box's left, of the pixels (by their centres) of the ellipse
+// inscribed in a w x h box in its row r (0 at the box's top); false when the row misses it.
+bool oval_row(int64_t w, int64_t h, int64_t r, int64_t& lo, int64_t& hi) {
+  const double a = static_cast<double>(w) / 2, b = static_cast<double>(h) / 2;
+  const double v = (static_cast<double>(r) + 0.5 - b) / b;
   if (v * v > 1) return false;
   const double half = a * std::sqrt(1 - v * v) + 1e-9;
-  lo = base::itrunc(std::ceil(cx - half - 0.5));
-  hi = base::itrunc(std::floor(cx + half - 0.5));
+  lo = std::max<int64_t>(0, base::itrunc(std::ceil(a - half - 0.5)));
+  hi = std::min(w - 1, base::itrunc(std::floor(a + half - 0.5)));
   return lo <= hi;
-}
-
-// Pixels of the ellipse inscribed in (x, y, w, h) with w, h > 0, row by row.
-template <typename RowFn>
-void for_oval_rows(const Raster& r, int64_t x, int64_t y, int64_t w, int64_t h, RowFn&& fn) {
-  const double a = static_cast<double>(w) / 2, b = static_cast<double>(h) / 2;
-  const double cx = static_cast<double>(x) + a, cy = static_cast<double>(y) + b;
-  const int64_t j0 = std::max<int64_t>(y, 0), j1 = std::min(y + h - 1, r.height - 1);
-  for (int64_t j = j0; j <= j1; ++j) {
-    int64_t lo, hi;
-    if (!oval_row(cx, cy, a, b, j, lo, hi)) continue;
-    fn(j, std::max(lo, x), std::min(hi, x + w - 1));
-  }
 }
 
 }  // namespace
@@ -115,15 +104,55 @@ void Graphics::setUseOldRenderer(bool on) { m_impl->old_renderer = on; }
 int64_t Graphics::Width() const { return m_impl->image().width(); }
 int64_t Graphics::Height() const { return m_impl->image().height(); }
 
-Raster Graphics::Impl::raster(uint32_t px) {
+void Graphics::Impl::find_raster() {
   QImage& img = image();
-  Raster r;
-  r.bits = reinterpret_cast<uint32_t*>(img.bits());
-  r.stride = img.bytesPerLine() / 4;
-  r.width = img.width();
-  r.height = img.height();
-  r.px = px;
-  return r;
+  pixels.bits = reinterpret_cast<uint32_t*>(img.bits());  // detaches a shared image
+  pixels.stride = img.bytesPerLine() / 4;
+  pixels.width = img.width();
+  pixels.height = img.height();
+  raster_known = true;
+}
+
+const int64_t* Graphics::Impl::oval_rows(int64_t w, int64_t h) {
+  if (w <= 0 || h <= 0 || h > kMaxCachedOvalRows) return nullptr;
+  auto [it, fresh] = oval_shapes.try_emplace({w, h});
+  std::vector<int64_t>& spans = it->second;
+  if (fresh) {
+    spans.resize(static_cast<size_t>(2 * h));
+    for (int64_t r = 0; r < h; ++r) {
+      int64_t lo = 0, hi = -1;
+      if (!oval_row(w, h, r, lo, hi)) {
+        lo = 0;
+        hi = -1;
+      }
+      spans[static_cast<size_t>(2 * r)] = lo;
+      spans[static_cast<size_t>(2 * r + 1)] = hi;
+    }
+  }
+  return spans.data();
+}
+
+void Graphics::Impl::trim_oval_shapes() {
+  if (oval_shapes.size() > kMaxOvalShapes) oval_shapes.clear();
+}
+
+// Pixels of the ellipse inscribed in (x, y, w, h) with w, h > 0, row by row within the picture:
+// fn(row, first column, last column).
+template <typename RowFn>
+void Graphics::Impl::for_oval_rows(int64_t x, int64_t y, int64_t w, int64_t h, RowFn&& fn) {
+  trim_oval_shapes();
+  const int64_t* rows = oval_rows(w, h);
+  const int64_t j0 = std::max<int64_t>(y, 0), j1 = std::min(y + h - 1, raster(0).height - 1);
+  for (int64_t j = j0; j <= j1; ++j) {
+    int64_t lo = 0, hi = -1;
+    if (rows) {
+      lo = rows[2 * (j - y)];
+      hi = rows[2 * (j - y) + 1];
+    } else if (!oval_row(w, h, j - y, lo, hi)) {
+      continue;
+    }
+    if (lo <= hi) fn(j, x + lo, x + hi);
+  }
 }
 
 // The hanging pen: every pixel of the one-pixel line stamps the pen rectangle with its top-left
@@ -210,9 +239,119 @@ void Graphics::FillOval(double x, double y, double w, double h) {
   const int64_t iw = clamp_coordinate(w), ih = clamp_coordinate(h);
   if (iw > 0 && ih > 0) {
     const Raster r = m_impl->raster(pixel_of(m_impl->fore));
-    for_oval_rows(r, ix, iy, iw, ih, [&](int64_t j, int64_t lo, int64_t hi) { r.span(j, lo, hi); });
+    m_impl->for_oval_rows(ix, iy, iw, ih,
+                          [&](int64_t j, int64_t lo, int64_t hi) { r.span(j, lo, hi); });
   }
   m_impl->changed();
+}
+
+const Graphics::Impl::OvalStack* Graphics::Impl::oval_stack() {
+  if (ovals.empty() || ovals.size() > kMaxStackOvals) return nullptr;
+  const OvalBox& first = ovals.front();
+  stack_key.clear();
+  int64_t left = 0, top = 0, right = 0, bottom = 0;
+  for (const OvalBox& o : ovals) {
+    if (!o.rows) return nullptr;
+    const int64_t dx = o.x - first.x, dy = o.y - first.y;
+    stack_key.insert(stack_key.end(), {dx, dy, o.w, o.h});
+    left = std::min(left, dx);
+    top = std::min(top, dy);
+    right = std::max(right, dx + o.w);
+    bottom = std::max(bottom, dy + o.h);
+  }
+  if ((right - left) * (bottom - top) > kMaxStackPixels) return nullptr;
+  if (auto it = oval_stacks.find(stack_key); it != oval_stacks.end()) return &it->second;
+  const int64_t bytes = (right - left) * (bottom - top);
+  if (oval_stacks.size() >= kMaxOvalStacks || stack_bytes + bytes > kMaxStackBytes) {
+    oval_stacks.clear();
+    stack_bytes = 0;
+  }
+  stack_bytes += bytes;
+  OvalStack& st = oval_stacks[stack_key];
+  // Each oval's index painted over the ones before, exactly as filling them in turn would.
+  st.left = left;
+  st.top = top;
+  st.width = right - left;
+  st.height = bottom - top;
+  st.index.assign(static_cast<size_t>(st.width * st.height), kNoOval);
+  for (size_t k = 0; k < ovals.size(); ++k) {
+    const OvalBox& o = ovals[k];
+    const int64_t ox = o.x - first.x - left, oy = o.y - first.y - top;
+    for (int64_t r = 0; r < o.h; ++r) {
+      const int64_t lo = o.rows[2 * r], hi = o.rows[2 * r + 1];
+      uint8_t* row = st.index.data() + (oy + r) * st.width + ox;
+      for (int64_t c = lo; c <= hi; ++c) row[c] = static_cast<uint8_t>(k);
+    }
+  }
+  st.rows.assign(static_cast<size_t>(st.height), {0, -1, false});
+  for (int64_t r = 0; r < st.height; ++r) {
+    const uint8_t* row = st.index.data() + r * st.width;
+    StackRow& sr = st.rows[static_cast<size_t>(r)];
+    int64_t lo = 0;
+    while (lo < st.width && row[lo] == kNoOval) ++lo;
+    int64_t hi = st.width - 1;
+    while (hi >= lo && row[hi] == kNoOval) --hi;
+    sr.lo = lo;
+    sr.hi = hi;
+    sr.gaps = std::find(row + lo, row + hi + 1, kNoOval) != row + hi + 1;
+  }
+  return &st;
+}
+
+// Stacks of ovals come back with the same sizes and offsets (every atom of a kind has the same
+// disc): such a stack is rasterised once, as the index of the oval each pixel of its box ends
+// with, and each later stack of that shape writes each pixel once from its colours. Stacks too
+// large to keep are filled row by row, oval by oval.
+void Graphics::FillOvals(std::span<const FilledOval> ovals) {
+  Impl& m = *m_impl;
+  m.trim_oval_shapes();
+  auto& boxes = m.ovals;
+  boxes.clear();
+  auto& colours = m.stack_colours;
+  colours.clear();
+  for (const FilledOval& o : ovals) {
+    m.fore = o.color;
+    const int64_t ix = clamp_coordinate(o.x), iy = clamp_coordinate(o.y);
+    const int64_t iw = clamp_coordinate(o.w), ih = clamp_coordinate(o.h);
+    if (iw <= 0 || ih <= 0) continue;
+    boxes.push_back({ix, iy, iw, ih, m.oval_rows(iw, ih), pixel_of(o.color)});
+    colours.push_back(pixel_of(o.color));
+  }
+  if (!ovals.empty()) m.painter_state_stale = true;
+  const Raster r = m.raster(0);
+  if (const Impl::OvalStack* st = m.oval_stack()) {
+    const int64_t X = boxes.front().x + st->left, Y = boxes.front().y + st->top;
+    const int64_t j0 = std::max<int64_t>(Y, 0), j1 = std::min(Y + st->height - 1, r.height - 1);
+    const uint32_t* pal = colours.data();
+    for (int64_t j = j0; j <= j1; ++j) {
+      const Impl::StackRow& sr = st->rows[static_cast<size_t>(j - Y)];
+      const int64_t lo = std::max<int64_t>(sr.lo, -X), hi = std::min(sr.hi, r.width - 1 - X);
+      if (lo > hi) continue;
+      const uint8_t* idx = st->index.data() + (j - Y) * st->width;
+      uint32_t* row = r.bits + j * r.stride;
+      if (sr.gaps) {
+        for (int64_t c = lo; c <= hi; ++c)
+          if (idx[c] != Impl::kNoOval) row[X + c] = pal[idx[c]];
+      } else {
+        for (int64_t c = lo; c <= hi; ++c) row[X + c] = pal[idx[c]];
+      }
+    }
+  } else {
+    for (const Impl::OvalBox& o : boxes)
+      for (int64_t j = std::max<int64_t>(o.y, 0); j <= std::min(o.y + o.h - 1, r.height - 1); ++j) {
+        int64_t lo, hi;
+        if (o.rows) {
+          lo = o.rows[2 * (j - o.y)];
+          hi = o.rows[2 * (j - o.y) + 1];
+        } else if (!oval_row(o.w, o.h, j - o.y, lo, hi)) {
+          continue;
+        }
+        Raster one = r;
+        one.px = o.px;
+        if (lo <= hi) one.span(j, o.x + lo, o.x + hi);
+      }
+  }
+  m.changed();
 }
 
 // The ring between the oval and the oval shrunk by the pen on every side.
@@ -224,14 +363,12 @@ void Graphics::DrawOval(double x, double y, double w, double h) {
   if (iw > 0 && ih > 0 && pw > 0 && ph > 0) {
     const Raster r = m_impl->raster(pixel_of(m_impl->fore));
     const int64_t inw = iw - 2 * pw, inh = ih - 2 * ph;
-    const double a = static_cast<double>(inw) / 2, b = static_cast<double>(inh) / 2;
-    const double cx = static_cast<double>(ix + pw) + a, cy = static_cast<double>(iy + ph) + b;
-    for_oval_rows(r, ix, iy, iw, ih, [&](int64_t j, int64_t lo, int64_t hi) {
+    m_impl->for_oval_rows(ix, iy, iw, ih, [&](int64_t j, int64_t lo, int64_t hi) {
       int64_t ilo, ihi;
       if (inw > 0 && inh > 0 && j >= iy + ph && j < iy + ph + inh &&
-          oval_row(cx, cy, a, b, j, ilo, ihi)) {
-        ilo = std::max(ilo, ix + pw);
-        ihi = std::min(ihi, ix + pw + inw - 1);
+          oval_row(inw, inh, j - iy - ph, ilo, ihi)) {
+        ilo += ix + pw;
+        ihi += ix + pw;
         r.span(j, lo, std::min(hi, ilo - 1));
         r.span(j, std::max(lo, ihi + 1), hi);
       } else {

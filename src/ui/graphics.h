@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,12 @@
 namespace vextal::ui {
 
 class Picture;
+
+/// One oval of a stack for Graphics::FillOvals: its rectangle and colour.
+struct FilledOval {
+  double x = 0, y = 0, w = 0, h = 0;
+  base::Color color;
+};
 
 /// A text shape that can be turned, drawn with Graphics::DrawObject.
 struct VectorText {
@@ -75,6 +82,10 @@ class Graphics {
   void ClearRect(double x, double y, double w, double h);
   /// The ellipse inscribed in the rectangle, filled in ForeColor; the pen plays no part.
   void FillOval(double x, double y, double w, double h);
+  /// The same pixels as FillOval of each oval in turn with its colour, ForeColor left at the last
+  /// one's colour, but each pixel is written once, with the colour of the last oval covering it.
+  /// Meant for shaded discs (nested ovals, outermost first); any stack gives the same picture.
+  void FillOvals(std::span<const FilledOval> ovals);
   /// The ellipse's outline drawn with the pen, lying wholly inside the rectangle.
   void DrawOval(double x, double y, double w, double h);
   /// Points x1, y1, x2, y2, ... from element 1 on (element 0 is not read; a trailing odd element

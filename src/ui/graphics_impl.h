@@ -12,9 +12,12 @@
 #include <QPainter>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/color.h"
@@ -65,6 +68,15 @@ struct Raster {
   }
 };
 
+struct LabelFont;
+struct LabelMasks;
+
+/// Text DrawString may take from the label cache: a short line of printable ASCII at a pixel
+/// size Qt draws from its glyph cache.
+bool is_label(std::string_view text, int pixel_size);
+/// How many labels so far turned out not to come out of their masks as Qt draws them.
+uint64_t labels_left_to_qt();
+
 struct Graphics::Impl {
   explicit Impl(Picture& p) : owner(p) {}
 
@@ -93,9 +105,57 @@ struct Graphics::Impl {
   };
   std::vector<Tap> col_taps, row_taps;
   std::vector<double> col_weights, row_weights;
+  struct OvalBox {
+    int64_t x, y, w, h;
+    const int64_t* rows;  // the shape's spans, or null when not kept
+    uint32_t px;
+  };
+  std::vector<OvalBox> ovals;
+  // Stacks of ovals by their sizes and offsets from the first one: the box holding them all
+  // (relative to the first oval's corner) with the index of the last oval over each pixel.
+  static constexpr uint8_t kNoOval = 255;
+  static constexpr size_t kMaxStackOvals = 254;
+  static constexpr int64_t kMaxStackPixels = int64_t{1} << 20;
+  static constexpr size_t kMaxOvalStacks = 256;
+  static constexpr int64_t kMaxStackBytes = int64_t{16} << 20;
+  int64_t stack_bytes = 0;
+  struct StackRow {
+    int64_t lo, hi;  // first and last covered column
+    bool gaps;       // pixels between them no oval covers
+  };
+  struct OvalStack {
+    int64_t left = 0, top = 0, width = 0, height = 0;
+    std::vector<uint8_t> index;
+    std::vector<StackRow> rows;
+  };
+  std::map<std::vector<int64_t>, OvalStack> oval_stacks;
+  std::vector<int64_t> stack_key;
+  std::vector<uint32_t> stack_colours;
+  /// The stack of the ovals now in `ovals`, made when new; null when it is not kept.
+  const OvalStack* oval_stack();
+  // The row spans of the ovals drawn, by width and height: each row's first and last column
+  // from the box's left (first > last where the row misses the oval).
+  static constexpr int64_t kMaxCachedOvalRows = 2048;
+  static constexpr size_t kMaxOvalShapes = 256;
+  std::map<std::pair<int64_t, int64_t>, std::vector<int64_t>> oval_shapes;
+  /// The spans of a w x h oval, kept until trim_oval_shapes() finds too many; null for an oval
+  /// of more rows than are kept.
+  const int64_t* oval_rows(int64_t w, int64_t h);
+  void trim_oval_shapes();
+  template <typename RowFn>
+  void for_oval_rows(int64_t x, int64_t y, int64_t w, int64_t h, RowFn&& fn);
+  std::vector<uint64_t> block_sum_scratch;
 
   QImage& image() { return picture_impl(owner).image; }
-  Raster raster(uint32_t px);
+  /// The pixels of the image with colour px. The pointer is looked up once and kept until
+  /// someone else reaches the image (qimage(), a resize), which may share or replace it.
+  Raster raster(uint32_t px) {
+    if (!raster_known) find_raster();
+    Raster r = pixels;
+    r.px = px;
+    return r;
+  }
+  void forget_raster() { raster_known = false; }
   /// The painter, opened on the picture with the current colour and font when needed.
   QPainter& open_painter();
   /// Ends the painter, so the image may be read or copied.
@@ -107,11 +167,26 @@ struct Graphics::Impl {
   void font_changed() {
     font.reset();
     metrics.reset();
+    label_font = nullptr;
     painter_state_stale = true;
   }
+
+  // The label cache's table for the current font (graphics_labels.cpp).
+  LabelFont* label_font = nullptr;
+  uint64_t label_generation = 0;
+  LabelMasks& label_masks(std::string_view text);
+  /// StringWidth of a label, measured once per font.
+  double label_width(std::string_view text);
+  /// Draws a label with its baseline's left end at (x, y) from its masks; false when it must
+  /// be drawn through Qt.
+  bool draw_label(std::string_view text, int64_t x, int64_t y);
   void changed() {
     if (hook) hook();
   }
+
+  Raster pixels;
+  bool raster_known = false;
+  void find_raster();
 
   void stroke_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
   void draw_picture(const Picture& p, int64_t x, int64_t y, int64_t w, int64_t h, int64_t sx,

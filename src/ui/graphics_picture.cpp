@@ -15,6 +15,75 @@ namespace {
 
 constexpr int64_t kOwnSize = -10000;
 
+int64_t floor_div(int64_t a, int64_t b) {  // b > 0
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+int64_t ceil_div(int64_t a, int64_t b) { return -floor_div(-a, b); }
+
+// ky source rows from top, stride bytes apart.
+struct BlockRows {
+  const uchar* top;
+  qsizetype stride;
+  int64_t ky;
+};
+
+// Each channel's mean over a block, halves rounded up.
+inline uint32_t block_mean(uint64_t v, uint64_t block) {
+  return static_cast<uint32_t>((2 * v + block) / (2 * block));
+}
+
+// n destination pixels, each the mean of a KX x KY block of source pixels starting at first
+// (column offset into the rows). Red and blue are summed side by side in one 32-bit word, green
+// (beside the alpha, which is dropped) in another; KX KY 255 must fit in 16 bits.
+template <int KX, int KY>
+void average_blocks(const BlockRows& rows, const uint32_t* first, uint32_t* dest, int64_t n,
+                    std::vector<uint64_t>& scratch) {
+  static_assert(KX * KY * 255 < 65536);
+  scratch.assign(static_cast<size_t>(n), 0);
+  auto* sums = reinterpret_cast<uint32_t*>(scratch.data());  // red-blue, green-alpha pairs
+  const auto offset = first - reinterpret_cast<const uint32_t*>(rows.top);
+  for (int a = 0; a < KY; ++a) {
+    const uint32_t* in = reinterpret_cast<const uint32_t*>(rows.top + a * rows.stride) + offset;
+    for (int64_t i = 0; i < n; ++i) {
+      uint32_t rb = 0, ga = 0;
+      for (int b = 0; b < KX; ++b) {
+        const uint32_t px = in[i * KX + b];
+        rb += px & 0x00FF00FFu;
+        ga += (px >> 8) & 0x00FF00FFu;
+      }
+      sums[2 * i] += rb;
+      sums[2 * i + 1] += ga;
+    }
+  }
+  constexpr uint32_t block = KX * KY;
+  auto mean = [](uint32_t v) { return (2 * v + block) / (2 * block); };
+  for (int64_t i = 0; i < n; ++i) {
+    const uint32_t rb = sums[2 * i], ga = sums[2 * i + 1];
+    dest[i] = 0xFF000000u | (mean(rb >> 16) << 16) | (mean(ga & 0xFFFFu) << 8) | mean(rb & 0xFFFFu);
+  }
+}
+
+void average_blocks_any(const BlockRows& rows, const uint32_t* first, int64_t kx, uint32_t* dest,
+                        int64_t n, std::vector<uint64_t>& sums) {
+  sums.assign(static_cast<size_t>(3 * n), 0);
+  const auto offset = first - reinterpret_cast<const uint32_t*>(rows.top);
+  for (int64_t a = 0; a < rows.ky; ++a) {
+    const uint32_t* in = reinterpret_cast<const uint32_t*>(rows.top + a * rows.stride) + offset;
+    uint64_t* s = sums.data();
+    for (int64_t i = 0; i < n; ++i, s += 3)
+      for (int64_t b = 0; b < kx; ++b, ++in) {
+        s[0] += (*in >> 16) & 0xFF;
+        s[1] += (*in >> 8) & 0xFF;
+        s[2] += *in & 0xFF;
+      }
+  }
+  const uint64_t block = static_cast<uint64_t>(kx) * static_cast<uint64_t>(rows.ky);
+  const uint64_t* s = sums.data();
+  for (int64_t i = 0; i < n; ++i, s += 3)
+    dest[i] = 0xFF000000u | (block_mean(s[0], block) << 16) | (block_mean(s[1], block) << 8) |
+              block_mean(s[2], block);
+}
+
 // For each destination index i in [i0, i1] the source interval [s0 + i f, s0 + (i + 1) f],
 // cut to [0, n), as a list of source indices and the length of each one's overlap.
 void make_taps(int64_t i0, int64_t i1, double s0, double f, int64_t n,
@@ -85,6 +154,7 @@ void Graphics::Impl::draw_picture(const Picture& p, int64_t x, int64_t y, int64_
   const double area = fx * fy;
   const uchar* src_bits = src.constBits();
   const qsizetype src_stride = src.bytesPerLine();
+  auto& block_sums = block_sum_scratch;
   auto src_row = [&](int64_t row) {
     return reinterpret_cast<const uint32_t*>(src_bits + row * src_stride);
   };
@@ -92,30 +162,30 @@ void Graphics::Impl::draw_picture(const Picture& p, int64_t x, int64_t y, int64_
   // wherever the block lies wholly inside the source; same result, several times faster.
   const bool whole = !transparent && sw % w == 0 && sh % h == 0;
   const int64_t kx = sw / w, ky = sh / h;
-  const uint64_t block = static_cast<uint64_t>(kx) * static_cast<uint64_t>(ky);
+  // Destination columns whose block lies wholly inside the source.
+  const int64_t ia = whole ? std::max(i0, ceil_div(-sx, kx)) : i1 + 1;
+  const int64_t ib = whole ? std::min(i1, floor_div(pw - sx, kx) - 1) : i0 - 1;
   for (int64_t j = j0; j <= j1; ++j) {
     const Tap& rt = row_taps[static_cast<size_t>(j - j0)];
     if (rt.count == 0) continue;
     uint32_t* out = r.bits + (y + j) * r.stride;
+    const bool fast = whole && rt.count == ky && ia <= ib;
+    if (fast) {
+      BlockRows rows{src_bits + rt.first * src_stride, src_stride, ky};
+      const uint32_t* first = reinterpret_cast<const uint32_t*>(rows.top) + sx + ia * kx;
+      uint32_t* dest = out + x + ia;
+      const int64_t n = ib - ia + 1;
+      if (kx == 4 && ky == 4)
+        average_blocks<4, 4>(rows, first, dest, n, block_sums);
+      else if (kx == 2 && ky == 2)
+        average_blocks<2, 2>(rows, first, dest, n, block_sums);
+      else
+        average_blocks_any(rows, first, kx, dest, n, block_sums);
+    }
     for (int64_t i = i0; i <= i1; ++i) {
+      if (fast && i >= ia && i <= ib) continue;
       const Tap& ct = col_taps[static_cast<size_t>(i - i0)];
       if (ct.count == 0) continue;
-      if (whole && ct.count == kx && rt.count == ky) {
-        uint64_t sr = 0, sg = 0, sb = 0;
-        for (int64_t a = 0; a < ky; ++a) {
-          const uint32_t* in = src_row(rt.first + a) + ct.first;
-          for (int64_t b = 0; b < kx; ++b) {
-            sr += (in[b] >> 16) & 0xFF;
-            sg += (in[b] >> 8) & 0xFF;
-            sb += in[b] & 0xFF;
-          }
-        }
-        auto mean = [&](uint64_t v) {
-          return static_cast<uint32_t>((2 * v + block) / (2 * block));
-        };
-        out[x + i] = 0xFF000000u | (mean(sr) << 16) | (mean(sg) << 8) | mean(sb);
-        continue;
-      }
       double red = 0, green = 0, blue = 0, sum = 0;
       for (int64_t a = 0; a < rt.count; ++a) {
         const double wr = row_weights[rt.offset + static_cast<size_t>(a)];

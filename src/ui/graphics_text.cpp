@@ -131,10 +131,12 @@ QPainter& Graphics::Impl::open_painter() {
 }
 
 void Graphics::DrawString(std::string_view text, double x, double y) {
-  const double left = static_cast<double>(clamp_coordinate(x));
-  const double base = static_cast<double>(clamp_coordinate(y));
+  const int64_t ix = clamp_coordinate(x), iy = clamp_coordinate(y);
+  const double left = static_cast<double>(ix);
+  const double base = static_cast<double>(iy);
   // Far-off text is skipped: Qt's coordinates are 32-bit.
-  if (!text.empty() && std::abs(left) < 1e8 && std::abs(base) < 1e8) {
+  if (!text.empty() && std::abs(left) < 1e8 && std::abs(base) < 1e8 &&
+      !(is_label(text, m_impl->current_font().pixelSize()) && m_impl->draw_label(text, ix, iy))) {
     QPainter& p = m_impl->open_painter();
     const double step = m_impl->current_metrics().lineSpacing();
     for_lines(text, [&](std::string_view piece, size_t i) {
@@ -146,6 +148,7 @@ void Graphics::DrawString(std::string_view text, double x, double y) {
 }
 
 double Graphics::StringWidth(std::string_view text) {
+  if (is_label(text, m_impl->current_font().pixelSize())) return m_impl->label_width(text);
   const QFontMetricsF& fm = m_impl->current_metrics();
   double widest = 0;
   for_lines(text, [&](std::string_view piece, size_t) {

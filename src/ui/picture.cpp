@@ -140,12 +140,16 @@ std::unique_ptr<Picture> Picture::Load(const std::string& path) {
 }
 
 QImage& qimage(Picture& p) {
-  graphics_impl(p.graphics()).flush();
+  Graphics::Impl& g = graphics_impl(p.graphics());
+  g.flush();
+  g.forget_raster();
   return picture_impl(p).image;
 }
 
 const QImage& qimage(const Picture& p) {
-  graphics_impl(*picture_impl(p).graphics).flush();
+  Graphics::Impl& g = graphics_impl(*picture_impl(p).graphics);
+  g.flush();
+  g.forget_raster();
   return picture_impl(p).image;
 }
 
@@ -160,6 +164,7 @@ void resize_picture(Picture& p, int64_t width, int64_t height) {
   const auto bytes = static_cast<size_t>(std::min(old.width(), next.width())) * 4;
   for (int y = 0; y < rows; ++y) std::memcpy(next.scanLine(y), old.constScanLine(y), bytes);
   picture_impl(p).image = std::move(next);
+  graphics_impl(p.graphics()).forget_raster();
 }
 
 Picture& owner_picture(Graphics& g) { return graphics_impl(g).owner; }
@@ -172,7 +177,7 @@ std::unique_ptr<Picture> picture_from_qimage(const QImage& image) {
   } catch (const PictureSizeError&) {
     return nullptr;
   }
-  QImage& target = picture_impl(*picture).image;
+  QImage& target = qimage(*picture);
   if (image.hasAlphaChannel()) {
     QPainter painter(&target);  // over the new picture's white
     painter.drawImage(0, 0, image);

@@ -72,8 +72,12 @@ void build_verivu_lines(core::Globals& g) {
   g.verivu_firstline = collapse_after_hamiltonian(line, 1);
 
   std::string second = kLine2;
-  second = base::Replace(second, "iii", masked(g.verivu_norb_atoms[1], "000"));
-  second = base::Replace(second, "jjj", masked(g.verivu_norb_atoms[2], "000"));
+  // The counts' array may hold fewer slots than the two the line shows: a missing count is 0.
+  const auto norb = [&](int64_t k) {
+    return k <= g.verivu_norb_atoms.ubound() ? g.verivu_norb_atoms[k] : 0;
+  };
+  second = base::Replace(second, "iii", masked(norb(1), "000"));
+  second = base::Replace(second, "jjj", masked(norb(2), "000"));
   g.verivu_secondline = base::Replace(second, "pi={", g.verivu_pilist);
 }
 

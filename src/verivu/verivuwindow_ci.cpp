@@ -160,6 +160,7 @@ struct verivuwindow::Kept {
   std::optional<std::string> deck_written;
   bool deck_edited = false;
   int64_t method_row = -1;
+  bool gaussian_mode = false;  // the menu's check mark, which the switch to MNDO-CI clears
   PopupRows hamiltonian, option1, option2;
   std::string field[4];
 };
@@ -674,6 +675,7 @@ void verivuwindow::keep_state() {
     kept->deck_written = main->deck_record().last_written;
     kept->deck_edited = main->state().TextHasChanged;
     kept->method_row = main->MethodMenu().ListIndex();
+    kept->gaussian_mode = main->gaussian_mode().Checked();
     kept->hamiltonian = rows_of(main->HamiltonianMenu());
     kept->option1 = rows_of(main->OptionMenu1());
     kept->option2 = rows_of(main->OptionMenu2());
@@ -693,6 +695,8 @@ void verivuwindow::restore_state() {
   app::MainWindow* main = k.has_main ? open_mainwindow() : nullptr;
   if (main) {
     // The program switch back rebuilds the panel's layout; its rows and texts follow quietly.
+    // Gaussian's panel is built only in Gaussian mode, so its check mark comes back first.
+    if (k.gaussian_mode) main->gaussian_mode().setChecked(true);
     if (main->MethodMenu().ListIndex() != k.method_row) set_row(main->MethodMenu(), k.method_row);
     core::MainWindowState& s = main->state();
     const bool belay = s.Qbelay;

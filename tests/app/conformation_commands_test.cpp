@@ -13,6 +13,7 @@
 #include "mainwindow_support.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
+#include "ui/services.h"
 
 namespace vextal::app {
 namespace {
@@ -48,13 +49,20 @@ void select_only(std::initializer_list<int64_t> atoms) {
   for (int64_t i : atoms) g.selected[i] = true;
 }
 
+// The tool set on the dihedral about atoms 7 and 18 of a real molecule; the slider's own
+// maximum before it was borrowed.
+int64_t enter_dihedral_tool(MainWindow& w) {
+  load_xyz(w, "gaussian/ob_test3d.xyz");
+  w.StaticText3().setText("significant digits:");
+  const int64_t maximum = w.sym_slider().Maximum();
+  select_only({7, 18});
+  w.set_dihedral();
+  return maximum;
+}
+
 TEST(ConformationCommands, SliderIsBorrowedAndGivenBackOnARefusal) {
   TestWindow w;
-  load_xyz(*w, "gaussian/ob_test3d.xyz");
-  w->StaticText3().setText("significant digits:");
-  const int64_t maximum = w->sym_slider().Maximum();
-  select_only({7, 18});
-  w->set_dihedral();
+  const int64_t maximum = enter_dihedral_tool(*w);
   EXPECT_TRUE(vextal::test::messages().empty());
   EXPECT_EQ(w->StaticText3().Text(), "dihedral angle:");
   EXPECT_EQ(w->sym_slider().Minimum(), -360);
@@ -69,6 +77,22 @@ TEST(ConformationCommands, SliderIsBorrowedAndGivenBackOnARefusal) {
   EXPECT_EQ(w->sym_slider().Maximum(), maximum);
   EXPECT_EQ(w->StaticText3().Text(), "dihedral locked at");
   EXPECT_FALSE(globals().Qlock_first_three);
+}
+
+// A file opened while the tool holds atoms 1 to 3 in place ends the tool: the hold goes, and
+// the slider is the window's own again.
+TEST(ConformationCommands, FileOpenEndsTheDihedralTool) {
+  TestWindow w;
+  const int64_t maximum = enter_dihedral_tool(*w);
+  ASSERT_TRUE(w->state().Qset_dihedral);
+  ASSERT_TRUE(globals().Qlock_first_three);
+  ui::script_open_file(vextal::test::data_path("mopac/benzene_cart.mop"));
+  ASSERT_FALSE(w->FileOpen_Action());
+  EXPECT_FALSE(w->state().Qset_dihedral);
+  EXPECT_FALSE(w->state().Qslider_borrowed);
+  EXPECT_FALSE(globals().Qlock_first_three);
+  EXPECT_EQ(w->sym_slider().Maximum(), maximum);
+  EXPECT_EQ(globals().natoms, 12);
 }
 
 TEST(ConformationCommands, MethylMinimisationFromTheMenu) {

@@ -223,14 +223,6 @@ TEST(FileOpen, RealDecksOpenWithMopacsAtomCount) {
   std::vector<std::filesystem::path> decks;
   for (const auto& e : std::filesystem::directory_iterator(data_path("mopac")))
     if (e.path().extension() == ".mop") decks.push_back(e.path());
-  for (const char* dir :
-       {"/work/shared/fixtures/mopac/generated", "/work/shared/fixtures/mopac/real"}) {
-    if (!std::filesystem::is_directory(dir)) continue;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-      if (e.path().extension() == ".mop" &&
-          e.path().filename().string().find("error") == std::string::npos)
-        decks.push_back(e.path());
-  }
   int compared = 0;
   for (const std::filesystem::path& deck : decks) {
     std::filesystem::path out = deck;
@@ -267,6 +259,14 @@ TEST(OpenSmallPdb, ReadsTheMoleculeAsACartesianDeck) {
   EXPECT_EQ(w->Title(), "acrolein.xyz");
   EXPECT_EQ(w->state().savewindowname, "acrolein.xyz");
   EXPECT_NE(w->TextField().Text().find(g.residuename[1]), std::string::npos);
+  // The first drag after the open turns the molecule; no click on the canvas is needed first.
+  EXPECT_TRUE(w->state().Qdata);
+  const double y1 = g.y[1], z1 = g.z[1];
+  w->drawmolfancy();
+  w->Canvas1_MouseDown(200, 200);
+  w->Canvas1_MouseDrag(200, 240);
+  w->Canvas1_MouseUp(200, 240);
+  EXPECT_TRUE(g.y[1] != y1 || g.z[1] != z1);
 
   ui::script_open_file(data_path("pdb/acrolein.pdb"));
   EXPECT_FALSE(w->open_molecule_pdb_file_Action(1));

@@ -619,17 +619,15 @@ TEST_F(VerivuCi, WithoutPiAtomsTheErrorStaysAndAcceptRefuses) {
   EXPECT_NE(ui::detail::find_implicit(typeid(verivuwindow)), nullptr);
 }
 
-TEST_F(VerivuCi, FailingTickReportsOnceAndKeepsTicking) {
+// Fewer orbital atom slots than line 2 shows once stopped every tick with a message; the
+// missing counts are now 0 and the window keeps ticking without a word.
+TEST_F(VerivuCi, TickWithFewerOrbitalSlotsWritesZeroCounts) {
   verivuwindow& w = opened(6);
-  // Line 2 cannot be built without its two orbital atom slots.
   g.verivu_norb_atoms.redim(0);
   w.update_timer_Action();
-  ASSERT_EQ(test::messages().size(), 1u);
-  EXPECT_NE(test::messages()[0].find("could not be updated"), std::string::npos);
+  EXPECT_TRUE(test::messages().empty());
+  EXPECT_EQ(g.verivu_secondline.rfind("n={000,000},", 0), 0u) << g.verivu_secondline;
   EXPECT_EQ(w.update_timer().Mode(), 2);
-  g.verivu_norb_atoms.redim(2);
-  w.update_timer_Action();
-  EXPECT_EQ(test::messages().size(), 1u);
 }
 
 // A deck with the two MNDO-CI lines read into a main window, so its job panel is in MNDO-CI

@@ -11,6 +11,7 @@
 #include "app/globals_access.h"
 #include "core/globals.h"
 #include "mainwindow_support.h"
+#include "support/test_data.h"
 #include "support/ui_scripts.h"
 #include "ui/menu.h"
 #include "ui/services.h"
@@ -284,6 +285,25 @@ TEST_F(VerivuOpen, LonePairBoxesOfferOxygensFirst) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(test::messages().size(), c.messages);
   }
+}
+
+// Opening the window leaves Gaussian mode; Cancel puts the check mark and Gaussian's panel back.
+TEST_F(VerivuOpen, CancelPutsGaussianModeBack) {
+  app::test::TestWindow main;
+  main->TextField().setText(vextal::test::read_data("mopac/benzene_cart.mop"));
+  main->cleanup_input_file(0);
+  main->gaussian_mode_Action();
+  ASSERT_TRUE(main->gaussian_mode().Checked());
+  ASSERT_EQ(main->MethodMenu().Text(), "Gaussian");
+  const std::string deck = main->TextField().Text();
+  const std::string method = main->HamiltonianMenu().Text();
+  verivuwindow::instance();
+  EXPECT_EQ(main->MethodMenu().Text(), "verivu");
+  verivuwindow::instance().cancel_button(0).Push();
+  EXPECT_TRUE(main->gaussian_mode().Checked());
+  EXPECT_EQ(main->MethodMenu().Text(), "Gaussian");
+  EXPECT_EQ(main->HamiltonianMenu().Text(), method);
+  EXPECT_EQ(main->TextField().Text(), deck);
 }
 
 TEST_F(VerivuOpen, OpensShowingTheStoredVersionOptions) {

@@ -73,6 +73,63 @@ TEST(CellGrid, AroundHoldsEveryPointWithinOneCellEdge) {
   }
 }
 
+// A search from far out passes over the empty space between: it asks stop about as often as
+// there are occupied cells, and from inside the crowd it looks at the few sites near it, however
+// far the lone point lies.
+TEST(CellGrid, RingsPassOverEmptySpaceAroundAFarPoint) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> u(-22, 22);
+  struct Case {
+    const char* name;
+    std::vector<GridPoint> points;
+    GridPoint from;
+  };
+  std::vector<GridPoint> row, cloud;
+  for (int64_t i = 1; i <= 1200; ++i) row.push_back({i, 1.4 * static_cast<double>(i - 1), 0, 0});
+  row.push_back({1201, 99999, 0, 0});
+  for (int64_t i = 1; i <= 7990; ++i) cloud.push_back({i, u(rng), u(rng), u(rng)});
+  cloud.push_back({7991, 99999, 99999, 99999});
+  const Case cases[] = {{"row, from the far atom", row, row.back()},
+                        {"row, from its middle", row, row[600]},
+                        {"cloud, from the far atom", cloud, cloud.back()},
+                        {"cloud, from inside", cloud, cloud[100]}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CellGrid grid(c.points, 2.5);
+    double best = HUGE_VAL;
+    int64_t chosen = 0, stops = 0, visits = 0;
+    grid.rings(
+        c.from.x, c.from.y, c.from.z,
+        [&](double bound2) {
+          ++stops;
+          return bound2 > best;
+        },
+        [&](const CellGrid::Site& s) {
+          ++visits;
+          const double dx = s.x - c.from.x, dy = s.y - c.from.y, dz = s.z - c.from.z;
+          const double d2 = dx * dx + dy * dy + dz * dz;
+          if (s.lowest != c.from.id && (d2 < best || (d2 == best && s.lowest < chosen))) {
+            best = d2;
+            chosen = s.lowest;
+          }
+        });
+    int64_t plain = 0;
+    double plain_best = HUGE_VAL;
+    for (const GridPoint& p : c.points) {
+      const double dx = p.x - c.from.x, dy = p.y - c.from.y, dz = p.z - c.from.z;
+      if (p.id != c.from.id && dx * dx + dy * dy + dz * dz < plain_best) {
+        plain_best = dx * dx + dy * dy + dz * dz;
+        plain = p.id;
+      }
+    }
+    EXPECT_EQ(chosen, plain);
+    EXPECT_LT(stops, 2 * static_cast<int64_t>(c.points.size()));
+    if (c.from.id != static_cast<int64_t>(c.points.size())) {
+      EXPECT_LT(visits, 400);
+    }
+  }
+}
+
 // The nearest other atom, lower number first among equals, from the plain scan.
 int64_t plain_nearest(const Globals& g, int64_t k, double below2) {
   double best = below2;

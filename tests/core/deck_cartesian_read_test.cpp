@@ -10,6 +10,7 @@
 #include "base/convert.h"
 #include "base/line_endings.h"
 #include "core/deck_cartesian_write.h"
+#include "core/deck_zmatrix_read.h"
 #include "deck_support.h"
 #include "support/test_data.h"
 
@@ -180,6 +181,34 @@ TEST(DeckCartesianRead, RefusedTextLeavesTheMoleculeAlone) {
             "This window holds at most 8000 atoms; the file has 8001.");
 }
 
+// A flag or charge field that is no finite number refuses its line, named, in both readers;
+// none of them is read as 0.
+TEST(DeckCartesianRead, FieldsThatAreNoFiniteNumberRefuseTheLine) {
+  struct Case {
+    const char* cartesian;
+    const char* zmatrix;
+  };
+  const Case cases[] = {
+      {" C 0.5 nan 0.0 1 0.0 1", " N 1.1 nan 0 0 0 0 1 0 0"},
+      {" C 0.5 1 0.0 NaN 0.0 1", " N 1.1 1 0 inf 0 0 1 0 0"},
+      {" C 0.5 1 0.0 1 0.0 1e400", " N 1.1 1 0 0 0 1e400 1 0 0"},
+      {" C 0.5 1 0.0 1 0.0 1 0x10", " N 1.1 1 0 0 0 0 1 0 0 0x10"},
+      {" C 0.5 1 0.0 1 0.0 1 1.5e999", " N 1.1 1 0 0 0 0 1 0 0 1.5e999"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cartesian);
+    Deck d;
+    const DeckReadResult cart =
+        Collect_Cartesian(d.g, deck_of({"PM7 XYZ", "t", "", " O 0 1 0 1 0 1", c.cartesian}));
+    EXPECT_EQ(cart.refusal, DeckRefusal::bad_number) << cart.message;
+    EXPECT_EQ(cart.line, 5);
+    const DeckReadResult zmat =
+        Collect_Internals(d.g, deck_of({"PM7", "t", "", " C 0 0 0 0 0 0 0 0 0", c.zmatrix}));
+    EXPECT_EQ(zmat.refusal, DeckRefusal::bad_number) << zmat.message;
+    EXPECT_EQ(zmat.line, 5);
+  }
+}
+
 TEST(DeckCartesianRead, TitlesThatOnlyMentionMopacLoad) {
   for (const char* title :
        {"Calculation of benzene", "MOPAC input, summary of the run", "pm7 calculation results"}) {
@@ -307,6 +336,15 @@ TEST(DeckCartesianRead, CompareMarkerOfLineThree) {
     EXPECT_EQ(d.g.Qribbon_mode, !c.on) << c.line3;
     EXPECT_EQ(d.g.natoms_first_structure, c.stored) << c.line3;
   }
+}
+
+TEST(DeckCartesianRead, ANulByteInASymbolRefusesTheLine) {
+  Deck d;
+  const std::string deck = deck_of({"PM7 XYZ", "t", "", " O 0 1 0 1 0 1",
+                                    std::string(" C\0l 0.5 1 0.0 1 0.0 1", 23)});
+  const DeckReadResult r = Collect_Cartesian(d.g, deck);
+  EXPECT_EQ(r.refusal, DeckRefusal::bad_line) << r.message;
+  EXPECT_EQ(r.line, 5);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "core/globals.h"
 #include "deck_cleanup_support.h"
+#include "support/mopac_run.h"
 
 namespace vextal::core {
 namespace {
@@ -56,7 +57,10 @@ TEST(DeckKeywords, MopacLineKeepsWhatThePanelCannotShow) {
       {"PM6-D3H4 T=2D FORCE THERMO", "PM6-D3H4", "2D", "NOINTER FORCE THERMO"},
       {"AM1 EXCITED SINGLET C.I.=4 PRECISE", std::nullopt, std::nullopt, "NOINTER C.I.=4 PRECISE"},
       {"AM1 PRECISE NOINTER LARGE CHARGE=0 BFGS", std::nullopt, std::nullopt, "NOINTER LARGE"},
-      {" LARGE CHARGE=-1 ", std::nullopt, std::nullopt, "NOINTER LARGE"},
+      // No method named: MOPAC's own default, which the panel shows as a row of its own.
+      {" LARGE CHARGE=-1 ", "PM7", std::nullopt, "NOINTER LARGE"},
+      {"", "PM7", std::nullopt, "NOINTER"},
+      {"PM3 1SCF", std::nullopt, std::nullopt, "NOINTER"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -83,7 +87,7 @@ TEST(DeckKeywords, MopacKeywordLine) {
   };
   const Case cases[] = {
       {"AM1 TRIPLET EF GNORM=0.05 CHARGE=-1", 1, 2, 2, 3, -1, "0.05", "-1"},
-      {"", 0, 0, 1, 1, 0, std::nullopt, std::nullopt},
+      {"PM3", 0, 0, 1, 1, 0, std::nullopt, std::nullopt},
       {"PM3 CHARGE=0 GNORM=0", 0, 0, 1, 1, 0, std::nullopt, std::nullopt},
       {"PM3 TRIPLET DOUBLET EF 1SCF", 0, 0, 0, 2, 0, std::nullopt, std::nullopt},
       {"pm3 excited precise", 0, 1, 1, 1, 0, std::nullopt, std::nullopt},
@@ -115,6 +119,23 @@ TEST(DeckKeywords, MopacKeywordLine) {
     EXPECT_LT(first_change(p, SystemMenu), first_change(p, OptionMenu1));
     EXPECT_LT(first_change(p, MethodMenu), first_change(p, HamiltonianMenu));
   }
+}
+
+// MOPAC itself says which method a deck without a method keyword runs with.
+TEST(DeckKeywords, DeckWithoutAMethodShowsTheOneMopacUses) {
+  if (!vextal::test::mopac_installed()) GTEST_SKIP() << vextal::test::kMopacMissing;
+  vextal::test::MopacRun mopac("default_method");
+  const std::string out = mopac.run("h2", " 1SCF\nhydrogen\n\n H 0 0 0 0 0 0\n H 0.74 1 0 0 0 0\n");
+  ASSERT_NE(out.find("JOB ENDED NORMALLY"), std::string::npos) << out.substr(0, 2000);
+  std::string used;
+  for (const char* method : {"PM7", "PM6", "PM3", "AM1", "MNDO", "RM1"})
+    if (out.find(std::string(" ") + method + " CALCULATION") != std::string::npos) used = method;
+  ASSERT_FALSE(used.empty()) << out.substr(0, 3000);
+  test::Deck d;
+  std::optional<std::string> shown;
+  for (const PanelChange& ch : load_mopac_keywords(d.g, " 1SCF"))
+    if (ch.control == HamiltonianMenu && ch.extra_row) shown = ch.text;
+  EXPECT_EQ(shown, used);
 }
 
 TEST(DeckKeywords, MndoCiKeywordLine) {

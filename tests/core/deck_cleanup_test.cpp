@@ -297,6 +297,19 @@ TEST(DeckCleanup, FreshLoadResetsTheSliderAndReparseLeavesIt) {
   EXPECT_EQ(again.g.charge, 3);
 }
 
+// The previous molecule's valence codes stay with it: a new deck has the codes it writes, and
+// a re-parse keeps those the window assigned.
+TEST(DeckCleanup, FreshLoadForgetsThePreviousValenceCodes) {
+  const std::string text = test::read_data("mopac/acetate_charge.mop");
+  for (int64_t mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    Deck d;
+    for (int64_t i = 1; i <= 3; ++i) d.g.atom_valence[i] = "3P";
+    ASSERT_TRUE(cleanup_input_file(d.g, d.w, cleanup_input(text, mode)).text_matches_molecule);
+    for (int64_t i = 1; i <= 3; ++i) EXPECT_EQ(d.g.atom_valence[i], mode == 0 ? "" : "3P") << i;
+  }
+}
+
 TEST(DeckCleanup, RevertRecordIsTakenOnceAfterALoad) {
   const std::string text = test::read_data("mopac/water_zmat.mop");
   for (int64_t mode : {0, 1}) {

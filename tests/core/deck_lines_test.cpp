@@ -72,6 +72,29 @@ TEST(DeckLines, SelectionToBottomAndTop) {
   EXPECT_EQ(order(all.g), (std::vector<int>{1, 2, 3, 4}));
 }
 
+// Merged charges and residue pointers are the atom's own: they move and go with it.
+TEST(DeckLines, MergedChargesAndResiduePointersFollowTheirAtoms) {
+  Deck d = four();
+  d.g.atomcharge_merged.redim(d.g.natoms + 5);
+  for (int64_t i = 1; i <= 4; ++i) {
+    d.g.atomcharge_merged[i] = 0.1 * static_cast<double>(i);
+    d.g.residue_number_pointer[i] = 10 * i;
+  }
+  d.g.selected[1] = d.g.selected[3] = true;
+  SelToBot(d.g, text_of(d), false);
+  ASSERT_EQ(order(d.g), (std::vector<int>{2, 4, 1, 3}));
+  Deck r = d;
+  for (int64_t i = 1; i <= 4; ++i) r.g.selected[i] = i == 1;
+  remove_selected(r.g, text_of(r), false, "\n");
+  ASSERT_EQ(order(r.g), (std::vector<int>{4, 1, 3}));
+  for (Deck* m : {&d, &r})
+    for (int64_t i = 1; i <= m->g.natoms; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_DOUBLE_EQ(m->g.atomcharge_merged[i], 0.1 * m->g.x[i]);
+      EXPECT_EQ(m->g.residue_number_pointer[i], static_cast<int64_t>(10 * m->g.x[i]));
+    }
+}
+
 TEST(DeckLines, NothingChosen) {
   struct Case {
     const char* name;

@@ -260,6 +260,29 @@ TEST(ZmatrixGridSearch, OddCoordinatesChooseAsThePlainSearch) {
   expect_same_zmatrix(m);
 }
 
+// One atom far from the rest, first or last: the searches from it and towards it reach
+// across the empty space between.
+TEST(ZmatrixGridSearch, OneFarAtomChoosesAsThePlainSearch) {
+  struct Case {
+    Shape shape;
+    int64_t n;
+    double far_x, far_y, far_z;
+  };
+  const Case cases[] = {{Shape::line, 300, 99999, 0, 0},
+                        {Shape::lattice, 300, 99999, 0, 0},
+                        {Shape::cluster, 500, 99999, 99999, 99999},
+                        {Shape::chain, 500, -99999, 5, 99999}};
+  for (const Case& c : cases)
+    for (bool far_first : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(c.shape) << " first "
+                                      << far_first);
+      Molecule m = seeded(c.shape, c.n, 7);
+      const int64_t k = far_first ? 1 : m.g.natoms;
+      m.g.x[k] = c.far_x, m.g.y[k] = c.far_y, m.g.z[k] = c.far_z;
+      expect_same_zmatrix(m);
+    }
+}
+
 // The dihedral-blocking builder on a seeded chain, against the plain search with the same
 // fragment penalty on the marks it makes (the marks are checked by the block builder's tests).
 TEST(ZmatrixGridSearch, BlockedDihedralChoosesAsThePlainSearch) {

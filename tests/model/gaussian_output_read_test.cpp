@@ -226,9 +226,9 @@ TEST(GaussianOutputRead, CutoffAndAutomaticScalingFactor) {
   EXPECT_EQ(r.method_label, "am1");
   EXPECT_NEAR(r.scf_energy, -0.0502432960, 1e-10);  // G09 prints no other energy line
 
-  const std::string iron = "/work/shared/fixtures/gaussian/out/g16_iron_quintet_opt_freq.log";
+  const std::string iron = test::data_path("gaussian/g16_iron_quintet_opt_freq.log");
   std::ifstream in(iron, std::ios::binary);
-  if (!in) GTEST_SKIP() << "the shared fixture " << iron << " is not on this machine";
+  ASSERT_TRUE(in) << iron;
   GaussianReadOptions o;
   o.wavenumber_cutoff = 2000;
   o.keep_all_tables = false;

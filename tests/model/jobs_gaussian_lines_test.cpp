@@ -85,6 +85,13 @@ TEST(GaussianFreeze, PicksAndKeepsEachLineOnce) {
   freeze_atoms(m.g, 3, 2, 9);  // a range past the molecule freezes what exists
   EXPECT_EQ(m.g.gaussian_redundants[5], "X 2 F");
   EXPECT_EQ(m.g.gaussian_redundants[6], "X 3 F");
+  // A line held after a free slot is not added again into the free one.
+  m.g.gaussian_redundants[2] = "";
+  freeze_atoms(m.g, 3, 4, 4);
+  EXPECT_EQ(m.g.gaussian_redundants[2], "");
+  freeze_atoms(m.g, 3, 1, 1);
+  EXPECT_EQ(m.g.gaussian_redundants[2], "X 1 F");
+  EXPECT_EQ(m.g.gaussian_redundants[7], "");
 
   release_mod_redundants(m.g);
   EXPECT_FALSE(m.g.Qaddredundant);

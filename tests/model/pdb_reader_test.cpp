@@ -412,13 +412,10 @@ std::vector<std::string> oracle_files() {
                         "00T_nonstandard_het", "small02_336", "disordered_altloc", "names",
                         "rter_ter_records", "occupancy", "1crn_crambin", "2k39_nmr_3models"})
     files.push_back(test::data_path(std::string("pdb/") + f + ".pdb"));
-  // The full shared set where it is at hand.
-  const std::filesystem::path shared = "/work/shared/fixtures/pdb";
-  for (const char* dir : {"small", "edge", "protein", "chromophore", "multimodel"}) {
-    if (!std::filesystem::is_directory(shared / dir)) continue;
-    for (const auto& e : std::filesystem::directory_iterator(shared / dir))
-      files.push_back(e.path().string());
-  }
+  // Proteins, chromophores, models and odd records of every size up to the capacity and past it.
+  for (const auto& e : std::filesystem::directory_iterator(test::data_path("pdb/oracle")))
+    files.push_back(e.path().string());
+  std::sort(files.begin(), files.end());
   return files;
 }
 
@@ -500,32 +497,18 @@ TEST(PdbOracle, HeavyAtomCountsOfRealFiles) {
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.atoms.size(), c.heavy);
   }
-  const char* rhodopsin = "/work/shared/fixtures/pdb/chromophore/1u19_rhodopsin.pdb";
-  if (!std::filesystem::exists(rhodopsin)) GTEST_SKIP() << "shared fixtures absent: 1u19 not read";
-  std::ifstream in(rhodopsin, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(read_pdb(text, no_h).atoms.size(), 5948u);
+  EXPECT_EQ(read_pdb(test::read_data("pdb/oracle/1u19_rhodopsin.pdb"), no_h).atoms.size(), 5948u);
 }
 
-TEST(PdbOracle, LargeSharedProteinsEndWithTheCapacityMessage) {
-  const std::filesystem::path shared = "/work/shared/fixtures/pdb";
-  if (!std::filesystem::is_directory(shared)) GTEST_SKIP() << "shared fixtures absent";
+TEST(PdbOracle, LargeProteinsEndWithTheCapacityMessage) {
   test::Molecule m({{"O", 1, 2, 3}});
-  const auto read = [](const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  };
   // gemmi refuses 1hpv (old columns 73-80); it is read whole.
-  ASSERT_TRUE(Collect_PDB(m.g, read(shared / "protein/1hpv_hiv_protease_inhibitor.pdb")).ok);
+  ASSERT_TRUE(Collect_PDB(m.g, test::read_data("pdb/oracle/1hpv_hiv_protease_inhibitor.pdb")).ok);
   EXPECT_EQ(m.g.natoms, 1631);
-  std::vector<std::filesystem::path> big = {shared / "protein/1r19_8216atoms.pdb",
-                                            shared / "protein/3sn6_b2ar_gs.pdb",
-                                            shared / "synthetic/synth_1u19_8000atoms.pdb"};
-  for (const auto& e : std::filesystem::directory_iterator(shared / "large"))
-    big.push_back(e.path());
-  for (const auto& p : big) {
-    SCOPED_TRACE(p.string());
-    const ReadOutcome out = Collect_PDB(m.g, read(p));
+  // 8216 atoms: a real protein just past the capacity.
+  for (const char* p : {"pdb/oracle/1r19_8216atoms.pdb"}) {
+    SCOPED_TRACE(p);
+    const ReadOutcome out = Collect_PDB(m.g, test::read_data(p));
     EXPECT_FALSE(out.ok);
     EXPECT_EQ(base::InStr(out.message, "This window holds at most 8000 atoms; the file has "), 1)
         << out.message;

@@ -127,10 +127,9 @@ for a in [a for ch in st[0] for r in ch for a in r]:
 TEST(PdbWriter, GemmiReadsWhatWasWritten) {
   if (!test::have_gemmi()) GTEST_SKIP() << "gemmi (python3-gemmi) is not installed";
   std::vector<std::string> files = {test::data_path("pdb/1crn_crambin.pdb"),
-                                    test::data_path("pdb/water_box_648.pdb")};
-  // The large protein where the shared set is at hand: coordinates beyond 100, 3211 atoms.
-  const char* big = "/work/shared/fixtures/pdb/protein/3mht_sah.pdb";
-  if (std::filesystem::exists(big)) files.push_back(big);
+                                    test::data_path("pdb/water_box_648.pdb"),
+                                    // coordinates beyond 100, 3211 atoms
+                                    test::data_path("pdb/oracle/3mht_sah.pdb")};
   const std::filesystem::path tmp = std::filesystem::temp_directory_path();
   std::ofstream(tmp / "vextal_gemmi_read.py") << kGemmiRead;
   for (const std::string& file : files) {

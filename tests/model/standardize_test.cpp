@@ -50,6 +50,27 @@ TEST(Standardize, RoundsAndWritesTheFixedLayout) {
   EXPECT_EQ(Standardize(m2.g, r.text).text, r.text);
 }
 
+// Lines the reader passes over before the atoms (prose, a blank) stay where they are; the
+// atom lines are rewritten where they stand, and the result is taken again unchanged.
+TEST(Standardize, RewritesOnlyTheLinesReadAsAtoms) {
+  const std::string atoms = " C 0 0 0 0 0 0 0 0 0\n N 1.156 1 0 0 0 0 1 0 0\n";
+  for (const std::string prose : {"comment\nHydrogen cyanide, Z-matrix with a dummy atom\n\n",
+                                  "Hello world\n"}) {
+    SCOPED_TRACE(prose);
+    const std::string head = "PM7\nHCN\n" + prose;
+    Molecule m;
+    const StandardizeResult r = Standardize(m.g, head + atoms);
+    ASSERT_FALSE(r.refused) << r.message;
+    EXPECT_EQ(r.text, head + standard_atom_line(m.g, 1) + "\n" + standard_atom_line(m.g, 2) + "\n");
+    EXPECT_EQ(m.g.natoms, 2);
+    EXPECT_DOUBLE_EQ(m.g.r43[2], 1.16);
+    Molecule again;
+    const StandardizeResult r2 = Standardize(again.g, r.text);
+    EXPECT_FALSE(r2.refused) << r2.message;
+    EXPECT_EQ(r2.text, r.text);
+  }
+}
+
 TEST(Standardize, RefusesTextThatIsNoZMatrix) {
   Molecule m({{"C", 1, 2, 3}});
   const StandardizeResult r = Standardize(m.g, "PM7\nt\n\nnonsense here\n");

@@ -68,6 +68,14 @@ TEST(VerivuLines, WorkedExamplesOfBothLayouts) {
             "CHARGE=-1 HAB NCT XYZ SCI");
   EXPECT_EQ(g.verivu_secondline, "n={007,000},pi={1,2,3,4,5,6}");
   EXPECT_EQ(base::Mid(g.verivu_firstline, 88, 2), "-1");
+
+  // Fewer count slots than the line shows: the missing ones are 0.
+  g.verivu_norb_atoms.redim(1);
+  verivu_setcomlines(g, {});
+  EXPECT_EQ(g.verivu_secondline, "n={007,000},pi={1,2,3,4,5,6}");
+  g.verivu_norb_atoms.redim(0);
+  verivu_setcomlines(g, {});
+  EXPECT_EQ(g.verivu_secondline, "n={000,000},pi={1,2,3,4,5,6}");
 }
 
 TEST(VerivuLines, FieldsAtTheirEdges) {

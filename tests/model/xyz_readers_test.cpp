@@ -140,17 +140,13 @@ TEST(GenericXyz, RealFilesAndFuzzedOnes) {
     SCOPED_TRACE(file);
     EXPECT_EQ(read_generic_xyz(test::read_data(file), "\n").message, message);
   }
-  const std::filesystem::path shared = "/work/shared/fixtures/other/xyz";
-  if (!std::filesystem::is_directory(shared)) GTEST_SKIP() << "shared fixtures absent";
   const std::pair<const char*, std::string> more[] = {
-      {"cclib_example_MEP_trj.xyz", change},
-      {"chemsmart_crest_conformers_multiframe.xyz", change},
+      {"xyz/cclib_example_MEP_trj.xyz", change},
+      {"xyz/chemsmart_crest_conformers_multiframe.xyz", change},
   };
   for (const auto& [file, message] : more) {
     SCOPED_TRACE(file);
-    std::ifstream in(shared / file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(read_generic_xyz(text, "\n").message, message);
+    EXPECT_EQ(read_generic_xyz(test::read_data(file), "\n").message, message);
   }
 }
 

@@ -138,6 +138,8 @@ TEST(CoordinateArrays, ScriptLinesWithAndWithoutCharges) {
   EXPECT_EQ(rivuv::gen_coordinate_arrays(sym, x, y, z, 2, 6), five);
   EXPECT_EQ(rivuv::gen_coordinate_arrays(sym, x, y, z, q, 2, 6),
             five + "q()=array(0.0,-0.250000,0.250000)\n");
+  EXPECT_NE(rivuv::gen_coordinate_arrays(sym, x, y, z, 2, -6).find("x()=array(0.0,0.0,+1.200000)"),
+            std::string::npos);
   // One atom, and the threshold on both sides.
   x[1] = 0.00001;
   y[1] = 0.000011;

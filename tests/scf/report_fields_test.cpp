@@ -57,6 +57,9 @@ TEST(ScfReportFields, Reals) {
       {1e15, 15, 0, "  1.00000000E+15"},
       {3, 3, 0, "  3"},
       {1000, 3, 0, "1E+3"},
+      // Negative decimals: as many decimals, and the plus sign kept on positive values.
+      {1.2, 14, -6, "     +1.200000"},
+      {-0.35, 14, -6, "     -0.350000"},
   };
   for (const Case& c : format_cases) EXPECT_EQ(format_field(c.v, c.w, c.d), c.want) << c.v;
   EXPECT_EQ(log10_field(10), 1);

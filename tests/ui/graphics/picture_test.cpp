@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "base/color.h"
 #include "probe.h"
@@ -107,6 +109,24 @@ TEST(Picture, ResizingKeepsTheGraphicsAndWhatFits) {
   EXPECT_EQ(p.Pixel(5, 0), kRed);
   EXPECT_THROW(resize_picture(p, 0, 2), PictureSizeError);
   EXPECT_EQ(p.Width(), 6);
+}
+
+// Drawing writes straight into the pixels it found before; a copy of the image made meanwhile
+// must not see later drawing, nor drawing after a resize land in the old pixels.
+TEST(Picture, CopiesOfTheImageKeepTheirPixels) {
+  Picture p(6, 6);
+  Graphics& g = p.graphics();
+  g.setForeColor(kRed);
+  g.FillRect(0, 0, 2, 2);
+  const QImage copy = qimage(p);
+  g.FillRect(0, 0, 6, 6);
+  g.FillOvals(std::vector<FilledOval>{{0, 0, 6, 6, kBlue}});
+  EXPECT_EQ(copy.pixel(4, 4) & 0xFFFFFFu, kWhite);
+  EXPECT_EQ(copy.pixel(0, 0) & 0xFFFFFFu, kRed.value());
+  EXPECT_EQ(p.Pixel(3, 3), kBlue);
+  resize_picture(p, 8, 8);
+  g.FillRect(6, 6, 2, 2);
+  EXPECT_EQ(p.Pixel(7, 7), kBlue);
 }
 
 TEST(Picture, PixelsOutsideAreIgnoredAndReadWhite) {
@@ -232,6 +252,45 @@ TEST(DrawPicture, ReductionsMatchTheMeanOfTheirBlocks) {
         EXPECT_NEAR(got.red(), sum[0] / n, 0.5) << c.kx << "x" << c.ky << " at " << i << "," << j;
         EXPECT_NEAR(got.green(), sum[1] / n, 0.5);
         EXPECT_NEAR(got.blue(), sum[2] / n, 0.5);
+      }
+  }
+}
+
+// Whole-number reductions are exact: each channel's block sum over the block's size, halves
+// rounded up, also where the destination is clipped and the source rectangle starts before the
+// picture (blocks partly outside it follow the weighted rule of the test below).
+TEST(DrawPicture, WholeNumberReductionsAreTheRoundedMeanExactly) {
+  std::mt19937 rng(4);
+  std::uniform_int_distribution<int> channel(0, 255);
+  Picture src(53, 37);
+  for (int64_t y = 0; y < 37; ++y)
+    for (int64_t x = 0; x < 53; ++x)
+      src.setPixel(x, y, base::rgb(channel(rng), channel(rng), channel(rng)));
+  struct Case {
+    int64_t kx, ky, x, y, sx, sy;
+  };
+  for (const Case c : {Case{4, 4, 0, 0, 0, 0}, Case{4, 4, -3, 2, -6, 3}, Case{2, 2, 1, -2, 5, -3},
+                       Case{3, 2, -1, 0, -4, 1}, Case{5, 7, 0, 0, 2, 2}, Case{2, 1, 0, 0, 1, 0}}) {
+    const int64_t w = 20, h = 15;
+    Picture dest(w, h);
+    dest.graphics().DrawPicture(src, c.x, c.y, w, h, c.sx, c.sy, w * c.kx, h * c.ky);
+    for (int64_t j = 0; j < h; ++j)
+      for (int64_t i = 0; i < w; ++i) {
+        const int64_t left = c.sx + i * c.kx, top = c.sy + j * c.ky;
+        if (left < 0 || top < 0 || left + c.kx > 53 || top + c.ky > 37) continue;
+        if (c.x + i < 0 || c.y + j < 0 || c.x + i >= w || c.y + j >= h) continue;
+        int64_t sum[3] = {0, 0, 0};
+        for (int64_t b = 0; b < c.ky; ++b)
+          for (int64_t a = 0; a < c.kx; ++a) {
+            const base::Color px = src.Pixel(left + a, top + b);
+            sum[0] += px.red();
+            sum[1] += px.green();
+            sum[2] += px.blue();
+          }
+        const int64_t n = c.kx * c.ky;
+        auto mean = [n](int64_t v) { return static_cast<int>((2 * v + n) / (2 * n)); };
+        ASSERT_EQ(dest.Pixel(c.x + i, c.y + j), base::rgb(mean(sum[0]), mean(sum[1]), mean(sum[2])))
+            << c.kx << "x" << c.ky << " block " << i << "," << j;
       }
   }
 }
