@@ -28,14 +28,6 @@ using test::TestWindow;
 
 std::vector<std::string> lines(const std::string& text) { return vextal::test::text_lines(text); }
 
-// The deck's lines from its route on: the Link0 lines the file had stand in front.
-std::vector<std::string> job_lines(const std::string& text) {
-  std::vector<std::string> l = lines(text);
-  size_t k = 0;
-  while (k < l.size() && (l[k].starts_with('%') || l[k].starts_with('!'))) ++k;
-  l.erase(l.begin(), l.begin() + static_cast<std::ptrdiff_t>(k));
-  return l;
-}
 
 std::string file_text(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
@@ -194,7 +186,7 @@ TEST_F(GaussianCommands, FreezeReleaseAndScanEntriesAsGaussianEchoesThem) {
   std::string deck = w->TextField().Text();
   EXPECT_TRUE(has_line(deck, "D 3 4 9 10 S 12 30.00000")) << deck;
   EXPECT_TRUE(has_line(deck, "10 9 4 3 S 12 30.0"));
-  EXPECT_EQ(job_lines(deck)[2].rfind("scan phi(3,4,9,10) starting at ", 0), 0u);
+  EXPECT_EQ(vextal::test::job_lines(deck)[2].rfind("scan phi(3,4,9,10) starting at ", 0), 0u);
 
   // Atoms 1 and 2 frozen, atom 2 twice: one line each.
   w->n1_input().setText("1");
@@ -227,7 +219,7 @@ TEST_F(GaussianCommands, OniomSetUpWritesLayersFromTheSelection) {
   core::Globals& g = globals();
   for (int64_t i = 1; i <= g.natoms; ++i) g.selected[i] = i <= 3;
   w->setup_onium_Action(1);
-  const std::vector<std::string> l = job_lines(w->TextField().Text());
+  const std::vector<std::string> l = vextal::test::job_lines(w->TextField().Text());
   EXPECT_EQ(l[0], "# Opt Oniom(B3LYP/6-31G(d):uff=qeq)=embedcharge");
   int64_t low = 0, high = 0;
   for (int64_t i = 0; i < g.natoms; ++i) {
@@ -361,7 +353,7 @@ TEST_F(GaussianCommands, OpensTheDeckOpenBabelWrites) {
     EXPECT_NEAR(g.y[i], y, 1e-5);
     EXPECT_NEAR(g.z[i], z, 1e-5);
   }
-  EXPECT_EQ(job_lines(w->TextField().Text())[2], " test3d.gpr");
+  EXPECT_EQ(vextal::test::job_lines(w->TextField().Text())[2], " test3d.gpr");
   std::remove(gjf.c_str());
 }
 

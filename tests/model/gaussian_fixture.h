@@ -34,4 +34,14 @@ inline std::vector<std::string> text_lines(const std::string& text) {
   return out;
 }
 
+/// The lines of a Gaussian deck from its route on: the Link0 and comment lines in front of the
+/// route left out.
+inline std::vector<std::string> job_lines(const std::string& text) {
+  std::vector<std::string> l = text_lines(text);
+  size_t k = 0;
+  while (k < l.size() && (l[k].starts_with('%') || l[k].starts_with('!'))) ++k;
+  l.erase(l.begin(), l.begin() + static_cast<std::ptrdiff_t>(k));
+  return l;
+}
+
 }  // namespace vextal::test

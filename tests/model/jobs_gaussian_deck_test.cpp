@@ -21,14 +21,6 @@ using Mol = test::GaussianMol;
 
 std::vector<std::string> lines(const std::string& text) { return test::text_lines(text); }
 
-// A written deck's lines from the route on: the input's Link0 lines stand in front of it.
-std::vector<std::string> job_lines(const std::string& text) {
-  std::vector<std::string> l = lines(text);
-  size_t k = 0;
-  while (k < l.size() && (l[k].starts_with('%') || l[k].starts_with('!'))) ++k;
-  l.erase(l.begin(), l.begin() + static_cast<std::ptrdiff_t>(k));
-  return l;
-}
 
 TEST(GaussianDeckWrite, LayoutChargeLineAndCoordinateColumns) {
   Mol m;
@@ -197,7 +189,7 @@ TEST(GaussianDeckRead, RealInputsReadAndRoundTrip) {
       EXPECT_EQ(m.g.gaussian_redundants[static_cast<int64_t>(k + 1)], c.redundants[k]);
 
     const std::string deck = XYZ_To_Gaussian(m.g);
-    const std::vector<std::string> l = job_lines(deck);
+    const std::vector<std::string> l = vextal::test::job_lines(deck);
     EXPECT_EQ(l[0], c.route);
     EXPECT_EQ(l[2], c.title);
     Mol again;
@@ -325,7 +317,7 @@ TEST(GaussianDeckRead, WrittenDeckAgreesWithGaussiansEcho) {
     const Echo e = echo_of(test::read_data(std::string("gaussian/") + c.log));
     Mol m;
     ASSERT_TRUE(Collect_Gaussian_XYZ(m.g, test::read_data(std::string("gaussian/") + c.input)).ok);
-    const std::vector<std::string> deck = job_lines(XYZ_To_Gaussian(m.g));
+    const std::vector<std::string> deck = vextal::test::job_lines(XYZ_To_Gaussian(m.g));
     EXPECT_EQ(deck[0], e.route);
     EXPECT_EQ(deck[2], e.title);
     const std::vector<std::string> charge = words(deck[4]);
