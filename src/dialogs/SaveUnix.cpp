@@ -10,6 +10,7 @@
 #include "base/color.h"
 #include "base/convert.h"
 #include "base/platform.h"
+#include "dialogs/window_record.h"
 #include "base/text.h"
 #include "core/deck_cartesian_write.h"
 #include "core/deck_zmatrix_write.h"
@@ -172,28 +173,7 @@ ui::PushButton& SaveUnix::update_modreduns() const {
 ui::PopupMenu& SaveUnix::solvent_menu() const { return control<ui::PopupMenu>("solvent_menu"); }
 
 ui::LayoutRecord SaveUnix::layout() {
-  return {{"Width", 695},
-          {"Height", 465},
-          {"MinWidth", 64},
-          {"MinHeight", 64},
-          {"MaxWidth", 32000},
-          {"MaxHeight", 32000},
-          {"Frame", 0},
-          {"Title", "Save File in Unix (XP, OSX), Mac (OS9) or DOS Format"},
-          {"CloseButton", true},
-          {"Resizeable", true},
-          {"MaximizeButton", true},
-          {"MinimizeButton", true},
-          {"FullScreenButton", false},
-          {"Composite", false},
-          {"MacProcID", 0},
-          {"Placement", 0},
-          {"Visible", true},
-          {"LiveResize", false},
-          {"FullScreen", false},
-          {"HasBackColor", false},
-          {"BackColor", base::Color(0xFFFFFF)},
-          {"MenuBarVisible", true}};
+  return document_window("Save File in Unix (XP, OSX), Mac (OS9) or DOS Format", 695, 465, true);
 }
 
 void SaveUnix::createControls() { CreateControls0(); }

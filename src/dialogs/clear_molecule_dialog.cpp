@@ -4,6 +4,7 @@
 
 #include "core/main_window_state.h"
 #include "dialogs/dialog_records.h"
+#include "dialogs/window_record.h"
 
 namespace vextal::dialogs {
 
@@ -26,28 +27,7 @@ ui::PushButton& clear_molecule_dialog::clear_button() const {
 }
 
 ui::LayoutRecord clear_molecule_dialog::layout() {
-  return {{"Width", 524},
-          {"Height", 179},
-          {"MinWidth", 64},
-          {"MinHeight", 64},
-          {"MaxWidth", 32000},
-          {"MaxHeight", 32000},
-          {"Frame", 0},
-          {"Title", "Clear the Molecule with Save Options"},
-          {"CloseButton", true},
-          {"Resizeable", true},
-          {"MaximizeButton", true},
-          {"MinimizeButton", true},
-          {"FullScreenButton", false},
-          {"Composite", false},
-          {"MacProcID", 0},
-          {"Placement", 0},
-          {"Visible", true},
-          {"LiveResize", false},
-          {"FullScreen", false},
-          {"HasBackColor", false},
-          {"BackColor", base::Color(0xFFFFFF)},
-          {"MenuBarVisible", true}};
+  return document_window("Clear the Molecule with Save Options", 524, 179, true);
 }
 
 void clear_molecule_dialog::createControls() { CreateControls0(); }

@@ -2,6 +2,7 @@
 
 #include "core/main_window_state.h"
 #include "dialogs/dialog_records.h"
+#include "dialogs/window_record.h"
 
 namespace vextal::dialogs {
 
@@ -53,25 +54,7 @@ ui::PushButton& set_messages::revert_button() const {
 }
 
 ui::LayoutRecord set_messages::layout() {
-  return {{"Width", 553},
-          {"Height", 289},
-          {"MinWidth", 64},
-          {"MinHeight", 64},
-          {"MaxWidth", 32000},
-          {"MaxHeight", 32000},
-          {"Frame", 0},
-          {"Title", "Add or Delete Messages"},
-          {"CloseButton", true},
-          {"Resizeable", false},
-          {"MaximizeButton", false},
-          {"MinimizeButton", false},
-          {"FullScreenButton", false},
-          {"Placement", 0},
-          {"Visible", true},
-          {"FullScreen", false},
-          {"HasBackColor", false},
-          {"BackColor", base::Color(0xFFFFFF)},
-          {"MenuBarVisible", true}};
+  return document_window("Add or Delete Messages", 553, 289, false);
 }
 
 void set_messages::createControls() { CreateControls0(); }
