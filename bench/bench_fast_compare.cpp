@@ -79,14 +79,8 @@ BENCHMARK(BM_DrawFastRendererCoincident)->Arg(7999)->Unit(benchmark::kMillisecon
 
 void BM_DrawCompareRenderer(benchmark::State& state) {
   bench::ensure_application();
-  // The fragment twice on one spot, the second copy a little moved: structures 1 and 2.
-  std::vector<bench::PdbAtom> atoms = bench::protein_atoms(1);
-  const size_t n = atoms.size();
-  for (size_t k = 0; k < n; ++k) {
-    bench::PdbAtom a = atoms[k];
-    a.x += 0.1;
-    atoms.push_back(a);
-  }
+  const std::vector<bench::PdbAtom> atoms = bench::two_structures();
+  const size_t n = atoms.size() / 2;
   bench::Scene scene(atoms);
   scene.g.natoms_first_structure = static_cast<int64_t>(n);
   scene.g.Qcompare_structures = true;

@@ -200,13 +200,8 @@ BENCHMARK(BM_AtomNumbers)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMill
 // the 21 circles of its disc and its number, at the places the renderer projects them to.
 void BM_CompareAtoms(benchmark::State& state) {
   bench::ensure_application();
-  std::vector<bench::PdbAtom> atoms = bench::protein_atoms(1);
-  const size_t n = atoms.size();
-  for (size_t k = 0; k < n; ++k) {
-    bench::PdbAtom a = atoms[k];
-    a.x += 0.1;
-    atoms.push_back(a);
-  }
+  const std::vector<bench::PdbAtom> atoms = bench::two_structures();
+  const size_t n = atoms.size() / 2;
   bench::Scene scene(atoms);
   scene.g.natoms_first_structure = static_cast<int64_t>(n);
   scene.g.Qcompare_structures = true;

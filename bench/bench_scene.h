@@ -70,6 +70,20 @@ inline void ensure_application() {
   app = new ui::Application(argc, argv);
 }
 
+/// The protein fragment twice on one spot, the second copy moved 0.1 Angstrom in x: the two
+/// structures the compare renderer lays over each other (the first `protein_atoms(1).size()`
+/// atoms are structure 1).
+inline std::vector<PdbAtom> two_structures() {
+  std::vector<PdbAtom> atoms = protein_atoms(1);
+  const size_t n = atoms.size();
+  for (size_t k = 0; k < n; ++k) {
+    PdbAtom a = atoms[k];
+    a.x += 0.1;
+    atoms.push_back(a);
+  }
+  return atoms;
+}
+
 struct Scene {
   core::Globals g;
   core::MainWindowState w;
