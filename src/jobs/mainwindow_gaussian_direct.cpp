@@ -130,9 +130,8 @@ class DirectWindowSink : public jobs::DirectSink {
   }
 
   void charges_summed(double sum) override {
-    MainWindow& d = default_mainwindow();
-    d.statictexthof().setText("charge");
-    d.hof().setText(base::format(sum, "+0.00000"));
+    m_w.statictexthof().setText("charge");
+    m_w.hof().setText(base::format(sum, "+0.00000"));
     m_charges_pending = true;
     if (m_every_geometry || due()) show_pending(false);
   }
@@ -392,7 +391,7 @@ void MainWindowGaussianDirect::open_gaussian_output_directly(int64_t e) {
       return;
     }
     st.output_title = jobs::direct_output_title(file->Name());
-    default_mainwindow().setTitle(st.output_title);
+    w.setTitle(st.output_title);
     s.savewindowname = st.output_title;
     w.MethodMenu().setListIndex(2);
 

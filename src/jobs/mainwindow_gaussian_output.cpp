@@ -68,11 +68,11 @@ struct WindowBefore {
   explicit WindowBefore(MainWindow& w)
       : molecule(std::make_shared<const core::Globals>(globals())),
         text(w.TextField().Text()),
-        title(default_mainwindow().Title()) {}
+        title(w.Title()) {}
   bool put_back(MainWindow& w, const std::string& why) const {
     globals() = *molecule;
     w.load_deck_text(text);
-    default_mainwindow().setTitle(title);
+    w.setTitle(title);
     ui::MsgBox(fatal_message(why));
     return false;
   }
@@ -281,7 +281,7 @@ bool MainWindowGaussianOutput::read_gaussian_file(const std::string& name, int64
       refresh_after_read(mode);
       return true;
     }
-    default_mainwindow().setTitle(title_name);
+    w.setTitle(title_name);
     s.savewindowname = title_name;
 
     jobs::apply_gaussian_output(g, s, r, mode);
@@ -392,7 +392,7 @@ bool MainWindowGaussianOutput::read_gaussian_file_fast(const std::string& name, 
     std::ifstream in(file.AbsolutePath(), std::ios::binary);
     if (!in) throw std::runtime_error("The file " + file.AbsolutePath() + " could not be opened.");
     const std::string title_name = gaussian_title_name(file.Name(), s.filename_save);
-    default_mainwindow().setTitle(title_name);
+    w.setTitle(title_name);
     s.savewindowname = title_name;
     w.MethodMenu().setListIndex(2);
 
