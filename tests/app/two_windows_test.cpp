@@ -121,7 +121,7 @@ TEST_F(TwoWindows, CommandsInTheSecondLeaveTheFirstAsItWas) {
                 folder.Child("gvextal.out").AbsolutePath(),
                 fs::copy_options::overwrite_existing);
   second->state().filename_save = "water_pcm.log";
-  EXPECT_TRUE(second->read_gaussian_file("gvextal.out", 0));
+  EXPECT_TRUE(second->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::Open));
   EXPECT_EQ(second->Title(), "water_pcm.xyz");
   expect_first_untouched("Gaussian read");
   ui::script_modal([](ui::Window& win) { dynamic_cast<fields::set_scaling_factor&>(win).Accept(1).Push(); });
