@@ -16,7 +16,7 @@ std::string odometer_text(int64_t value, int digits) {
   return padded(value, static_cast<size_t>(digits < 0 ? 0 : digits));
 }
 
-std::string odometer_text(int64_t counted, int64_t moved) {
+std::string odometer_gradient_text(int64_t counted, int64_t moved) {
   return padded(counted, 4) + "." + padded(moved, 3);
 }
 

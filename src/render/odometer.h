@@ -20,7 +20,7 @@ inline constexpr int kOdometerPointCell = 11;
 std::string odometer_text(int64_t value, int digits);
 /// The counted and the moved count as "counted.moved": at least 4 digits before the point and
 /// at least 3 after it (12 and 3 give "0012.003").
-std::string odometer_text(int64_t counted, int64_t moved);
+std::string odometer_gradient_text(int64_t counted, int64_t moved);
 
 /// One cell per character: digit d is cell d, "." the point cell, anything else cell 0.
 std::vector<int> odometer_cells(std::string_view text);
