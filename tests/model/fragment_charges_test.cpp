@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "io/pdb_reader.h"
+#include "io/xyz_readers.h"
 #include "render/fragment_frame.h"
 #include "render/odometer.h"
 #include "scf/fragment_set.h"
@@ -42,6 +45,68 @@ TEST(FragmentAnalysis, CrambinIsOneFragmentThatKeepsItsCode) {
   EXPECT_EQ(set.at(1).atoms.size(), 327u);
   EXPECT_EQ(set.at(1).Sfrag, "C(202)N(55)O(64)S(6)");
   EXPECT_EQ(set.at(1).Rfrag, "201556406");
+}
+
+// Ubiquitin's side chains with fluorine for each C-alpha, hydrogens by Open Babel at pH 7.4.
+void read_xyz_file(test::Molecule& m, const std::string& file) {
+  m.g.rtrn = "\n";
+  ASSERT_TRUE(io::Collect_GenericXYZ(m.g, test::read_data(file)).ok) << file;
+}
+
+// Residue number -> Open Babel's formal charge, from the file's comment line.
+std::map<int64_t, int64_t> obabel_charges(const std::string& file) {
+  std::istringstream in(test::read_data(file));
+  std::string line;
+  std::getline(in, line);
+  std::getline(in, line);
+  std::istringstream fields(line.substr(line.find(' ') + 1));
+  std::map<int64_t, int64_t> q;
+  std::string f;
+  while (fields >> f) q[std::stoll(f.substr(0, f.find(':')))] = std::stoll(f.substr(f.find(':') + 1));
+  return q;
+}
+
+TEST(FragmentAnalysis, UbiquitinSideChainsAreNamedAndChargedAsOpenBabelCharges) {
+  test::Molecule m;
+  read_xyz_file(m, "xyz/1ubi_capped_sidechains.xyz");
+  ASSERT_EQ(m.g.natoms, 850);
+  const scf::FragmentSet set = scf::analyze_all_fragments(m.g, m.g.natoms);
+  ASSERT_EQ(set.nfragments(), 76);
+  const std::map<int64_t, int64_t> q = obabel_charges("xyz/1ubi_capped_sidechains.xyz");
+  std::map<std::string, int> names;
+  size_t largest = 0;
+  for (int64_t i = 1; i <= 76; ++i) {
+    const scf::Fragment& f = set.at(i);
+    ++names[f.Rfrag];
+    largest = std::max(largest, f.atoms.size());
+    // One fragment per residue, in residue order.
+    EXPECT_EQ(f.Qfragment, q.count(i) ? q.at(i) : 0) << "residue " << i << " " << f.Rfrag;
+    if (f.Rfrag == "ASP") {
+      EXPECT_EQ(f.Sfrag, "C(2)O(2)F(1)H(2)");
+    }
+  }
+  EXPECT_EQ(largest, 19u);
+  EXPECT_EQ(names, (std::map<std::string, int>{
+                       {"LEU or ILE", 16}, {"THR", 7}, {"LYS", 7}, {"GLN", 6}, {"GLY", 6},
+                       {"GLU", 6}, {"ASP", 5}, {"ARG", 4}, {"VAL", 4}, {"PRO", 3}, {"SER", 3},
+                       {"ALA", 2}, {"ASN", 2}, {"PHE", 2}, {"HIS", 1}, {"MET", 1}, {"TYR", 1}}));
+}
+
+TEST(FragmentAnalysis, WatersWithinReachJoinTheSideChainsTheyTouch) {
+  // Bonds go by distance alone: a water closer to a side chain than the hydrogen cut-off joins
+  // it, and so do two waters close to each other (an all-pairs count over the file agrees).
+  test::Molecule m;
+  read_xyz_file(m, "xyz/1ubi_capped_sidechains_waters.xyz");
+  ASSERT_EQ(m.g.natoms, 850 + 81 * 3);
+  const scf::FragmentSet set = scf::analyze_all_fragments(m.g, m.g.natoms);
+  ASSERT_EQ(set.nfragments(), 153);
+  std::map<std::string, int> waters;
+  for (int64_t i = 77; i <= 153; ++i) ++waters[set.at(i).Sfrag];
+  EXPECT_EQ(waters, (std::map<std::string, int>{{"O(1)H(2)", 74}, {"O(2)H(4)", 3}}));
+  // ASN 60 with a water: a code that names nothing.
+  EXPECT_EQ(set.at(60).Sfrag, "C(2)N(1)O(2)F(1)H(6)");
+  EXPECT_EQ(set.at(60).Rfrag, "02010200");
+  EXPECT_EQ(set.at(27).Rfrag, "LYS");
 }
 
 TEST(Odometer, TextsKeepEveryDigitAndCellsFollowTheCharacters) {
