@@ -48,16 +48,13 @@ void draw_label(ui::Graphics& gr, const FragmentFrame& fr, const std::string& la
 
 }  // namespace
 
-FragmentFrame draw_fragment(ui::Canvas& canvas, FramePicture& frame, const core::Globals& g,
-                            const scf::CurrentFragment& c, const FragmentBonds& bonds,
-                            const std::vector<bool>& selected, const FragmentLook& look) {
-  const int64_t W = canvas.Width(), H = canvas.Height();
-  if (W <= 0 || H <= 0) return {};
-  FragmentFrame fr = fragment_frame(c, W, H, g.edge, g.xyscale);
-  ui::Picture& pic = frame.prepare(W, H);
+FragmentFrame draw_fragment_picture(ui::Picture& pic, bool reused, const core::Globals& g,
+                                    const scf::CurrentFragment& c, const FragmentBonds& bonds,
+                                    const std::vector<bool>& selected, const FragmentLook& look) {
+  FragmentFrame fr = fragment_frame(c, pic.Width(), pic.Height(), g.edge, g.xyscale);
   DrawSettings s;
   s.use_old_renderer = look.use_old_renderer;
-  begin_frame(pic, frame.reused(), g, s, 0);
+  begin_frame(pic, reused, g, s, 0);
   ui::Graphics& gr = pic.graphics();
 
   std::vector<int64_t> rank(static_cast<size_t>(fr.n) + 1, 0);
@@ -87,6 +84,16 @@ FragmentFrame draw_fragment(ui::Canvas& canvas, FramePicture& frame, const core:
     draw_label(gr, fr, c.atomf[i], i, P, Q, look.number_heavies);
     base::platform().yield_point();
   }
+  return fr;
+}
+
+FragmentFrame draw_fragment(ui::Canvas& canvas, FramePicture& frame, const core::Globals& g,
+                            const scf::CurrentFragment& c, const FragmentBonds& bonds,
+                            const std::vector<bool>& selected, const FragmentLook& look) {
+  const int64_t W = canvas.Width(), H = canvas.Height();
+  if (W <= 0 || H <= 0) return {};
+  ui::Picture& pic = frame.prepare(W, H);
+  FragmentFrame fr = draw_fragment_picture(pic, frame.reused(), g, c, bonds, selected, look);
   canvas.graphics().DrawPicture(pic, 0, 0);
   return fr;
 }

@@ -11,6 +11,7 @@ struct Globals;
 
 namespace vextal::ui {
 class Canvas;
+class Picture;
 }  // namespace vextal::ui
 
 namespace vextal::render {
@@ -27,6 +28,11 @@ struct FragmentLook {
 /// into frame's picture of the canvas's size, then onto the canvas. Positions whose
 /// coordinates are not all finite are left out; a canvas with no area is left as it is.
 /// Answers the frame it drew.
+/// The same into a picture of its own size; `reused` when it holds an earlier frame.
+FragmentFrame draw_fragment_picture(ui::Picture& pic, bool reused, const core::Globals& g,
+                                    const scf::CurrentFragment& c, const FragmentBonds& bonds,
+                                    const std::vector<bool>& selected, const FragmentLook& look);
+
 FragmentFrame draw_fragment(ui::Canvas& canvas, FramePicture& frame, const core::Globals& g,
                             const scf::CurrentFragment& c, const FragmentBonds& bonds,
                             const std::vector<bool>& selected, const FragmentLook& look);
