@@ -95,15 +95,22 @@ void calculate_charges::load_fragment() {
   const double sum = load_fragment_copy(g, f, fragment_copy);
   fragment_bonds = render::fragment_bonds(fragment_copy);
   total_charge().setText(base::format(sum, "+#0.0000"));
+  write_listing(sum, std::nullopt);
+  drawfragment();
+}
+
+void calculate_charges::write_listing(double sum, std::optional<double> hof,
+                                      const std::string& note) {
+  const Fragment& f = current();
   ListingHeader h;
   h.ifragment = ifragment;
   h.Rfrag = f.Rfrag;
   h.Sfrag = f.Sfrag;
   h.Qfragment = f.Qfragment;
+  h.hof = hof;
   h.charge_sum = sum;
   h.dipole = f.dipole;
-  EditField1().setText(fragment_listing(h, fragment_copy));
-  drawfragment();
+  EditField1().setText(note + fragment_listing(h, fragment_copy));
 }
 
 void calculate_charges::drawfragment() {
@@ -134,8 +141,6 @@ void calculate_charges::next_fragment_Action() {
   ifragment = ifragment + 1 > nfragments() ? 1 : ifragment + 1;
   load_fragment();
 }
-
-void calculate_charges::exit_button_Action() { Close(); }
 
 bool calculate_charges::fragment_canvas_MouseDown(int64_t x, int64_t y) {
   xdown = xup = static_cast<double>(x);

@@ -4,6 +4,8 @@
 // (turned with the mouse) and counts the work on six odometers.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "render/fragment_frame.h"
@@ -55,7 +57,23 @@ class calculate_charges : public ui::Window {
   /// Splits atoms 1..natoms into fragments, draws the counters and loads fragment 1.
   void analyze_all_fragments();
   void next_fragment_Action();
+  /// The molecule's total charge into total_charge and the main window, then closes.
   void exit_button_Action();
+  /// Takes the number typed after "Q=" as the current fragment's charge; a text that is no
+  /// whole number from -99 to 99 is refused with a message.
+  void update_charge_Action();
+  /// Every fragment through the SCF in turn, then the report of the whole molecule.
+  void run_all_Action();
+  void run_fragment_Action();
+  void normalize_Action();
+  void clear_fragment_charges_Action();
+  /// The current copy through the SCF; its report (or the refusal) into the text area.
+  /// Answers whether it converged.
+  bool run_indo_fragment();
+  /// Reloads fragment ifragment and brings its charges to its assigned charge.
+  void normalize_fragment();
+  double calc_dipole_moment();
+  double calc_system_charge();
   /// Makes fragment ifragment current: counter 0, its name, charge and charge sum, the centred
   /// copy, its listing and its picture. A number with no fragment loads an empty one.
   void load_fragment();
@@ -79,6 +97,8 @@ class calculate_charges : public ui::Window {
   render::FragmentFrame last_frame;
   double xdown = 0, ydown = 0, xup = 0, yup = 0;
   int64_t total_atoms_calculated = 0, total_scf_calculations = 0;
+  /// Fragments the last Run All could not run or that did not converge, with the reason.
+  std::vector<std::string> skipped;
 
  protected:
   ui::LayoutRecord layout() override;
@@ -87,8 +107,13 @@ class calculate_charges : public ui::Window {
  private:
   void CreateControls0();
   void CreateControls1();
+  void draw_counters(int64_t assigned);
+  /// The listing of the current copy with this charge sum (and heat of formation).
+  void write_listing(double sum, std::optional<double> hof, const std::string& note = {});
   render::FramePicture m_frame;
   Fragment m_empty;
+  bool m_b3lyp_told = false;
+  std::string m_last_refusal;
 };
 
 /// The text area's instructions when the window opens.

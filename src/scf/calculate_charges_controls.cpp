@@ -5,6 +5,7 @@
 
 #include "base/color.h"
 #include "dialogs/dialog_records.h"
+#include "dialogs/window_record.h"
 #include "scf/calculate_charges.h"
 
 namespace vextal::scf {
@@ -135,26 +136,8 @@ ui::LayoutRecord record(const Row& row, int64_t tab) {
 }  // namespace
 
 ui::LayoutRecord calculate_charges::layout() {
-  return {{"Title", "Calculate Atomic Charges by using INDO MO Theory"},
-          {"Width", 872},
-          {"Height", 618},
-          {"MinWidth", 64},
-          {"MinHeight", 64},
-          {"MaxWidth", 32000},
-          {"MaxHeight", 32000},
-          {"Frame", 0},
-          {"CloseButton", true},
-          {"Resizeable", true},
-          {"MaximizeButton", true},
-          {"MinimizeButton", true},
-          {"FullScreenButton", false},
-          {"FullScreen", false},
-          {"Placement", 0},
-          {"Visible", true},
-          {"LiveResize", false},
-          {"HasBackColor", false},
-          {"BackColor", base::Color(0xFFFFFF)},
-          {"MenuBarVisible", true}};
+  return dialogs::document_window("Calculate Atomic Charges by using INDO MO Theory", 872, 618,
+                                  true);
 }
 
 void calculate_charges::createControls() {
@@ -186,7 +169,12 @@ void calculate_charges::CreateControls0() {
   fragment_canvas().onMouseDrag(
       [this](int64_t x, int64_t y) { fragment_canvas_MouseDrag(x, y); });
   next_fragment().onAction([this] { next_fragment_Action(); });
+  update_charge().onAction([this] { update_charge_Action(); });
+  run_all().onAction([this] { run_all_Action(); });
+  run_fragment().onAction([this] { run_fragment_Action(); });
   exit_button().onAction([this] { exit_button_Action(); });
+  clear_fragment_charges().onAction([this] { clear_fragment_charges_Action(); });
+  normalize().onAction([this] { normalize_Action(); });
 }
 
 void calculate_charges::CreateControls1() {

@@ -10,11 +10,8 @@ namespace {
 
 std::string coordinate(double v) { return base::format(v, "-#0.0000"); }
 
-// Position, label, x, y and z: the first 46 characters of an atom line.
 std::string atom_columns(const CurrentFragment& c, int64_t i) {
-  return right_column(std::to_string(i), 3) + right_column(c.atomf[i], 5) +
-         right_column(coordinate(c.xf[i]), 14) + right_column(coordinate(c.yf[i]), 12) +
-         right_column(coordinate(c.zf[i]), 12);
+  return atom_row(i, c.atomf[i], c.xf[i], c.yf[i], c.zf[i]);
 }
 
 void line(std::string& out, std::string_view text) {
@@ -23,6 +20,14 @@ void line(std::string& out, std::string_view text) {
 }
 
 }  // namespace
+
+std::string atom_row(int64_t number, std::string_view label, double x, double y, double z) {
+  return right_column(std::to_string(number), 3) + right_column(label, 5) +
+         right_column(coordinate(x), 14) + right_column(coordinate(y), 12) +
+         right_column(coordinate(z), 12);
+}
+
+std::string charge_column(double q) { return right_column(coordinate(q), 12); }
 
 std::string right_column(std::string_view text, size_t width) {
   if (text.size() >= width) return std::string(text.substr(text.size() - width));
@@ -39,9 +44,9 @@ std::string fragment_listing(const ListingHeader& h, const CurrentFragment& c) {
                 base::format(static_cast<double>(h.Qfragment), "-#0.00000"));
   line(out, "sum of atom charges = " + base::format(h.charge_sum, "-#0.00000"));
   line(out, "dipole moment = " + base::str(h.dipole));
-  line(out, "  #  Atom          x           y           z           Q");
+  line(out, kListingColumns);
   for (int64_t i = 1; i <= c.nfatoms; ++i) {
-    line(out, atom_columns(c, i) + right_column(coordinate(c.atomfcharge[i]), 12));
+    line(out, atom_columns(c, i) + charge_column(c.atomfcharge[i]));
     base::platform().yield_point();
   }
   return out;

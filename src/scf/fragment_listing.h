@@ -17,6 +17,14 @@ std::string right_column(std::string_view text, size_t width);
 
 /// The line end of the window's reports.
 inline constexpr std::string_view kListingEol = "\n";
+/// The column header over the 58-character atom lines.
+inline constexpr std::string_view kListingColumns =
+    "  #  Atom          x           y           z           Q";
+
+/// Number (3), label (5), x (14), y and z (12 each): the first 46 characters of an atom line.
+std::string atom_row(int64_t number, std::string_view label, double x, double y, double z);
+/// A charge as the last 12 characters of an atom line.
+std::string charge_column(double q);
 
 /// What the header of a fragment listing shows.
 struct ListingHeader {

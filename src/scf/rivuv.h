@@ -150,6 +150,9 @@ struct rivuv {
   bool Q_generate_hbased_energy = true;
   bool Qshow_occupation = true;
   bool Qafaos_save_density = false;  ///< guessp leaves v as the last run left it
+  /// Fluorine standing in for an alpha carbon: run_cnindo_full gives it the s and p
+  /// electronegativities 10.051 and 4.072 instead of its own.
+  bool Q_soft_fluorine = false;
   bool Qpi_character = false;        ///< the orbital listings carry the pi line
   /// The Householder solvers written for this engine instead of LAPACK (for comparison; a
   /// LAPACK failure falls back to them as well).
