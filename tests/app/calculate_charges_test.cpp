@@ -12,6 +12,7 @@
 #include "app/menu_bar.h"
 #include "base/platform.h"
 #include "core/globals.h"
+#include "io/xyz_readers.h"
 #include "mainwindow_support.h"
 #include "render/atom_style.h"
 #include "scf/fragment_listing.h"
@@ -343,6 +344,84 @@ TEST_F(FragmentWindow, DraggingTurnsTheCopyAndTheReleaseListsIt) {
   d.fragment_canvas_MouseDown(0, 0);
   for (int64_t x = 1; x <= 360; ++x) d.fragment_canvas_MouseDrag(x, 0);
   same_as(start, 1e-9);
+}
+
+// Ubiquitin's 76 side chains, each capped by the fluorine of its C-alpha.
+void read_capped_ubiquitin(core::Globals& g) {
+  g.rtrn = "\n";
+  ASSERT_TRUE(io::Collect_GenericXYZ(g, vextal::test::read_data("xyz/1ubi_capped_sidechains.xyz")).ok);
+  ASSERT_EQ(g.natoms, 850);
+  for (int64_t i = 1; i <= g.natoms; ++i) g.atomcharge[i] = 0;
+}
+
+TEST_F(FragmentWindow, RunAllGivesEverySideChainItsFormalCharge) {
+  read_capped_ubiquitin(g);
+  g.Qcharges = false;
+  calculate_charges& d = open();
+  d.analyze().Push();
+  ASSERT_EQ(d.nfragments(), 76);
+  d.run_all().Push();
+  EXPECT_TRUE(g.Qcharges);
+  EXPECT_TRUE(d.skipped.empty()) << d.skipped.front();
+  EXPECT_EQ(d.ifragment, 76);
+  EXPECT_EQ(d.total_atoms_calculated, 850);
+  EXPECT_EQ(d.total_scf_calculations, 76);
+  for (const Fragment& f : d.fragments.list) {
+    double sum = 0;
+    for (int64_t a : f.atoms) sum += g.atomcharge[a];
+    EXPECT_NEAR(sum, static_cast<double>(f.Qfragment), 1e-6) << f.Rfrag;
+  }
+  const std::string report = d.EditField1().Text();
+  EXPECT_EQ(report.rfind("Total System:\ncharge on system = 0.00000\nsum of atom charges = ", 0), 0u)
+      << report.substr(0, 200);
+  // ASP 21 with its soft fluorine, INDO at charge -1.
+  const Fragment& asp = d.fragments.at(21);
+  ASSERT_EQ(asp.Rfrag, "ASP");
+  EXPECT_NEAR(g.atomcharge[asp.atoms[0]], -0.1132, 5e-5);
+
+  // Next, a charge typed in, one run: only that fragment changes.
+  d.ifragment = 5;
+  d.next_fragment().Push();
+  EXPECT_EQ(d.ifragment, 6);
+  ASSERT_EQ(d.current().Rfrag, "LYS");
+  d.qfragment_field().setText("x");
+  d.update_charge().Push();
+  EXPECT_EQ(vextal::test::messages(), (std::vector<std::string>{"Q= needs a whole number from -99 to 99."}));
+  EXPECT_EQ(d.current().Qfragment, 1);
+  d.qfragment_field().setText("0");
+  d.update_charge().Push();
+  EXPECT_EQ(d.current().Qfragment, 0);
+  vextal::test::clear_messages();
+  d.run_fragment().Push();  // LYS at charge 0 has an odd count
+  ASSERT_EQ(vextal::test::messages().size(), 1u);
+  EXPECT_EQ(vextal::test::messages()[0],
+            "Fragment 6 (LYS) has 39 valence electrons at charge 0: set its charge with Update "
+            "Charge.");
+  d.qfragment_field().setText("1.7");
+  d.update_charge().Push();
+  d.run_fragment().Push();
+  d.run_fragment().Push();
+  EXPECT_EQ(d.total_atoms_calculated, 17);
+  EXPECT_EQ(d.EditField1().Text().rfind("Fragment Number 6\nLYS\nC(4)N(1)F(1)H(11)\nheat of formation = ", 0), 0u);
+
+  // Cleared, then normalised onto its fluorine; a second press changes nothing.
+  d.clear_fragment_charges().Push();
+  for (int64_t a : d.current().atoms) EXPECT_EQ(g.atomcharge[a], 0);
+  EXPECT_NE(d.EditField1().Text().find("sum of atom charges = 0.00000\n"), std::string::npos);
+  d.total_atoms_calculated = 0;
+  d.normalize().Push();
+  EXPECT_EQ(d.total_atoms_calculated, 17);
+  EXPECT_NEAR(g.atomcharge[d.fragments.at(6).atoms[0]], 1, 1e-12);
+  d.normalize().Push();
+  EXPECT_EQ(d.total_atoms_calculated, 34 - 17);
+
+  // Exit writes the molecule's total into the window and the main window.
+  vextal::test::clear_messages();
+  d.exit_button().Push();
+  EXPECT_EQ(w->hof().Text(), "+0.0000");
+  EXPECT_EQ(w->statictexthof().Text(), "charge");
+  EXPECT_EQ(ui::detail::find_implicit(typeid(calculate_charges)), nullptr);
+  EXPECT_TRUE(vextal::test::messages().empty());
 }
 
 }  // namespace
