@@ -4,6 +4,7 @@
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
+#include "app/rivuv_instance.h"
 #include "app/stand_in_pictures.h"
 #include "base/convert.h"
 #include "base/platform.h"
@@ -12,6 +13,8 @@
 #include "render/odometer.h"
 #include "render/odometer_draw.h"
 #include "scf/fragment_listing.h"
+#include "scf/fragment_run.h"
+#include "ui/services.h"
 
 namespace vextal::scf {
 
@@ -70,6 +73,17 @@ void calculate_charges::analyze_Action() {
   analyze_all_fragments();
   ifragment = 1;
   load_fragment();
+  // A closed-shell run cannot take an odd count: say which fragments need another charge.
+  std::string odd;
+  for (int64_t i = 1; i <= nfragments(); ++i) {
+    const std::optional<int64_t> n =
+        valence_electrons(app::the_rivuv(), app::globals(), fragments.at(i));
+    if (n && *n % 2 != 0)
+      odd += (odd.empty() ? "" : ", ") + std::to_string(i) + " (" + fragments.at(i).Rfrag + ")";
+  }
+  if (!odd.empty())
+    ui::MsgBox("These fragments have an odd number of valence electrons at their charge: " + odd +
+               ". Set their charges with Update Charge before a run.");
 }
 
 void calculate_charges::analyze_all_fragments() {

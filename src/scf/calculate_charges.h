@@ -114,6 +114,7 @@ class calculate_charges : public ui::Window {
   Fragment m_empty;
   bool m_b3lyp_told = false;
   std::string m_last_refusal;
+  bool m_stopped = false;
 };
 
 /// The text area's instructions when the window opens.

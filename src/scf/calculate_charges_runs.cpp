@@ -50,12 +50,27 @@ bool calculate_charges::run_indo_fragment() {
   FragmentRunOptions o;
   o.use_indo = use_indo().Value();
   o.soft_fluorines = soft_fluorines().Value();
+  // Esc stops the run between two iterations; the field says how far it has come.
+  o.iteration_hook = [this](int64_t iteration) {
+    rivuv_energy_field().setText("fragment " + std::to_string(ifragment) + ", iteration " +
+                                 std::to_string(iteration));
+    base::platform().yield_point();
+    return base::platform().esc_pressed();
+  };
   const FragmentRunResult r = run_fragment_scf(app::the_rivuv(), fragment_copy, f, ifragment, o,
                                                g, app::default_mainwindow().state());
   m_last_refusal = r.refusal;
   if (!r.refusal.empty()) {
     skipped.push_back(r.refusal);
     EditField1().setText(r.refusal + std::string(kListingEol));
+    return false;
+  }
+  if (r.stopped) {
+    m_stopped = true;
+    m_last_refusal = "Fragment " + std::to_string(ifragment) + " (" + f.Rfrag +
+                     "): stopped by Esc; its charges were left as they were.";
+    skipped.push_back(m_last_refusal);
+    EditField1().setText(m_last_refusal + std::string(kListingEol));
     return false;
   }
   ++total_scf_calculations;
@@ -85,6 +100,8 @@ void calculate_charges::run_all_Action() {
   total_scf_calculations = 0;
   ifragment = 1;
   skipped.clear();
+  m_stopped = false;
+  base::platform().clear_escape();
   draw_counters(0);
   for (int64_t i = 1; i <= nfragments(); ++i) {
     ifragment = i;
@@ -92,6 +109,12 @@ void calculate_charges::run_all_Action() {
     run_indo_fragment();
     draw_counters(i);
     base::platform().yield_point();
+    if (m_stopped || base::platform().esc_pressed()) {
+      if (i < nfragments())
+        skipped.push_back("Stopped by Esc after fragment " + std::to_string(i) + " of " +
+                          std::to_string(nfragments()) + ".");
+      break;
+    }
   }
   const double dipole = calc_dipole_moment();
   g.Qcharges = true;
@@ -110,6 +133,7 @@ void calculate_charges::run_fragment_Action() {
   total_atoms_calculated = 0;
   total_scf_calculations = 0;
   skipped.clear();
+  base::platform().clear_escape();
   if (run_indo_fragment()) app::globals().Qcharges = true;
   if (!m_last_refusal.empty()) ui::MsgBox(m_last_refusal);
 }

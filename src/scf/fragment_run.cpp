@@ -23,6 +23,7 @@ struct Saved {
   int64_t charge, multiplicity;
   bool indo, print, soft;
   std::function<void(core::Globals&, core::MainWindowState&)> hook;
+  std::function<bool(rivuv::Integer)> iteration;
   Saved(rivuv& engine, core::MainWindowState& window)
       : e(engine),
         w(window),
@@ -31,8 +32,10 @@ struct Saved {
         indo(engine.Qafaos_indo),
         print(engine.Qafaos_print),
         soft(engine.Q_soft_fluorine),
-        hook(std::move(engine.assign_charge_and_multiplicity)) {
+        hook(std::move(engine.assign_charge_and_multiplicity)),
+        iteration(std::move(engine.iteration_hook)) {
     e.assign_charge_and_multiplicity = nullptr;
+    e.iteration_hook = nullptr;
   }
   ~Saved() {
     w.molecule_charge = charge;
@@ -41,12 +44,24 @@ struct Saved {
     e.Qafaos_print = print;
     e.Q_soft_fluorine = soft;
     e.assign_charge_and_multiplicity = std::move(hook);
+    e.iteration_hook = std::move(iteration);
   }
   Saved(const Saved&) = delete;
   Saved& operator=(const Saved&) = delete;
 };
 
 }  // namespace
+
+std::optional<int64_t> valence_electrons(rivuv& e, const core::Globals& g, const Fragment& f) {
+  e.ensure_tables();
+  int64_t electrons = -f.Qfragment;
+  for (int64_t a : f.atoms) {
+    const int64_t z = a >= 1 && a <= g.atom.ubound() ? e.element_number(g.atom[a]) : 0;
+    if (z == 0) return std::nullopt;
+    electrons += static_cast<int64_t>(std::lround(e.cz[z] + 0.01));
+  }
+  return electrons;
+}
 
 FragmentRunResult run_fragment_scf(rivuv& e, CurrentFragment& c, const Fragment& f,
                                    int64_t ifragment, const FragmentRunOptions& o,
@@ -87,7 +102,13 @@ FragmentRunResult run_fragment_scf(rivuv& e, CurrentFragment& c, const Fragment&
     e.Qafaos_indo = r.indo;
     e.Qafaos_print = false;
     e.Q_soft_fluorine = o.soft_fluorines;
+    e.iteration_hook = o.iteration_hook;
+    e.scf_stopped = false;
     e.run_cnindo_full(c.atomf, c.xf, c.yf, c.zf, n, o.itmax, g, w);
+  }
+  if (e.scf_stopped) {
+    r.stopped = true;
+    return r;
   }
   switch (e.status.outcome) {
     case ScfOutcome::refused:

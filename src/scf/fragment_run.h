@@ -3,6 +3,8 @@
 // INDO when asked for and every atom is lighter than neon, at the fragment's assigned charge.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace vextal::core {
@@ -23,10 +25,13 @@ struct FragmentRunOptions {
   bool use_indo = true;
   bool soft_fluorines = true;
   int64_t itmax = 100;
+  /// Asked once per SCF iteration (its number); true stops the run, which writes no charge.
+  std::function<bool(int64_t)> iteration_hook;
 };
 
 struct FragmentRunResult {
   bool converged = false;  ///< the charges were written into the copy and the molecule
+  bool stopped = false;    ///< the iteration hook stopped it
   std::string refusal;     ///< why nothing ran (the message to show); empty when it ran
   bool indo = false;
   int64_t electrons = 0;
@@ -35,6 +40,10 @@ struct FragmentRunResult {
   double energy = 0;  ///< total energy, hartree
   int64_t written = 0;
 };
+
+/// The valence electrons of fragment f of g at its assigned charge; none when an atom is no
+/// element the engine knows (H to Ar).
+std::optional<int64_t> valence_electrons(rivuv& e, const core::Globals& g, const Fragment& f);
 
 /// Runs fragment number `ifragment` (its copy c, as it stands, turned or not) at charge
 /// f.Qfragment, at most o.itmax iterations. A converged run writes every atom's charge into

@@ -123,6 +123,10 @@ struct rivuv {
   /// The outcome of the last run_cnindo_full or run_cnindo; every caller branches on it.
   ScfStatus status;
   Integer scf_passes = 0;      ///< SCF passes of the last loop
+  /// Asked once per pass of the closed-shell loop with the pass number; true stops the loop,
+  /// which then ends unconverged with scf_stopped set. Empty: never asked.
+  std::function<bool(Integer)> iteration_hook;
+  bool scf_stopped = false;
   double scf_last_change = 0;  ///< |energy change| of its last pass, hartree
   /// Where the last run spent its time, in seconds.
   struct Timings {

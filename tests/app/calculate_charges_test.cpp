@@ -37,12 +37,14 @@ class HeldKeys : public base::Platform {
   HeldKeys& operator=(const HeldKeys&) = delete;
 
   bool option = false;
+  int64_t escape_from = -1;  ///< Esc reads as pressed from this poll on (from 1); -1 never
+  int64_t escape_polls = 0;
 
   void msgbox(const std::string& text) override { m_inner.msgbox(text); }
   void do_events() override { m_inner.do_events(); }
   void yield_point() override { m_inner.yield_point(); }
-  bool esc_pressed() override { return m_inner.esc_pressed(); }
-  void clear_escape() override { m_inner.clear_escape(); }
+  bool esc_pressed() override { return escape_from > 0 && ++escape_polls >= escape_from; }
+  void clear_escape() override {}
   bool mouse_down() override { return m_inner.mouse_down(); }
   bool key_held(int code) override { return m_inner.key_held(code); }
   bool shift_held() override { return m_inner.shift_held(); }
@@ -414,6 +416,16 @@ TEST_F(FragmentWindow, RunAllGivesEverySideChainItsFormalCharge) {
   EXPECT_NEAR(g.atomcharge[d.fragments.at(6).atoms[0]], 1, 1e-12);
   d.normalize().Push();
   EXPECT_EQ(d.total_atoms_calculated, 34 - 17);
+
+  // Esc in the middle of the first fragment's run stops Run All there; no charge is written.
+  const double before = g.atomcharge[1];
+  keys.escape_from = 3;
+  d.run_all().Push();
+  keys.escape_from = -1;
+  EXPECT_EQ(d.ifragment, 1);
+  EXPECT_EQ(d.total_scf_calculations, 0);
+  EXPECT_EQ(g.atomcharge[1], before);
+  EXPECT_NE(d.EditField1().Text().find("Fragment 1 (MET): stopped by Esc"), std::string::npos);
 
   // Exit writes the molecule's total into the window and the main window.
   vextal::test::clear_messages();

@@ -98,6 +98,27 @@ TEST(FragmentRun, RefusalsNameTheFragmentAndChangeNoCharge) {
             "Fragment 1 has 401 atoms: the in-program SCF takes fragments of up to 400 atoms.");
 }
 
+TEST(FragmentRun, TheIterationHookStopsTheRunAndNoChargeIsWritten) {
+  OneFragment w(kWater);
+  w.m.g.atomcharge[1] = 0.25;
+  FragmentRunOptions o;
+  int64_t asked = 0;
+  o.iteration_hook = [&](int64_t iteration) {
+    ++asked;
+    return iteration == 3;
+  };
+  const FragmentRunResult r = run_fragment_scf(w.e, w.c, w.f, 1, o, w.m.g, w.m.w);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_FALSE(r.converged);
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(w.e.scf_passes, 2);
+  EXPECT_EQ(w.m.g.atomcharge[1], 0.25);
+  EXPECT_FALSE(w.e.iteration_hook) << "the hook is the run's own";
+  // The next run without a hook converges as usual.
+  EXPECT_TRUE(w.run().converged);
+  EXPECT_FALSE(w.e.scf_stopped);
+}
+
 TEST(FragmentRun, SulfurRunsCndoAndSoftFluorineChangesTheCharges) {
   OneFragment hs({{"S", 0, 0, 0}, {"H", 1.34, 0, 0}, {"H", 0, 1.34, 0}});
   const FragmentRunResult r = hs.run(true, true);
