@@ -12,7 +12,10 @@
 #include "render/fragment_frame.h"
 #include "render/odometer.h"
 #include "scf/fragment_set.h"
+#include "scf/fragment_run.h"
+#include "scf/rivuv.h"
 #include "support/molecule.h"
+#include "support/mopac_run.h"
 #include "support/test_data.h"
 
 namespace vextal {
@@ -107,6 +110,46 @@ TEST(FragmentAnalysis, WatersWithinReachJoinTheSideChainsTheyTouch) {
   EXPECT_EQ(set.at(60).Sfrag, "C(2)N(1)O(2)F(1)H(6)");
   EXPECT_EQ(set.at(60).Rfrag, "02010200");
   EXPECT_EQ(set.at(27).Rfrag, "LYS");
+}
+
+// MOPAC judges the formal charges: at its assigned charge a side chain is a closed shell with
+// as many doubly occupied levels as our run fills; LYS at charge 0 makes MOPAC switch to UHF,
+// and our run refuses it.
+TEST(FragmentAnalysis, MopacAgreesWithTheFormalChargesOfTheSideChains) {
+  if (!test::mopac_installed()) GTEST_SKIP() << test::kMopacMissing;
+  test::Molecule m;
+  read_xyz_file(m, "xyz/1ubi_capped_sidechains.xyz");
+  m.g.maxatoms = 8000;
+  scf::FragmentSet set = scf::analyze_all_fragments(m.g, m.g.natoms);
+  test::MopacRun mopac("fragment_charges");
+  scf::rivuv e;
+  e.rivuv_memory_set(1);
+  auto deck = [&](const scf::Fragment& f, int64_t q) {
+    std::string d = "PM7 1SCF CHARGE=" + std::to_string(q) + "\n" + f.Rfrag + "\n\n";
+    for (int64_t a : f.atoms)
+      d += m.g.atom[a] + " " + std::to_string(m.g.x[a]) + " 0 " + std::to_string(m.g.y[a]) +
+           " 0 " + std::to_string(m.g.z[a]) + " 0\n";
+    return d;
+  };
+  for (int64_t i : {6, 21, 30}) {  // LYS +1, ASP -1, and a neutral side chain
+    scf::Fragment& f = set.at(i);
+    scf::CurrentFragment c;
+    scf::load_fragment_copy(m.g, f, c);
+    const scf::FragmentRunResult r = scf::run_fragment_scf(e, c, f, i, {}, m.g, m.w);
+    ASSERT_TRUE(r.converged) << i << " " << r.refusal;
+    const std::string out = mopac.run("f" + std::to_string(i), deck(f, f.Qfragment));
+    EXPECT_NE(out.find("RHF CALCULATION, NO. OF DOUBLY OCCUPIED LEVELS = " +
+                       std::to_string(e.occa)),
+              std::string::npos)
+        << f.Rfrag << " " << i << " occa " << e.occa;
+  }
+  scf::Fragment& lys = set.at(6);
+  lys.Qfragment = 0;
+  scf::CurrentFragment c;
+  scf::load_fragment_copy(m.g, lys, c);
+  EXPECT_NE(scf::run_fragment_scf(e, c, lys, 6, {}, m.g, m.w).refusal.find("39 valence electrons"),
+            std::string::npos);
+  EXPECT_NE(mopac.run("lys0", deck(lys, 0)).find("UHF CALCULATION"), std::string::npos);
 }
 
 TEST(Odometer, TextsKeepEveryDigitAndCellsFollowTheCharacters) {
