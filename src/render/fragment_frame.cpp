@@ -26,7 +26,8 @@ FragmentBonds fragment_bonds(const scf::CurrentFragment& c) {
   b.of.resize(static_cast<size_t>(std::max<int64_t>(n, 0)) + 1);
   std::vector<core::GridPoint> points;
   for (int64_t i = 1; i <= n; ++i)
-    points.push_back({i, c.xf[i], c.yf[i], c.zf[i], static_cast<uint8_t>(hydrogen_like(c.atomf[i]))});
+    points.push_back(
+        {i, c.xf[i], c.yf[i], c.zf[i], static_cast<uint8_t>(hydrogen_like(c.atomf[i]))});
   // Pairs from 2 A on are never bonded.
   const core::CellGrid grid(std::move(points), 2.0);
   auto pair = [&](int64_t i, int64_t m) {

@@ -31,7 +31,7 @@ FragmentBonds fragment_bonds(const scf::CurrentFragment& c);
 
 struct FragmentFrame {
   int64_t n = 0;
-  base::Array<int64_t> order;  ///< element j: the position drawn j-th, farthest first
+  base::Array<int64_t> order;   ///< element j: the position drawn j-th, farthest first
   std::vector<int64_t> px, py;  ///< pixel of each position (element 0 unused)
   std::vector<bool> drawn;      ///< false for a position whose coordinates are not all finite
   int64_t S = 0, SH = 0, W1 = 0, W2 = 0;  ///< heavy and hydrogen discs, the two bond pens

@@ -177,8 +177,7 @@ void calculate_charges::fragment_canvas_MouseDrag(int64_t x, int64_t y) {
 
 void calculate_charges::fragment_canvas_MouseUp(int64_t, int64_t) {
   const Fragment& f = current();
-  EditField1().setText(
-      coordinate_listing(ifragment, f.Rfrag, f.Sfrag, f.Qfragment, fragment_copy));
+  EditField1().setText(coordinate_listing(ifragment, f.Rfrag, f.Sfrag, f.Qfragment, fragment_copy));
   drawfragment();
 }
 

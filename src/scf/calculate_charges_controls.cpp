@@ -52,8 +52,7 @@ constexpr unsigned kTR = kTop | kRight, kRB = kRight | kBottom;
 const Row kRows[] = {
     {"rivuv_energy_field", kNo, Kind::Field, "", 570, 570, 189, 22, kRB, 12},
     {"escf_text", kNo, Kind::Label, "E(SCF)=", 505, 571, 60, 20, kRB, 14, true, 0},
-    {"fragment_canvas", kNo, Kind::Canvas, "", 10, 8, 483, 320, kLeft | kTop | kRight | kBottom,
-     0},
+    {"fragment_canvas", kNo, Kind::Canvas, "", 10, 8, 483, 320, kLeft | kTop | kRight | kBottom, 0},
     {"odometer_canvas", 1, Kind::Canvas, "", 736, 47, 116, 31, kTR, 0},
     {"StaticText1", kNo, Kind::Label, "Number of Fragments:", 548, 52, 180, 22, kTR, 14},
     {"odometer_canvas", 2, Kind::Canvas, "", 737, 85, 116, 31, kTR, 0},
@@ -73,22 +72,22 @@ const Row kRows[] = {
     {"run_fragment", kNo, Kind::Button, "Run Fragment", 505, 283, 120, 20, kTR, 14},
     {"odometer_canvas", 0, Kind::Canvas, "", 736, 7, 116, 31, kTR, 0},
     {"StaticText8", kNo, Kind::Label, "Fragment:", 649, 12, 79, 22, kTR, 14},
-    {"soft_fluorines", kNo, Kind::Check, "Use soft fluorenes (alpha carbon mimics)", 505, 348,
-     355, 20, kNone, 14},
+    {"soft_fluorines", kNo, Kind::Check, "Use soft fluorenes (alpha carbon mimics)", 505, 348, 355,
+     20, kNone, 14},
     {"exit_button", kNo, Kind::Button, "Exit", 771, 570, 81, 20, kRB, 14},
     {"rfrag_sfrag_field", kNo, Kind::Field, "", 507, 8, 140, 28, kNone, 12},
     {"clear_fragment_charges", kNo, Kind::Button, "Clear Frag Charges", 732, 282, 128, 20, kNone,
      12},
-    {"use_indo", kNo, Kind::Check, "Use INDO instead for 1st row systems", 505, 375, 356, 20,
-     kNone, 14},
-    {"b3lyp_charges", kNo, Kind::Check, "Use B3LYP/6-31G(d) charges where possible", 506, 401,
-     354, 20, kNone, 14, false},
+    {"use_indo", kNo, Kind::Check, "Use INDO instead for 1st row systems", 505, 375, 356, 20, kNone,
+     14},
+    {"b3lyp_charges", kNo, Kind::Check, "Use B3LYP/6-31G(d) charges where possible", 506, 401, 354,
+     20, kNone, 14, false},
     {"normalize", kNo, Kind::Button, "Normalize all fragments", 505, 316, 213, 20, kNone, 14},
     {"total_charge", kNo, Kind::Field, "", 778, 315, 80, 24, kNone, 12},
     {"StaticText6", kNo, Kind::Label, "Qobs=", 723, 317, 51, 20, kTR, 14},
     {"analyze", kNo, Kind::Button, "Analyze Fragments", 519, 571, 240, 20, kNone, 12},
-    {"normalize_to_end_atom", kNo, Kind::Check, "Normalize residues via C-alpha charge", 505,
-     428, 354, 20, kNone, 14},
+    {"normalize_to_end_atom", kNo, Kind::Check, "Normalize residues via C-alpha charge", 505, 428,
+     354, 20, kNone, 14},
 };
 constexpr int64_t kFirstStep = 30;
 
@@ -150,12 +149,24 @@ namespace {
 void make(ui::Window& w, const Row& row, int64_t tab) {
   const ui::LayoutRecord r = record(row, tab);
   switch (row.kind) {
-    case Kind::Field: w.add<ui::TextField>(row.name, r, row.index); break;
-    case Kind::Label: w.add<ui::Label>(row.name, r, row.index); break;
-    case Kind::Canvas: w.add<ui::Canvas>(row.name, r, row.index); break;
-    case Kind::Button: w.add<ui::PushButton>(row.name, r, row.index); break;
-    case Kind::Check: w.add<ui::CheckBox>(row.name, r, row.index); break;
-    case Kind::Area: w.add<ui::TextArea>(row.name, r, row.index); break;
+    case Kind::Field:
+      w.add<ui::TextField>(row.name, r, row.index);
+      break;
+    case Kind::Label:
+      w.add<ui::Label>(row.name, r, row.index);
+      break;
+    case Kind::Canvas:
+      w.add<ui::Canvas>(row.name, r, row.index);
+      break;
+    case Kind::Button:
+      w.add<ui::PushButton>(row.name, r, row.index);
+      break;
+    case Kind::Check:
+      w.add<ui::CheckBox>(row.name, r, row.index);
+      break;
+    case Kind::Area:
+      w.add<ui::TextArea>(row.name, r, row.index);
+      break;
   }
 }
 
@@ -166,8 +177,7 @@ void calculate_charges::CreateControls0() {
   fragment_canvas().onMouseUp([this](int64_t x, int64_t y) { fragment_canvas_MouseUp(x, y); });
   fragment_canvas().onMouseDown(
       [this](int64_t x, int64_t y) { return fragment_canvas_MouseDown(x, y); });
-  fragment_canvas().onMouseDrag(
-      [this](int64_t x, int64_t y) { fragment_canvas_MouseDrag(x, y); });
+  fragment_canvas().onMouseDrag([this](int64_t x, int64_t y) { fragment_canvas_MouseDrag(x, y); });
   next_fragment().onAction([this] { next_fragment_Action(); });
   update_charge().onAction([this] { update_charge_Action(); });
   run_all().onAction([this] { run_all_Action(); });

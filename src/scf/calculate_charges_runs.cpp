@@ -57,8 +57,8 @@ bool calculate_charges::run_indo_fragment() {
     base::platform().yield_point();
     return base::platform().esc_pressed();
   };
-  const FragmentRunResult r = run_fragment_scf(app::the_rivuv(), fragment_copy, f, ifragment, o,
-                                               g, app::default_mainwindow().state());
+  const FragmentRunResult r = run_fragment_scf(app::the_rivuv(), fragment_copy, f, ifragment, o, g,
+                                               app::default_mainwindow().state());
   m_last_refusal = r.refusal;
   if (!r.refusal.empty()) {
     skipped.push_back(r.refusal);
@@ -147,8 +147,8 @@ void calculate_charges::normalize_fragment() {
   const double sum = load_fragment_copy(g, f, fragment_copy);
   fragment_bonds = render::fragment_bonds(fragment_copy);
   total_charge().setText(base::format(sum, "+#0.0000"));
-  const NormalisedCharges n = normalise_fragment_charges(
-      fragment_copy, f, f.Qfragment, sum, normalize_to_end_atom().Value(), g);
+  const NormalisedCharges n = normalise_fragment_charges(fragment_copy, f, f.Qfragment, sum,
+                                                         normalize_to_end_atom().Value(), g);
   if (n.changed) {
     total_atoms_calculated += n.written;
     total_charge().setText(base::format(n.sum, "+#0.0000"));

@@ -25,9 +25,9 @@ inline constexpr std::string_view kChargeFieldRefusal = "Q= needs a whole number
 std::optional<int64_t> typed_fragment_charge(std::string_view text);
 
 struct NormalisedCharges {
-  bool changed = false;     ///< the sum was more than 1e-4 off the assigned charge
-  double sum = 0;           ///< the fragment's charge sum afterwards
-  int64_t written = 0;      ///< atom charges written into the molecule
+  bool changed = false;  ///< the sum was more than 1e-4 off the assigned charge
+  double sum = 0;        ///< the fragment's charge sum afterwards
+  int64_t written = 0;   ///< atom charges written into the molecule
 };
 
 /// Brings the copy's charges (sum `sum`) to the assigned charge q when they are more than 1e-4

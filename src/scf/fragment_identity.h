@@ -31,9 +31,9 @@ class ElementIndex {
 };
 
 struct FragmentIdentity {
-  std::string formula;  ///< "O(1)H(2)": elements by atomic number, hydrogen last
-  std::string code;     ///< carbons besides C-alpha, N, O, S, each at least two digits
-  std::string name;     ///< the residue name, "H2O", or the code when no residue has it
+  std::string formula;            ///< "O(1)H(2)": elements by atomic number, hydrogen last
+  std::string code;               ///< carbons besides C-alpha, N, O, S, each at least two digits
+  std::string name;               ///< the residue name, "H2O", or the code when no residue has it
   std::optional<int64_t> charge;  ///< -1 or +1 for a charged residue with its hydrogens
   int64_t hydrogens = 0;
 };

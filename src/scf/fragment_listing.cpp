@@ -40,8 +40,7 @@ std::string fragment_listing(const ListingHeader& h, const CurrentFragment& c) {
   line(out, h.Rfrag);
   line(out, h.Sfrag);
   if (h.hof) line(out, "heat of formation = " + base::format(*h.hof, "-#0.00000"));
-  line(out, "charge on system = " +
-                base::format(static_cast<double>(h.Qfragment), "-#0.00000"));
+  line(out, "charge on system = " + base::format(static_cast<double>(h.Qfragment), "-#0.00000"));
   line(out, "sum of atom charges = " + base::format(h.charge_sum, "-#0.00000"));
   line(out, "dipole moment = " + base::str(h.dipole));
   line(out, kListingColumns);

@@ -64,8 +64,8 @@ std::optional<int64_t> valence_electrons(rivuv& e, const core::Globals& g, const
 }
 
 FragmentRunResult run_fragment_scf(rivuv& e, CurrentFragment& c, const Fragment& f,
-                                   int64_t ifragment, const FragmentRunOptions& o,
-                                   core::Globals& g, core::MainWindowState& w) {
+                                   int64_t ifragment, const FragmentRunOptions& o, core::Globals& g,
+                                   core::MainWindowState& w) {
   FragmentRunResult r;
   const int64_t n = c.nfatoms;
   if (n < 1 || f.atoms.size() != static_cast<size_t>(n)) {

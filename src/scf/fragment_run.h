@@ -50,7 +50,7 @@ std::optional<int64_t> valence_electrons(rivuv& e, const core::Globals& g, const
 /// c.atomfcharge and g.atomcharge; a refused or unconverged one changes no charge. The
 /// window's assumed charge and multiplicity are left as they were.
 FragmentRunResult run_fragment_scf(rivuv& e, CurrentFragment& c, const Fragment& f,
-                                   int64_t ifragment, const FragmentRunOptions& o,
-                                   core::Globals& g, core::MainWindowState& w);
+                                   int64_t ifragment, const FragmentRunOptions& o, core::Globals& g,
+                                   core::MainWindowState& w);
 
 }  // namespace vextal::scf

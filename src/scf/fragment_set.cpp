@@ -36,13 +36,10 @@ Fragment& FragmentSet::at(int64_t i) {
   return list[static_cast<size_t>(i - 1)];
 }
 
-const Fragment& FragmentSet::at(int64_t i) const {
-  return const_cast<FragmentSet&>(*this).at(i);
-}
+const Fragment& FragmentSet::at(int64_t i) const { return const_cast<FragmentSet&>(*this).at(i); }
 
 FragmentSet analyze_all_fragments(core::Globals& g, int64_t natoms) {
-  if (g.elemnt.ubound() < 6 || !base::equals_nocase(base::Trim(g.elemnt[6]), "C"))
-    g.loadelements();
+  if (g.elemnt.ubound() < 6 || !base::equals_nocase(base::Trim(g.elemnt[6]), "C")) g.loadelements();
   const ElementIndex elements(g);
   FragmentSet set;
   for (std::vector<int64_t>& atoms : core::bonded_fragments(g, natoms, {3.7, 1.9})) {

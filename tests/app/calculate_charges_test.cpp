@@ -256,9 +256,10 @@ TEST_F(FragmentWindow, AMoleculeWithoutAtomsGivesNoFragmentsAndNoFailure) {
   EXPECT_EQ(d.rfrag_sfrag_field().Text(), "");
   EXPECT_EQ(d.qfragment_field().Text(), "0");
   EXPECT_EQ(d.total_charge().Text(), "+0.0000");
-  EXPECT_EQ(d.EditField1().Text(),
-            "Fragment Number 1\n\n\ncharge on system = 0.00000\nsum of atom charges = "
-            "0.00000\ndipole moment = 0\n  #  Atom          x           y           z           Q\n");
+  EXPECT_EQ(
+      d.EditField1().Text(),
+      "Fragment Number 1\n\n\ncharge on system = 0.00000\nsum of atom charges = "
+      "0.00000\ndipole moment = 0\n  #  Atom          x           y           z           Q\n");
   d.next_fragment().Push();
   EXPECT_EQ(d.ifragment, 1);
   d.fragment_canvas_MouseDown(10, 10);
@@ -351,7 +352,8 @@ TEST_F(FragmentWindow, DraggingTurnsTheCopyAndTheReleaseListsIt) {
 // Ubiquitin's 76 side chains, each capped by the fluorine of its C-alpha.
 void read_capped_ubiquitin(core::Globals& g) {
   g.rtrn = "\n";
-  ASSERT_TRUE(io::Collect_GenericXYZ(g, vextal::test::read_data("xyz/1ubi_capped_sidechains.xyz")).ok);
+  ASSERT_TRUE(
+      io::Collect_GenericXYZ(g, vextal::test::read_data("xyz/1ubi_capped_sidechains.xyz")).ok);
   ASSERT_EQ(g.natoms, 850);
   for (int64_t i = 1; i <= g.natoms; ++i) g.atomcharge[i] = 0;
 }
@@ -374,7 +376,8 @@ TEST_F(FragmentWindow, RunAllGivesEverySideChainItsFormalCharge) {
     EXPECT_NEAR(sum, static_cast<double>(f.Qfragment), 1e-6) << f.Rfrag;
   }
   const std::string report = d.EditField1().Text();
-  EXPECT_EQ(report.rfind("Total System:\ncharge on system = 0.00000\nsum of atom charges = ", 0), 0u)
+  EXPECT_EQ(report.rfind("Total System:\ncharge on system = 0.00000\nsum of atom charges = ", 0),
+            0u)
       << report.substr(0, 200);
   // ASP 21 with its soft fluorine, INDO at charge -1.
   const Fragment& asp = d.fragments.at(21);
@@ -388,7 +391,8 @@ TEST_F(FragmentWindow, RunAllGivesEverySideChainItsFormalCharge) {
   ASSERT_EQ(d.current().Rfrag, "LYS");
   d.qfragment_field().setText("x");
   d.update_charge().Push();
-  EXPECT_EQ(vextal::test::messages(), (std::vector<std::string>{"Q= needs a whole number from -99 to 99."}));
+  EXPECT_EQ(vextal::test::messages(),
+            (std::vector<std::string>{"Q= needs a whole number from -99 to 99."}));
   EXPECT_EQ(d.current().Qfragment, 1);
   d.qfragment_field().setText("0");
   d.update_charge().Push();
@@ -404,7 +408,9 @@ TEST_F(FragmentWindow, RunAllGivesEverySideChainItsFormalCharge) {
   d.run_fragment().Push();
   d.run_fragment().Push();
   EXPECT_EQ(d.total_atoms_calculated, 17);
-  EXPECT_EQ(d.EditField1().Text().rfind("Fragment Number 6\nLYS\nC(4)N(1)F(1)H(11)\nheat of formation = ", 0), 0u);
+  EXPECT_EQ(d.EditField1().Text().rfind(
+                "Fragment Number 6\nLYS\nC(4)N(1)F(1)H(11)\nheat of formation = ", 0),
+            0u);
 
   // Cleared, then normalised onto its fluorine; a second press changes nothing.
   d.clear_fragment_charges().Push();

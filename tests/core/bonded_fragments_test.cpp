@@ -25,15 +25,15 @@ TEST(BondedFragments, PairsJoinOnlyStrictlyBelowTheirCutOff) {
     double d2;
     bool bonded;
   } cases[] = {
-      {"C", "C", 3.6864, true},   // 1.92 A
-      {"C", "C", 3.7, false},     // exactly the heavy cut-off
-      {"C", "H", 1.8769, true},   // 1.37 A
-      {"C", "H", 1.9044, false},  // 1.38 A
-      {"H", "H", 1.69, true},     // 1.3 A
-      {"S", "S", 4.2025, false},  // a disulfide bridge, 2.05 A
+      {"C", "C", 3.6864, true},     // 1.92 A
+      {"C", "C", 3.7, false},       // exactly the heavy cut-off
+      {"C", "H", 1.8769, true},     // 1.37 A
+      {"C", "H", 1.9044, false},    // 1.38 A
+      {"H", "H", 1.69, true},       // 1.3 A
+      {"S", "S", 4.2025, false},    // a disulfide bridge, 2.05 A
       {"c", " h ", 1.9044, false},  // labels trimmed, any case
-      {"C", "H1", 3.6864, true},  // a numbered label is no hydrogen
-      {"C", "D", 3.6864, true},   // nor is deuterium here
+      {"C", "H1", 3.6864, true},    // a numbered label is no hydrogen
+      {"C", "D", 3.6864, true},     // nor is deuterium here
   };
   for (const auto& c : cases) {
     test::Molecule m{{c.a, 0, 0, 0}, {c.b, std::sqrt(c.d2), 0, 0}};
@@ -44,8 +44,8 @@ TEST(BondedFragments, PairsJoinOnlyStrictlyBelowTheirCutOff) {
 
 TEST(BondedFragments, FragmentsComeByLowestAtomWithAscendingMembers) {
   // 1 bonded to 5, 5 to 3; 2 and 4 alone.
-  test::Molecule m{{"C", 0, 0, 0}, {"C", 10, 0, 0}, {"C", 3, 0, 0}, {"C", 20, 0, 0},
-                   {"C", 1.5, 0, 0}};
+  test::Molecule m{
+      {"C", 0, 0, 0}, {"C", 10, 0, 0}, {"C", 3, 0, 0}, {"C", 20, 0, 0}, {"C", 1.5, 0, 0}};
   EXPECT_EQ(bonded_fragments(m.g, 5, kWindowRule), (Fragments{{1, 3, 5}, {2}, {4}}));
   // Only atoms 1..natoms take part.
   EXPECT_EQ(bonded_fragments(m.g, 3, kWindowRule), (Fragments{{1}, {2}, {3}}));
@@ -69,7 +69,9 @@ TEST(BondedFragments, ChainsJoinThroughManyCellsAndCoincidentAtomsJoin) {
 
 TEST(BondedFragments, AnAtomNotFiniteIsAFragmentOfItsOwn) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  test::Molecule m{{"C", 0, 0, 0}, {"C", nan, 0, 0}, {"C", 1.5, 0, 0},
+  test::Molecule m{{"C", 0, 0, 0},
+                   {"C", nan, 0, 0},
+                   {"C", 1.5, 0, 0},
                    {"C", std::numeric_limits<double>::infinity(), 0, 0}};
   EXPECT_EQ(bonded_fragments(m.g, 4, kWindowRule), (Fragments{{1, 3}, {2}, {4}}));
 }

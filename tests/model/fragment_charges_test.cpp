@@ -11,8 +11,8 @@
 #include "io/xyz_readers.h"
 #include "render/fragment_frame.h"
 #include "render/odometer.h"
-#include "scf/fragment_set.h"
 #include "scf/fragment_run.h"
+#include "scf/fragment_set.h"
 #include "scf/rivuv.h"
 #include "support/molecule.h"
 #include "support/mopac_run.h"
@@ -65,7 +65,8 @@ std::map<int64_t, int64_t> obabel_charges(const std::string& file) {
   std::istringstream fields(line.substr(line.find(' ') + 1));
   std::map<int64_t, int64_t> q;
   std::string f;
-  while (fields >> f) q[std::stoll(f.substr(0, f.find(':')))] = std::stoll(f.substr(f.find(':') + 1));
+  while (fields >> f)
+    q[std::stoll(f.substr(0, f.find(':')))] = std::stoll(f.substr(f.find(':') + 1));
   return q;
 }
 
@@ -89,10 +90,23 @@ TEST(FragmentAnalysis, UbiquitinSideChainsAreNamedAndChargedAsOpenBabelCharges) 
     }
   }
   EXPECT_EQ(largest, 19u);
-  EXPECT_EQ(names, (std::map<std::string, int>{
-                       {"LEU or ILE", 16}, {"THR", 7}, {"LYS", 7}, {"GLN", 6}, {"GLY", 6},
-                       {"GLU", 6}, {"ASP", 5}, {"ARG", 4}, {"VAL", 4}, {"PRO", 3}, {"SER", 3},
-                       {"ALA", 2}, {"ASN", 2}, {"PHE", 2}, {"HIS", 1}, {"MET", 1}, {"TYR", 1}}));
+  EXPECT_EQ(names, (std::map<std::string, int>{{"LEU or ILE", 16},
+                                               {"THR", 7},
+                                               {"LYS", 7},
+                                               {"GLN", 6},
+                                               {"GLY", 6},
+                                               {"GLU", 6},
+                                               {"ASP", 5},
+                                               {"ARG", 4},
+                                               {"VAL", 4},
+                                               {"PRO", 3},
+                                               {"SER", 3},
+                                               {"ALA", 2},
+                                               {"ASN", 2},
+                                               {"PHE", 2},
+                                               {"HIS", 1},
+                                               {"MET", 1},
+                                               {"TYR", 1}}));
 }
 
 TEST(FragmentAnalysis, WatersWithinReachJoinTheSideChainsTheyTouch) {
@@ -127,8 +141,8 @@ TEST(FragmentAnalysis, MopacAgreesWithTheFormalChargesOfTheSideChains) {
   auto deck = [&](const scf::Fragment& f, int64_t q) {
     std::string d = "PM7 1SCF CHARGE=" + std::to_string(q) + "\n" + f.Rfrag + "\n\n";
     for (int64_t a : f.atoms)
-      d += m.g.atom[a] + " " + std::to_string(m.g.x[a]) + " 0 " + std::to_string(m.g.y[a]) +
-           " 0 " + std::to_string(m.g.z[a]) + " 0\n";
+      d += m.g.atom[a] + " " + std::to_string(m.g.x[a]) + " 0 " + std::to_string(m.g.y[a]) + " 0 " +
+           std::to_string(m.g.z[a]) + " 0\n";
     return d;
   };
   for (int64_t i : {6, 21, 30}) {  // LYS +1, ASP -1, and a neutral side chain
@@ -138,9 +152,9 @@ TEST(FragmentAnalysis, MopacAgreesWithTheFormalChargesOfTheSideChains) {
     const scf::FragmentRunResult r = scf::run_fragment_scf(e, c, f, i, {}, m.g, m.w);
     ASSERT_TRUE(r.converged) << i << " " << r.refusal;
     const std::string out = mopac.run("f" + std::to_string(i), deck(f, f.Qfragment));
-    EXPECT_NE(out.find("RHF CALCULATION, NO. OF DOUBLY OCCUPIED LEVELS = " +
-                       std::to_string(e.occa)),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("RHF CALCULATION, NO. OF DOUBLY OCCUPIED LEVELS = " + std::to_string(e.occa)),
+        std::string::npos)
         << f.Rfrag << " " << i << " occa " << e.occa;
   }
   scf::Fragment& lys = set.at(6);

@@ -43,8 +43,11 @@ TEST(FragmentIdentity, ResiduesAndChargesFromTheirCounts) {
       {{{"C", 3}, {"O", 2}, {"F", 1}, {"H", 4}}, "C(3)O(2)F(1)H(4)", "03000200", "GLU", -1},
       {{{"C", 25}, {"N", 1}, {"H", 37}}, "C(25)N(1)H(37)", "24010000", "RET", 1},
       // Lower case counts; a dummy XX is element 99, before hydrogen; C1 counts nowhere.
-      {{{"c", 2}, {"cl", 1}, {"XX", 1}, {"C1", 1}, {"H", 1}}, "C(2)Cl(1)XX(1)H(1)", "01000000",
-       "ALA", 0},
+      {{{"c", 2}, {"cl", 1}, {"XX", 1}, {"C1", 1}, {"H", 1}},
+       "C(2)Cl(1)XX(1)H(1)",
+       "01000000",
+       "ALA",
+       0},
       {{{"Cl", 1}, {"Na", 1}, {"C", 13}}, "C(13)Na(1)Cl(1)", "12000000", "12000000", 0},
       // 101 carbons: a code of nine digits names nothing, though it ends in GLY's code.
       {{{"C", 101}}, "C(101)", "100000000", "100000000", 0},

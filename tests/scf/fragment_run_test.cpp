@@ -125,11 +125,17 @@ TEST(FragmentRun, SulfurRunsCndoAndSoftFluorineChangesTheCharges) {
   ASSERT_TRUE(r.converged) << r.refusal;
   EXPECT_FALSE(r.indo);
 
-  OneFragment soft({{"F", 0, 0, 0}, {"C", 1.38, 0, 0}, {"H", 1.74, 1.0, 0},
-                    {"H", 1.74, -0.5, 0.87}, {"H", 1.74, -0.5, -0.87}});
+  OneFragment soft({{"F", 0, 0, 0},
+                    {"C", 1.38, 0, 0},
+                    {"H", 1.74, 1.0, 0},
+                    {"H", 1.74, -0.5, 0.87},
+                    {"H", 1.74, -0.5, -0.87}});
   ASSERT_TRUE(soft.run(true, true).converged);
-  OneFragment hard({{"F", 0, 0, 0}, {"C", 1.38, 0, 0}, {"H", 1.74, 1.0, 0},
-                    {"H", 1.74, -0.5, 0.87}, {"H", 1.74, -0.5, -0.87}});
+  OneFragment hard({{"F", 0, 0, 0},
+                    {"C", 1.38, 0, 0},
+                    {"H", 1.74, 1.0, 0},
+                    {"H", 1.74, -0.5, 0.87},
+                    {"H", 1.74, -0.5, -0.87}});
   ASSERT_TRUE(hard.run(true, false).converged);
   // The soft fluorine gives up much of its pull on the electrons.
   EXPECT_GT(soft.c.atomfcharge[1], hard.c.atomfcharge[1] + 0.1);
@@ -140,16 +146,24 @@ TEST(FragmentCharges, TheTypedChargeIsAWholeNumberFromMinus99To99) {
   const struct {
     const char* text;
     std::optional<int64_t> q;
-  } cases[] = {{"1.7", 1},         {"-1.7", -1},         {"-1", -1},
-               {" +2 e", 2},       {"99.9", 99},         {"-99", -99},
-               {"100", std::nullopt}, {"1e9", std::nullopt}, {"abc", std::nullopt},
-               {"", std::nullopt}, {".", std::nullopt},  {"-", std::nullopt}};
+  } cases[] = {{"1.7", 1},
+               {"-1.7", -1},
+               {"-1", -1},
+               {" +2 e", 2},
+               {"99.9", 99},
+               {"-99", -99},
+               {"100", std::nullopt},
+               {"1e9", std::nullopt},
+               {"abc", std::nullopt},
+               {"", std::nullopt},
+               {".", std::nullopt},
+               {"-", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(typed_fragment_charge(c.text), c.q) << c.text;
 }
 
 TEST(FragmentCharges, NormalisingPutsTheDifferenceOnTheEndAtomOrSpreadsIt) {
-  auto fragment = [](std::vector<std::pair<std::string, std::string>> atoms,
-                     std::vector<double> q, test::Molecule& m, Fragment& f, CurrentFragment& c) {
+  auto fragment = [](std::vector<std::pair<std::string, std::string>> atoms, std::vector<double> q,
+                     test::Molecule& m, Fragment& f, CurrentFragment& c) {
     for (size_t k = 0; k < atoms.size(); ++k) {
       const int64_t i = m.add({atoms[k].first, 2.0 * static_cast<double>(k), 0, 0});
       m.g.residuename[i] = atoms[k].second;
@@ -166,8 +180,12 @@ TEST(FragmentCharges, NormalisingPutsTheDifferenceOnTheEndAtomOrSpreadsIt) {
     std::vector<double> after;
     bool changed;
   } cases[] = {
-      {{{"C", ""}, {"C", ""}, {"O", ""}, {"H", ""}}, {0.25, 0.5, -0.25, 0.5}, 0, false,
-       {0, 0.25, -0.5, 0.25}, true},
+      {{{"C", ""}, {"C", ""}, {"O", ""}, {"H", ""}},
+       {0.25, 0.5, -0.25, 0.5},
+       0,
+       false,
+       {0, 0.25, -0.5, 0.25},
+       true},
       {{{"C", ""}, {"F", ""}}, {-0.49995, -0.5}, -1, true, {-0.49995, -0.5}, false},
       {{{"F", ""}, {"C", "Lys27(ca)"}, {"O", ""}}, {0, 0, 0}, 1, true, {0, 1, 0}, true},
       {{{"C", ""}, {"f", ""}, {"F", ""}}, {0, 0, 0}, 1, true, {0, 1, 0}, true},
@@ -208,7 +226,8 @@ TEST(FragmentCharges, SumsDipoleAndTheReportOfTheWholeMolecule) {
             "dipole moment = 0\n  #  Atom          x           y           z           Q\n");
   m.g.atom[2] = "Oxygen";
   const std::string r = system_report(m.g, 2, -1, 1.5);
-  EXPECT_NE(r.find("charge on system = -1.00000\nsum of atom charges = -0.37654\n"), std::string::npos);
+  EXPECT_NE(r.find("charge on system = -1.00000\nsum of atom charges = -0.37654\n"),
+            std::string::npos);
   EXPECT_NE(r.find("\n  2xygen        1.0000      0.0000      0.0000     -0.5000\n"),
             std::string::npos)
       << r;

@@ -18,10 +18,9 @@ namespace {
 
 TEST(FragmentSet, AnalysisNamesAndChargesEveryFragment) {
   // An aspartate side chain capped by fluorine, a water, and a lone sodium.
-  test::Molecule m{{"F", 0, 0, 0},     {"C", 1.5, 0, 0},    {"H", 1.5, 1.0, 0},
-                   {"H", 1.5, -1.0, 0}, {"C", 3.0, 0, 0},    {"O", 3.7, 1.0, 0},
-                   {"O", 3.7, -1.0, 0}, {"O", 20, 0, 0},     {"H", 20.9, 0, 0},
-                   {"H", 19.7, 0.9, 0}, {"Na", 40, 0, 0}};
+  test::Molecule m{{"F", 0, 0, 0},    {"C", 1.5, 0, 0},    {"H", 1.5, 1.0, 0},  {"H", 1.5, -1.0, 0},
+                   {"C", 3.0, 0, 0},  {"O", 3.7, 1.0, 0},  {"O", 3.7, -1.0, 0}, {"O", 20, 0, 0},
+                   {"H", 20.9, 0, 0}, {"H", 19.7, 0.9, 0}, {"Na", 40, 0, 0}};
   m.g.elemnt[6] = "";  // the element table is loaded again when it is not there
   const FragmentSet set = analyze_all_fragments(m.g, m.g.natoms);
   ASSERT_EQ(set.nfragments(), 3);
@@ -101,7 +100,8 @@ TEST(FragmentSet, TurnsGoAboutXThenYThenZByTheWindowsOwnFactor) {
   EXPECT_NEAR(c.zf[1], 1.1, 1e-9);
 }
 
-CurrentFragment listed(std::initializer_list<std::tuple<const char*, double, double, double, double>> atoms) {
+CurrentFragment listed(
+    std::initializer_list<std::tuple<const char*, double, double, double, double>> atoms) {
   CurrentFragment c;
   const int64_t n = static_cast<int64_t>(atoms.size());
   for (auto* a : {&c.xf, &c.yf, &c.zf, &c.atomfcharge}) a->redim(n);
