@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -227,6 +228,16 @@ TEST(FragmentFrame, FitsTheWiderOrTallerSideAndShrinksAOneAtomFragmentToDots) {
   EXPECT_EQ(o.S, 0);
   EXPECT_EQ(o.W1, 0);
   EXPECT_DOUBLE_EQ(o.f, 0.5);
+
+  // A position that is not finite is left out of the extent and the drawing.
+  test::Molecule pair{{"C", 0, 0, 0}, {"C", 1.5, 0, 0}};
+  scf::CurrentFragment odd = copy_of(pair);
+  ASSERT_EQ(render::fragment_bonds(odd).of[1].size(), 1u);
+  odd.xf[2] = std::nan("");
+  const render::FragmentFrame n = render::fragment_frame(odd, 483, 320, 40, 0.8);
+  EXPECT_TRUE(n.drawn[1]);
+  EXPECT_FALSE(n.drawn[2]);
+  EXPECT_EQ(render::fragment_bonds(odd).of[1].size(), 0u);
 
   const render::FragmentFrame none =
       render::fragment_frame(scf::CurrentFragment{}, 483, 320, 40, 0.8);
