@@ -1,7 +1,7 @@
 // The fragment charge window: splitting a molecule into named, charged fragments (the 8007-atom
 // synthetic protein and the 100,586-atom water box), and one drag step of the fragment picture
-// (a turn and a frame at 483 x 320) of the 2000-atom protein fragment and of a 60-atom piece of
-// it, beside BM_DrawDefaultRenderer/1 (the same 2000 atoms, 600 x 450) of bench_render.
+// (a turn and a frame at 483 x 320) of the 2000-atom protein fragment and of its first 60 atoms
+// alone, beside BM_DrawDefaultRenderer/1 (the same 2000 atoms, 600 x 450) of bench_render.
 
 #include <benchmark/benchmark.h>
 

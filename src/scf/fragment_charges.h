@@ -21,7 +21,7 @@ struct Fragment;
 inline constexpr std::string_view kChargeFieldRefusal = "Q= needs a whole number from -99 to 99.";
 
 /// The charge a text begins with, cut toward zero ("1.7" 1, "-1.7" -1); none when the text
-/// does not begin with a number or its whole part lies outside -99..99.
+/// does not begin with a number or that number cut toward zero lies outside -99..99.
 std::optional<int64_t> typed_fragment_charge(std::string_view text);
 
 struct NormalisedCharges {

@@ -47,7 +47,7 @@ TEST(BondedFragments, FragmentsComeByLowestAtomWithAscendingMembers) {
   test::Molecule m{
       {"C", 0, 0, 0}, {"C", 10, 0, 0}, {"C", 3, 0, 0}, {"C", 20, 0, 0}, {"C", 1.5, 0, 0}};
   EXPECT_EQ(bonded_fragments(m.g, 5, kWindowRule), (Fragments{{1, 3, 5}, {2}, {4}}));
-  // Only atoms 1..natoms take part.
+  // Only atoms 1..natoms are split.
   EXPECT_EQ(bonded_fragments(m.g, 3, kWindowRule), (Fragments{{1}, {2}, {3}}));
   EXPECT_TRUE(bonded_fragments(m.g, 0, kWindowRule).empty());
 }
