@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "pdb/bromobenzene.pdb"},
                                     20},
                       RealMolecules{"Protein", {"xyz/aaron_input_4196atoms.xyz"}, 501}),
-    [](const ::testing::TestParamInfo<RealMolecules>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<RealMolecules>& p) { return p.param.name; });
 
 TEST_F(PiTools, FullModeShowsTheColumnQuietModeLeavesTheDeck) {
   load(*w, "mopac/benzene_cart.mop");
