@@ -168,6 +168,9 @@ void MainWindowOpen::open_pdb_molecule(const PdbOpen& how) {
   g.Qkeepcharges = false;
   g.Qcharges = how.charges && !how.drop_hydrogens;
   if (!g.elements_loaded()) g.loadelements();
+  // The counts an automatic extraction left belong to the molecule this one replaces.
+  g.natoms_total = 0;
+  g.natoms_normal = 0;
   // Ribbon mode rebuilds the ribbon model from the new atoms.
   io::apply_pdb_read(g, r, g.Qcharges, how.ribbons);
   g.Qxyz = true;

@@ -82,7 +82,11 @@ TEST_F(ProteinDisplay, RibbonsOpenWithAndWithoutHydrogens) {
     const auto& c = cases[k];
     SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.index));
     ribbon_builds = 0;
+    globals().natoms_total = 7000;
+    globals().natoms_normal = 50;
     open(c.index, files[k]);
+    EXPECT_EQ(globals().natoms_total, 0) << "an old extraction's counts";
+    EXPECT_EQ(globals().natoms_normal, 0);
     EXPECT_TRUE(messages().empty());
     if (judged) {
       EXPECT_EQ(static_cast<size_t>(globals().natoms),
