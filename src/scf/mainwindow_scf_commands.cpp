@@ -370,7 +370,7 @@ bool MainWindowScfCommands::opt_selected_Action(int64_t index) {
 }
 
 bool MainWindowScfCommands::indo_charges_Action() {
-  scf::calculate_charges::instance().ShowModal();
+  scf::calculate_charges::instance(self()).ShowModal();
   return false;
 }
 
