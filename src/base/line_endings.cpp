@@ -39,4 +39,12 @@ std::string replace_line_endings(std::string_view text, std::string_view eol) {
   return out;
 }
 
+std::string with_final_line_end(std::string_view text, std::string_view eol) {
+  std::string out(text);
+  if (out.empty() || out.back() == '\r' || out.back() == '\n') return out;
+  const LineEndCounts n = count_line_ends(text);
+  out += n.cr + n.lf + n.crlf > 0 ? detect_line_ending(text) : eol;
+  return out;
+}
+
 }  // namespace vextal::base
