@@ -81,11 +81,11 @@ void one_input(std::string_view data) {
   check(saved.starts_with(data) && saved.size() <= data.size() + 2, "save changed the text");
 
   check_views(data);
-  // Grown past the line limit, and for inputs of some size past the whole budget, in lines as
-  // long as the input makes them (small ones stay quick to fuzz).
+  // Grown past the line limit, and for large inputs (the real files of seeds/) past the whole
+  // budget, in lines as long as the input makes them; the rest stay quick to fuzz.
   if (!data.empty()) {
-    const size_t grown = data.size() > 1000 ? static_cast<size_t>(io::kShownBytes)
-                                            : static_cast<size_t>(3 * io::kShownLineChars);
+    const size_t grown = data.size() > 30000 ? static_cast<size_t>(io::kShownBytes)
+                                             : static_cast<size_t>(3 * io::kShownLineChars);
     std::string big;
     while (big.size() <= grown) big.append(data);
     check_views(big);

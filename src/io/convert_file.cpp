@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "base/line_endings.h"
 #include "base/platform.h"
@@ -234,12 +235,17 @@ std::string zap_gremlins_text(std::string_view text, int64_t row) {
     case 1:
       return base::replace_line_endings(text, "\r");
     case 2: {
-      // The eleven removals commute, so one pass gives what a pass per code would.
-      std::string out(text);
-      std::erase_if(out, [](char ch) {
+      // The eleven removals commute, so one pass gives what a pass per code would; the copy
+      // is branch-free: every byte is written and only the kept ones advance.
+      constexpr uint32_t kRemoved = 0x1BFE;  // bits 1 to 9, 11 and 12
+      std::string out(text.size(), '\0');
+      size_t kept = 0;
+      for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        return (c >= 1 && c <= 9) || c == 11 || c == 12;
-      });
+        out[kept] = ch;
+        kept += c < 13 && ((kRemoved >> c) & 1u) != 0 ? 0 : 1;
+      }
+      out.resize(kept);
       return out;
     }
     case 3:

@@ -237,10 +237,8 @@ std::vector<std::string> dialog_name_filters(std::string_view filter) {
   return out;
 }
 
-bool is_valid_utf8(std::string_view bytes) { return base::is_valid_utf8(bytes); }
-
 std::string to_utf8_from_latin1_if_invalid(std::string_view bytes) {
-  if (is_valid_utf8(bytes)) return std::string(bytes);
+  if (base::is_valid_utf8(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size() * 2);
   for (char ch : bytes) {

@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +35,25 @@ using vextal::test::data_path;
 using vextal::test::messages;
 using vextal::test::read_data;
 using vextal::test::slurp;
+
+// What the text area shows, as the user reads it.
+std::string on_screen(ConvertFile& d) {
+  const auto* edit = qobject_cast<const QPlainTextEdit*>(d.scratch_field().widget());
+  return edit ? edit->toPlainText().toStdString() : std::string("(no text widget)");
+}
+
+// What file(1) says of a file, without its name; nullopt when the program is not installed.
+std::optional<std::string> file_verdict(const std::string& path) {
+  if (std::system("command -v file >/dev/null 2>&1") != 0) return std::nullopt;
+  FILE* p = popen(("file -b '" + path + "'").c_str(), "r");
+  if (!p) return std::nullopt;
+  std::string out;
+  char buf[256];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  pclose(p);
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
 
 class ConvertFileWindow : public vextal::test::ScratchFolderTest {
  protected:
@@ -222,9 +245,13 @@ TEST_F(ConvertFileWindow, BinaryAndMacFilesAreSavedAsTheirBytes) {
 
     open(d, data_path("convert/angstrom_utf8.txt"));
     EXPECT_NE(d.scratch_field().Text().find("file length = 5 characters"), std::string::npos);
+    // Below the rule: the same line on screen from either file.
+    const auto preview = [](const std::string& shown) { return shown.substr(shown.find("===")); };
+    const std::string utf8_shown = preview(on_screen(d));
+    EXPECT_EQ(utf8_shown, std::string(63, '=') + "\n\xC3\x85 1.0\n");
     save(d, path("utf8.txt"));
     open(d, data_path("convert/angstrom_latin1.txt"));
-    EXPECT_NE(d.scratch_field().Text().find("file length = 5 characters"), std::string::npos);
+    EXPECT_EQ(preview(on_screen(d)), utf8_shown);
     EXPECT_EQ(d.nshowlines, 1);
     save(d, path("latin1.txt"));
     d.Close();  // the close box
@@ -250,6 +277,25 @@ TEST_F(ConvertFileWindow, BinaryAndMacFilesAreSavedAsTheirBytes) {
       d.cancel_quit().Push();
     });
   }
+}
+
+TEST_F(ConvertFileWindow, FileJudgesTheLineEndsOfTheSavedFiles) {
+  if (!file_verdict(data_path("convert/mixed_line_ends.txt")))
+    GTEST_SKIP() << "file(1) is not installed (Debian package file)";
+  run_command([&](ConvertFile& d) {
+    open(d, data_path("mopac/mopac2012_formaldehyde-sym.mop"));
+    d.generic_convert().Push();
+    save(d, path("unix.mop"));
+    open(d, data_path("gaussian/cclib_dvb_gopt.gjf"));
+    d.zap_menu().setListIndex(1);
+    d.zap_gremlins().Push();
+    save(d, path("mac.gjf"));
+    d.cancel_quit().Push();
+  });
+  EXPECT_EQ(file_verdict(data_path("mopac/mopac2012_formaldehyde-sym.mop")),
+            "ASCII text, with CRLF line terminators");
+  EXPECT_EQ(file_verdict(path("unix.mop")), "ASCII text");
+  EXPECT_EQ(file_verdict(path("mac.gjf")), "ASCII text, with CR line terminators");
 }
 
 TEST_F(ConvertFileWindow, FailedReadsAndWritesChangeNothingAndSaySo) {
