@@ -141,6 +141,13 @@ std::string replace_each(std::string_view text, std::string_view from, std::stri
   return out;
 }
 
+// The control codes row 2 of the zap menu removes: chr(1) to chr(9), chr(11) and chr(12).
+constexpr std::array<bool, 256> kRemovedByZap = [] {
+  std::array<bool, 256> removed{};
+  for (const int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}) removed[static_cast<size_t>(c)] = true;
+  return removed;
+}();
+
 // The name of each control character, from code 0 to 31.
 constexpr std::array<std::string_view, 32> kControlNames = {
     "Control @      NUL", "Control A      SOH", "Control B      STX", "Control C      ETX",
@@ -235,17 +242,18 @@ std::string zap_gremlins_text(std::string_view text, int64_t row) {
     case 1:
       return base::replace_line_endings(text, "\r");
     case 2: {
-      // The eleven removals commute, so one pass gives what a pass per code would; the copy
-      // is branch-free: every byte is written and only the kept ones advance.
-      constexpr uint32_t kRemoved = 0x1BFE;  // bits 1 to 9, 11 and 12
+      // The eleven removals commute, so one pass gives what a pass per code would. The copy
+      // is branch-free: every byte is written and only the kept ones advance the end.
       std::string out(text.size(), '\0');
-      size_t kept = 0;
-      for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        out[kept] = ch;
-        kept += c < 13 && ((kRemoved >> c) & 1u) != 0 ? 0 : 1;
+      const char* src = text.data();
+      const char* const stop = src + text.size();
+      char* dst = out.data();
+      for (; src != stop; ++src) {
+        const auto c = static_cast<unsigned char>(*src);
+        *dst = *src;
+        dst += kRemovedByZap[c] ? 0 : 1;
       }
-      out.resize(kept);
+      out.resize(static_cast<size_t>(dst - out.data()));
       return out;
     }
     case 3:
