@@ -60,7 +60,8 @@ class ConvertFile : public ui::Window {
   void Event_Open() override;
 
   std::string rtrn;
-  /// The file's bytes as read, as the conversion and repairs leave them.
+  /// The file's bytes as read, as the conversion and repairs leave them. Only the handlers
+  /// change it: they keep its counts beside it.
   std::string fulltext;
   std::string filename0;
   int64_t nshowlines = 0;
