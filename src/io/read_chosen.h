@@ -19,4 +19,9 @@ enum class ChosenContent { Text, AnyBytes };
 std::optional<std::string> read_chosen_file(const ui::FileRef& file,
                                             ChosenContent content = ChosenContent::Text);
 
+/// A reader's refusal of a chosen file: its message as it stands, else the reason of a silent
+/// refusal as "The file "NAME" was not read: <reason>."; nothing when both are empty.
+void tell_refusal(const std::string& message, const std::string& reason,
+                  const std::string& file_name);
+
 }  // namespace vextal::io
