@@ -48,7 +48,7 @@ class MainWindowDeck {
   void cleanup_input_file(int64_t mode);
   /// The messages the cleanup would give when it refuses `text` as a deck; nullopt when it
   /// reads it. Runs on copies: the molecule, the window and the text area stay as they are.
-  std::optional<std::vector<std::string>> deck_refusal(const std::string& text) const;
+  std::optional<std::vector<std::string>> deck_refusal(const std::string& text);
 
   /// Before a menu command, a canvas gesture or a rotation slider acts: text typed since the
   /// deck was last written or read is read into the molecule with the reader of the deck's
@@ -84,7 +84,7 @@ class MainWindowDeck {
   /// Carries out what a deck command asks of the window, in the order DeckOutcome gives.
   void apply_deck_outcome(const core::DeckOutcome& out);
   /// The Cartesian deck writer's window settings (the Gaussian-mode check mark).
-  core::CartesianWriteOptions deck_writer_options() const;
+  core::CartesianWriteOptions deck_writer_options();
 
   // Convert menu: optimisation flags. Each answers true.
   bool OptNone_Action();
@@ -112,7 +112,7 @@ class MainWindowDeck {
  private:
   MainWindow& self();
   const MainWindow& self() const;
-  core::CleanupInput cleanup_input(int64_t mode, const std::string& text) const;
+  core::CleanupInput cleanup_input(int64_t mode, const std::string& text);
   bool flag_command(core::FlagCommand command);
   void apply_panel_change(const core::PanelChange& change);
 

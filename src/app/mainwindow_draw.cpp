@@ -182,7 +182,7 @@ render::RefreshServices MainWindowDraw::refresh_services() {
   s.update_command_line = [&w] {
     if (!w.deck_record().typed_since(w.TextField().Text())) w.update_command_line();
   };
-  s.verivu_setcomlines = [] { app::verivu_setcomlines(); };
+  s.verivu_setcomlines = [&w] { app::verivu_setcomlines(&w); };
   // The protein-mode chart in place of the ribbons.
   s.protein_mode_analysis = [&w] { w.protein_mode_analysis(); };
   return s;

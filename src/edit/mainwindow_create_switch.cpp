@@ -32,7 +32,7 @@ bool MainWindowCreate::switch_to_create_Action() {
   w.before_command();
   const double s = static_cast<double>(w.TextField().Top()) / 454.0;
   w.gaussian_mode().setChecked(false);
-  assign_charge_and_multiplicity();
+  assign_charge_and_multiplicity(w);
   if (!st.Qcreation_mode) {
     set_panel_tops(w, s, true);
     st.Qcreation_mode = true;

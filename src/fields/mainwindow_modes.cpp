@@ -35,7 +35,7 @@ bool MainWindowModes::mode_to_coordinates_Action() {
   core::MainWindowState& s = w.state();
   const fields::ModeSlot slot =
       fields::mode_to_coordinates(g, s, w.n1_input().Text(), w.sym_slider().Value(),
-                                  w.sym_slider().Maximum(), default_mainwindow().Title());
+                                  w.sym_slider().Maximum(), w.Title());
   if (!slot.message.empty()) {
     ui::MsgBox(slot.message);
     return false;

@@ -33,11 +33,11 @@ const std::string kAnyFile = "????";
 MainWindow& MainWindowOpen::self() { return static_cast<MainWindow&>(*this); }
 
 void MainWindowOpen::name_after_file(const ui::FileRef& file, const std::string& title) {
-  MainWindow& front = default_mainwindow();
-  front.Document = file;
-  front.setTitle(title);
-  self().state().savewindowname = front.Title();
-  self().start_undo_history();
+  MainWindow& w = self();
+  w.Document = file;
+  w.setTitle(title);
+  w.state().savewindowname = w.Title();
+  w.start_undo_history();
 }
 
 void MainWindowOpen::plain_option_items() {

@@ -38,8 +38,8 @@ std::string charge_verdict(app::MainWindow& w) {
   r.ensure_tables();
   if (!charge || !multiplicity)
     return scf::check_charge_and_multiplicity(r, g.atom, g.natoms, false, 0, 0);
-  app::assign_charge_and_multiplicity();
-  const core::MainWindowState& s = app::default_mainwindow().state();
+  app::assign_charge_and_multiplicity(w);
+  const core::MainWindowState& s = w.state();
   return scf::check_charge_and_multiplicity(r, g.atom, g.natoms, true, s.molecule_charge,
                                             s.molecule_multiplicity);
 }

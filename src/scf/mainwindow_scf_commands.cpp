@@ -64,7 +64,7 @@ std::string MainWindowScfCommands::check_charge_and_multiplicity() {
   // The check writes an element number per atom.
   r.ensure_capacity(g.natoms, r.nindo_basis);
   return r.check_charge_and_multiplicity(g.atom, g.x, g.y, g.z, g.natoms, charge, multiplicity, g,
-                                         default_mainwindow().state());
+                                         w.state());
 }
 
 void MainWindowScfCommands::show_check_error() {
@@ -95,7 +95,7 @@ bool MainWindowScfCommands::run_cndo2_Action(int64_t index) {
     base::msgbox(check.refusal);
     return false;
   }
-  const std::string title = default_mainwindow().Title();
+  const std::string title = w.Title();
   r.rivuv_title = title;
   s.window_name[4] = title;
   s.window_text[4] = w.TextField().Text();
@@ -105,7 +105,7 @@ bool MainWindowScfCommands::run_cndo2_Action(int64_t index) {
   r.Qafaos_save_density = false;
   r.tablet.clear();
   r.Qafaos_print = true;
-  assign_charge_and_multiplicity();
+  assign_charge_and_multiplicity(w);
   if (s.molecule_multiplicity == 1) s.molecule_multiplicity = 0;
   // The assignment above stands: the engine's own would turn the singlet back into 1.
   auto assign = std::move(r.assign_charge_and_multiplicity);
@@ -114,7 +114,7 @@ bool MainWindowScfCommands::run_cndo2_Action(int64_t index) {
   std::string report;
   try {
     report =
-        r.run_cnindo_full(g.atom, g.x, g.y, g.z, g.natoms, 120, g, default_mainwindow().state());
+        r.run_cnindo_full(g.atom, g.x, g.y, g.z, g.natoms, 120, g, w.state());
   } catch (...) {
     r.assign_charge_and_multiplicity = std::move(assign);
     throw;
@@ -310,7 +310,7 @@ bool MainWindowScfCommands::optimize_Action(int64_t index) {
     return false;
   }
   base::platform().clear_escape();
-  assign_charge_and_multiplicity();
+  assign_charge_and_multiplicity(w);
   s.molecule_set_scf_method = 2;
   if (s.molecule_multiplicity == 0) s.molecule_multiplicity = 1;
   const std::string verdict = check_charge_and_multiplicity();
@@ -357,7 +357,7 @@ bool MainWindowScfCommands::opt_selected_Action(int64_t index) {
     base::msgbox(verdict);
     return false;
   }
-  assign_charge_and_multiplicity();
+  assign_charge_and_multiplicity(w);
   s.molecule_set_scf_method = 2;
   if (s.molecule_multiplicity == 0) s.molecule_multiplicity = 1;
   double dx = 0.2, dy = 0.2, dz = 0.2;

@@ -196,8 +196,8 @@ TEST(GaussianDirectModes, NumberingCutoffAndScaling) {
 
   // A 103-atom molecule has 303 modes: those past 300 are read and not stored.
   DirectRead many;
-  many.st.frequencies_seen = true;
-  many.st.mode_count = 297;
+  many.st.modes.on = true;
+  many.st.modes.count = 297;
   many.text(block(100, 0) + block(200, 0));
   ASSERT_EQ(many.r.end, DirectEnd::EndOfFile) << many.r.message;
   EXPECT_EQ(many.w.normal_coords(300, 0, 1), 10000 + 200);
@@ -206,7 +206,7 @@ TEST(GaussianDirectModes, NumberingCutoffAndScaling) {
   // The high-precision tables of freq=hpmodes are passed over.
   DirectRead hp;
   hp.text(" Harmonic frequencies (cm**-1)\n Frequencies ---   111.1111             222.2222                 333.3333\n");
-  EXPECT_EQ(hp.st.mode_count, 0);
+  EXPECT_EQ(hp.st.modes.count, 0);
 }
 
 TEST(GaussianDirectModes, AtomRowsBeyondTheTableWidenIt) {

@@ -20,7 +20,7 @@
 namespace vextal::jobs {
 namespace {
 
-GaussianOutput read_file(const std::string& name, int64_t mode = 0, double cutoff = 0,
+GaussianOutput read_file(const std::string& name, GaussianReadMode mode = GaussianReadMode::Open, double cutoff = 0,
                          double scale = 1) {
   GaussianReadOptions o;
   o.mode = mode;
@@ -30,7 +30,7 @@ GaussianOutput read_file(const std::string& name, int64_t mode = 0, double cutof
   return read_gaussian_output(in, o);
 }
 
-GaussianOutput read_text(const std::string& text, int64_t mode = 0, double scale = 1) {
+GaussianOutput read_text(const std::string& text, GaussianReadMode mode = GaussianReadMode::Open, double scale = 1) {
   GaussianReadOptions o;
   o.mode = mode;
   o.scale_factor = scale;
@@ -159,7 +159,7 @@ TEST(GaussianOutputRead, RelaxedScanPointsCarryTheirOwnOptimisedEnergy) {
     }
   }
   ASSERT_EQ(summary.size(), 13u);
-  const GaussianOutput r = read_text(text, 10);
+  const GaussianOutput r = read_text(text, GaussianReadMode::Scan);
   ASSERT_FALSE(r.failure) << *r.failure;
   EXPECT_EQ(r.scan.kind, 'D');
   EXPECT_EQ(r.scan.atoms, (std::array<int64_t, 4>{3, 4, 9, 10}));
@@ -199,7 +199,7 @@ TEST(GaussianOutputRead, RelaxedScanPointsCarryTheirOwnOptimisedEnergy) {
 // A scan stopped by an error: its current point has no optimised energy yet, and a watch of
 // the job ends on the error termination.
 TEST(GaussianOutputRead, ScanCutByAnErrorShowsThePointInProgress) {
-  const GaussianOutput r = read_file("g16_modred_scan_error.log", 10);
+  const GaussianOutput r = read_file("g16_modred_scan_error.log", GaussianReadMode::Scan);
   ASSERT_FALSE(r.failure) << *r.failure;
   EXPECT_EQ(r.scan.kind, 'B');
   EXPECT_EQ(r.scan.atoms[0], 1);
@@ -208,20 +208,20 @@ TEST(GaussianOutputRead, ScanCutByAnErrorShowsThePointInProgress) {
   EXPECT_EQ(r.scan.points[1].energy, kScanPointPending);
   const std::string s = gaussian_scan_summary(r.scan, r.method_label, "\n");
   EXPECT_NE(s.find("geometry minimization in progress."), std::string::npos) << s;
-  EXPECT_TRUE(read_file("g16_modred_scan_error.log", 2).terminated);
+  EXPECT_TRUE(read_file("g16_modred_scan_error.log", GaussianReadMode::Watch).terminated);
 }
 
 // The scaling-factor dialog's choices as the read takes them: the cutoff keeps the modes from
 // the last group starting below it, and an automatic factor comes from the route.
 TEST(GaussianOutputRead, CutoffAndAutomaticScalingFactor) {
-  GaussianOutput r = read_file("g09_dvb_ir.out", 0, 1500, 0.95);
+  GaussianOutput r = read_file("g09_dvb_ir.out", GaussianReadMode::Open, 1500, 0.95);
   ASSERT_EQ(r.modes.size(), 21u);
   EXPECT_NEAR(r.modes[0].frequency, 1399.38, 0.005);
   EXPECT_EQ(r.modes[0].number, 1);
   EXPECT_EQ(r.modes[20].number, 21);
   EXPECT_EQ(r.scale_factor, 0.95);  // the user's factor stays
 
-  r = read_file("g09_am1_freq.log", 0, 0, 0);
+  r = read_file("g09_am1_freq.log", GaussianReadMode::Open, 0, 0);
   EXPECT_DOUBLE_EQ(r.scale_factor, 0.9532);
   EXPECT_EQ(r.method_label, "am1");
   EXPECT_NEAR(r.scf_energy, -0.0502432960, 1e-10);  // G09 prints no other energy line
@@ -243,8 +243,8 @@ TEST(GaussianOutputRead, CutoffAndAutomaticScalingFactor) {
   std::string text((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
   size_t cut = 0;
   for (int line = 0; line < 28900; ++line) cut = text.find('\n', cut) + 1;
-  EXPECT_FALSE(read_text(text.substr(0, cut), 2).terminated);
-  EXPECT_TRUE(read_text(text, 2).terminated);
+  EXPECT_FALSE(read_text(text.substr(0, cut), GaussianReadMode::Watch).terminated);
+  EXPECT_TRUE(read_text(text, GaussianReadMode::Watch).terminated);
   GaussianReadOptions all;
   r = read_gaussian_output(text, all);
   EXPECT_EQ(r.modes.size(), 267u);
@@ -362,7 +362,7 @@ TEST(GaussianOutputRead, RouteMethodAndScalingFactor) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.route);
-    const GaussianOutput r = read_text(std::string(c.route) + "\n", 0, c.user_factor);
+    const GaussianOutput r = read_text(std::string(c.route) + "\n", GaussianReadMode::Open, c.user_factor);
     EXPECT_EQ(r.method_label, c.label);
     EXPECT_DOUBLE_EQ(r.scale_factor, c.factor);
     EXPECT_EQ(r.b3lyp_route, c.b3lyp);
@@ -415,21 +415,23 @@ TEST(GaussianOutputRead, TerminationAndHistory) {
   for (int i = 1; i <= 150; ++i) lines += " line " + std::to_string(i) + "\n";
   struct Case {
     std::string tail;
-    int64_t mode;
+    GaussianReadMode mode;
     bool terminated;
   } cases[] = {
-      {" Normal termination of Gaussian 16\n", 2, true},
-      {" Error termination via Lnk1e\n", 3, true},
-      {" Normal termination of Gaussian 16\n Link1:  Proceeding to internal job step number  2.\n", 2, false},
-      {" Normal termination of Gaussian 16\n", 0, false},   // an open reads no history
-      {" Normal termination of Gaussian 16\n", 11, false},  // the lowest-energy read is no watch
-      {" termination\\in the archive\n", 2, false},
+      {" Normal termination of Gaussian 16\n", GaussianReadMode::Watch, true},
+      {" Error termination via Lnk1e\n", GaussianReadMode::WatchShowingSteps, true},
+      {" Normal termination of Gaussian 16\n Link1:  Proceeding to internal job step number  2.\n",
+       GaussianReadMode::Watch, false},
+      {" Normal termination of Gaussian 16\n", GaussianReadMode::Open, false},  // an open reads no history
+      // the lowest-energy read is no watch
+      {" Normal termination of Gaussian 16\n", GaussianReadMode::LowestEnergy, false},
+      {" termination\\in the archive\n", GaussianReadMode::Watch, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tail);
     const GaussianOutput r = read_text(lines + c.tail, c.mode);
     EXPECT_EQ(r.terminated, c.terminated);
-    if (c.mode == 2) {
+    if (c.mode == GaussianReadMode::Watch) {
       ASSERT_EQ(r.last_lines.size(), 100u);
       EXPECT_EQ(r.last_lines.front(), c.tail.find("Link1") != std::string::npos ? " line 53" : " line 52");
     }
@@ -463,7 +465,7 @@ TEST(GaussianOutputRead, RunningJobEndsOnItsLastCompleteTable) {
   GaussianOutput r = read_file("g09_opt_running_truncated.log");
   ASSERT_FALSE(r.failure);
   EXPECT_EQ(r.tables.size(), 4u);
-  r = read_file("g09_opt_running_truncated.log", 11);
+  r = read_file("g09_opt_running_truncated.log", GaussianReadMode::LowestEnergy);
   ASSERT_GE(r.best_table, 0);
   EXPECT_LT(r.best_table, static_cast<int64_t>(r.tables.size()));
 }
