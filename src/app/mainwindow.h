@@ -37,6 +37,7 @@
 #include "fields/mainwindow_orbitals.h"
 #include "interact/mainwindow_canvas.h"
 #include "interact/mainwindow_selection.h"
+#include "io/mainwindow_convert.h"
 #include "io/mainwindow_export.h"
 #include "io/mainwindow_open.h"
 #include "io/mainwindow_print.h"
@@ -110,6 +111,8 @@ class MainWindow : public ui::Window,
                    public MainWindowPrint,
                    // File > Save and the deck save of the close paths.
                    public MainWindowSave,
+                   // The file conversion window.
+                   public MainWindowConvert,
                    // Structure cleanup: renumbering, standard geometry, forced-bond clearing.
                    public MainWindowCleanup,
                    // Pi-orbital contour commands and plots.

@@ -8,6 +8,7 @@ namespace vextal::app {
 std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
   static const MenuHandlerRow rows[] = {
       {"FileNew", &MainWindow::FileNew_Action, nullptr},
+      {"convert_file_insitu", &MainWindow::convert_file_insitu_Action, nullptr},
       // Window life: closing the document, quitting.
       {"FileClose", &MainWindow::FileClose_Action, nullptr},
       {"FileQuit", &MainWindow::FileQuit_Action, nullptr},
