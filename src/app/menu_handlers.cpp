@@ -267,6 +267,13 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"EditCut", &MainWindow::EditCut_Action, nullptr},
       {"EditPaste", &MainWindow::EditPaste_Action, nullptr},
       {"copy_paste_selected", nullptr, &MainWindow::copy_paste_selected_Action},
+      // molecule slots: store and load, averages, the charge difference and compare mode
+      {"save_window_state", nullptr, &MainWindow::save_window_state_Action},
+      {"restore_window", nullptr, &MainWindow::restore_window_Action},
+      {"load_average", nullptr, &MainWindow::load_average_Action},
+      {"delQ_windows_1_minus_2", nullptr, &MainWindow::delQ_windows_1_minus_2_Action},
+      {"exit_compare_structures", &MainWindow::exit_compare_structures_Action, nullptr},
+      {"hide_atoms_during_compare", &MainWindow::hide_atoms_during_compare_Action, nullptr},
   };
   return rows;
 }
