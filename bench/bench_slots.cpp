@@ -27,8 +27,8 @@ std::string slot_deck(double dx) {
   for (size_t i = 0; i < atoms.size(); ++i) {
     const bench::PdbAtom& a = atoms[i];
     // Charges of alternating sign: their sum is 0, so the reader takes them.
-    std::snprintf(line, sizeof line, "%s %.6f 1 %.6f 1 %.6f 1 %+.4f\n", a.symbol.c_str(),
-                  a.x + dx, a.y, a.z, i % 2 == 0 ? 0.125 : -0.125);
+    std::snprintf(line, sizeof line, "%s %.6f 1 %.6f 1 %.6f 1 %+.4f\n", a.symbol.c_str(), a.x + dx,
+                  a.y, a.z, i % 2 == 0 ? 0.125 : -0.125);
     deck += line;
   }
   return deck;

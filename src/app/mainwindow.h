@@ -26,6 +26,7 @@
 #include "edit/mainwindow_conformation.h"
 #include "edit/mainwindow_hydrogens.h"
 #include "edit/mainwindow_polyene.h"
+#include "edit/mainwindow_slot_sets.h"
 #include "edit/mainwindow_slots.h"
 #include "fields/mainwindow_charge_fields.h"
 #include "fields/mainwindow_contours.h"
@@ -138,7 +139,9 @@ class MainWindow : public ui::Window,
                    // Cut, Copy and Paste of atoms or deck text.
                    public MainWindowClipboard,
                    // Molecule slots: store, load, averages, the charge-difference comparison.
-                   public MainWindowSlots {
+                   public MainWindowSlots,
+                   // Window-set files and the exchange of two slots.
+                   public MainWindowSlotSets {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -274,6 +274,12 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"delQ_windows_1_minus_2", nullptr, &MainWindow::delQ_windows_1_minus_2_Action},
       {"exit_compare_structures", &MainWindow::exit_compare_structures_Action, nullptr},
       {"hide_atoms_during_compare", &MainWindow::hide_atoms_during_compare_Action, nullptr},
+      // window-set files and the exchange of two slots
+      {"save_load_all_windows_to_disk", nullptr,
+       &MainWindow::save_load_all_windows_to_disk_Action},
+      {"flip_windows_n1_n2", &MainWindow::flip_windows_n1_n2_Action, nullptr},
+      {"QST23_generate", nullptr, &MainWindow::QST23_generate_Action},
+      {"change_window_name", nullptr, &MainWindow::change_window_name_Action},
   };
   return rows;
 }

@@ -98,8 +98,7 @@ bool MainWindowSlots::load_average_Action(int64_t index) {
 bool MainWindowSlots::delQ_windows_1_minus_2_Action(int64_t index) {
   MainWindow& w = self();
   core::MainWindowState& s = w.state();
-  edit::SlotCompare r =
-      edit::delta_q(globals(), s, index, w.cleanup_input(0, std::string()));
+  edit::SlotCompare r = edit::delta_q(globals(), s, index, w.cleanup_input(0, std::string()));
   if (!r.ok) {
     ui::MsgBox(r.refusal);
     return false;

@@ -49,8 +49,7 @@ SlotAverage cartesian_average(const core::Globals& g, const core::MainWindowStat
                               const core::CleanupInput& in) {
   for (int64_t n = 1; n <= 4; ++n)
     if (!w.Qwindow[n])
-      return refused("You cannot get average because window " + std::to_string(n) +
-                     " is empty");
+      return refused("You cannot get average because window " + std::to_string(n) + " is empty");
   const core::CleanupKind wanted =
       in.gaussian_mode ? core::CleanupKind::gaussian : core::CleanupKind::cartesian;
   std::optional<ParsedSlot> first;

@@ -10,12 +10,6 @@ namespace vextal::edit {
 
 namespace {
 
-std::string one_line(std::string_view name) {
-  std::string s(name);
-  std::replace_if(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-  return s;
-}
-
 /// One structure, read and aligned: atom 1 at the origin, atom 2 on +X, atom 3 in the XY plane.
 struct Structure {
   std::optional<ParsedSlot> slot;
@@ -44,15 +38,14 @@ Structure read_structure(const core::Globals& g, const core::MainWindowState& w,
 }
 
 std::string no_charges_note(int64_t k) {
-  return "window " + std::to_string(k) +
-         " carries no atomic charges: its atoms count as uncharged";
+  return "window " + std::to_string(k) + " carries no atomic charges: its atoms count as uncharged";
 }
 
 }  // namespace
 
 std::string compare_marker(int64_t natoms_first, std::string_view name1, std::string_view name2) {
   return "{Compare Structures} <natoms_first_structure=" + std::to_string(natoms_first) + ">  " +
-         one_line(name1) + "  -  " + one_line(name2);
+         name_on_one_line(name1) + "  -  " + name_on_one_line(name2);
 }
 
 SlotCompare delta_q(const core::Globals& g, const core::MainWindowState& w, int64_t index,
@@ -78,9 +71,8 @@ SlotCompare delta_q(const core::Globals& g, const core::MainWindowState& w, int6
   const core::Globals& a = one.slot->g;
   core::Globals& m = two.slot->g;
   const int64_t n1 = a.natoms, n2 = m.natoms;
-  const int64_t room =
-      std::min({m.x.ubound(), m.y.ubound(), m.z.ubound(), m.atomcharge.ubound(),
-                m.atom.ubound(), m.selected.ubound()});
+  const int64_t room = std::min({m.x.ubound(), m.y.ubound(), m.z.ubound(), m.atomcharge.ubound(),
+                                 m.atom.ubound(), m.selected.ubound()});
   if (n1 + n2 > room) {
     r.refusal = kCompareTooLarge;
     return r;

@@ -1,5 +1,7 @@
 #include "edit/slots.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 
 namespace vextal::edit {
@@ -18,6 +20,18 @@ std::string_view without_tail(std::string_view s, std::string_view tail) {
 
 std::string slot_caption(int64_t n, std::string_view name) {
   return "load window(" + std::to_string(n) + ")=" + std::string(name);
+}
+
+std::string name_on_one_line(std::string_view name) {
+  std::string s(name);
+  std::replace_if(
+      s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return s;
+}
+
+std::string window_name_caption(int64_t i, std::string_view name) {
+  if (name.size() < 2) return "window " + std::to_string(i) + " has no name";
+  return std::string(name);
 }
 
 std::string average_title(std::string_view first, std::string_view second) {

@@ -18,6 +18,13 @@ namespace vextal::edit {
 /// The caption of load item n: "load window(" + n + ")=" + name.
 std::string slot_caption(int64_t n, std::string_view name);
 
+/// `name` with each line break (CR or LF) made a blank, for a name written into a line.
+std::string name_on_one_line(std::string_view name);
+
+/// The caption of name i (0 the main window, 1-4 the slots) in the naming dialog: "window i has
+/// no name" for a name of fewer than two characters, else the name as stored.
+std::string window_name_caption(int64_t i, std::string_view name);
+
 /// The title of a two-slot average: each name without a trailing ".xyz" and then without a
 /// trailing ".in" (any letter case), joined by "+" ("my.input.xyz" + "b" gives "my.input+b",
 /// "x.in.xyz" + "y" gives "x+y").

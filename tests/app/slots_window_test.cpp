@@ -184,7 +184,8 @@ TEST_F(SlotsWindow, DeltaQIsDrawnAtFourTimesHiddenAndLeft) {
   EXPECT_EQ(w->state().kmodethickness, 6);
   EXPECT_EQ(w->state().last_frame_scale, 4);
   EXPECT_EQ(w->state().undo_windows_available, 1);
-  EXPECT_NE(w->TextField().Text().find("{Compare Structures} <natoms_first_structure=20>  start  -  final"),
+  EXPECT_NE(w->TextField().Text().find(
+                "{Compare Structures} <natoms_first_structure=20>  start  -  final"),
             std::string::npos);
   // The middle of bond C1-C2 on the canvas (the frame's positions are four times the canvas').
   const int64_t mx = (g.igx[1] + g.igx[2]) / 8, my = (g.igy[1] + g.igy[2]) / 8;
@@ -222,9 +223,8 @@ TEST_F(SlotsWindow, DeltaQIsDrawnAtFourTimesHiddenAndLeft) {
 
 TEST_F(SlotsWindow, CartesianAverageOfTheLastFourGaussianGeometries) {
   w->gaussian_mode().setChecked(true);
-  ui::script_modal([](ui::Window& win) {
-    dynamic_cast<fields::set_scaling_factor&>(win).Accept(1).Push();
-  });
+  ui::script_modal(
+      [](ui::Window& win) { dynamic_cast<fields::set_scaling_factor&>(win).Accept(1).Push(); });
   ui::script_open_file(vextal::test::data_path("gaussian/g09_dvb_gopt.out"));
   w->load_last_4_in_windows_Action();
   vextal::test::clear_messages();

@@ -1,10 +1,13 @@
 // The molecule slots' pure rules: captions and titles, the averages of slots and the charge
 // difference of two slots, read from real MOPAC decks, archives and outputs.
 
+#include "edit/slots.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/deck_cartesian_write.h"
@@ -15,7 +18,6 @@
 #include "core/sizing.h"
 #include "edit/slot_average.h"
 #include "edit/slot_compare.h"
-#include "edit/slots.h"
 #include "jobs/mopac_output_read.h"
 #include "support/test_data.h"
 
@@ -64,6 +66,10 @@ class Slots : public ::testing::Test {
 TEST(SlotRules, CaptionsAndTitles) {
   EXPECT_EQ(slot_caption(3, ""), "load window(3)=");
   EXPECT_EQ(slot_caption(2, "benzene.in"), "load window(2)=benzene.in");
+  for (auto [i, name, caption] :
+       {std::tuple{0, "", "window 0 has no name"}, {2, "x", "window 2 has no name"},
+        {3, "  ", "  "}, {4, "ab", "ab"}})
+    EXPECT_EQ(window_name_caption(i, name), caption) << name;
   struct Case {
     const char *a, *b, *average;
   };
@@ -71,8 +77,11 @@ TEST(SlotRules, CaptionsAndTitles) {
                         Case{"x.in.xyz", "y", "x+y"}, Case{"x.xyz.in", "y", "x.xyz+y"},
                         Case{"A", "B.XYZ", "A+B"}, Case{"", "", "+"}})
     EXPECT_EQ(average_title(c.a, c.b), c.average) << c.a << " + " << c.b;
-  for (auto [in, out] : {std::pair{"b.xyz", "b.in"}, {"b.xyz.xyz", "b.xyz.in"}, {"b", "b"},
-                         {"B.XYZ", "B.in"}, {"xyz", "xyz"}})
+  for (auto [in, out] : {std::pair{"b.xyz", "b.in"},
+                         {"b.xyz.xyz", "b.xyz.in"},
+                         {"b", "b"},
+                         {"B.XYZ", "B.in"},
+                         {"xyz", "xyz"}})
     EXPECT_EQ(redescription_title(in), out) << in;
   EXPECT_EQ(compare_marker(4, "a\nb", "c\r\nd"),
             "{Compare Structures} <natoms_first_structure=4>  a b  -  c  d");
@@ -172,18 +181,23 @@ TEST_F(Slots, AveragesRefuseBeforeChangingAnything) {
   const std::vector<Case> cases = {
       {0, {"", "", dvb, dvb}, "You cannot get average because window 1 is empty"},
       {0, {dvb, "", dvb, dvb}, "You cannot get average because window 2 is empty"},
-      {0, {dvb, dvb, zmat, dvb},
+      {0,
+       {dvb, dvb, zmat, dvb},
        "window 3 is not in cartesian coordinates.  Correct and then run this option again."},
-      {0, {dvb, dvb, dvb, benzene},
+      {0,
+       {dvb, dvb, dvb, benzene},
        "The molecules in windows 1 and 4 are not the same, so this operation is cancelled"},
       {1, {"", "", "", ""}, "There is no data loaded in window 1 so averaging is canceled"},
       {2, {"", zmat, "", ""}, "There is no data loaded in window 3 so averaging is canceled"},
-      {3, {"", "", dvb, zmat},
+      {3,
+       {"", "", dvb, zmat},
        "The molecules in windows 3 and 4 are not the same, so this operation is cancelled"},
-      {1, {zmat, swapped},
+      {1,
+       {zmat, swapped},
        " While the two molecules in windows 1 and 2 have the same number of atoms the atoms "
        "are either different or not in the same order.  The averaging is cancelled."},
-      {11, {zmat, "PM7\nnot a deck\n\nthis is no atom line\n"},
+      {11,
+       {zmat, "PM7\nnot a deck\n\nthis is no atom line\n"},
        "window 2 does not read as a deck: "},
       {1, {zmat, "PM7\ntitle\n\n"}, "window 2 does not read as a deck: "},
   };
@@ -286,8 +300,8 @@ TEST_F(Slots, DeltaQWarnsNamesRealSlotsAndRefusesLargeOrEmpty) {
 
   std::string big = "PM7\nbig\n\n";
   for (int i = 0; i < 4001; ++i)
-    big += "C " + std::to_string(1.5 * (i % 40)) + " 1 " + std::to_string(1.5 * (i / 40)) +
-           " 1 0 1\n";
+    big +=
+        "C " + std::to_string(1.5 * (i % 40)) + " 1 " + std::to_string(1.5 * (i / 40)) + " 1 0 1\n";
   core::MainWindowState large = w;
   large.window_text[4] = big;
   EXPECT_EQ(delta_q(g, large, 1, in).refusal, kCompareTooLarge);
