@@ -42,8 +42,8 @@ Section read_section(const core::Globals& g, const core::MainWindowState& w, int
   }
   core::Globals m = g;
   // Slots keep the line ends they were stored with, mixed ones included.
-  const core::ReaderVerdict v =
-      jobs::Collect_Gaussian_XYZ(m, base::replace_line_endings(text, "\n"));
+  const core::ReaderVerdict v = jobs::Collect_Gaussian_XYZ(
+      m, text.find('\r') == std::string::npos ? text : base::replace_line_endings(text, "\n"));
   if (!v.ok || m.natoms < 1) {
     s.refusal = not_gaussian(k) + ": no Cartesian atom lines";
     return s;
@@ -72,7 +72,8 @@ std::string atoms_differ(int64_t k, const core::Globals& a, const core::Globals&
     return head + std::to_string(a.natoms) + " atoms in window 1, " + std::to_string(b.natoms) +
            " in window " + std::to_string(k) + ")";
   for (int64_t i = 1; i <= a.natoms; ++i)
-    if (!base::equals_nocase(base::Trim(a.atom[i]), base::Trim(b.atom[i])))
+    if (!base::equals_nocase(a.atom[i], b.atom[i]) &&
+        !base::equals_nocase(base::Trim(a.atom[i]), base::Trim(b.atom[i])))
       return head + "atom " + std::to_string(i) + ": " + base::Trim(a.atom[i]) + " in window 1, " +
              base::Trim(b.atom[i]) + " in window " + std::to_string(k) + ")";
   return {};

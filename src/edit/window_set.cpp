@@ -16,15 +16,24 @@ constexpr std::string_view kTitle = "  Window set (four windows with following a
 constexpr std::string_view kMarker = " <----- Header for start of this window";
 constexpr std::string_view kNamePrefix = "SOW  window name = ";
 
+/// `s` without blanks, tabs and line ends at either end.
+std::string_view trimmed(std::string_view s) {
+  const size_t first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 bool is_header(std::string_view line) {
-  return base::find_nocase(line, kMarker) != std::string_view::npos;
+  // The arrow has no letters: lines without it are passed over cheaply.
+  return line.find("<-----") != std::string_view::npos &&
+         base::find_nocase(line, kMarker) != std::string_view::npos;
 }
 
 bool starts_with_nocase(std::string_view trimmed, std::string_view word) {
   return trimmed.size() >= word.size() && base::equals_nocase(trimmed.substr(0, word.size()), word);
 }
 
-bool is_end(std::string_view line) { return base::equals_nocase(base::Trim(line), "EOW"); }
+bool is_end(std::string_view line) { return base::equals_nocase(trimmed(line), "EOW"); }
 
 }  // namespace
 
@@ -50,7 +59,8 @@ WindowSetWrite write_window_set(const WindowSet& set) {
     }
     out += std::to_string(k + 1) + std::string(kMarker) + "\n";
     out += std::string(kNamePrefix) + name_on_one_line(s.name) + "\n";
-    for (size_t i = 0; i < lines.size(); ++i) out += std::string(lines[i]) + "\n";
+    out.reserve(out.size() + s.text.size() + lines.size() + 64);
+    for (std::string_view line : lines) out.append(line).push_back('\n');
     // A text ending in a line end gives one more, empty, line; an empty text one empty line.
     const bool ends_open = !s.text.empty() && (s.text.back() == '\n' || s.text.back() == '\r');
     if (s.text.empty() || ends_open) out += "\n";
@@ -95,7 +105,7 @@ WindowSetRead read_window_set(std::string_view text, std::string_view file_name)
       b.ended = any_end = true;
       continue;
     }
-    if (!b.read.name && starts_with_nocase(base::Trim(line), "SOW")) {
+    if (!b.read.name && starts_with_nocase(trimmed(line), "SOW")) {
       b.read.name = base::Trim(base::Mid(line, 19));
       continue;
     }
@@ -112,9 +122,12 @@ WindowSetRead read_window_set(std::string_view text, std::string_view file_name)
       continue;
     }
     std::string joined;
+    size_t size = b.lines.size();
+    for (std::string_view l : b.lines) size += l.size();
+    joined.reserve(size);
     for (size_t i = 0; i < b.lines.size(); ++i) {
-      if (i > 0) joined += "\n";
-      joined += b.lines[i];
+      if (i > 0) joined.push_back('\n');
+      joined.append(b.lines[i]);
     }
     b.read.text = std::move(joined);
     b.read.filled = !(summary_empty[static_cast<size_t>(b.slot - 1)] && b.read.text.empty());
