@@ -125,6 +125,16 @@ TEST_F(SlotsWindow, StoreLoadAndUndoThroughTheMenu) {
   EXPECT_TRUE(messages().empty()) << messages().front();
 }
 
+TEST_F(SlotsWindow, TwoWindowsKeepTheirOwnSlotsAndShareTheCaptions) {
+  TestWindow other;
+  other->TextField().setText("PM7\nother\n\n");
+  EXPECT_FALSE(other->save_window_state_Action(2));
+  EXPECT_TRUE(other->state().Qwindow[2]);
+  EXPECT_FALSE(w->state().Qwindow[2]);
+  EXPECT_EQ(w->restore_window(2).Text(), "load window(2)=" + default_mainwindow().Title());
+  other->state().TextHasChanged = false;
+}
+
 TEST_F(SlotsWindow, TwoSlotAverageKeepsTheUndoSlotAndRefusalsChangeNothing) {
   store(1, read_data("mopac/formaldehyde_zmat.mop"), "start.in");
   store(2, final_geometry("mopac/formaldehyde_zmat.arc"), "final.xyz");
