@@ -1,5 +1,6 @@
 #include "edit/slot_average.h"
 
+#include <cmath>
 #include <vector>
 
 #include "base/text.h"
@@ -38,6 +39,16 @@ SlotAverage refused(std::string message) {
   SlotAverage r;
   r.refusal = std::move(message);
   return r;
+}
+
+/// The first atom whose Z-matrix values are not finite numbers, or 0.
+int64_t undefined_atom(const core::Globals& m) {
+  for (int64_t i = 2; i <= m.natoms; ++i) {
+    const bool ok = std::isfinite(m.r43[i]) && (i < 3 || std::isfinite(m.a432[i])) &&
+                    (i < 4 || std::isfinite(m.t4321[i]));
+    if (!ok) return i;
+  }
+  return 0;
 }
 
 core::ZmatOptions zmat_options(const core::MainWindowState& w, const core::CleanupInput& in) {
@@ -132,6 +143,10 @@ SlotAverage two_slot(const core::Globals& g, const core::MainWindowState& w, int
     }
     r.title = average_title(w.window_name[first], w.window_name[second]);
   }
+  if (const int64_t bad = undefined_atom(m); bad > 0)
+    return refused("The result of windows " + std::to_string(first) + " and " +
+                   std::to_string(second) + " gives atom " + std::to_string(bad) +
+                   " no defined geometry (two of its reference atoms lie at one place)");
   if (in.gaussian_mode) {
     // The Gaussian reader would take a Z-matrix's values for coordinates: write Cartesians.
     (void)core::internal_to_xyz(m);

@@ -1,6 +1,7 @@
 #include "edit/slot_compare.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/geometry_internal.h"
 #include "core/geometry_zmatrix.h"
@@ -33,6 +34,16 @@ Structure read_structure(const core::Globals& g, const core::MainWindowState& w,
     p.g.Qint = true;
   }
   (void)core::internal_to_xyz(p.g);
+  // Atoms at one place leave the Z-matrix, and so the rebuilt atom, undefined.
+  for (int64_t i = 1; i <= p.g.natoms; ++i) {
+    if (!std::isfinite(p.g.x[i]) || !std::isfinite(p.g.y[i]) || !std::isfinite(p.g.z[i])) {
+      s.refusal = "window " + std::to_string(k) +
+                  " cannot be brought into the frame of its atoms 1 to 3: atom " +
+                  std::to_string(i) +
+                  " has no defined position (two of its reference atoms lie at one place)";
+      return s;
+    }
+  }
   s.slot.emplace(std::move(p));
   return s;
 }

@@ -66,9 +66,10 @@ class Slots : public ::testing::Test {
 TEST(SlotRules, CaptionsAndTitles) {
   EXPECT_EQ(slot_caption(3, ""), "load window(3)=");
   EXPECT_EQ(slot_caption(2, "benzene.in"), "load window(2)=benzene.in");
-  for (auto [i, name, caption] :
-       {std::tuple{0, "", "window 0 has no name"}, {2, "x", "window 2 has no name"},
-        {3, "  ", "  "}, {4, "ab", "ab"}})
+  for (auto [i, name, caption] : {std::tuple{0, "", "window 0 has no name"},
+                                  {2, "x", "window 2 has no name"},
+                                  {3, "  ", "  "},
+                                  {4, "ab", "ab"}})
     EXPECT_EQ(window_name_caption(i, name), caption) << name;
   struct Case {
     const char *a, *b, *average;
@@ -309,6 +310,18 @@ TEST_F(Slots, DeltaQWarnsNamesRealSlotsAndRefusesLargeOrEmpty) {
   empty.Qwindow[3] = false;
   EXPECT_EQ(delta_q(g, empty, 1, in).refusal,
             "There is no data loaded in window 3 so averaging is canceled");
+  // Two atoms at one place give the Z-matrix, and so the aligned atom, no defined position.
+  core::MainWindowState twice = w;
+  twice.window_text[4] =
+      "PM7\nx\n\nC 0 1 0 1 0 1\nC 1.5 1 0 1 0 1\nC 1.5 1 0 1 0 1\nH 2 1 1 1 0 1\n";
+  EXPECT_EQ(delta_q(g, twice, 1, in).refusal.rfind("window 4 cannot be brought into the frame", 0),
+            0u)
+      << delta_q(g, twice, 1, in).refusal;
+  twice.window_text[3] = twice.window_text[4];
+  EXPECT_EQ(
+      load_average(g, twice, 3, in).refusal.rfind("The result of windows 3 and 4 gives atom", 0),
+      0u)
+      << load_average(g, twice, 3, in).refusal;
   empty.Qwindow[3] = true;
   empty.window_text[4] = "PM7\ntitle\n\n";
   EXPECT_EQ(delta_q(g, empty, 1, in).refusal.substr(0, 34), "window 4 does not read as a deck: ");
