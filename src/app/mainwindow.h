@@ -26,6 +26,8 @@
 #include "edit/mainwindow_conformation.h"
 #include "edit/mainwindow_hydrogens.h"
 #include "edit/mainwindow_polyene.h"
+#include "edit/mainwindow_slot_sets.h"
+#include "edit/mainwindow_slots.h"
 #include "fields/mainwindow_charge_fields.h"
 #include "fields/mainwindow_contours.h"
 #include "fields/mainwindow_dipole.h"
@@ -144,7 +146,11 @@ class MainWindow : public ui::Window,
                    // Conformation tools: the dihedral tool, the strongest-pairs table.
                    public MainWindowConformation,
                    // Cut, Copy and Paste of atoms or deck text.
-                   public MainWindowClipboard {
+                   public MainWindowClipboard,
+                   // Molecule slots: store, load, averages, the charge-difference comparison.
+                   public MainWindowSlots,
+                   // Window-set files and the exchange of two slots.
+                   public MainWindowSlotSets {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -100,6 +100,16 @@ std::optional<std::vector<std::string>> MainWindowDeck::deck_refusal(const std::
   return out.messages;
 }
 
+void MainWindowDeck::show_report(const std::string& text) {
+  MainWindow& w = self();
+  if (!m_record.showing_report(w.TextField().Text())) w.save_restore_undo_state(0);
+  w.TextField().setText(text);
+  m_record.showed_report(text);
+  w.TextField().setScrollPosition(10000);
+  w.TextField().Refresh(true);
+  w.UpdateNow();
+}
+
 bool MainWindowDeck::put_deck_text(const std::string& text) {
   MainWindow& w = self();
   const std::string current = w.TextField().Text();

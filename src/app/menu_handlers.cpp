@@ -276,6 +276,19 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"EditCut", &MainWindow::EditCut_Action, nullptr},
       {"EditPaste", &MainWindow::EditPaste_Action, nullptr},
       {"copy_paste_selected", nullptr, &MainWindow::copy_paste_selected_Action},
+      // molecule slots: store and load, averages, the charge difference and compare mode
+      {"save_window_state", nullptr, &MainWindow::save_window_state_Action},
+      {"restore_window", nullptr, &MainWindow::restore_window_Action},
+      {"load_average", nullptr, &MainWindow::load_average_Action},
+      {"delQ_windows_1_minus_2", nullptr, &MainWindow::delQ_windows_1_minus_2_Action},
+      {"exit_compare_structures", &MainWindow::exit_compare_structures_Action, nullptr},
+      {"hide_atoms_during_compare", &MainWindow::hide_atoms_during_compare_Action, nullptr},
+      // window-set files and the exchange of two slots
+      {"save_load_all_windows_to_disk", nullptr,
+       &MainWindow::save_load_all_windows_to_disk_Action},
+      {"flip_windows_n1_n2", &MainWindow::flip_windows_n1_n2_Action, nullptr},
+      {"QST23_generate", nullptr, &MainWindow::QST23_generate_Action},
+      {"change_window_name", nullptr, &MainWindow::change_window_name_Action},
   };
   return rows;
 }

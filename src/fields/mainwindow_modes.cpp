@@ -67,10 +67,7 @@ bool MainWindowModes::mode_to_coordinates_Action() {
   }
   restore();
   if (deck.clear_assume_xy_plane) w.assume_xy_plane().setChecked(false);
-  s.window_text[slot.slot] = deck.text;
-  s.Qwindow[slot.slot] = true;
-  s.window_name[slot.slot] = slot.name;
-  w.restore_window(slot.slot).setText("load window(" + base::str(slot.slot) + ")=" + slot.name);
+  w.fill_slot(slot.slot, deck.text, slot.name);
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include "core/deck_cartesian_write.h"
 #include "core/deck_cleanup_convert.h"
 #include "core/globals.h"
+#include "core/molecule_results.h"
 #include "io/file_kind.h"
 #include "io/pdb_reader.h"
 #include "io/read_chosen.h"
@@ -81,6 +82,7 @@ bool MainWindowOpen::FileOpen_Action() {
 
   w.reset_defaults();
   w.clearoptions();
+  core::drop_molecule_results(g, s);
   s.Qwarning[1] = false;
   const io::FileKindResult kind = io::classify_deck_text(*text, g.rtrn);
   s.Qdata = true;

@@ -280,17 +280,11 @@ class DirectWindowSink : public jobs::DirectSink {
 
   void store_slot(const jobs::DirectReadState& st) {
     core::MainWindowState& s = m_w.state();
-    for (int64_t n = 1; n <= 3; ++n) {
-      s.window_text[n] = s.window_text[n + 1];
-      m_w.restore_window(n).setText("load window(" + std::to_string(n) + ")=" + s.window_name[n + 1]);
-      s.Qwindow[n] = static_cast<bool>(s.Qwindow[n + 1]);
-      s.window_name[n] = s.window_name[n + 1];
-    }
-    const std::string name = st.output_title + " [" + std::to_string(st.geometry_count) + "]";
-    s.window_text[4] = m_w.TextField().Text();
-    m_w.restore_window(4).setText("load window(4)=" + name);
-    s.Qwindow[4] = true;
-    s.window_name[4] = name;
+    for (int64_t n = 1; n <= 3; ++n)
+      m_w.fill_slot(n, s.window_text[n + 1], s.window_name[n + 1],
+                    static_cast<bool>(s.Qwindow[n + 1]));
+    m_w.fill_slot(4, m_w.TextField().Text(),
+                  st.output_title + " [" + std::to_string(st.geometry_count) + "]");
   }
 
   MainWindow& m_w;

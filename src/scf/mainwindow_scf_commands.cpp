@@ -25,17 +25,6 @@ namespace vextal::app {
 
 MainWindow& MainWindowScfCommands::self() { return static_cast<MainWindow&>(*this); }
 
-void MainWindowScfCommands::show_report(const std::string& text) {
-  MainWindow& w = self();
-  // The deck a report replaces is what Undo gives back; a report over a report is no step.
-  if (!w.deck_record().showing_report(w.TextField().Text())) w.save_restore_undo_state(0);
-  w.TextField().setText(text);
-  w.deck_record().showed_report(text);
-  w.TextField().setScrollPosition(10000);
-  w.TextField().Refresh(true);
-  w.UpdateNow();
-}
-
 scf::OptimiseHooks MainWindowScfCommands::hooks() {
   MainWindow& w = self();
   scf::OptimiseHooks h;
@@ -49,7 +38,7 @@ scf::OptimiseHooks MainWindowScfCommands::hooks() {
   };
   h.draw = [&w] { w.drawmolfancy(); };
   h.write_deck = [&w] { w.write_cartesian_deck(); };
-  h.show_text = [this](const std::string& text) { show_report(text); };
+  h.show_text = [&w](const std::string& text) { w.show_report(text); };
   h.draw_creation = [&w] { w.drawmol_creation(); };
   return h;
 }
@@ -97,10 +86,7 @@ bool MainWindowScfCommands::run_cndo2_Action(int64_t index) {
   }
   const std::string title = w.Title();
   r.rivuv_title = title;
-  s.window_name[4] = title;
-  s.window_text[4] = w.TextField().Text();
-  w.restore_window(4).setText("load window(4)=" + title);
-  s.Qwindow[4] = true;
+  w.fill_slot(4, w.TextField().Text(), title);
 
   r.Qafaos_save_density = false;
   r.tablet.clear();
@@ -127,12 +113,10 @@ bool MainWindowScfCommands::run_cndo2_Action(int64_t index) {
     for (int64_t i = 1; i <= g.natoms; ++i) g.atomcharge[i] = r.rivuv_atom_charge[i];
   }
   if (status.outcome == scf::ScfOutcome::not_finite) s.Q_damp_scf = damp_before;
-  s.window_text[5] = report;
-  show_report(report);
+  w.fill_slot(5, report,
+              (r.Qafaos_indo ? "INDO calculation on " : "CNDO/2 calculation on ") + title);
+  w.show_report(report);
   r.tablet.clear();
-  s.Qwindow[5] = true;
-  s.window_name[5] = (r.Qafaos_indo ? "INDO calculation on " : "CNDO/2 calculation on ") + title;
-  w.restore_window(5).setText("load window(5)=" + s.window_name[5]);
   const std::string method = r.Qafaos_indo ? "E(INDO) = " : "E(CNDO/2) = ";
   if (status.ok()) {
     s.gtext[1] = method + base::str(r.rivuv_etot_hartrees) +
@@ -152,7 +136,7 @@ bool MainWindowScfCommands::run_cndo2_Action(int64_t index) {
 }
 
 bool MainWindowScfCommands::test_cndo2_Action() {
-  show_report(" running calculation");
+  self().show_report(" running calculation");
   the_rivuv().tablet.clear();
   return false;
 }
