@@ -113,29 +113,67 @@ bool hydrogen_like(std::string_view symbol) {
   return base::equals_nocase(symbol, "H") || base::equals_nocase(symbol, "D");
 }
 
+base::Color standard_element_color(const core::Globals& g, int64_t z) {
+  switch (z) {
+    case 1:
+      return g.H_color;
+    case 6:
+      return g.carbon_color;
+    case 7:
+      return g.nitrogen_color;
+    case 8:
+      return g.oxygen_color;
+    case 9:
+      return g.fluorine_color;
+    case 16:
+      return g.sulfur_color;
+    default:
+      return g.w_color;
+  }
+}
+
+base::Color selected_element_color(const core::Globals& g, int64_t z) {
+  switch (z) {
+    case 1:
+      return g.H_selected;
+    case 6:
+      return g.carbon_selected;
+    case 7:
+      return g.nitrogen_selected;
+    case 8:
+      return g.oxygen_selected;
+    case 9:
+      return g.fluorine_selected;
+    case 16:
+      return g.sulfur_selected;
+    default:
+      return g.w_selected;
+  }
+}
+
+base::Color element_color(const core::Globals& g, int64_t z) {
+  if (z >= 1 && z <= g.elemnt_color_chosen.ubound() && z <= g.elemnt_color.ubound() &&
+      g.elemnt_color_chosen[z])
+    return g.elemnt_color[z];
+  return standard_element_color(g, z);
+}
+
+base::Color element_color(const core::Globals& g, std::string_view symbol) {
+  return element_color(g, core::Globals::atomic_number(symbol));
+}
+
 AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes) {
-  const std::string& sym = g.atom[i];
+  const int64_t z = core::Globals::atomic_number(g.atom[i]);
   const bool selected = i <= g.selected.ubound() && g.selected[i];
   const bool pi = !selected && i <= g.verivu_pi_atoms.ubound() && g.verivu_pi_atoms[i];
-  auto pick = [&](base::Color normal, base::Color sel, base::Color pi_color) {
-    return selected ? sel : pi ? pi_color : normal;
-  };
-  AtomLook look{g.w_color, sizes.heavy_disc};
-  if (base::equals_nocase(sym, "C")) {
-    look.color = pick(g.carbon_color, g.carbon_selected, g.pi_carbon_color);
-  } else if (hydrogen_like(sym)) {
-    look.color = pick(g.H_color, g.H_selected, g.pi_other_color);
-    look.disc = sizes.hydrogen_disc;
-  } else if (base::equals_nocase(sym, "O")) {
-    look.color = pick(g.oxygen_color, g.oxygen_selected, g.pi_oxygen_color);
-  } else if (base::equals_nocase(sym, "N")) {
-    look.color = pick(g.nitrogen_color, g.nitrogen_selected, g.pi_nitrogen_color);
-  } else if (base::equals_nocase(sym, "S")) {
-    look.color = pick(g.sulfur_color, g.sulfur_selected, g.pi_other_color);
-  } else if (base::equals_nocase(sym, "F")) {
-    look.color = pick(g.fluorine_color, g.fluorine_selected, g.pi_other_color);
-  } else {
-    look.color = pick(g.w_color, g.w_selected, g.pi_other_color);
+  AtomLook look{element_color(g, z), z == 1 ? sizes.hydrogen_disc : sizes.heavy_disc};
+  if (selected) {
+    look.color = selected_element_color(g, z);
+  } else if (pi) {
+    look.color = z == 6 ? g.pi_carbon_color
+                 : z == 7 ? g.pi_nitrogen_color
+                 : z == 8 ? g.pi_oxygen_color
+                          : g.pi_other_color;
   }
   return look;
 }
