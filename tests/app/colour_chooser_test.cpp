@@ -338,6 +338,7 @@ TEST_F(ColourChooser, ModeArrowsOfAFrequencyJob) {
   Menu().choose(menu_item("show_vibrations"));
   vextal::test::clear_messages();
   ASSERT_TRUE(w->state().Qshowvibrations);
+  w->drawmolfancy();
   const auto count = [&](Color c) {
     const ui::Picture& p = w->Canvas1().picture();
     int64_t n = 0;
@@ -346,6 +347,7 @@ TEST_F(ColourChooser, ModeArrowsOfAFrequencyJob) {
     return n;
   };
   const int64_t arrows = count(dialogs::kStandardModeColour);
+
   ASSERT_GT(arrows, 20);
 
   open_by("set_mode_color", [&](choose_color& d) {
@@ -508,7 +510,10 @@ TEST_F(CrambinSulfur, YellowSulfurInTheDefaultCreationAndCompareViews) {
   w->state().Qcreation_mode = false;
   ASSERT_TRUE(core::Collect_Cartesian(g, comparison_of_itself(g)).ok);
   ASSERT_TRUE(g.Qcompare_structures);
+  // The comparison draws discs for the highlighted atoms only.
+  for (int64_t a = 1; a <= g.natoms; ++a) w->state().Qatom[a] = true;
   expect_view("compare", compare_centre, 4);
+  w->state().Qatom.clear_values();
   g.Qcompare_structures = false;
 
   open_by("set_mode_color", [&](choose_color& d) {
