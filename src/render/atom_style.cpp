@@ -113,42 +113,38 @@ bool hydrogen_like(std::string_view symbol) {
   return base::equals_nocase(symbol, "H") || base::equals_nocase(symbol, "D");
 }
 
+namespace {
+
+// The elements with colours of their own; every other one takes w_color and w_selected.
+struct OwnColours {
+  int64_t z;
+  base::Color core::Globals::*plain;
+  base::Color core::Globals::*selected;
+};
+constexpr OwnColours kOwnColours[] = {
+    {1, &core::Globals::H_color, &core::Globals::H_selected},
+    {6, &core::Globals::carbon_color, &core::Globals::carbon_selected},
+    {7, &core::Globals::nitrogen_color, &core::Globals::nitrogen_selected},
+    {8, &core::Globals::oxygen_color, &core::Globals::oxygen_selected},
+    {9, &core::Globals::fluorine_color, &core::Globals::fluorine_selected},
+    {16, &core::Globals::sulfur_color, &core::Globals::sulfur_selected},
+};
+constexpr OwnColours kOthers{0, &core::Globals::w_color, &core::Globals::w_selected};
+
+const OwnColours& own_colours(int64_t z) {
+  for (const OwnColours& c : kOwnColours)
+    if (c.z == z) return c;
+  return kOthers;
+}
+
+}  // namespace
+
 base::Color standard_element_color(const core::Globals& g, int64_t z) {
-  switch (z) {
-    case 1:
-      return g.H_color;
-    case 6:
-      return g.carbon_color;
-    case 7:
-      return g.nitrogen_color;
-    case 8:
-      return g.oxygen_color;
-    case 9:
-      return g.fluorine_color;
-    case 16:
-      return g.sulfur_color;
-    default:
-      return g.w_color;
-  }
+  return g.*own_colours(z).plain;
 }
 
 base::Color selected_element_color(const core::Globals& g, int64_t z) {
-  switch (z) {
-    case 1:
-      return g.H_selected;
-    case 6:
-      return g.carbon_selected;
-    case 7:
-      return g.nitrogen_selected;
-    case 8:
-      return g.oxygen_selected;
-    case 9:
-      return g.fluorine_selected;
-    case 16:
-      return g.sulfur_selected;
-    default:
-      return g.w_selected;
-  }
+  return g.*own_colours(z).selected;
 }
 
 base::Color element_color(const core::Globals& g, int64_t z) {
