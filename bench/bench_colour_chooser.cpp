@@ -11,6 +11,7 @@
 #include "dialogs/choose_color.h"
 #include "render/drawmolfancy_default.h"
 #include "render/frame_picture.h"
+#include "ui/event_loop.h"
 #include "ui/window.h"
 
 namespace {
@@ -39,12 +40,15 @@ BENCHMARK(BM_DefaultFrameStandardColours)->Arg(4)->Unit(benchmark::kMillisecond)
 void BM_DefaultFrameChosenColours(benchmark::State& state) { draw_default(state, true); }
 BENCHMARK(BM_DefaultFrameChosenColours)->Arg(4)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// The chooser reads the main window's modes when it opens: one window serves every row.
+// The chooser reads the main window's modes when it opens: one window serves every row. It is
+// hidden, so the yield points of later rows have no main window to keep painted.
 void ensure_main_window() {
   bench::ensure_application();
   static app::MainWindow* w = [] {
     app::globals().natoms = 0;
-    return &ui::make_window<app::MainWindow>();
+    app::MainWindow& m = ui::make_window<app::MainWindow>();
+    m.Hide();
+    return &m;
   }();
   benchmark::DoNotOptimize(w);
 }
@@ -56,6 +60,9 @@ void BM_ColourChooserOpenClose(benchmark::State& state) {
     benchmark::DoNotOptimize(&d);
     d.Close();
   }
+  // The closed choosers are destroyed by the event loop: without it they pile up and every
+  // yield point of a later row pays for them.
+  ui::do_events();
 }
 BENCHMARK(BM_ColourChooserOpenClose)->Unit(benchmark::kMillisecond)->Repetitions(5);
 

@@ -50,12 +50,12 @@ void fill_swatch(ui::Canvas& c, base::Color colour) {
   gr.FillRect(0, 0, 100, 70);
 }
 
-void paint_strip(ui::Picture& buffer, const std::array<base::Color, 400>& columns,
+// One row of columns, then the row drawn down the strip: 400 pixels set instead of 8000.
+void paint_strip(ui::Picture& row, ui::Picture& buffer, const std::array<base::Color, 400>& columns,
                  ui::Canvas& target) {
-  for (int64_t x = 0; x < kStripWidth; ++x) {
-    const base::Color c = columns[static_cast<size_t>(x)];
-    for (int64_t y = 0; y < kStripHeight; ++y) buffer.setPixel(x, y, c);
-  }
+  for (int64_t x = 0; x < kStripWidth; ++x) row.setPixel(x, 0, columns[static_cast<size_t>(x)]);
+  for (int64_t y = 0; y < kStripHeight; ++y)
+    buffer.graphics().DrawPicture(row, 0, static_cast<double>(y));
   target.graphics().DrawPicture(buffer, 0, 0);
 }
 
@@ -100,19 +100,13 @@ ui::TextField& choose_color::red_field() const { return control<ui::TextField>("
 ui::TextField& choose_color::green_field() const { return control<ui::TextField>("green_field"); }
 ui::TextField& choose_color::blue_field() const { return control<ui::TextField>("blue_field"); }
 ui::GroupBox& choose_color::GroupBox1() const { return control<ui::GroupBox>("GroupBox1"); }
-ui::TextField& choose_color::lambda_field() const {
-  return control<ui::TextField>("lambda_field");
-}
+ui::TextField& choose_color::lambda_field() const { return control<ui::TextField>("lambda_field"); }
 ui::TextField& choose_color::hue_field() const { return control<ui::TextField>("hue_field"); }
 ui::RadioButton& choose_color::spectral_button() const {
   return control<ui::RadioButton>("spectral_button");
 }
-ui::RadioButton& choose_color::hue_button() const {
-  return control<ui::RadioButton>("hue_button");
-}
-ui::RadioButton& choose_color::rgb_button() const {
-  return control<ui::RadioButton>("rgb_button");
-}
+ui::RadioButton& choose_color::hue_button() const { return control<ui::RadioButton>("hue_button"); }
+ui::RadioButton& choose_color::rgb_button() const { return control<ui::RadioButton>("rgb_button"); }
 ui::Label& choose_color::StaticText1() const { return control<ui::Label>("StaticText1"); }
 ui::Label& choose_color::StaticText2() const { return control<ui::Label>("StaticText2"); }
 ui::Canvas& choose_color::new_color_canvas() const {
@@ -139,9 +133,7 @@ ui::Label& choose_color::select_text(int64_t index) const {
 ui::TextField& choose_color::atomic_number_field() const {
   return control<ui::TextField>("atomic_number_field");
 }
-ui::PushButton& choose_color::done_button() const {
-  return control<ui::PushButton>("done_button");
-}
+ui::PushButton& choose_color::done_button() const { return control<ui::PushButton>("done_button"); }
 ui::PushButton& choose_color::accept_color_button() const {
   return control<ui::PushButton>("accept_color_button");
 }
@@ -245,12 +237,15 @@ void choose_color::show_new_colour(base::Color c) {
 }
 
 void choose_color::paint_hue_strip() {
-  paint_strip(*linebuffer, hue_strip(value_slider().Value()), hue_canvas());
+  paint_strip(*m_strip_row, *linebuffer, hue_strip(value_slider().Value()), hue_canvas());
 }
 
 void choose_color::gen_line_buffers() {
-  if (!linebuffer) linebuffer = std::make_unique<ui::Picture>(kStripWidth, kStripHeight);
-  paint_strip(*linebuffer, spectral_strip(), spectral_canvas());
+  if (!linebuffer) {
+    linebuffer = std::make_unique<ui::Picture>(kStripWidth, kStripHeight);
+    m_strip_row = std::make_unique<ui::Picture>(kStripWidth, 1);
+  }
+  paint_strip(*m_strip_row, *linebuffer, spectral_strip(), spectral_canvas());
   paint_hue_strip();
 }
 
@@ -360,8 +355,7 @@ void choose_color::value_slider_ValueChanged() {
 // The three RGB handlers act alike: the colour of the three sliders as they stand.
 void choose_color::rgb_slider_moved() {
   if (m_holding_rgb || !rgb_button().Value()) return;
-  show_new_colour(
-      base::rgb(red_slider().Value(), green_slider().Value(), blue_slider().Value()));
+  show_new_colour(base::rgb(red_slider().Value(), green_slider().Value(), blue_slider().Value()));
 }
 void choose_color::red_slider_ValueChanged() { rgb_slider_moved(); }
 void choose_color::green_slider_ValueChanged() { rgb_slider_moved(); }

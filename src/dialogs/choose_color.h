@@ -113,6 +113,7 @@ class choose_color : public ui::Window {
   void store(base::Color c, bool chosen);
   void paint_hue_strip();
 
+  std::unique_ptr<ui::Picture> m_strip_row;  // one row of a strip, drawn down linebuffer
   ColourTarget m_target = ColourTarget::Element;
   // The target as loaded with oldcolor: what "Revert to Old Color" puts back.
   base::Color m_loaded_colour;

@@ -166,7 +166,7 @@ AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes) {
   if (selected) {
     look.color = selected_element_color(g, z);
   } else if (pi) {
-    look.color = z == 6 ? g.pi_carbon_color
+    look.color = z == 6   ? g.pi_carbon_color
                  : z == 7 ? g.pi_nitrogen_color
                  : z == 8 ? g.pi_oxygen_color
                           : g.pi_other_color;

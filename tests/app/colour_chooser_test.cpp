@@ -100,59 +100,62 @@ TEST_F(ColourChooser, ControlsInTheirPlaces) {
     EXPECT_EQ(d.Height(), 330);
     EXPECT_TRUE(d.Resizeable());
     // Element target: the prompts stand beside their fields.
-    test::expect_places(d, {
-        {"spectral_slider", -1, 94, 148, 422, 16, 0, ""},
-        {"spectral_canvas", -1, 103, 120, 400, 25, 1, ""},
-        {"hue_slider", -1, 94, 208, 380, 16, 2, ""},
-        {"hue_canvas", -1, 103, 180, 361, 25, 3, ""},
-        {"red_slider", -1, 155, 239, 361, 16, 4, ""},
-        {"green_slider", -1, 155, 261, 361, 16, 5, ""},
-        {"blue_slider", -1, 155, 283, 361, 16, 6, ""},
-        {"red_field", -1, 98, 234, 53, 22, 7, ""},
-        {"green_field", -1, 98, 256, 53, 22, 8, ""},
-        {"blue_field", -1, 98, 277, 53, 22, 9, ""},
-        {"GroupBox1", -1, 5, 104, 88, 195, 10, "Option"},
-        {"lambda_field", -1, 9, 145, 80, 22, 0, ""},
-        {"hue_field", -1, 9, 202, 80, 22, 1, ""},
-        {"spectral_button", -1, 9, 121, 80, 20, 2, "Spectral"},
-        {"hue_button", -1, 9, 177, 80, 20, 3, "Hue"},
-        {"rgb_button", -1, 8, 235, 80, 20, 4, "RGB   Red"},
-        {"StaticText1", -1, 24, 257, 64, 20, 5, "Green"},
-        {"StaticText2", -1, 24, 279, 64, 20, 6, "Blue"},
-        {"new_color_canvas", -1, 396, 13, 100, 70, 11, ""},
-        {"StaticText3", -1, 273, 84, 114, 20, 12, "Old Color"},
-        {"StaticText4", -1, 395, 84, 105, 20, 13, "New Color"},
-        {"revert_color_button", -1, 150, 305, 139, 20, 14, "Revert to Old Color"},
-        {"revert_to_standard", -1, 5, 305, 138, 20, 15, "Revert to Standard"},
-        {"Separator1", -1, 13, 169, 512, 4, 16, ""},
-        {"Separator2", -1, 13, 227, 512, 4, 17, ""},
-        {"Separator4", -1, 103, 100, 404, 4, 18, ""},
-        {"Separator5", -1, 383, 13, 10, 91, 19, ""},
-        {"atomic_number_slider", -1, 5, 73, 258, 16, 20, ""},
-        {"select_text", 0, 9, 15, 202, 20, 21, "Select Atomic Number -->"},
-        {"atomic_number_field", -1, 219, 14, 38, 22, 22, ""},
-        {"done_button", -1, 439, 305, 74, 20, 23, "Exit"},
-        {"accept_color_button", -1, 296, 305, 138, 20, 24, "Accept New Color"},
-        {"old_color_canvas", -1, 278, 14, 100, 70, 25, ""},
-        {"value_slider", -1, 498, 176, 18, 48, 26, ""},
-        {"select_text", 1, 9, 41, 202, 20, 27, "Select Atom Label -->"},
-        {"atom_label_field", -1, 219, 40, 38, 22, 28, ""},
-        {"Timer1", -1, 0, 0, 0, 0, 0, ""},
-    });
+    test::expect_places(
+        d, {
+               {"spectral_slider", -1, 94, 148, 422, 16, 0, ""},
+               {"spectral_canvas", -1, 103, 120, 400, 25, 1, ""},
+               {"hue_slider", -1, 94, 208, 380, 16, 2, ""},
+               {"hue_canvas", -1, 103, 180, 361, 25, 3, ""},
+               {"red_slider", -1, 155, 239, 361, 16, 4, ""},
+               {"green_slider", -1, 155, 261, 361, 16, 5, ""},
+               {"blue_slider", -1, 155, 283, 361, 16, 6, ""},
+               {"red_field", -1, 98, 234, 53, 22, 7, ""},
+               {"green_field", -1, 98, 256, 53, 22, 8, ""},
+               {"blue_field", -1, 98, 277, 53, 22, 9, ""},
+               {"GroupBox1", -1, 5, 104, 88, 195, 10, "Option"},
+               {"lambda_field", -1, 9, 145, 80, 22, 0, ""},
+               {"hue_field", -1, 9, 202, 80, 22, 1, ""},
+               {"spectral_button", -1, 9, 121, 80, 20, 2, "Spectral"},
+               {"hue_button", -1, 9, 177, 80, 20, 3, "Hue"},
+               {"rgb_button", -1, 8, 235, 80, 20, 4, "RGB   Red"},
+               {"StaticText1", -1, 24, 257, 64, 20, 5, "Green"},
+               {"StaticText2", -1, 24, 279, 64, 20, 6, "Blue"},
+               {"new_color_canvas", -1, 396, 13, 100, 70, 11, ""},
+               {"StaticText3", -1, 273, 84, 114, 20, 12, "Old Color"},
+               {"StaticText4", -1, 395, 84, 105, 20, 13, "New Color"},
+               {"revert_color_button", -1, 150, 305, 139, 20, 14, "Revert to Old Color"},
+               {"revert_to_standard", -1, 5, 305, 138, 20, 15, "Revert to Standard"},
+               {"Separator1", -1, 13, 169, 512, 4, 16, ""},
+               {"Separator2", -1, 13, 227, 512, 4, 17, ""},
+               {"Separator4", -1, 103, 100, 404, 4, 18, ""},
+               {"Separator5", -1, 383, 13, 10, 91, 19, ""},
+               {"atomic_number_slider", -1, 5, 73, 258, 16, 20, ""},
+               {"select_text", 0, 9, 15, 202, 20, 21, "Select Atomic Number -->"},
+               {"atomic_number_field", -1, 219, 14, 38, 22, 22, ""},
+               {"done_button", -1, 439, 305, 74, 20, 23, "Exit"},
+               {"accept_color_button", -1, 296, 305, 138, 20, 24, "Accept New Color"},
+               {"old_color_canvas", -1, 278, 14, 100, 70, 25, ""},
+               {"value_slider", -1, 498, 176, 18, 48, 26, ""},
+               {"select_text", 1, 9, 41, 202, 20, 27, "Select Atom Label -->"},
+               {"atom_label_field", -1, 219, 40, 38, 22, 28, ""},
+               {"Timer1", -1, 0, 0, 0, 0, 0, ""},
+           });
     EXPECT_EQ(&d.select_text(0), d.findControl("select_text", 0));
     EXPECT_EQ(d.select_text(0).TextAlign(), 2);
     EXPECT_EQ(d.StaticText3().TextAlign(), 1);
     EXPECT_EQ(d.Timer1().Period(), 200);
-    for (const ui::TextField* f : {&d.red_field(), &d.green_field(), &d.blue_field(),
-                                   &d.lambda_field(), &d.hue_field(), &d.atomic_number_field(),
-                                   &d.atom_label_field()})
+    for (const ui::TextField* f :
+         {&d.red_field(), &d.green_field(), &d.blue_field(), &d.lambda_field(), &d.hue_field(),
+          &d.atomic_number_field(), &d.atom_label_field()})
       EXPECT_TRUE(f->ReadOnly()) << f->Name();
     struct Range {
       ui::Slider* s;
       int64_t min, max;
     };
-    for (const Range& r : {Range{&d.spectral_slider(), 300, 900}, {&d.hue_slider(), 0, 1000},
-                           {&d.red_slider(), 0, 255}, {&d.value_slider(), 0, 100},
+    for (const Range& r : {Range{&d.spectral_slider(), 300, 900},
+                           {&d.hue_slider(), 0, 1000},
+                           {&d.red_slider(), 0, 255},
+                           {&d.value_slider(), 0, 100},
                            {&d.atomic_number_slider(), 0, 128}}) {
       EXPECT_EQ(r.s->Minimum(), r.min) << r.s->Name();
       EXPECT_EQ(r.s->Maximum(), r.max) << r.s->Name();
@@ -183,10 +186,10 @@ TEST_F(ColourChooser, OpeningTicksModelsAndStrips) {
       int64_t x;
       Color want;
     };
-    for (const Column& c : {Column{0, rgb(0, 0, 129)}, Column{66, rgb(0, 0, 255)},
-                            Column{133, rgb(0, 128, 128)}, Column{200, rgb(1, 130, 0)},
-                            Column{266, rgb(191, 191, 0)}, Column{333, rgb(255, 0, 0)},
-                            Column{399, rgb(129, 0, 0)}})
+    for (const Column& c :
+         {Column{0, rgb(0, 0, 129)}, Column{66, rgb(0, 0, 255)}, Column{133, rgb(0, 128, 128)},
+          Column{200, rgb(1, 130, 0)}, Column{266, rgb(191, 191, 0)}, Column{333, rgb(255, 0, 0)},
+          Column{399, rgb(129, 0, 0)}})
       EXPECT_EQ(spectral.Pixel(c.x, 10), c.want) << c.x;
     EXPECT_EQ(d.hue_canvas().picture().Pixel(360, 10), rgb(255, 0, 153));
     for (int64_t y = 20; y < 25; ++y) {
@@ -504,7 +507,8 @@ TEST_F(CrambinSulfur, YellowSulfurInTheDefaultCreationAndCompareViews) {
   EXPECT_TRUE(g.elemnt_color_chosen[16]);
   EXPECT_EQ(g.elemnt_color[16], rgb(255, 255, 0));
 
-  expect_view("default", [this](Color c) { return default_centre(c); }, 1);
+  expect_view(
+      "default", [this](Color c) { return default_centre(c); }, 1);
   w->state().Qcreation_mode = true;
   expect_view("creation", creation_centre, 1);
   w->state().Qcreation_mode = false;

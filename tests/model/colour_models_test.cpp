@@ -1,13 +1,14 @@
 // The colour chooser's models, strips and target rule, against the colours the models' own
 // formulas give through base::hsv.
 
+#include "dialogs/colour_models.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "base/color.h"
 #include "core/globals.h"
-#include "dialogs/colour_models.h"
 
 namespace vextal::dialogs {
 namespace {
@@ -20,15 +21,28 @@ TEST(ColourModels, SpectralColoursAcrossTheSliderAndBeyond) {
     base::Color want;
   };
   const Case cases[] = {
-      {300, rgb(0, 0, 128)},   {400, rgb(0, 0, 255)},   {450, rgb(0, 128, 255)},
-      {475, rgb(0, 143, 191)}, {500, rgb(0, 128, 128)}, {550, rgb(0, 255, 128)},
-      {600, rgb(0, 128, 0)},   {601, rgb(1, 130, 0)},   {650, rgb(128, 255, 0)},
-      {700, rgb(191, 191, 0)}, {750, rgb(255, 128, 0)}, {800, rgb(255, 0, 0)},
-      {850, rgb(191, 0, 0)},   {900, rgb(128, 0, 0)},
+      {300, rgb(0, 0, 128)},
+      {400, rgb(0, 0, 255)},
+      {450, rgb(0, 128, 255)},
+      {475, rgb(0, 143, 191)},
+      {500, rgb(0, 128, 128)},
+      {550, rgb(0, 255, 128)},
+      {600, rgb(0, 128, 0)},
+      {601, rgb(1, 130, 0)},
+      {650, rgb(128, 255, 0)},
+      {700, rgb(191, 191, 0)},
+      {750, rgb(255, 128, 0)},
+      {800, rgb(255, 0, 0)},
+      {850, rgb(191, 0, 0)},
+      {900, rgb(128, 0, 0)},
       // The band edges: 450 lies outside the first dip, 451 inside it (value 0.99); 651 gives
       // 0.995; the ramps reach 0 at 200 and 1000 nm and stay black beyond.
-      {451, base::hsv(349.0 / 600.0, 1, 0.99)}, {651, base::hsv(149.0 / 600.0, 1, 0.995)},
-      {200, rgb(0, 0, 0)}, {1000, rgb(0, 0, 0)}, {-5000, rgb(0, 0, 0)}, {99999, rgb(0, 0, 0)},
+      {451, base::hsv(349.0 / 600.0, 1, 0.99)},
+      {651, base::hsv(149.0 / 600.0, 1, 0.995)},
+      {200, rgb(0, 0, 0)},
+      {1000, rgb(0, 0, 0)},
+      {-5000, rgb(0, 0, 0)},
+      {99999, rgb(0, 0, 0)},
   };
   for (const Case& c : cases) EXPECT_EQ(spectral_color(c.lambda), c.want) << c.lambda;
 }
@@ -39,11 +53,19 @@ TEST(ColourModels, HueColoursClampThePositionAndDimWithTheBrightnessSlider) {
     base::Color want;
   };
   const Case cases[] = {
-      {0, 0, rgb(255, 0, 0)},     {0, 50, rgb(191, 0, 0)},  {0, 100, rgb(128, 0, 0)},
-      {662, 0, rgb(0, 7, 255)},   {662, 50, rgb(0, 5, 191)}, {662, 100, rgb(0, 4, 128)},
-      {500, 0, rgb(0, 255, 255)}, {900, 0, rgb(255, 0, 153)}, {997, 0, rgb(255, 0, 5)},
+      {0, 0, rgb(255, 0, 0)},
+      {0, 50, rgb(191, 0, 0)},
+      {0, 100, rgb(128, 0, 0)},
+      {662, 0, rgb(0, 7, 255)},
+      {662, 50, rgb(0, 5, 191)},
+      {662, 100, rgb(0, 4, 128)},
+      {500, 0, rgb(0, 255, 255)},
+      {900, 0, rgb(255, 0, 153)},
+      {997, 0, rgb(255, 0, 5)},
       // Out of range: -5 is position 0, 1500 is 1000 (red again); a reading past 200 is black.
-      {-5, 0, rgb(255, 0, 0)},    {1500, 0, rgb(255, 0, 0)}, {0, 400, rgb(0, 0, 0)},
+      {-5, 0, rgb(255, 0, 0)},
+      {1500, 0, rgb(255, 0, 0)},
+      {0, 400, rgb(0, 0, 0)},
   };
   for (const Case& c : cases)
     EXPECT_EQ(hue_color(c.position, c.value), c.want) << c.position << " at " << c.value;
@@ -55,10 +77,10 @@ TEST(ColourModels, StripColumns) {
     size_t x;
     base::Color want;
   };
-  for (const Column& c : {Column{0, rgb(0, 0, 129)}, Column{66, rgb(0, 0, 255)},
-                          Column{133, rgb(0, 128, 128)}, Column{200, rgb(1, 130, 0)},
-                          Column{266, rgb(191, 191, 0)}, Column{333, rgb(255, 0, 0)},
-                          Column{399, rgb(129, 0, 0)}})
+  for (const Column& c :
+       {Column{0, rgb(0, 0, 129)}, Column{66, rgb(0, 0, 255)}, Column{133, rgb(0, 128, 128)},
+        Column{200, rgb(1, 130, 0)}, Column{266, rgb(191, 191, 0)}, Column{333, rgb(255, 0, 0)},
+        Column{399, rgb(129, 0, 0)}})
     EXPECT_EQ(spectral[c.x], c.want) << c.x;
   // Column 100 shows 451 nm, not 450 nm.
   EXPECT_EQ(spectral[100], spectral_color(451));
