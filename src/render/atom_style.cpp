@@ -158,6 +158,11 @@ base::Color element_color(const core::Globals& g, std::string_view symbol) {
   return element_color(g, core::Globals::atomic_number(symbol));
 }
 
+ElementLook element_look(const core::Globals& g, std::string_view symbol, bool selected) {
+  const int64_t z = core::Globals::atomic_number(symbol);
+  return {selected ? selected_element_color(g, z) : element_color(g, z), z == 1};
+}
+
 AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes) {
   const int64_t z = core::Globals::atomic_number(g.atom[i]);
   const bool selected = i <= g.selected.ubound() && g.selected[i];

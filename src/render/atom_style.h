@@ -53,6 +53,14 @@ base::Color standard_element_color(const core::Globals& g, int64_t z);
 /// The colour of a selected atom of element z: carbon_selected ... w_selected.
 base::Color selected_element_color(const core::Globals& g, int64_t z);
 
+/// The colour of an atom by its symbol and selection (element_color, selected_element_color),
+/// and whether it takes the hydrogen disc size.
+struct ElementLook {
+  base::Color color;
+  bool hydrogen = false;
+};
+ElementLook element_look(const core::Globals& g, std::string_view symbol, bool selected);
+
 /// The base colour and disc size of atom i by its element, selection and pi marking.
 struct AtomLook {
   base::Color color;
