@@ -19,6 +19,7 @@
 #include "app/mainwindow_splash.h"
 #include "app/menu_accessors.h"
 #include "core/main_window_state.h"
+#include "dialogs/mainwindow_colours.h"
 #include "dialogs/mainwindow_messages.h"
 #include "edit/mainwindow_create.h"
 #include "edit/mainwindow_cleanup.h"
@@ -78,6 +79,8 @@ class MainWindow : public ui::Window,
                    public MainWindowSplash,
                    // The canvas messages editor.
                    public MainWindowMessages,
+                   // The colour chooser's commands: arrow, element and background colours.
+                   public MainWindowColours,
                    public MainWindowCanvas,
                    public MainWindowSelection,
                    public MainWindowJobPanel,

@@ -111,6 +111,9 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       // Help charts, reference atoms of the internal coordinates, bond-length threshold
       {"AboutThisProgram", nullptr, &MainWindow::AboutThisProgram_Action},
       {"add_clear_messages", &MainWindow::add_clear_messages_Action, nullptr},
+      // the colour chooser
+      {"set_mode_color", &MainWindow::set_mode_color_Action, nullptr},
+      {"use_colored_background", &MainWindow::use_colored_background_Action, nullptr},
       {"pdb_show_amino", &MainWindow::pdb_show_amino_Action, nullptr},
       {"show_periodic_table", &MainWindow::show_periodic_table_Action, nullptr},
       {"show_basis_sets", &MainWindow::show_basis_sets_Action, nullptr},

@@ -113,28 +113,69 @@ bool hydrogen_like(std::string_view symbol) {
   return base::equals_nocase(symbol, "H") || base::equals_nocase(symbol, "D");
 }
 
-ElementLook element_look(const core::Globals& g, std::string_view sym, bool selected) {
-  auto pick = [&](base::Color normal, base::Color sel) { return selected ? sel : normal; };
-  if (base::equals_nocase(sym, "C")) return {pick(g.carbon_color, g.carbon_selected), false};
-  if (hydrogen_like(sym)) return {pick(g.H_color, g.H_selected), true};
-  if (base::equals_nocase(sym, "O")) return {pick(g.oxygen_color, g.oxygen_selected), false};
-  if (base::equals_nocase(sym, "N")) return {pick(g.nitrogen_color, g.nitrogen_selected), false};
-  if (base::equals_nocase(sym, "S")) return {pick(g.sulfur_color, g.sulfur_selected), false};
-  if (base::equals_nocase(sym, "F")) return {pick(g.fluorine_color, g.fluorine_selected), false};
-  return {pick(g.w_color, g.w_selected), false};
+namespace {
+
+// The elements with colours of their own; every other one takes w_color and w_selected.
+struct OwnColours {
+  int64_t z;
+  base::Color core::Globals::*plain;
+  base::Color core::Globals::*selected;
+};
+constexpr OwnColours kOwnColours[] = {
+    {1, &core::Globals::H_color, &core::Globals::H_selected},
+    {6, &core::Globals::carbon_color, &core::Globals::carbon_selected},
+    {7, &core::Globals::nitrogen_color, &core::Globals::nitrogen_selected},
+    {8, &core::Globals::oxygen_color, &core::Globals::oxygen_selected},
+    {9, &core::Globals::fluorine_color, &core::Globals::fluorine_selected},
+    {16, &core::Globals::sulfur_color, &core::Globals::sulfur_selected},
+};
+constexpr OwnColours kOthers{0, &core::Globals::w_color, &core::Globals::w_selected};
+
+const OwnColours& own_colours(int64_t z) {
+  for (const OwnColours& c : kOwnColours)
+    if (c.z == z) return c;
+  return kOthers;
+}
+
+}  // namespace
+
+base::Color standard_element_color(const core::Globals& g, int64_t z) {
+  return g.*own_colours(z).plain;
+}
+
+base::Color selected_element_color(const core::Globals& g, int64_t z) {
+  return g.*own_colours(z).selected;
+}
+
+base::Color element_color(const core::Globals& g, int64_t z) {
+  if (z >= 1 && z <= g.elemnt_color_chosen.ubound() && z <= g.elemnt_color.ubound() &&
+      g.elemnt_color_chosen[z])
+    return g.elemnt_color[z];
+  return standard_element_color(g, z);
+}
+
+base::Color element_color(const core::Globals& g, std::string_view symbol) {
+  return element_color(g, core::Globals::atomic_number(symbol));
+}
+
+ElementLook element_look(const core::Globals& g, std::string_view symbol, bool selected) {
+  const int64_t z = core::Globals::atomic_number(symbol);
+  return {selected ? selected_element_color(g, z) : element_color(g, z), z == 1};
 }
 
 AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes) {
-  const std::string& sym = g.atom[i];
+  const int64_t z = core::Globals::atomic_number(g.atom[i]);
   const bool selected = i <= g.selected.ubound() && g.selected[i];
   const bool pi = !selected && i <= g.verivu_pi_atoms.ubound() && g.verivu_pi_atoms[i];
-  const ElementLook e = element_look(g, sym, selected);
-  AtomLook look{e.color, e.hydrogen ? sizes.hydrogen_disc : sizes.heavy_disc};
-  if (pi)
-    look.color = base::equals_nocase(sym, "C")   ? g.pi_carbon_color
-                 : base::equals_nocase(sym, "O") ? g.pi_oxygen_color
-                 : base::equals_nocase(sym, "N") ? g.pi_nitrogen_color
-                                                 : g.pi_other_color;
+  AtomLook look{element_color(g, z), z == 1 ? sizes.hydrogen_disc : sizes.heavy_disc};
+  if (selected) {
+    look.color = selected_element_color(g, z);
+  } else if (pi) {
+    look.color = z == 6   ? g.pi_carbon_color
+                 : z == 7 ? g.pi_nitrogen_color
+                 : z == 8 ? g.pi_oxygen_color
+                          : g.pi_other_color;
+  }
   return look;
 }
 

@@ -41,15 +41,27 @@ AtomSizes atom_sizes(int64_t atomsize, bool foggy, double foglevel, double scale
 /// Hydrogen or deuterium for colour, disc size and bond cut-offs ("H", "D", any case).
 bool hydrogen_like(std::string_view symbol);
 
-/// The element colour of a symbol (compared whole, any case: C, H or D, O, N, S, F, anything
-/// else) or its selected twin, and whether it takes the hydrogen disc size.
+/// The colour element z is drawn in: the colour chosen for it in the colour chooser
+/// (elemnt_color where elemnt_color_chosen), else its standard colour. Every renderer colours
+/// its atoms through this rule.
+base::Color element_color(const core::Globals& g, int64_t z);
+/// The same for an atom's symbol (Globals::atomic_number: "D" is hydrogen, "X" no element).
+base::Color element_color(const core::Globals& g, std::string_view symbol);
+/// The standard colour of element z: carbon_color, H_color, nitrogen_color, oxygen_color,
+/// sulfur_color, fluorine_color, else (0 and every other number) w_color.
+base::Color standard_element_color(const core::Globals& g, int64_t z);
+/// The colour of a selected atom of element z: carbon_selected ... w_selected.
+base::Color selected_element_color(const core::Globals& g, int64_t z);
+
+/// The colour of an atom by its symbol and selection (element_color, selected_element_color),
+/// and whether it takes the hydrogen disc size.
 struct ElementLook {
   base::Color color;
   bool hydrogen = false;
 };
 ElementLook element_look(const core::Globals& g, std::string_view symbol, bool selected);
 
-/// The base colour and disc size of atom i by its symbol, selection and pi marking.
+/// The base colour and disc size of atom i by its element, selection and pi marking.
 struct AtomLook {
   base::Color color;
   int64_t disc = 0;

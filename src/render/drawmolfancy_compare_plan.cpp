@@ -150,25 +150,11 @@ double disc_base(bool small_atoms) { return small_atoms ? 60.0 : 120.0; }
 
 std::vector<DiscCircle> compare_disc(const core::Globals& g, int64_t a, int64_t x, int64_t y,
                                      bool small_atoms) {
-  const std::string& sym = g.atom[a];
+  const int64_t z = core::Globals::atomic_number(g.atom[a]);
   const bool sel = a <= g.selected.ubound() && g.selected[a];
-  auto pick = [sel](base::Color plain, base::Color selected) { return sel ? selected : plain; };
-  base::Color c = pick(g.w_color, g.w_selected);
+  base::Color c = sel ? selected_element_color(g, z) : element_color(g, z);
   int64_t side = base::itrunc(disc_base(small_atoms) / 1.4);
-  if (is(sym, "C")) {
-    c = pick(g.carbon_color, g.carbon_selected);
-  } else if (hydrogen_like(sym)) {
-    c = pick(g.H_color, g.H_selected);
-    side = small_atoms ? 32 : 64;
-  } else if (is(sym, "O")) {
-    c = pick(g.oxygen_color, g.oxygen_selected);
-  } else if (is(sym, "N")) {
-    c = pick(g.nitrogen_color, g.nitrogen_selected);
-  } else if (is(sym, "S")) {
-    c = pick(g.sulfur_color, g.sulfur_selected);
-  } else if (is(sym, "F")) {
-    c = pick(g.fluorine_color, g.fluorine_selected);
-  }
+  if (z == 1) side = small_atoms ? 32 : 64;
   const int64_t half = base::itrunc(static_cast<double>(side) * 0.5);
   std::vector<DiscCircle> out;
   for (int64_t i = -8; i <= 32; i += 2) {

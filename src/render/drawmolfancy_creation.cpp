@@ -174,28 +174,20 @@ void draw_status(ui::Graphics& gr, core::MainWindowState& w, const CreationHooks
   }
 }
 
-struct Bucket {
-  const char* symbol;
-  base::Color core::Globals::*color;
-};
-constexpr Bucket kBuckets[] = {{"H", &core::Globals::H_color},
-                               {"C", &core::Globals::carbon_color},
-                               {"N", &core::Globals::nitrogen_color},
-                               {"O", &core::Globals::oxygen_color},
-                               {"S", &core::Globals::sulfur_color}};
+constexpr const char* kBuckets[] = {"H", "C", "N", "O", "S"};
 
 void draw_palette(ui::Graphics& gr, const core::Globals& g, core::MainWindowState& w,
                   const CreationHooks& hooks) {
   for (int64_t i = 1; i <= 5; ++i) {
-    const Bucket& b = kBuckets[i - 1];
-    w.bucketatom[i] = b.symbol;
+    const char* symbol = kBuckets[i - 1];
+    w.bucketatom[i] = symbol;
     w.bucketx[i] = 30;
     w.buckety[i] = 30 * i + 50;
     const int64_t top = 30 * i + 40;
-    draw_rings(gr, g.*b.color, 20, top, 20);
+    draw_rings(gr, element_color(g, symbol), 20, top, 20);
     gr.setTextSize(12);
     gr.setForeColor(rgb(0, 0, 0));
-    gr.DrawString(b.symbol, 25, d(30 * i + 55));
+    gr.DrawString(symbol, 25, d(30 * i + 55));
   }
   // The bin is a picture of the program's resources; without it the palette atoms still serve.
   const ui::Picture* bin = hooks.waste_bin ? hooks.waste_bin() : nullptr;
