@@ -140,27 +140,20 @@ AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes) {
   return look;
 }
 
-std::vector<Ring> halo_rings(int64_t d) {
+std::vector<Ring> rings(int64_t d, int64_t first, int64_t last, int64_t step) {
   d = std::max<int64_t>(d, 0);
   const int64_t h = d / 2;
-  std::vector<Ring> rings;
-  for (int64_t k = -std::min<int64_t>(h, 8); k <= d / 8; k += 4)
-    rings.push_back({k, -h + k, d - 2 * k});
-  return rings;
+  std::vector<Ring> out;
+  if (step <= 0 || last < first) return out;
+  out.reserve(static_cast<size_t>((last - first) / step + 1));
+  for (int64_t k = first; k <= last; k += step) out.push_back({k, -h + k, d - 2 * k});
+  return out;
 }
 
-std::vector<Ring> body_rings(int64_t d) {
-  d = std::max<int64_t>(d, 0);
-  const int64_t h = d / 2;
-  std::vector<Ring> rings;
-  for (int64_t k = -2; k <= h; k += 2) rings.push_back({k, -h + k, d - 2 * k});
-  return rings;
-}
-
-base::Color ring_color(base::Color c, int64_t shade_step, int64_t k, int64_t hilighter) {
-  const double step =
-      static_cast<double>(shade_step) * static_cast<double>(k) + static_cast<double>(hilighter);
-  return base::rgb(c.red() + step, c.green() + step, c.blue() + step);
+base::Color ring_color(base::Color c, double shade_step, int64_t k, int64_t hilighter) {
+  const double lift = static_cast<double>(k) * shade_step;
+  const double h = static_cast<double>(hilighter);
+  return base::rgb(h + c.red() + lift, h + c.green() + lift, h + c.blue() + lift);
 }
 
 }  // namespace vextal::render

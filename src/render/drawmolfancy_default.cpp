@@ -15,6 +15,7 @@
 #include "render/fit.h"
 #include "render/fog.h"
 #include "render/frame_picture.h"
+#include "render/frame_plan.h"
 #include "render/frame_setup.h"
 #include "render/projection.h"
 #include "ui/graphics.h"
@@ -36,22 +37,6 @@ void set_up_frame(ui::Picture& pic, bool reused, const core::Globals& g, const D
   // The grid follows the window, not the frame.
   draw_grid(pic, g, 5, s.window_width - 5, s.window_height - 5);
   pic.graphics().setForeColor(rgb(127, 63, 63));
-}
-
-void shaded_disc(ui::Graphics& gr, const std::vector<Ring>& rings, int64_t x, int64_t y,
-                 base::Color c, const AtomSizes& sizes, int64_t hilighter) {
-  std::vector<ui::FilledOval> circles;
-  circles.reserve(rings.size());
-  for (const Ring& r : rings)
-    circles.push_back({d(x + r.offset), d(y + r.offset), d(r.side), d(r.side),
-                       ring_color(c, sizes.shade_step, r.k, hilighter)});
-  draw_disc(gr, circles);
-}
-
-void draw_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb, int64_t yb) {
-  set_pen(gr, pen);
-  const int64_t h = pen / 2;
-  gr.DrawLine(d(xa - h), d(ya - h), d(xb - h), d(yb - h));
 }
 
 // Everything one frame keeps while it walks the atoms.
@@ -151,11 +136,14 @@ void draw_atom(Walk& k, const AtomDraw& d) {
   ui::Graphics& gr = k.pic.graphics();
   k.w.zrat = d.zrat;
   set_pen(gr, 0);
-  shaded_disc(gr, halo_rings(d.look.disc), d.x, d.y, d.color, k.sizes, k.w.hilighter);
+  const int64_t disc = std::max<int64_t>(d.look.disc, 0);
+  draw_shaded_rings(gr, rings(disc, -std::min<int64_t>(disc / 2, 8), disc / 8, 4), d.x, d.y, d.color,
+                    static_cast<double>(k.sizes.shade_step), k.w.hilighter);
   gr.setForeColor(d.bond_color);
-  for (const BondLine& l : d.lines) draw_line(gr, l.pen, d.x, d.y, l.xb, l.yb);
+  for (const BondLine& l : d.lines) draw_bond_line(gr, l.pen, d.x, d.y, l.xb, l.yb);
   set_pen(gr, 2);
-  shaded_disc(gr, body_rings(d.look.disc), d.x, d.y, d.color, k.sizes, k.w.hilighter);
+  draw_shaded_rings(gr, rings(disc, -2, disc / 2, 2), d.x, d.y, d.color,
+                    static_cast<double>(k.sizes.shade_step), k.w.hilighter);
   draw_label(k, d);
 }
 
@@ -189,8 +177,8 @@ void draw_captions(ui::Graphics& gr, const core::Globals& g, const core::MainWin
   const CaptionPlan plan = caption_plan(g, w, s);
   if (plan.color) gr.setForeColor(*plan.color);
   if (plan.size) gr.setTextSize(*plan.size);
-  if (plan.top) gr.DrawString(*plan.top, 5, 20);
-  if (plan.bottom) gr.DrawString(*plan.bottom, 5, d(s.canvas_height - 20));
+  if (plan.top) gr.DrawString(*plan.top, d(plan.top_x), d(plan.top_y));
+  if (plan.bottom) gr.DrawString(*plan.bottom, d(plan.bottom_x), d(plan.bottom_y));
 }
 
 }  // namespace
@@ -230,11 +218,7 @@ FrameResult drawmolfancy_default(core::Globals& g, core::MainWindowState& w, con
   if (g.Qshowdipole && s.draw_dipole_position && hooks.plot_dipole) hooks.plot_dipole(pic);
   result.drawn = true;
 
-  w.nresolution -= 2;
-  if (w.nresolution <= 3) {
-    w.nresolution = 4;
-    result.stop_timer1 = true;
-  }
+  result.stop_timer1 = refine_contour_step(w);
   return result;
 }
 

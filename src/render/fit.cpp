@@ -11,8 +11,12 @@
 
 namespace vextal::render {
 
-Extents measure_extents(const core::Globals& g) {
+Extents measure_extents(const core::Globals& g, DepthStart depth) {
   Extents e;
+  if (depth == DepthStart::Atoms) {
+    e.zmin = 10000.0;
+    e.zmax = -10000.0;
+  }
   for (int64_t i = 1; i <= g.natoms; ++i) {
     const double x = g.x[i], y = g.y[i], z = g.z[i];
     if (!std::isnan(x)) {

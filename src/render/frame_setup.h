@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "base/color.h"
+#include "render/atom_style.h"
 #include "render/draw_settings.h"
 
 namespace vextal::core {
@@ -37,6 +39,15 @@ void draw_grid(ui::Picture& pic, const core::Globals& g, int64_t step, int64_t w
 /// A shaded disc: its circles with their colours, outermost first, as filling each in turn
 /// would leave them (ForeColor ends as the last one's), in one pass over the disc's rows.
 void draw_disc(ui::Graphics& gr, std::span<const ui::FilledOval> rings);
+
+/// The rings of a shaded disc centred at (x, y), each in ring_color(c, shade_step, k,
+/// hilighter), drawn as one stack with draw_disc.
+void draw_shaded_rings(ui::Graphics& gr, std::span<const Ring> rings, int64_t x, int64_t y,
+                       base::Color c, double shade_step, int64_t hilighter);
+
+/// A bond stroke from (xa, ya) to (xb, yb) with a pen x pen pen (set here), moved left and up by
+/// half the pen so the hanging pen lies centred on the atoms. The colour is the one in force.
+void draw_bond_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb, int64_t yb);
 
 /// The x and y axes from -100 to 100 Angstrom, 1 pixel wide in 150/0/0.
 void draw_axes(ui::Graphics& gr, const Projection& p);

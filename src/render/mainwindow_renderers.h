@@ -3,6 +3,7 @@
 // of creation mode with the window's hooks (contours, repulsions, charge verdict, waste bin).
 
 #include "render/dispatch.h"
+#include "render/drawmolfancy_default.h"
 
 namespace vextal::app {
 class MainWindow;
@@ -17,6 +18,12 @@ class MainWindowRenderers {
   /// One frame of the building view onto Canvas1 (the residue, gray-line and high-resolution
   /// views take the frame over once they exist); also for an empty molecule.
   void drawmol_creation();
+  /// One high-resolution frame: shaded spheres at four times the canvas size in g0, its
+  /// averaged quarter on Canvas1. A picture that size cannot be made draws the ball-and-stick
+  /// frame instead.
+  void drawmolfancy_hq();
+  /// The overlays of a four-times picture: contour map, dipole arrow and mode arrows.
+  FrameHooks four_times_hooks();
 
  private:
   app::MainWindow& self();
