@@ -1,13 +1,21 @@
 // The default ball-and-stick renderer drawing a protein fragment of 2000 atoms and four copies of
-// it (8000 atoms) into a 600 x 450 frame, as one frame of a redraw; and the building view of
-// creation mode on its first 1024 atoms.
+// it (8000 atoms) into a 600 x 450 frame, as one frame of a redraw; the building view of
+// creation mode on its first 1024 atoms; and the high-resolution spheres on the first 1024 atoms
+// and on ubiquitin (683), at 2400 x 1800 reduced onto the 600 x 450 canvas, fog and numbers on.
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <vector>
 
 #include "bench_scene.h"
 #include "render/drawmolfancy_creation.h"
 #include "render/drawmolfancy_default.h"
+#include "render/frame_pass.h"
 #include "render/frame_picture.h"
+#include "render/sphere_painter.h"
+#include "ui/graphics.h"
+#include "ui/picture.h"
 
 namespace {
 
@@ -42,5 +50,30 @@ void BM_DrawCreationRenderer(benchmark::State& state) {
   state.counters["atoms"] = static_cast<double>(scene.g.natoms);
 }
 BENCHMARK(BM_DrawCreationRenderer)->Unit(benchmark::kMillisecond);
+
+// Arg 0: the first 1024 atoms of the fragment; arg 1: ubiquitin with its waters.
+void BM_DrawHighResolution(benchmark::State& state) {
+  bench::ensure_application();
+  const std::vector<bench::PdbAtom> atoms =
+      state.range(0) == 0 ? bench::protein_atoms(1)
+                          : bench::read_pdb_atoms(std::filesystem::path(VEXTAL_BENCH_DATA) /
+                                                  "1ubi_ubiquitin.pdb");
+  bench::Scene scene(atoms);
+  if (state.range(0) == 0) scene.g.natoms = 1024;
+  scene.s.number_heavies = true;
+  render::FramePicture frame;
+  ui::Picture canvas(scene.s.canvas_width, scene.s.canvas_height);
+  render::SpherePainter painter;
+  const auto W = static_cast<double>(scene.s.canvas_width);
+  const auto H = static_cast<double>(scene.s.canvas_height);
+  for (auto _ : state) {
+    render::draw_frame_pass(scene.g, scene.w, scene.s, render::kHq, painter, frame);
+    canvas.graphics().DrawPicture(*frame.picture(), 0, 0, W, H, 0, 0, 4 * W, 4 * H);
+    benchmark::ClobberMemory();
+  }
+  state.counters["atoms"] = static_cast<double>(scene.g.natoms);
+  state.counters["pictures"] = static_cast<double>(frame.allocations());
+}
+BENCHMARK(BM_DrawHighResolution)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

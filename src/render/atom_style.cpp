@@ -37,7 +37,9 @@ base::Array<bool> drawing_flags(const core::Globals& g, const core::MainWindowSt
   flags.redim(std::max<int64_t>(g.natoms, 1));
   for (int64_t i = 1; i <= g.natoms; ++i) {
     const bool hidden = i <= w.Qhide.ubound() && w.Qhide[i];
-    flags[i] = !hidden && !base::equals_nocase(g.atom[i], "X");
+    // A position that is not finite has no place on the picture.
+    const bool placed = std::isfinite(g.x[i]) && std::isfinite(g.y[i]) && std::isfinite(g.z[i]);
+    flags[i] = placed && !hidden && !base::equals_nocase(g.atom[i], "X");
   }
   return flags;
 }

@@ -16,8 +16,8 @@ struct MainWindowState;
 
 namespace vextal::render {
 
-/// Drawing flag of every atom 1..natoms: off for hidden atoms and "X" dummies (any case; "XX" is
-/// drawn).
+/// Drawing flag of every atom 1..natoms: off for hidden atoms, "X" dummies (any case; "XX" is
+/// drawn) and atoms with a coordinate that is not finite.
 base::Array<bool> drawing_flags(const core::Globals& g, const core::MainWindowState& w);
 
 /// The drawing order, farthest atom (smallest z) first: element n (1-based) is the atom drawn

@@ -84,10 +84,11 @@ ContourReference contour_reference_atom(const core::Globals& g, core::MainWindow
   if (w.Q_draw_faster || !w.Qcontour_n1_plane || !s.Show_Contours) return r;
   r.n1 = base::itrunc(base::val(s.n1_text));
   if (r.n1 < 1 || r.n1 > g.natoms) {
-    base::msgbox(kImpossibleContourAtom);
+    // Off before the box opens: a frame drawn while it is up (Timer1 ticks on) asks no more.
     w.Qcontour_n1_plane = false;
     r.n1 = 0;
     r.cleared = true;
+    base::msgbox(kImpossibleContourAtom);
   }
   return r;
 }
