@@ -100,7 +100,7 @@ TEST_F(HighResolution, DivinylbenzeneAsSpheresOnCanvasG0AndTheExport) {
   cg.FillRect(0, 0, 600, 400);
   w->Canvas1_Paint(cg);
   EXPECT_EQ(canvas_at(296, 149), c4);
-  EXPECT_EQ(canvas_at(5, 5), Color{0xFFFFFF});
+  EXPECT_EQ(canvas_at(7, 7), Color{0xFFFFFF});  // between the grid lines
 
   // The 360 dpi export saves the big picture.
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "vextal_hq360.png";
@@ -167,7 +167,7 @@ TEST_F(HighResolution, RectangleAtTheDragAndCreationClicksMapBack) {
   // The sides lie on the dragged corners of the canvas.
   EXPECT_GT(canvas_at(100, 140).red(), canvas_at(100, 140).green() + 50);
   EXPECT_GT(canvas_at(200, 200).red(), canvas_at(200, 200).green() + 50);
-  EXPECT_EQ(canvas_at(25, 140), Color{0xFFFFFF});
+  EXPECT_EQ(canvas_at(27, 142), Color{0xFFFFFF});  // the corners are not a quarter of the drag
   s.Qdrawarea = false;
 
   // Creation mode hands its frames to the spheres and keeps the view coefficients.
@@ -211,16 +211,18 @@ TEST_F(HighResolution, LargeMoleculesEmptyOnesAndHugeCanvasesFallBack) {
     ASSERT_NE(w->g0.picture(), nullptr) << c.name;
     EXPECT_EQ(w->g0.picture()->Width(), c.width * c.scale) << c.name;
   }
-  // No atoms: the canvas is cleared and the refinement ends.
+  // No atoms: the canvas is cleared and the refinement steps on to its end.
   w->Canvas1().setWidth(600);
   w->Canvas1().setHeight(400);
   w->drawmolfancy();
   const int64_t x = g.igx[4] / 4, y = g.igy[4] / 4;
-  w->state().nresolution = 24;
+  w->state().nresolution = 6;
   w->Timer1().setMode(2);
   g.natoms = 0;
   w->drawmolfancy();
   EXPECT_EQ(canvas_at(x, y), Color{0xFFFFFF});
+  EXPECT_EQ(w->Timer1().Mode(), 2);
+  w->drawmolfancy();
   EXPECT_EQ(w->Timer1().Mode(), 0);
   EXPECT_TRUE(messages().empty()) << messages().front();
 }
