@@ -34,6 +34,7 @@ render::DrawSettings MainWindowDraw::draw_settings() {
   s.draw_fully = w.draw_fully().Checked();
   s.Draw_cylindrical_bonds = w.Draw_cylindrical_bonds().Checked();
   s.high_resolution = w.high_resolution().Checked();
+  s.draw_fancy_atoms = w.draw_fancy_atoms().Checked();
   s.use_old_renderer = w.use_old_renderer().Checked();
   s.use_colored_background = w.use_colored_background().Checked();
   s.Show_Contours = w.Show_Contours().Checked();

@@ -50,6 +50,11 @@ std::string vibration_caption_bottom(const core::MainWindowState& w) {
   return "IR intensity (mode= " + base::str(n) + ")=" + fformat(q, 8, 2) + " KM/Mole";
 }
 
+std::string vibration_caption_short_bottom(const core::MainWindowState& w) {
+  return "  IR intensity (mode " + base::str(w.showmode_vibration_number) +
+         ")=" + fformat(w.showmode_fosc, 8, 2) + " KM/Mole";
+}
+
 ModeCaptionTop vibration_caption_top(const core::Globals& g, const core::MainWindowState& w) {
   const int64_t n = w.showmode_vibration_number;
   const double f = w.showmode_freq;
@@ -101,7 +106,7 @@ CaptionPlan caption_plan(const core::Globals& g, const core::MainWindowState& w,
   const std::string m1 = element(w.important_message, 1), m2 = element(w.important_message, 2);
   const int64_t n1 = base::Len_chars(m1), n2 = base::Len_chars(m2);
   auto cleared = [&w](int64_t k) { return k <= w.Qclearmessage.ubound() && w.Qclearmessage[k]; };
-  if (n1 > 3 || (n2 > 3 && !w.Qshowvibrations)) {
+  if (n1 > 3 || (n2 > 3 && (c.messages_either || !w.Qshowvibrations))) {
     plan.color = kCaptionColor;
     plan.size = c.message_long;
     if (n1 < 50 && n2 < 50) plan.size = c.message_medium;
@@ -125,7 +130,10 @@ CaptionPlan caption_plan(const core::Globals& g, const core::MainWindowState& w,
     plan.color = kCaptionColor;
     const ModeCaptionTop top = vibration_caption_top(g, w);
     plan.top = top.symmetry + top.frequency;
-    plan.bottom = vibration_caption_bottom(w);
+    plan.bottom = c.short_mode_bottom ? vibration_caption_short_bottom(w)
+                                      : vibration_caption_bottom(w);
+    plan.bottom_x = c.mode_lower_x;
+    plan.mode_halves = top;
     return plan;
   }
   if (c.prompt && (s.renumber_n1_via_mouse || w.Qoptmethyls)) {

@@ -180,20 +180,17 @@ std::vector<DiscCircle> compare_disc(const core::Globals& g, int64_t a, int64_t 
 }
 
 CompareNumber compare_number(const core::Globals& g, int64_t a, bool small_atoms) {
-  return frame_number(kHq, a, hydrogen_like(g.atom[a]), disc_base(small_atoms), false);
+  return frame_number(kHq, a, hydrogen_like(g.atom[a]), disc_base(small_atoms), 0, false);
 }
 
 std::optional<CompareCaptions> compare_captions(const core::Globals& g, core::MainWindowState& w) {
   auto text = [&w](int64_t i) { return i <= w.gtext.ubound() ? w.gtext[i] : std::string(); };
   if (w.Qshowinternals) return CompareCaptions{40, text(1) + text(2) + text(3), text(4) + text(5)};
   if (!w.Qshowvibrations) return std::nullopt;
-  const std::string number = std::to_string(w.showmode_vibration_number);
   const ModeCaptionTop top = vibration_caption_top(g, w);
   w.s1 = top.symmetry;
   w.s2 = top.frequency;
-  return CompareCaptions{
-      70, w.s1 + w.s2,
-      "  IR intensity (mode " + number + ")=" + fformat(w.showmode_fosc, 8, 2) + " KM/Mole"};
+  return CompareCaptions{70, w.s1 + w.s2, vibration_caption_short_bottom(w)};
 }
 
 }  // namespace vextal::render

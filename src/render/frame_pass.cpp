@@ -70,7 +70,7 @@ void store_view_coefficients(core::MainWindowState& w, const Projection& p, int6
 void draw_number(Pass& k, ui::Graphics& gr, const PaintedAtom& a) {
   const FrameNumber n =
       frame_number(k.style, a.atom, hydrogen_like(k.g.atom[a.atom]), d(k.sizes.ball),
-                   k.s.number_h_atoms);
+                   k.w.scale_multiplier, k.s.number_h_atoms);
   gr.setForeColor(base::rgb(0, 0, 0));
   gr.setTextSize(n.size);
   if (!n.drawn) return;
@@ -129,9 +129,13 @@ void walk_atoms(Pass& k) {
   }
 }
 
-void draw_captions(ui::Graphics& gr, const core::Globals& g, const core::MainWindowState& w,
+void draw_captions(ui::Graphics& gr, const core::Globals& g, core::MainWindowState& w,
                    const DrawSettings& s, const FrameStyle& style) {
   const CaptionPlan plan = caption_plan(g, w, s, style);
+  if (plan.mode_halves && style.captions.store_mode_halves) {
+    w.s1 = plan.mode_halves->symmetry;
+    w.s2 = plan.mode_halves->frequency;
+  }
   if (plan.color) gr.setForeColor(*plan.color);
   if (plan.size) gr.setTextSize(*plan.size);
   if (plan.top) gr.DrawString(*plan.top, d(plan.top_x), d(plan.top_y));
@@ -162,6 +166,7 @@ FrameResult draw_frame_pass(core::Globals& g, core::MainWindowState& w, const Dr
   const ContourReference reference = contour_reference_atom(g, w, s);
   result.contour_option_cleared = reference.cleared;
   const base::Array<bool> flags = drawing_flags(g, w);
+  if (style.write_back_atom_size && (g.atomsize < 0 || g.atomsize > 150)) g.atomsize = 50;
   Extents view = measure_extents(g, style.depth);
   adjust_size(g, w, view.xmin, view.xmax, view.ymin, view.ymax);
   const base::Array<int64_t> order = drawing_order(g.z, natoms);

@@ -46,11 +46,18 @@ FrameSizes frame_sizes(const FrameStyle& style, const core::Globals& g,
   const BondPens pens = bond_pens(f.single_width, f.double_width, sm);
   f.pens = {std::clamp<int64_t>(pens.single_pen, 0, kMaxFramePixels),
             std::clamp<int64_t>(pens.double_pen, 0, kMaxFramePixels)};
+  if (style.picture_atoms) {
+    const double m = w.image_magnification;
+    const double mag = m > 0 && std::isfinite(m) ? m : 1.0;
+    f.tile = bounded_pixels(
+        static_cast<double>(base::itrunc(mag * 4.0 * static_cast<double>(f.atom_size))) * 0.8);
+    f.small_tile = f.tile / 2;
+  }
   return f;
 }
 
 base::Color frame_bond_color(BondColorRule rule, bool foggy, double zrat, bool vibrations) {
-  if (foggy) {
+  if (foggy && rule != BondColorRule::Unfogged) {
     const double z = std::clamp(std::isnan(zrat) ? 1.0 : zrat, 0.0, 1.0);
     const double q = rule == BondColorRule::SqrtGray ? std::sqrt(z) : z;
     const auto gray = base::itrunc(255.0 - q * 255.0);
@@ -60,14 +67,22 @@ base::Color frame_bond_color(BondColorRule rule, bool foggy, double zrat, bool v
 }
 
 FrameNumber frame_number(const FrameStyle& style, int64_t atom, bool hydrogen, double ball,
-                         bool number_h_atoms) {
+                         double scale_multiplier, bool number_h_atoms) {
   FrameNumber n;
   const bool large = atom >= 100;
   n.text = std::to_string(atom);
-  n.size = large ? style.large_number_size : style.number_size;
-  n.drop = base::itrunc(
-      ball / static_cast<double>(large ? style.large_number_drop_divisor
-                                       : style.number_drop_divisor));
+  const double f = large ? style.large_number_size : style.number_size;
+  if (style.scaled_numbers) {
+    const double sm = std::isfinite(scale_multiplier) ? scale_multiplier : 0.0;
+    const double size = std::clamp(f * sm, 0.0, static_cast<double>(kMaxFramePixels));
+    n.size = static_cast<float>(size);
+    n.drop = base::itrunc(size / 3.0);
+  } else {
+    n.size = static_cast<float>(f);
+    n.drop = base::itrunc(
+        ball / static_cast<double>(large ? style.large_number_drop_divisor
+                                         : style.number_drop_divisor));
+  }
   n.drawn = !hydrogen || number_h_atoms;
   return n;
 }

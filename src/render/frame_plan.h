@@ -34,9 +34,13 @@ struct FrameSizes {
   /// An atom size of 0 takes the step of size 1, so the step stays finite.
   double shade_step = 0;
   BondPens pens;
+  /// Palette pictures: the side of an atom's and of a hydrogen-like atom's (0 without them).
+  int64_t tile = 0, small_tile = 0;
 };
 /// The shade step is taken with the fog check mark and level given; the sizes from the window's
-/// scale_multiplier, which the projection has set.
+/// scale_multiplier, which the projection has set, and the palette pictures' from the
+/// magnification and atom size as the frame leaves them (a magnification that is not a positive
+/// number counts as 1).
 FrameSizes frame_sizes(const FrameStyle& style, const core::Globals& g,
                        const core::MainWindowState& w, bool foggy);
 
@@ -53,7 +57,7 @@ struct FrameNumber {
   bool drawn = true;
 };
 FrameNumber frame_number(const FrameStyle& style, int64_t atom, bool hydrogen, double ball,
-                         bool number_h_atoms);
+                         double scale_multiplier, bool number_h_atoms);
 
 /// One step of the contour grid's refinement at the end of a frame: nresolution lowered by 2,
 /// and set back to 4 when 3 or less; true when the refinement is over (Timer1 goes off).

@@ -11,12 +11,15 @@
 namespace vextal::render {
 
 /// The bond colour under fog: 255 - 255 sqrt(zrat) or 255 - 255 zrat, grey, of the atom drawn
-/// first. Without fog, bonds are 100/100/100 while modes are shown, else black.
-enum class BondColorRule { SqrtGray, LinearGray };
+/// first, or no fog at all. Without fog, bonds are 100/100/100 while modes are shown, else black.
+enum class BondColorRule { SqrtGray, LinearGray, Unfogged };
 
 /// The caption group's sizes and places (picture pixels). The lower texts stand lower_margin
 /// above the picture's bottom edge.
 struct CaptionStyle {
+  /// The messages show when either has 4 characters or more; otherwise the second counts only
+  /// while no mode is shown.
+  bool messages_either = false;
   /// Message sizes when both are shorter than 30 characters, than 50, and otherwise.
   float message_short = 14, message_medium = 12, message_long = 10;
   /// Status texts; the larger one with hover information (and creation mode, below).
@@ -24,6 +27,11 @@ struct CaptionStyle {
   /// Creation mode shows the status texts too, gtext(1) over gtext(4) alone.
   bool creation_status_texts = false;
   float mode = 14;
+  /// The lower mode caption in its short form ("  IR intensity (mode N)=", the compare view's),
+  /// starting at mode_lower_x; its upper line's halves are kept in the window's s1 and s2.
+  bool short_mode_bottom = false;
+  bool store_mode_halves = false;
+  int64_t mode_lower_x = 5;
   float status_line = 14;
   /// The renumbering and methyl-rotor prompt comes before the status line.
   bool prompt = true;
@@ -55,9 +63,16 @@ struct FrameStyle {
   bool outline = true;
   /// The window's hilighter is added to every ring channel.
   bool hilighter = true;
-  /// Atom numbers: text sizes below 100 and from 100 up, baseline ball / divisor below the atom.
+  /// An atom size outside 0..150 is written back as 50 (the frame keeps its own rule above).
+  bool write_back_atom_size = false;
+  /// Atoms are palette pictures of side trunc(trunc(magnification x 4 x atomsize) x 0.8)
+  /// (hydrogen-like ones of half that).
+  bool picture_atoms = false;
+  /// Atom numbers: text sizes below 100 and from 100 up, baseline ball / divisor below the atom;
+  /// or, scaled, sizes times scale_multiplier with the baseline a third of the size below.
   float number_size = 40, large_number_size = 36;
   int64_t number_drop_divisor = 6, large_number_drop_divisor = 8;
+  bool scaled_numbers = false;
   BondColorRule bond_color = BondColorRule::SqrtGray;
   DepthStart depth = DepthStart::Atoms;
   /// Pen of the background steps; grid every grid_step pixels, grid_margin short of the
@@ -96,6 +111,24 @@ inline constexpr FrameStyle kHq = [] {
   c.lower_x = 20;
   c.line_x = 5;
   c.lower_margin = 80;
+  return f;
+}();
+
+/// High resolution with palette pictures as atoms.
+inline constexpr FrameStyle kHq3 = [] {
+  FrameStyle f = kHq;
+  f.atom_size_factor = 1.0;
+  f.write_back_atom_size = true;
+  f.picture_atoms = true;
+  f.bond_color = BondColorRule::Unfogged;
+  f.number_size = 68;
+  f.large_number_size = 56;
+  f.scaled_numbers = true;
+  CaptionStyle& c = f.captions;
+  c.messages_either = true;
+  c.short_mode_bottom = true;
+  c.store_mode_halves = true;
+  c.mode_lower_x = 20;
   return f;
 }();
 

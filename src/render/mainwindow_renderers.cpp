@@ -106,12 +106,26 @@ FrameHooks MainWindowRenderers::four_times_hooks() {
 }
 
 void MainWindowRenderers::drawmolfancy_hq() {
+  const DrawSettings s = self().draw_settings();
+  if (s.draw_fancy_atoms) {
+    drawmolfancy_hq3();
+    return;
+  }
+  SpherePainter painter;
+  show_four_times_frame(kHq, painter, s);
+}
+
+void MainWindowRenderers::drawmolfancy_hq3() {
+  m_palette.set_palette(app::globals(), self().atoms);
+  show_four_times_frame(kHq3, m_palette, self().draw_settings());
+}
+
+void MainWindowRenderers::show_four_times_frame(const FrameStyle& style, FramePainter& painter,
+                                                const DrawSettings& s) {
   app::MainWindow& w = self();
   core::Globals& g = app::globals();
-  const DrawSettings s = w.draw_settings();
-  SpherePainter painter;
   const FrameResult result =
-      draw_frame_pass(g, w.state(), s, kHq, painter, w.g0, four_times_hooks());
+      draw_frame_pass(g, w.state(), s, style, painter, w.g0, four_times_hooks());
   if (result.no_picture) {
     w.drawmolfancy_default_frame(s);
     return;
@@ -119,7 +133,7 @@ void MainWindowRenderers::drawmolfancy_hq() {
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
   if (result.drawn && w.g0.picture() != nullptr) {
     w.state().last_frame_creation = w.state().Qcreation_mode;
-    w.state().last_frame_scale = kHq.scale;
+    w.state().last_frame_scale = style.scale;
     const ui::Picture& big = *w.g0.picture();
     w.Canvas1().graphics().DrawPicture(big, 0, 0, static_cast<double>(s.canvas_width),
                                        static_cast<double>(s.canvas_height), 0, 0,

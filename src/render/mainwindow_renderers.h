@@ -4,6 +4,7 @@
 
 #include "render/dispatch.h"
 #include "render/drawmolfancy_default.h"
+#include "render/palette_painter.h"
 
 namespace vextal::app {
 class MainWindow;
@@ -19,14 +20,20 @@ class MainWindowRenderers {
   /// views take the frame over once they exist); also for an empty molecule.
   void drawmol_creation();
   /// One high-resolution frame: shaded spheres at four times the canvas size in g0, its
-  /// averaged quarter on Canvas1. A picture that size cannot be made draws the ball-and-stick
+  /// averaged quarter on Canvas1. With draw_fancy_atoms checked the palette pictures are the
+  /// atoms (drawmolfancy_hq3). A picture that size cannot be made draws the ball-and-stick
   /// frame instead.
   void drawmolfancy_hq();
+  void drawmolfancy_hq3();
   /// The overlays of a four-times picture: contour map, dipole arrow and mode arrows.
   FrameHooks four_times_hooks();
 
  private:
   app::MainWindow& self();
+  void show_four_times_frame(const FrameStyle& style, FramePainter& painter,
+                             const DrawSettings& s);
+  /// Keeps its scaled tiles from frame to frame.
+  PalettePainter m_palette;
 };
 
 }  // namespace vextal::render

@@ -160,7 +160,7 @@ TEST(FrameNumbers, SizeDropAndHydrogens) {
                {7, true, false, 40, 14, false},
                {7, true, true, 40, 14, true}};
   for (const auto& c : cases) {
-    const FrameNumber n = frame_number(kHq, c.atom, c.hydrogen, 84, c.number_h);
+    const FrameNumber n = frame_number(kHq, c.atom, c.hydrogen, 84, 0.5, c.number_h);
     EXPECT_EQ(n.text, std::to_string(c.atom));
     EXPECT_EQ(n.size, c.size) << c.atom;
     EXPECT_EQ(n.drop, c.drop) << c.atom;
