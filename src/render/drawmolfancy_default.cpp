@@ -174,11 +174,7 @@ void walk_atoms(Walk& k) {
 void draw_captions(ui::Graphics& gr, const core::Globals& g, const core::MainWindowState& w,
                    const DrawSettings& s) {
   if (w.Qdrawarea) draw_rectangle(gr, w.xdown, w.ydown, w.xup, w.yup);
-  const CaptionPlan plan = caption_plan(g, w, s);
-  if (plan.color) gr.setForeColor(*plan.color);
-  if (plan.size) gr.setTextSize(*plan.size);
-  if (plan.top) gr.DrawString(*plan.top, d(plan.top_x), d(plan.top_y));
-  if (plan.bottom) gr.DrawString(*plan.bottom, d(plan.bottom_x), d(plan.bottom_y));
+  draw_caption_plan(gr, caption_plan(g, w, s));
 }
 
 }  // namespace

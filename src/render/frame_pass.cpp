@@ -118,7 +118,8 @@ void walk_atoms(Pass& k) {
     a.zrat = depth_factor(g.z[atom], k.view.zmin, k.view.zmax, k.w.foglevel);
     k.w.zrat = a.zrat;
     const AtomLook look = atom_look(g, atom, look_sizes);
-    a.color = k.s.foggy_atoms ? fogup(look.color, a.zrat, true) : look.color;
+    const bool hr = !k.style.fog_follows_check_mark || k.s.high_resolution;
+    a.color = k.s.foggy_atoms ? fogup(look.color, a.zrat, hr) : look.color;
     a.ball = look.disc;
     k.painter.first_stage(gr, a);
     draw_bonds(k, pairs, gr, place, a);
@@ -136,10 +137,7 @@ void draw_captions(ui::Graphics& gr, const core::Globals& g, core::MainWindowSta
     w.s1 = plan.mode_halves->symmetry;
     w.s2 = plan.mode_halves->frequency;
   }
-  if (plan.color) gr.setForeColor(*plan.color);
-  if (plan.size) gr.setTextSize(*plan.size);
-  if (plan.top) gr.DrawString(*plan.top, d(plan.top_x), d(plan.top_y));
-  if (plan.bottom) gr.DrawString(*plan.bottom, d(plan.bottom_x), d(plan.bottom_y));
+  draw_caption_plan(gr, plan);
 }
 
 }  // namespace

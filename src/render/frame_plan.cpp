@@ -57,13 +57,13 @@ FrameSizes frame_sizes(const FrameStyle& style, const core::Globals& g,
 }
 
 base::Color frame_bond_color(BondColorRule rule, bool foggy, double zrat, bool vibrations) {
-  if (foggy && rule != BondColorRule::Unfogged) {
-    const double z = std::clamp(std::isnan(zrat) ? 1.0 : zrat, 0.0, 1.0);
-    const double q = rule == BondColorRule::SqrtGray ? std::sqrt(z) : z;
-    const auto gray = base::itrunc(255.0 - q * 255.0);
-    return base::rgb(gray, gray, gray);
-  }
-  return vibrations ? base::rgb(100, 100, 100) : base::rgb(0, 0, 0);
+  const base::Color modes = base::rgb(100, 100, 100), black = base::rgb(0, 0, 0);
+  if (rule == BondColorRule::Unfogged || !foggy || (rule == BondColorRule::LinearGray && vibrations))
+    return vibrations ? modes : black;
+  const double z = std::clamp(std::isnan(zrat) ? 1.0 : zrat, 0.0, 1.0);
+  const double q = rule == BondColorRule::SqrtGray ? std::sqrt(z) : z;
+  const auto gray = base::itrunc(255.0 - q * 255.0);
+  return base::rgb(gray, gray, gray);
 }
 
 FrameNumber frame_number(const FrameStyle& style, int64_t atom, bool hydrogen, double ball,
@@ -83,7 +83,7 @@ FrameNumber frame_number(const FrameStyle& style, int64_t atom, bool hydrogen, d
         ball / static_cast<double>(large ? style.large_number_drop_divisor
                                          : style.number_drop_divisor));
   }
-  n.drawn = !hydrogen || number_h_atoms;
+  n.drawn = !hydrogen || (number_h_atoms && style.number_hydrogens);
   return n;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "render/captions.h"
 #include "render/projection.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
@@ -73,6 +74,13 @@ void draw_axes(ui::Graphics& gr, const Projection& p) {
   const PixelPoint y1 = to_pixels(p, 0, -100), y2 = to_pixels(p, 0, 100);
   gr.DrawLine(d(x1.x), d(x1.y), d(x2.x), d(x2.y));
   gr.DrawLine(d(y1.x), d(y1.y), d(y2.x), d(y2.y));
+}
+
+void draw_caption_plan(ui::Graphics& gr, const CaptionPlan& plan) {
+  if (plan.color) gr.setForeColor(*plan.color);
+  if (plan.size) gr.setTextSize(*plan.size);
+  if (plan.top) gr.DrawString(*plan.top, d(plan.top_x), d(plan.top_y));
+  if (plan.bottom) gr.DrawString(*plan.bottom, d(plan.bottom_x), d(plan.bottom_y));
 }
 
 void draw_rectangle(ui::Graphics& gr, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {

@@ -22,6 +22,7 @@ struct FilledOval;
 namespace vextal::render {
 
 struct Projection;
+struct CaptionPlan;
 
 void set_pen(ui::Graphics& gr, int64_t size);
 
@@ -51,6 +52,9 @@ void draw_bond_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64
 
 /// The x and y axes from -100 to 100 Angstrom, 1 pixel wide in 150/0/0.
 void draw_axes(ui::Graphics& gr, const Projection& p);
+
+/// The caption group as planned: its colour and size when given, then its lines.
+void draw_caption_plan(ui::Graphics& gr, const CaptionPlan& plan);
 
 /// The four sides of the rectangle with corners (x0, y0) and (x1, y1) in 200/0/0, with the
 /// pen as it stands.

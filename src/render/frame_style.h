@@ -10,8 +10,12 @@
 
 namespace vextal::render {
 
-/// The bond colour under fog: 255 - 255 sqrt(zrat) or 255 - 255 zrat, grey, of the atom drawn
-/// first, or no fog at all. Without fog, bonds are 100/100/100 while modes are shown, else black.
+/// The bond colour, by the depth factor zrat of the atom drawn first (the farther one):
+///  - SqrtGray: under fog grey 255 - 255 sqrt(zrat); else 100/100/100 while modes are shown,
+///    else black;
+///  - LinearGray: 100/100/100 while modes are shown; else under fog grey 255 - 255 zrat, else
+///    black;
+///  - Unfogged: 100/100/100 while modes are shown, else black.
 enum class BondColorRule { SqrtGray, LinearGray, Unfogged };
 
 /// The caption group's sizes and places (picture pixels). The lower texts stand lower_margin
@@ -63,6 +67,9 @@ struct FrameStyle {
   bool outline = true;
   /// The window's hilighter is added to every ring channel.
   bool hilighter = true;
+  /// The fogged colour's divisor follows the high_resolution check mark (else it is always the
+  /// high-resolution one).
+  bool fog_follows_check_mark = false;
   /// An atom size outside 0..150 is written back as 50 (the frame keeps its own rule above).
   bool write_back_atom_size = false;
   /// Atoms are palette pictures of side trunc(trunc(magnification x 4 x atomsize) x 0.8)
@@ -73,6 +80,8 @@ struct FrameStyle {
   float number_size = 40, large_number_size = 36;
   int64_t number_drop_divisor = 6, large_number_drop_divisor = 8;
   bool scaled_numbers = false;
+  /// Hydrogen-like atoms are numbered while number_h_atoms is checked (else never).
+  bool number_hydrogens = true;
   BondColorRule bond_color = BondColorRule::SqrtGray;
   DepthStart depth = DepthStart::Atoms;
   /// Pen of the background steps; grid every grid_step pixels, grid_margin short of the
@@ -129,6 +138,18 @@ inline constexpr FrameStyle kHq3 = [] {
   c.short_mode_bottom = true;
   c.store_mode_halves = true;
   c.mode_lower_x = 20;
+  return f;
+}();
+
+/// The second sphere view: atom size times 1.1, no hilighter, linear bond grey under the modes'
+/// grey, no numbers on hydrogen-like atoms, fog by the check mark.
+inline constexpr FrameStyle kHq2 = [] {
+  FrameStyle f = kHq;
+  f.atom_size_factor = 1.1;
+  f.hilighter = false;
+  f.fog_follows_check_mark = true;
+  f.number_hydrogens = false;
+  f.bond_color = BondColorRule::LinearGray;
   return f;
 }();
 

@@ -120,6 +120,11 @@ void MainWindowRenderers::drawmolfancy_hq3() {
   show_four_times_frame(kHq3, m_palette, self().draw_settings());
 }
 
+void MainWindowRenderers::drawmolfancy_hq2() {
+  SpherePainter painter;
+  show_four_times_frame(kHq2, painter, self().draw_settings());
+}
+
 void MainWindowRenderers::show_four_times_frame(const FrameStyle& style, FramePainter& painter,
                                                 const DrawSettings& s) {
   app::MainWindow& w = self();

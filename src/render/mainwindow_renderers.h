@@ -25,6 +25,8 @@ class MainWindowRenderers {
   /// frame instead.
   void drawmolfancy_hq();
   void drawmolfancy_hq3();
+  /// The second sphere view (kHq2); no command draws with it.
+  void drawmolfancy_hq2();
   /// The overlays of a four-times picture: contour map, dipole arrow and mode arrows.
   FrameHooks four_times_hooks();
 

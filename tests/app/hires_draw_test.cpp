@@ -185,6 +185,18 @@ TEST_F(HighResolution, RectangleAtTheDragAndCreationClicksMapBack) {
   }
 }
 
+// No command reaches the second sphere view; drawn, it shows on this window's canvas.
+TEST_F(HighResolution, SecondSphereViewOnTheCanvas) {
+  w->drawmolfancy_hq2();
+  EXPECT_EQ(w->state().last_frame_scale, 4);
+  EXPECT_EQ(globals().igx[4], 1184);
+  EXPECT_EQ(canvas_at(299, 85), Color{0});
+  const Color c4 = canvas_at(296, 149);
+  EXPECT_TRUE(c4.red() == c4.green() && c4.green() == c4.blue() && c4.red() >= 205 &&
+              c4.red() <= 214)
+      << std::hex << c4.value();
+}
+
 TEST_F(HighResolution, LargeMoleculesEmptyOnesAndHugeCanvasesFallBack) {
   core::Globals& g = globals();
   const struct {

@@ -142,6 +142,10 @@ TEST(FrameDepth, RangeOfTheAtomsAndItsEnds) {
 TEST(FrameBonds, ColourByFogVibrationsAndRule) {
   EXPECT_EQ(frame_bond_color(BondColorRule::SqrtGray, true, 0.25, false), rgb(127, 127, 127));
   EXPECT_EQ(frame_bond_color(BondColorRule::LinearGray, true, 0.25, false), rgb(191, 191, 191));
+  // The linear rule puts the modes' grey over the fog; the square-root one lets fog win.
+  EXPECT_EQ(frame_bond_color(BondColorRule::LinearGray, true, 0.25, true), rgb(100, 100, 100));
+  EXPECT_EQ(frame_bond_color(BondColorRule::SqrtGray, true, 0.25, true), rgb(127, 127, 127));
+  EXPECT_EQ(frame_bond_color(BondColorRule::LinearGray, false, 0.25, false), rgb(0, 0, 0));
   EXPECT_EQ(frame_bond_color(BondColorRule::SqrtGray, true, 1.0, true), rgb(0, 0, 0));
   EXPECT_EQ(frame_bond_color(BondColorRule::SqrtGray, false, 0.25, true), rgb(100, 100, 100));
   EXPECT_EQ(frame_bond_color(BondColorRule::SqrtGray, false, 0.25, false), rgb(0, 0, 0));

@@ -85,26 +85,11 @@ TEST(HighResolutionFrame, ProteinBondsAsGemmiCountsThePairs) {
     EXPECT_EQ(counter.wide, c.wide) << c.file;
     if (!gemmi) continue;
     // Pairs below 1.9 (1.3 with a hydrogen) and heavy pairs below 1.399 Angstrom.
-    const std::string script =
-        "import sys, gemmi\n"
-        "st = gemmi.read_structure(sys.argv[1])\n"
-        "p = [(a.element.name.upper() in ('H', 'D'), a.pos) for c in st[0] for r in c for a in r]\n"
-        "s = w = 0\n"
-        "for i in range(len(p)):\n"
-        "  for j in range(i + 1, len(p)):\n"
-        "    d = p[i][1].dist(p[j][1])\n"
-        "    if p[i][0] or p[j][0]:\n"
-        "      s += d < 1.3\n"
-        "    else:\n"
-        "      s += d < 1.9\n"
-        "      w += d < 1.399\n"
-        "print(len(p), s, w)\n";
-    const test::CommandOutput out = test::run_command(
-        "/usr/bin/python3 -c \"" + script + "\" '" + test::data_path(c.file) + "'");
-    ASSERT_TRUE(out.ok) << out.text;
-    EXPECT_EQ(out.text, std::to_string(c.atoms) + " " + std::to_string(counter.single) + " " +
-                            std::to_string(counter.wide) + "\n")
-        << c.file;
+    const test::GemmiPairs pairs = test::gemmi_pairs(test::data_path(c.file));
+    ASSERT_TRUE(pairs.ok) << c.file;
+    EXPECT_EQ(pairs.atoms, c.atoms) << c.file;
+    EXPECT_EQ(pairs.heavy + pairs.hydrogen, counter.single) << c.file;
+    EXPECT_EQ(pairs.wide, counter.wide) << c.file;
   }
 }
 
