@@ -3,6 +3,7 @@
 #include "render/palette_plan.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
+#include "ui/stamp.h"
 
 namespace vextal::render {
 
@@ -30,22 +31,21 @@ void PalettePainter::begin(const FrameStyle& style, const FrameSizes& sizes, int
   m_sphere.begin(style, sizes, hilighter);
 }
 
-const ui::Picture* PalettePainter::scaled(int64_t tile, int64_t side) {
+const ui::Stamp* PalettePainter::scaled(int64_t tile, int64_t side) {
   const ui::Picture* source =
       m_tiles && tile < static_cast<int64_t>(m_tiles->size())
           ? (*m_tiles)[static_cast<size_t>(tile)].get()
           : nullptr;
   if (source == nullptr) return nullptr;
   Scaled& k = m_scaled[static_cast<size_t>(tile)];
-  if (k.picture && k.source == source && k.side == side) return k.picture.get();
+  if (k.stamp && k.source == source && k.side == side) return k.stamp.get();
   // Scaled transparent into white, then drawn transparent: the pixels of scaling at each draw.
-  auto fresh = std::make_unique<ui::Picture>(side, side);
-  fresh->graphics().DrawPicture(*source, 0, 0, d(side), d(side), 0, 0, d(source->Width()),
-                                d(source->Height()));
-  fresh->setTransparent(1);
-  k = {source, side, std::move(fresh)};
+  ui::Picture fresh(side, side);
+  fresh.graphics().DrawPicture(*source, 0, 0, d(side), d(side), 0, 0, d(source->Width()),
+                               d(source->Height()));
+  k = {source, side, std::make_unique<ui::Stamp>(fresh)};
   ++m_scalings;
-  return k.picture.get();
+  return k.stamp.get();
 }
 
 bool PalettePainter::draw_tile(ui::Graphics& gr, const PaintedAtom& a) {
@@ -63,7 +63,7 @@ bool PalettePainter::draw_tile(ui::Graphics& gr, const PaintedAtom& a) {
                    d(source->Width()), d(source->Height()));
     return true;
   }
-  gr.DrawPicture(*scaled(t, r.side), d(r.left), d(r.top));
+  gr.DrawStamp(*scaled(t, r.side), d(r.left), d(r.top));
   return true;
 }
 

@@ -16,6 +16,7 @@ struct Globals;
 
 namespace vextal::ui {
 class Picture;
+class Stamp;
 }  // namespace vextal::ui
 
 namespace vextal::render {
@@ -41,7 +42,7 @@ class PalettePainter : public FramePainter {
  private:
   /// Draws atom a's tile; false when it has none.
   bool draw_tile(ui::Graphics& gr, const PaintedAtom& a);
-  const ui::Picture* scaled(int64_t tile, int64_t side);
+  const ui::Stamp* scaled(int64_t tile, int64_t side);
 
   const core::Globals* m_g = nullptr;
   const std::vector<std::unique_ptr<ui::Picture>>* m_tiles = nullptr;
@@ -49,7 +50,7 @@ class PalettePainter : public FramePainter {
   struct Scaled {
     const ui::Picture* source = nullptr;
     int64_t side = 0;
-    std::unique_ptr<ui::Picture> picture;
+    std::unique_ptr<ui::Stamp> stamp;
   };
   std::array<Scaled, 13> m_scaled;
   int64_t m_scalings = 0;
