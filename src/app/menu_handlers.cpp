@@ -201,6 +201,7 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"load_last_4_in_windows", &MainWindow::load_last_4_in_windows_Action, nullptr},
       // SCF commands: the run, charge and multiplicity, the optimisations
       {"run_cndo2", nullptr, &MainWindow::run_cndo2_Action},
+      {"indo_charges", &MainWindow::indo_charges_Action, nullptr},
       {"test_cndo2", &MainWindow::test_cndo2_Action, nullptr},
       {"optimize_via_cndo", nullptr, &MainWindow::optimize_via_cndo_Action},
       {"quick_optimize_selected", &MainWindow::quick_optimize_selected_Action, nullptr},

@@ -41,6 +41,14 @@ AtomSizes atom_sizes(int64_t atomsize, bool foggy, double foglevel, double scale
 /// Hydrogen or deuterium for colour, disc size and bond cut-offs ("H", "D", any case).
 bool hydrogen_like(std::string_view symbol);
 
+/// The element colour of a symbol (compared whole, any case: C, H or D, O, N, S, F, anything
+/// else) or its selected twin, and whether it takes the hydrogen disc size.
+struct ElementLook {
+  base::Color color;
+  bool hydrogen = false;
+};
+ElementLook element_look(const core::Globals& g, std::string_view symbol, bool selected);
+
 /// The base colour and disc size of atom i by its symbol, selection and pi marking.
 struct AtomLook {
   base::Color color;
@@ -59,6 +67,15 @@ struct Ring {
 /// at 0 or more). The ball-and-stick halo is rings(d, -min(d / 2, 8), d / 8, 4) and its body
 /// rings(d, -2, d / 2, 2); a step of 0 or less gives no rings.
 std::vector<Ring> rings(int64_t d, int64_t first, int64_t last, int64_t step);
+/// The ball-and-stick halo (drawn before the atom's bonds) and body (after them).
+inline std::vector<Ring> halo_rings(int64_t d) {
+  d = d > 0 ? d : 0;
+  return rings(d, -(d / 2 < 8 ? d / 2 : 8), d / 8, 4);
+}
+inline std::vector<Ring> body_rings(int64_t d) {
+  d = d > 0 ? d : 0;
+  return rings(d, -2, d / 2, 2);
+}
 
 /// The colour of ring k: each channel hilighter + c + k s, truncated and held within 0..255
 /// (a channel below 0 is 0).

@@ -136,14 +136,12 @@ void draw_atom(Walk& k, const AtomDraw& d) {
   ui::Graphics& gr = k.pic.graphics();
   k.w.zrat = d.zrat;
   set_pen(gr, 0);
-  const int64_t disc = std::max<int64_t>(d.look.disc, 0);
-  draw_shaded_rings(gr, rings(disc, -std::min<int64_t>(disc / 2, 8), disc / 8, 4), d.x, d.y, d.color,
-                    static_cast<double>(k.sizes.shade_step), k.w.hilighter);
+  const double step = static_cast<double>(k.sizes.shade_step);
+  draw_shaded_rings(gr, halo_rings(d.look.disc), d.x, d.y, d.color, step, k.w.hilighter);
   gr.setForeColor(d.bond_color);
   for (const BondLine& l : d.lines) draw_bond_line(gr, l.pen, d.x, d.y, l.xb, l.yb);
   set_pen(gr, 2);
-  draw_shaded_rings(gr, rings(disc, -2, disc / 2, 2), d.x, d.y, d.color,
-                    static_cast<double>(k.sizes.shade_step), k.w.hilighter);
+  draw_shaded_rings(gr, body_rings(d.look.disc), d.x, d.y, d.color, step, k.w.hilighter);
   draw_label(k, d);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "render/atom_style.h"
 #include "render/captions.h"
 #include "render/projection.h"
 #include "ui/graphics.h"

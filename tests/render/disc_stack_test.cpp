@@ -20,10 +20,6 @@
 namespace vextal::render {
 namespace {
 
-// The ball-and-stick renderer's halo (before the bonds) and body (after them).
-std::vector<Ring> halo_rings(int64_t d) { return rings(d, -std::min<int64_t>(d / 2, 8), d / 8, 4); }
-std::vector<Ring> body_rings(int64_t d) { return rings(d, -2, d / 2, 2); }
-
 
 using base::rgb;
 
