@@ -251,6 +251,13 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"show_protein_modes", &MainWindow::show_protein_modes_Action, nullptr},
       {"display_protein_mode_analysis", &MainWindow::display_protein_mode_analysis_Action,
        nullptr},
+      // binding-site analysis: the protein's lines and its chromophore
+      {"open_large_pdb_file", nullptr, &MainWindow::open_large_pdb_file_Action},
+      {"open_pdb_chromophore", &MainWindow::open_pdb_chromophore_Action, nullptr},
+      {"select_n1_n2_as_chrom", nullptr, &MainWindow::select_n1_n2_as_chrom_Action},
+      // proteins as the molecule
+      {"open_protein_pdb_file", nullptr, &MainWindow::open_protein_pdb_file_Action},
+      {"hide_backbone_atoms", &MainWindow::hide_backbone_atoms_Action, nullptr},
       // hydrogens and valences, forced bonds by pair
       {"add_hydrogens", nullptr, &MainWindow::add_hydrogens_Action},
       {"rectify", &MainWindow::rectify_Action, nullptr},

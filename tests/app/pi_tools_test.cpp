@@ -167,6 +167,7 @@ void expect_grid_equals_scan(const core::Globals& g0, const std::string& file) {
 
 // The real molecules in two cases, the small ones and the protein, which run side by side.
 struct RealMolecules {
+  const char* name;
   std::vector<const char*> files;
   int64_t compared;  // at least this many carbons and ammonium nitrogens judged
 };
@@ -251,13 +252,15 @@ TEST_P(PiToolsReal, RealMoleculesAgreeWithOpenBabelAndGridEqualsScan) {
 
 INSTANTIATE_TEST_SUITE_P(
     SmallAndProtein, PiToolsReal,
-    ::testing::Values(RealMolecules{{"mopac/acetate_charge.arc", "mopac/ammonium_charge_zmat.mop",
+    ::testing::Values(RealMolecules{"Small",
+                                    {"mopac/acetate_charge.arc", "mopac/ammonium_charge_zmat.mop",
                                      "mopac/benzene_cart.mop", "mopac/dvb_cart.arc",
                                      "mopac/formaldehyde_zmat.arc", "mopac/hcn_dummy_zmat.arc",
                                      "mopac/water_zmat.arc", "mopac/o2_triplet_uhf.arc",
                                      "pdb/bromobenzene.pdb"},
                                     20},
-                      RealMolecules{{"xyz/aaron_input_4196atoms.xyz"}, 501}));
+                      RealMolecules{"Protein", {"xyz/aaron_input_4196atoms.xyz"}, 501}),
+    [](const ::testing::TestParamInfo<RealMolecules>& p) { return p.param.name; });
 
 TEST_F(PiTools, FullModeShowsTheColumnQuietModeLeavesTheDeck) {
   load(*w, "mopac/benzene_cart.mop");
