@@ -34,6 +34,7 @@ render::DrawSettings MainWindowDraw::draw_settings() {
   s.draw_fully = w.draw_fully().Checked();
   s.Draw_cylindrical_bonds = w.Draw_cylindrical_bonds().Checked();
   s.high_resolution = w.high_resolution().Checked();
+  s.draw_fancy_atoms = w.draw_fancy_atoms().Checked();
   s.use_old_renderer = w.use_old_renderer().Checked();
   s.use_colored_background = w.use_colored_background().Checked();
   s.Show_Contours = w.Show_Contours().Checked();
@@ -94,7 +95,15 @@ void MainWindowDraw::draw_frame(bool hover) {
   }
   if (r == render::Renderer::Fast) return w.drawmol_fast();
   if (r == render::Renderer::Compare) return w.drawmol_compare();
+  if (r == render::Renderer::HighRes) return w.drawmolfancy_hq();
   // Every other choice draws ball-and-stick so far.
+  drawmolfancy_default_frame(s);
+}
+
+void MainWindowDraw::drawmolfancy_default_frame(const render::DrawSettings& s) {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  ui::Canvas& canvas = w.Canvas1();
   w.state().last_frame_creation = false;
   w.state().last_frame_scale = 1;
   render::FrameHooks hooks;
@@ -191,9 +200,16 @@ render::RefreshServices MainWindowDraw::refresh_services() {
 void MainWindowDraw::Canvas1_Paint(ui::Graphics& g) {
   MainWindow& w = self();
   if (!w.state().Qdata) return;
-  if (const ui::Picture* last = w.g0.picture())
-    g.DrawPicture(*last, 0, 0);
-  else
+  if (const ui::Picture* last = w.g0.picture()) {
+    // A supersampled frame keeps its picture at its own scale: shown reduced, as it was drawn.
+    const int64_t k = w.state().last_frame_scale;
+    const double pw = static_cast<double>(last->Width()), ph = static_cast<double>(last->Height());
+    if (k > 1 && last->Width() > w.Canvas1().Width())
+      g.DrawPicture(*last, 0, 0, static_cast<double>(last->Width() / k),
+                    static_cast<double>(last->Height() / k), 0, 0, pw, ph);
+    else
+      g.DrawPicture(*last, 0, 0);
+  } else
     cleargraphics();
 }
 

@@ -39,7 +39,10 @@ class MainWindowDraw {
 
   /// With a molecule on show, the last frame drawn: a repaint never blanks the molecule (before
   /// the first frame, the cleared canvas). Without one, nothing.
+  /// A larger frame (a high-resolution picture) is shown reduced to the canvas.
   void Canvas1_Paint(ui::Graphics& g);
+  /// One ball-and-stick frame with the window's overlays, shown on Canvas1.
+  void drawmolfancy_default_frame(const render::DrawSettings& s);
   void redraw_timer_Action();
   void keydown_timer_Action() {}
 

@@ -37,7 +37,9 @@ base::Array<bool> drawing_flags(const core::Globals& g, const core::MainWindowSt
   flags.redim(std::max<int64_t>(g.natoms, 1));
   for (int64_t i = 1; i <= g.natoms; ++i) {
     const bool hidden = i <= w.Qhide.ubound() && w.Qhide[i];
-    flags[i] = !hidden && !base::equals_nocase(g.atom[i], "X");
+    // A position that is not finite has no place on the picture.
+    const bool placed = std::isfinite(g.x[i]) && std::isfinite(g.y[i]) && std::isfinite(g.z[i]);
+    flags[i] = placed && !hidden && !base::equals_nocase(g.atom[i], "X");
   }
   return flags;
 }
@@ -179,27 +181,20 @@ AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes) {
   return look;
 }
 
-std::vector<Ring> halo_rings(int64_t d) {
+std::vector<Ring> rings(int64_t d, int64_t first, int64_t last, int64_t step) {
   d = std::max<int64_t>(d, 0);
   const int64_t h = d / 2;
-  std::vector<Ring> rings;
-  for (int64_t k = -std::min<int64_t>(h, 8); k <= d / 8; k += 4)
-    rings.push_back({k, -h + k, d - 2 * k});
-  return rings;
+  std::vector<Ring> out;
+  if (step <= 0 || last < first) return out;
+  out.reserve(static_cast<size_t>((last - first) / step + 1));
+  for (int64_t k = first; k <= last; k += step) out.push_back({k, -h + k, d - 2 * k});
+  return out;
 }
 
-std::vector<Ring> body_rings(int64_t d) {
-  d = std::max<int64_t>(d, 0);
-  const int64_t h = d / 2;
-  std::vector<Ring> rings;
-  for (int64_t k = -2; k <= h; k += 2) rings.push_back({k, -h + k, d - 2 * k});
-  return rings;
-}
-
-base::Color ring_color(base::Color c, int64_t shade_step, int64_t k, int64_t hilighter) {
-  const double step =
-      static_cast<double>(shade_step) * static_cast<double>(k) + static_cast<double>(hilighter);
-  return base::rgb(c.red() + step, c.green() + step, c.blue() + step);
+base::Color ring_color(base::Color c, double shade_step, int64_t k, int64_t hilighter) {
+  const double lift = static_cast<double>(k) * shade_step;
+  const double h = static_cast<double>(hilighter);
+  return base::rgb(h + c.red() + lift, h + c.green() + lift, h + c.blue() + lift);
 }
 
 }  // namespace vextal::render

@@ -16,8 +16,8 @@ struct MainWindowState;
 
 namespace vextal::render {
 
-/// Drawing flag of every atom 1..natoms: off for hidden atoms and "X" dummies (any case; "XX" is
-/// drawn).
+/// Drawing flag of every atom 1..natoms: off for hidden atoms, "X" dummies (any case; "XX" is
+/// drawn) and atoms with a coordinate that is not finite.
 base::Array<bool> drawing_flags(const core::Globals& g, const core::MainWindowState& w);
 
 /// The drawing order, farthest atom (smallest z) first: element n (1-based) is the atom drawn
@@ -75,11 +75,22 @@ struct Ring {
   int64_t offset = 0;  ///< -h + k
   int64_t side = 0;    ///< d - 2k; nothing is drawn when it is 0 or less
 };
-/// The halo (drawn before the atom's bonds) and the body (after them).
-std::vector<Ring> halo_rings(int64_t d);
-std::vector<Ring> body_rings(int64_t d);
+/// Rings k = first, first + step, ... up to last (both ends included) of a disc of size d (held
+/// at 0 or more). The ball-and-stick halo is rings(d, -min(d / 2, 8), d / 8, 4) and its body
+/// rings(d, -2, d / 2, 2); a step of 0 or less gives no rings.
+std::vector<Ring> rings(int64_t d, int64_t first, int64_t last, int64_t step);
+/// The ball-and-stick halo (drawn before the atom's bonds) and body (after them).
+inline std::vector<Ring> halo_rings(int64_t d) {
+  d = d > 0 ? d : 0;
+  return rings(d, -(d / 2 < 8 ? d / 2 : 8), d / 8, 4);
+}
+inline std::vector<Ring> body_rings(int64_t d) {
+  d = d > 0 ? d : 0;
+  return rings(d, -2, d / 2, 2);
+}
 
-/// The colour of ring k: each channel c + s k + hilighter, truncated and held within 0..255.
-base::Color ring_color(base::Color base_color, int64_t shade_step, int64_t k, int64_t hilighter);
+/// The colour of ring k: each channel hilighter + c + k s, truncated and held within 0..255
+/// (a channel below 0 is 0).
+base::Color ring_color(base::Color base_color, double shade_step, int64_t k, int64_t hilighter);
 
 }  // namespace vextal::render

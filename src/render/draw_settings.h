@@ -13,6 +13,7 @@ struct DrawSettings {
   bool draw_fully = false;
   bool Draw_cylindrical_bonds = false;
   bool high_resolution = false;
+  bool draw_fancy_atoms = false;
   bool use_old_renderer = false;
   bool use_colored_background = false;
   bool Show_Contours = false;

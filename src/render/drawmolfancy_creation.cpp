@@ -17,6 +17,7 @@
 #include "render/fit.h"
 #include "render/frame_picture.h"
 #include "render/frame_setup.h"
+#include "render/frame_plan.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
 
@@ -237,11 +238,7 @@ CreationResult drawmol_creation(core::Globals& g, core::MainWindowState& w, cons
   w.last_frame_scale = 1;
 
   base::platform().yield_point();
-  w.nresolution -= 2;
-  if (w.nresolution <= 3) {
-    w.nresolution = 4;
-    result.stop_timer1 = true;
-  }
+  result.stop_timer1 = refine_contour_step(w);
   return result;
 }
 

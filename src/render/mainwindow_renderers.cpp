@@ -13,6 +13,10 @@
 #include "render/drawmolfancy_creation.h"
 #include "render/fit.h"
 #include "render/fog.h"
+#include "render/frame_pass.h"
+#include "render/frame_style.h"
+#include "render/sphere_painter.h"
+#include "ui/picture.h"
 #include "scf/charge_check.h"
 #include "scf/rivuv.h"
 #include "ui/graphics.h"
@@ -23,7 +27,7 @@ app::MainWindow& MainWindowRenderers::self() { return static_cast<app::MainWindo
 
 BuiltRenderers MainWindowRenderers::built_renderers() {
   BuiltRenderers b;
-  b.creation = b.fast = b.compare = b.levels = true;
+  b.creation = b.fast = b.compare = b.levels = b.high_res = true;
   return b;
 }
 
@@ -51,6 +55,10 @@ void MainWindowRenderers::drawmol_creation() {
   core::Globals& g = app::globals();
   DrawSettings s = w.draw_settings();
   const Renderer r = creation_handoff(w.state(), s.high_resolution, g.natoms, built_renderers());
+  if (r == Renderer::HighRes) {
+    drawmolfancy_hq();
+    return;
+  }
   // No other view of the hand-off list is built yet; each joins here when it is.
   if (r != Renderer::Creation) return;
   CreationHooks hooks;
@@ -81,6 +89,62 @@ void MainWindowRenderers::drawmol_creation() {
   }
   const CreationResult result = render::drawmol_creation(g, w.state(), s, w.g0, hooks);
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
+  if (result.stop_timer1) w.Timer1().setMode(0);
+}
+
+FrameHooks MainWindowRenderers::four_times_hooks() {
+  app::MainWindow& w = self();
+  FrameHooks hooks;
+  // The supersampled contour maps, into the supersampled frame.
+  hooks.plot_contour = [&w](ui::Picture& frame, int64_t step, int64_t mode) {
+    w.with_overlay_picture(frame, [&] { w.plot_contour_hr(step, mode); });
+  };
+  hooks.plot_dipole = [&w](ui::Picture& big) { w.plot_dipole_hr(big); };
+  const app::ModeArrowLook look = w.mode_arrow_look();
+  hooks.showmode = [&w, look](ui::Picture& big, int64_t atom) { w.showmode_hr(big, atom, look); };
+  return hooks;
+}
+
+void MainWindowRenderers::drawmolfancy_hq() {
+  const DrawSettings s = self().draw_settings();
+  if (s.draw_fancy_atoms) {
+    drawmolfancy_hq3();
+    return;
+  }
+  SpherePainter painter;
+  show_four_times_frame(kHq, painter, s);
+}
+
+void MainWindowRenderers::drawmolfancy_hq3() {
+  m_palette.set_palette(app::globals(), self().atoms);
+  show_four_times_frame(kHq3, m_palette, self().draw_settings());
+}
+
+void MainWindowRenderers::drawmolfancy_hq2() {
+  SpherePainter painter;
+  show_four_times_frame(kHq2, painter, self().draw_settings());
+}
+
+void MainWindowRenderers::show_four_times_frame(const FrameStyle& style, FramePainter& painter,
+                                                const DrawSettings& s) {
+  app::MainWindow& w = self();
+  core::Globals& g = app::globals();
+  const FrameResult result =
+      draw_frame_pass(g, w.state(), s, style, painter, w.g0, four_times_hooks());
+  if (result.no_picture) {
+    w.drawmolfancy_default_frame(s);
+    return;
+  }
+  if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
+  if (result.drawn && w.g0.picture() != nullptr) {
+    w.state().last_frame_creation = w.state().Qcreation_mode;
+    w.state().last_frame_scale = style.scale;
+    const ui::Picture& big = *w.g0.picture();
+    w.Canvas1().graphics().DrawPicture(big, 0, 0, static_cast<double>(s.canvas_width),
+                                       static_cast<double>(s.canvas_height), 0, 0,
+                                       static_cast<double>(big.Width()),
+                                       static_cast<double>(big.Height()));
+  }
   if (result.stop_timer1) w.Timer1().setMode(0);
 }
 

@@ -81,8 +81,10 @@ class Draw : public ::testing::Test {
   }
 
   Color canvas_at(int64_t x, int64_t y) const { return w->Canvas1().picture().Pixel(x, y); }
+  /// The atom's pixel on the canvas, its position read through the scale of the last frame.
   Color atom_centre(int64_t atom) const {
-    return canvas_at(globals().igx[atom], globals().igy[atom]);
+    const int64_t k = w->state().last_frame_scale;
+    return canvas_at(globals().igx[atom] / k, globals().igy[atom] / k);
   }
   /// Carbons grey and bright, hydrogens green: the molecule is on the canvas.
   void expect_benzene_drawn(const std::string& where) const {
@@ -153,7 +155,7 @@ TEST_F(Draw, WithoutAtomsTheCanvasIsCleared) {
 
 TEST_F(Draw, EveryRendererChoiceStillDrawsTheMolecule) {
   const render::BuiltRenderers kAllBuilt{true, true, true, true, true, true, true, true, true};
-  // The other renderers are not built: whatever the menus choose, ball-and-stick shows.
+  // Whatever the menus choose, the molecule shows: a renderer not built yet draws ball-and-stick.
   const struct {
     const char* name;
     const char* checked[2];

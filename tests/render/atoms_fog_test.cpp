@@ -15,6 +15,7 @@
 namespace vextal::render {
 namespace {
 
+
 using base::rgb;
 using test::Scene;
 
