@@ -169,8 +169,13 @@ bool MainWindowOpen::open_molecule_pdb_file_Action(int64_t index) {
   // A drag turns the new molecule at once, as after any other open.
   if (read.ok) s.Qdata = true;
   tell_refusal(read.message, read.reason, f->Name());
+  // The deck is the file's: its name as the title under the panel's keyword line.
+  g.secondline = f->Name();
   w.write_cartesian_deck();
+  w.update_command_line();
   g.Qint = false;
+  // Shown at once, fitted to the canvas.
+  if (read.ok) w.drawmolfancy();
   return false;
 }
 
