@@ -45,6 +45,7 @@ struct DirectReadState {
   std::string point_group = "C1";
   bool in_symmetry_list = false, virtual_symmetries = false;
   int64_t n_occ_labels = 0, n_vir_labels = 0, n_occ_energies = 0, n_vir_energies = 0;
+  int64_t n_occ_beta = 0, n_vir_beta = 0;  ///< beta energies of an open-shell job
 
   // route, charge and multiplicity
   bool take_orientation = false, first_geometry_pending = true;

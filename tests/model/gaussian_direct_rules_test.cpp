@@ -241,8 +241,12 @@ TEST(GaussianDirectLevels, ListAndEnergyLineRules) {
        " Initial guess orbital symmetries:\n       Occupied  (A1) (A1)\n" +
            std::string(" Alpha  occ. eigenvalues --  -20.2  -1.2\n"),
        false, 0, 0},
-      {"a list ended at once by alpha", " Orbital symmetries:\n Alpha Orbitals:\n       Occupied  (A1)\n"
-                                        " Alpha  occ. eigenvalues --  -20.2\n", false, 0, 0},
+      {"an open shell's list gives the alpha labels",
+       " Orbital symmetries:\n       Alpha Orbitals:\n       Occupied  (A1)\n       Virtual   (B2)\n"
+       "       Beta  Orbitals:\n       Occupied  (A1) (B2)\n       Virtual   (A1) (B1)\n"
+       " The electronic state is 3-B2.\n Alpha  occ. eigenvalues --  -20.2\n"
+       " Alpha virt. eigenvalues --  0.5\n  Beta  occ. eigenvalues --  -20.1\n",
+       true, 1, 1},
       {"nothing at all", "", true, 0, 0},
       {"a later job step changes nothing",
        head + " Alpha  occ. eigenvalues --  -20.24000  -1.24925  -0.60158\n Alpha virt. eigenvalues --    0.56  0.67\n"
