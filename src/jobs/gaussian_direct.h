@@ -56,6 +56,7 @@ struct DirectReadState {
   // energies, forces, geometry tables
   bool energy_search = true, niter_energies = false;
   double last_energy = 0;
+  std::string scf_label;  ///< the method the last SCF line names ("UB97D"), or ""
   std::string force_text;
   // A table is collected whole before it becomes the molecule: a table cut short is never
   // the molecule, nor mixed into the one before it.

@@ -112,6 +112,9 @@ void energy_step(DirectReadState& st) {
   const std::string_view line = st.current_line;
   st.last_energy = gaussian::finite_at(eq == std::string::npos ? line : line.substr(eq + 1), st.line_number,
                                        "the energy");
+  if (has(st, "scf done:  e(")) {
+    if (std::string label = gaussian::scf_method_label(line); !label.empty()) st.scf_label = std::move(label);
+  }
 }
 
 void rms_force_step(DirectReadState& st, DirectSink& sink) {

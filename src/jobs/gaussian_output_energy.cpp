@@ -20,6 +20,9 @@ void energy_step(ReadState& st, const Line& line) {
   const double e = finite_at(eq == std::string_view::npos ? line.text : line.text.substr(eq + 1),
                              line.number, "the energy");
   GaussianOutput& out = st.out;
+  if (line.has(Marker::ScfDone)) {
+    if (std::string label = scf_method_label(line.text); !label.empty()) out.scf_label = std::move(label);
+  }
   out.scf_energy = e;
   out.scf_energies.push_back(e);
   if (st.have_last_table && !out.tables.empty()) out.tables.back().energy = e;

@@ -383,14 +383,15 @@ TEST(GaussianDirectSummary, WaterFromEndToEnd) {
   EXPECT_EQ(d.st.dipole_text, ", total dipole moment = 1.7068 Debye");
 
   const DirectSummary s = direct_summary(d.g, d.st, DirectSummaryKind::Completion);
-  EXPECT_EQ(s.secondline, "g16_water_hf_pcm [PG=c2v]  {E(RB+HF-LYP) =-74.966349698 au, iter=2}, ");
+  // No method row for HF/STO-3G: the SCF lines name it.
+  EXPECT_EQ(s.secondline, "g16_water_hf_pcm [PG=c2v]  {E(RHF) =-74.966349698 au, iter=2}, ");
   EXPECT_EQ(s.thirdline,
-            "H2O1  {E(RB+HF-LYP) =-74.966349698 au} {charge=0, multiplicity =1}, total dipole moment = "
+            "H2O1  {E(RHF) =-74.966349698 au} {charge=0, multiplicity =1}, total dipole moment = "
             "1.7068 Debye, PG=c2v");
   EXPECT_EQ(s.gaussian_comment, s.secondline);
   EXPECT_EQ(s.gtext4, s.secondline + ", PG=c2v");
   const DirectSummary f = direct_summary(d.g, d.st, DirectSummaryKind::Final);
-  EXPECT_EQ(f.secondline, "g16_water_hf_pcm  {E(RB+HF-LYP) =-74.966349698 au, iter=2}, ");
+  EXPECT_EQ(f.secondline, "g16_water_hf_pcm  {E(RHF) =-74.966349698 au, iter=2}, ");
   EXPECT_EQ(f.gaussian_comment, f.secondline + ", PG=c2v");
   EXPECT_EQ(f.gtext1, d.st.route_line + ", PG=c2v, , total dipole moment = 1.7068 Debye");
   EXPECT_EQ(direct_summary(d.g, d.st, DirectSummaryKind::Final).secondline, f.secondline)
