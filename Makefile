@@ -4,6 +4,16 @@ BENCH_DIR ?= build-bench
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 WERROR ?= OFF
+# Clean builds are mostly header parsing and debug information: the build precompiles the common
+# headers and, unless DEBUG=ON, leaves debug information out (a debugger wants DEBUG=ON).
+DEBUG ?= OFF
+ifeq ($(DEBUG),ON)
+  OPT_FLAGS := -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG"
+else
+  OPT_FLAGS := -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
+endif
+# lld (scripts/setup) links the test binaries several times faster than the default linker.
+LINK_FLAGS := -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 
 .PHONY: all setup configure build run test bench format clean test-asan fuzz
 
@@ -13,7 +23,8 @@ setup:
 	@bash scripts/setup
 
 configure: setup
-	@cmake -S . -B $(BUILD_DIR) -G "$(GENERATOR)" -DVEXTAL_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G "$(GENERATOR)" -DVEXTAL_WERROR=$(WERROR) -DVEXTAL_PCH=ON \
+	  $(OPT_FLAGS) $(LINK_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -37,12 +48,13 @@ ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
-# Optimised, with debug information and assertions.
-SAN_BUILD := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-  -DCMAKE_CXX_COMPILER=clang++
+# Optimised, with assertions and line tables (enough for the sanitizers' stack traces).
+SAN_BUILD := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+  -DCMAKE_CXX_COMPILER=clang++ $(LINK_FLAGS)
 
 test-asan: setup
-	@cmake -S . -B $(ASAN_DIR) -G "$(GENERATOR)" $(SAN_BUILD) -DCMAKE_CXX_FLAGS="$(SANITIZE)" >/dev/null
+	@cmake -S . -B $(ASAN_DIR) -G "$(GENERATOR)" $(SAN_BUILD) -DVEXTAL_PCH=ON \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE)" >/dev/null
 	@cmake --build $(ASAN_DIR) -j $(JOBS)
 	@cd $(ASAN_DIR) && ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

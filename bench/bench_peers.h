@@ -82,4 +82,33 @@ inline void run_pairs(benchmark::State& state, int pairs, const std::function<do
   state.counters["pairs"] = static_cast<double>(ratios.size());
 }
 
+/// gemmi in its own process, timing the median of three parses (seconds) of the file named by
+/// sys.argv[1]: read_structure from disk, or read_pdb_string on its text read first.
+inline constexpr const char* kGemmiReadStructure =
+    "import sys, time, statistics, gemmi\n"
+    "ts = []\n"
+    "for _ in range(3):\n"
+    "    t = time.perf_counter(); gemmi.read_structure(sys.argv[1]); ts.append(time.perf_counter() "
+    "- t)\n"
+    "print(statistics.median(ts))";
+inline constexpr const char* kGemmiReadPdbString =
+    "import sys, time, statistics, gemmi\n"
+    "text = open(sys.argv[1]).read()\n"
+    "ts = []\n"
+    "for _ in range(3):\n"
+    "    t = time.perf_counter(); gemmi.read_pdb_string(text); ts.append(time.perf_counter() - t)\n"
+    "print(statistics.median(ts))";
+
+/// The median of three runs of `f`, seconds: ours beside a peer that times three parses.
+template <typename F>
+double median_of_three(F f) {
+  std::vector<double> t;
+  for (int k = 0; k < 3; ++k) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    t.push_back(seconds_since(t0));
+  }
+  return median(t);
+}
+
 }  // namespace vextal::bench

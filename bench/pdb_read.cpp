@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <optional>
 #include <vector>
 #include <cstdio>
@@ -33,34 +32,6 @@ std::string read_file(const std::filesystem::path& p) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// gemmi in its own process, the file read into a string first; each run prints the median
-// of three parses, seconds. In memory: read_pdb_string on the text; from disk: read_structure.
-constexpr const char* kGemmiFromText =
-    "import sys, time, statistics, gemmi\n"
-    "text = open(sys.argv[1]).read()\n"
-    "ts = []\n"
-    "for _ in range(3):\n"
-    "    t = time.perf_counter(); gemmi.read_pdb_string(text); ts.append(time.perf_counter() - t)\n"
-    "print(statistics.median(ts))";
-constexpr const char* kGemmiFromFile =
-    "import sys, time, statistics, gemmi\n"
-    "ts = []\n"
-    "for _ in range(3):\n"
-    "    t = time.perf_counter(); gemmi.read_structure(sys.argv[1]); ts.append(time.perf_counter() - t)\n"
-    "print(statistics.median(ts))";
-
-/// The median of three runs of `f`, seconds.
-template <typename F>
-double median_of_three(F f) {
-  std::vector<double> t;
-  for (int k = 0; k < 3; ++k) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    t.push_back(bench::seconds_since(t0));
-  }
-  return bench::median(t);
-}
-
 io::PdbReadOptions all_records() {
   io::PdbReadOptions all;
   all.max_atoms = 1'000'000'000;
@@ -76,9 +47,9 @@ void gemmi_pairs(benchmark::State& state, const char* relative, bool from_disk) 
   const std::string text = read_file(p);
   const io::PdbReadOptions all = all_records();
   bench::run_pairs(
-      state, 7, [&] { return bench::python_seconds(from_disk ? kGemmiFromFile : kGemmiFromText, p); },
+      state, 7, [&] { return bench::python_seconds(from_disk ? bench::kGemmiReadStructure : bench::kGemmiReadPdbString, p); },
       [&] {
-        return median_of_three([&] {
+        return bench::median_of_three([&] {
           if (from_disk) {
             // As File > Open reads a file: whole, through the framework's text stream.
             const std::optional<std::string> t = ui::read_whole_file(ui::FileRef::from_path(p));

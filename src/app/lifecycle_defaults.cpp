@@ -58,6 +58,10 @@ void shared_defaults(core::Globals& g, std::string_view current_text,
   g.gaussian_link0.clear();
   g.gaussian_trailer.clear();
   g.rtrn = std::string(platform_eol);
+  // The binding-site counts belong to the model they were made for; the fragment window's
+  // backbone rule must not cut another molecule that happens to have as many atoms.
+  g.natoms_normal = 0;
+  g.natoms_total = 0;
   g.loadelements();
 }
 

@@ -47,6 +47,8 @@
 #include "jobs/mainwindow_gaussian_output.h"
 #include "jobs/mainwindow_gaussian_direct.h"
 #include "jobs/mainwindow_mopac.h"
+#include "protein/mainwindow_protein_analysis.h"
+#include "protein/mainwindow_protein_display.h"
 #include "render/frame_picture.h"
 #include "render/mainwindow_display.h"
 #include "render/mainwindow_fast_compare.h"
@@ -130,6 +132,10 @@ class MainWindow : public ui::Window,
                    // Vibrational modes: the display, arrow settings, arrows, displaced geometry.
                    public MainWindowModes,
                    public MainWindowProteinModes,
+                   // Binding-site analysis: the protein's lines and its chromophore.
+                   public MainWindowProteinAnalysis,
+                   // Proteins as the molecule: the ribbons open, the backbone hidden.
+                   public MainWindowProteinDisplay,
                    // Hydrogens, valence codes and the forced-bond commands.
                    public MainWindowHydrogens,
                    // Conformation tools: the dihedral tool, the strongest-pairs table.

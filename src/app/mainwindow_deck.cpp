@@ -219,12 +219,7 @@ void MainWindowDeck::apply_deck_outcome(const core::DeckOutcome& out) {
 
   for (const core::PanelChange& change : out.panel) apply_panel_change(change);
 
-  if (out.cartesian) {
-    const core::CartesianDeck& d = *out.cartesian;
-    if (!d.charge_field.empty()) w.EditField3().setText(d.charge_field);
-    if (d.charge_popup_row >= 0) w.OptionMenu2().setListIndex(d.charge_popup_row);
-    if (d.clear_assume_xy_plane) w.assume_xy_plane().setChecked(false);
-  }
+  if (out.cartesian) w.apply_cartesian_deck(*out.cartesian);
 
   if (out.read.show_charge_total) {
     w.statictexthof().setText(core::kChargeCaption);

@@ -5,6 +5,7 @@
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
 #include "base/platform.h"
+#include "base/text.h"
 #include "core/deck_cartesian_read.h"
 #include "core/deck_cartesian_write.h"
 #include "core/deck_cleanup_state.h"
@@ -37,7 +38,10 @@ MainWindow& MainWindowDeckSync::self() { return static_cast<MainWindow&>(*this);
 void MainWindowDeckSync::apply_cartesian_deck(const core::CartesianDeck& deck) {
   MainWindow& w = self();
   if (deck.clear_assume_xy_plane) w.assume_xy_plane().setChecked(false);
-  if (!deck.charge_field.empty()) w.EditField3().setText(deck.charge_field);
+  // The field holds the charge only in the job layout: the extraction's "exclude (#s):" and
+  // the ribbons' residue list must not take it.
+  if (!deck.charge_field.empty() && base::ReplaceAll(w.StaticText15().Text(), " ", "") == "Charge=")
+    w.EditField3().setText(deck.charge_field);
   if (deck.charge_popup_row >= 0) w.OptionMenu2().setListIndex(deck.charge_popup_row);
 }
 

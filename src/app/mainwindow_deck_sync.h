@@ -20,7 +20,8 @@ class MainWindowDeckSync {
   // the window's own (deck_record()).
 
   /// Carries out what the Cartesian writer asks besides the text: the "Assume Atoms in XY
-  /// Plane" check mark, the job panel's charge field and the MNDO-CI charge popup.
+  /// Plane" check mark, the job panel's charge field (only while StaticText15 reads "Charge="
+  /// or "Charge =") and the MNDO-CI charge popup.
   void apply_cartesian_deck(const core::CartesianDeck& deck);
   /// XYZ_To_Text into the text area, with its side effects.
   void write_cartesian_deck();

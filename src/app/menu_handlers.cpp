@@ -201,6 +201,7 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"load_last_4_in_windows", &MainWindow::load_last_4_in_windows_Action, nullptr},
       // SCF commands: the run, charge and multiplicity, the optimisations
       {"run_cndo2", nullptr, &MainWindow::run_cndo2_Action},
+      {"indo_charges", &MainWindow::indo_charges_Action, nullptr},
       {"test_cndo2", &MainWindow::test_cndo2_Action, nullptr},
       {"optimize_via_cndo", nullptr, &MainWindow::optimize_via_cndo_Action},
       {"quick_optimize_selected", &MainWindow::quick_optimize_selected_Action, nullptr},
@@ -250,6 +251,13 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"show_protein_modes", &MainWindow::show_protein_modes_Action, nullptr},
       {"display_protein_mode_analysis", &MainWindow::display_protein_mode_analysis_Action,
        nullptr},
+      // binding-site analysis: the protein's lines and its chromophore
+      {"open_large_pdb_file", nullptr, &MainWindow::open_large_pdb_file_Action},
+      {"open_pdb_chromophore", &MainWindow::open_pdb_chromophore_Action, nullptr},
+      {"select_n1_n2_as_chrom", nullptr, &MainWindow::select_n1_n2_as_chrom_Action},
+      // proteins as the molecule
+      {"open_protein_pdb_file", nullptr, &MainWindow::open_protein_pdb_file_Action},
+      {"hide_backbone_atoms", &MainWindow::hide_backbone_atoms_Action, nullptr},
       // hydrogens and valences, forced bonds by pair
       {"add_hydrogens", nullptr, &MainWindow::add_hydrogens_Action},
       {"rectify", &MainWindow::rectify_Action, nullptr},

@@ -1,9 +1,11 @@
 #include "interact/selection_bonds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "core/bond_graph.h"
+#include "core/bonded_fragments.h"
 #include "core/cell_grid.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
@@ -91,12 +93,11 @@ void grow_fragment(core::Globals& g, int64_t atom, bool clear_first) {
   if (clear_first)
     for (int64_t i = 1; i <= g.natoms; ++i) g.selected[i] = false;
   g.selected[atom] = true;
-  const std::vector<bool> h = hydrogens(g);
-  grow(g, selected_atoms(g), [&](int64_t k, int64_t l) {
-    const double limit =
-        h[static_cast<size_t>(k)] || h[static_cast<size_t>(l)] ? kFragmentWithH : kHeavyPair;
-    return distance2(g, k, l) < limit;
-  });
+  // Every fragment that holds a selected atom becomes selected as a whole.
+  for (const std::vector<int64_t>& f :
+       core::bonded_fragments(g, g.natoms, {kHeavyPair, kFragmentWithH}))
+    if (std::any_of(f.begin(), f.end(), [&](int64_t k) { return g.selected[k]; }))
+      for (int64_t k : f) g.selected[k] = true;
   update_Qselected(g);
 }
 

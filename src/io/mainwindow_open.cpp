@@ -13,6 +13,7 @@
 #include "io/pdb_reader.h"
 #include "io/read_chosen.h"
 #include "io/xyz_readers.h"
+#include "jobs/option_fields.h"
 #include "ui/files.h"
 #include "ui/services.h"
 
@@ -26,15 +27,6 @@ constexpr std::string_view kDeckEol = "\n";
 
 // Any type of file.
 const std::string kAnyFile = "????";
-
-// A reader's refusal: its message, or the reason a silent refusal had.
-void tell_refusal(const std::string& message, const std::string& reason,
-                  const std::string& file_name) {
-  if (!message.empty())
-    base::msgbox(message);
-  else if (!reason.empty())
-    base::msgbox("The file \"" + file_name + "\" was not read: " + reason + ".");
-}
 
 }  // namespace
 
@@ -71,7 +63,7 @@ bool MainWindowOpen::FileOpen_Action() {
   const std::optional<std::string> text = io::read_chosen_file(*f);
   if (!text) return false;
   if (base::looks_binary(*text)) {
-    tell_refusal({}, std::string(base::kNotTextFile), f->Name());
+    io::tell_refusal({}, std::string(base::kNotTextFile), f->Name());
     return false;
   }
   if (const io::FileKindResult kind = io::classify_deck_text(*text, kDeckEol); !kind.accepted()) {
@@ -119,24 +111,31 @@ bool MainWindowOpen::FileOpen_Action() {
 }
 
 bool MainWindowOpen::open_molecule_pdb_file_Action(int64_t index) {
+  PdbOpen how;
+  how.charges = index != 0;
+  open_pdb_molecule(how);
+  return false;
+}
+
+void MainWindowOpen::open_pdb_molecule(const PdbOpen& how) {
   MainWindow& w = self();
   core::Globals& g = globals();
   core::MainWindowState& s = w.state();
   const std::optional<ui::FileRef> f = ui::GetOpenFile(kAnyFile);
-  if (!f) return false;
+  if (!f) return;
   const std::optional<std::string> text = io::read_chosen_file(*f);
-  if (!text) return false;
-  {
-    io::PdbReadOptions probe;
-    probe.with_charges = index != 0;
-    probe.max_atoms = g.maxatoms;
-    probe.max_residues = g.maxresidues;
-    const io::PdbReadResult r = io::read_pdb(*text, probe);
-    if (!r.ok()) {
-      if (r.status == io::PdbStatus::refused) g.Qpdb = false;
-      tell_refusal(r.message, r.reason, f->Name());
-      return false;
-    }
+  if (!text) return;
+  io::PdbReadOptions o;
+  o.with_charges = how.charges && !how.drop_hydrogens;
+  o.drop_hydrogens = how.drop_hydrogens;
+  o.max_atoms = io::pdb_atom_room(g);
+  o.max_residues = g.maxresidues;
+  // Judged before anything changes; the accepted read is applied as it stands.
+  const io::PdbReadResult r = io::read_pdb(*text, o);
+  if (!r.ok()) {
+    if (r.status == io::PdbStatus::refused) g.Qpdb = false;
+    io::tell_refusal(r.message, r.reason, f->Name());
+    return;
   }
 
   w.reset_display_options();
@@ -145,38 +144,46 @@ bool MainWindowOpen::open_molecule_pdb_file_Action(int64_t index) {
   s.Qwarning[1] = false;
   w.reset_defaults();
   w.clearoptions();
-  g.Qribbon_mode = false;
+  g.Qribbon_mode = how.ribbons;
   w.ribbon_mode().setText("Plot Protein Ribbons + Selected Residues");
-  w.ribbon_mode().setChecked(false);
-  w.StaticText13().setText("Gradient norm:");
-  w.StaticText14().setText("Max Time (s):");
-  w.StaticText15().setText("Charge=");
-  w.StaticText16().setText("Other options:");
-  w.EditField1().setText("");
-  w.EditField2().setText("");
-  w.EditField3().setText("");
-  w.EditField4().setText("");
-  w.show_grids().setText(g.chksym + "Show Grids");
-  g.Qshowgrids = true;
+  w.ribbon_mode().setChecked(how.ribbons);
+  if (how.ribbons) {
+    g.Qprotein_mode_data = false;
+    g.Qprotein_rotated = false;
+    w.protein_display_mode().setChecked(false);
+    w.show_protein_modes().setChecked(false);
+    w.display_protein_mode_analysis().setChecked(false);
+    w.show_option_fields(jobs::OptionMode::Ribbons);
+    w.show_grids().setText("Show Grids");
+    g.Qshowgrids = false;
+  } else {
+    w.show_option_fields(jobs::OptionMode::Layout);
+    w.show_grids().setText(g.chksym + "Show Grids");
+    g.Qshowgrids = true;
+  }
   name_after_file(*f, io::pdb_open_title(f->Name()));
   g.natoms = 0;
   w.cleargraphics();
   plain_option_items();
   g.Qkeepcharges = false;
-  g.Qcharges = index != 0;
-  const io::ReadOutcome read = io::Collect_PDB(g, *text);
-  g.Qxyz = read.ok;
+  g.Qcharges = how.charges && !how.drop_hydrogens;
+  if (!g.elements_loaded()) g.loadelements();
+  // The counts an automatic extraction left belong to the molecule this one replaces.
+  g.natoms_total = 0;
+  g.natoms_normal = 0;
+  // Ribbon mode rebuilds the ribbon model from the new atoms.
+  io::apply_pdb_read(g, r, g.Qcharges, how.ribbons);
+  g.Qxyz = true;
   // A drag turns the new molecule at once, as after any other open.
-  if (read.ok) s.Qdata = true;
-  tell_refusal(read.message, read.reason, f->Name());
+  s.Qdata = true;
   // The deck is the file's: its name as the title under the panel's keyword line.
   g.secondline = f->Name();
   w.write_cartesian_deck();
-  w.update_command_line();
+  // In ribbon mode the panel's fields hold residue lists, no job.
+  if (!how.ribbons) w.update_command_line();
   g.Qint = false;
-  // Shown at once, fitted to the canvas.
-  if (read.ok) w.drawmolfancy();
-  return false;
+  // Shown at once, fitted to the canvas (the ribbons too).
+  w.drawmolfancy();
 }
 
 bool MainWindowOpen::open_generic_xyz_Action(int64_t index) {
@@ -198,7 +205,7 @@ bool MainWindowOpen::open_generic_xyz_Action(int64_t index) {
   } else {
     const io::SiestaXyzResult r = io::read_siesta_xyz(working, kDeckEol, g.maxatoms);
     if (!r.ok) {
-      tell_refusal(r.message, r.reason, f->Name());
+      io::tell_refusal(r.message, r.reason, f->Name());
       return false;
     }
   }
@@ -229,7 +236,7 @@ bool MainWindowOpen::open_generic_xyz_Action(int64_t index) {
   } else {
     const io::ReadOutcome r = io::Collect_SiestaXYZ(g, g.originaltext);
     read = r.ok;
-    tell_refusal(r.message, r.reason, f->Name());
+    io::tell_refusal(r.message, r.reason, f->Name());
   }
   if (read) {
     const core::CartesianDeck deck = core::XYZ_To_Text(g, w.deck_writer_options());

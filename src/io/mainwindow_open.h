@@ -27,12 +27,25 @@ class MainWindowOpen {
   bool open_generic_xyz_Action(int64_t index);
   bool genericxyz_Action();
 
- private:
-  MainWindow& self();
+  /// How a PDB file becomes the molecule: the reader (charges, or without hydrogens) and the
+  /// ribbon display with its residue lists.
+  struct PdbOpen {
+    bool charges = false;
+    bool drop_hydrogens = false;
+    bool ribbons = false;
+  };
+  /// The one open course of a PDB file as the molecule: dialog, read and judge (a refusal
+  /// changes nothing), the window resets, the title with "pdb" turned to "xyz", the molecule,
+  /// its deck and the drawing.
+  void open_pdb_molecule(const PdbOpen& how);
+
   /// The default main window's document and title (title as given), this window's saved name.
   void name_after_file(const ui::FileRef& file, const std::string& title);
   /// The planar, sequential and renumber-by-mouse options off with their plain captions.
   void plain_option_items();
+
+ private:
+  MainWindow& self();
 };
 
 }  // namespace vextal::app

@@ -19,10 +19,6 @@ namespace vextal::io {
 
 namespace {
 
-bool starts_nocase(std::string_view s, std::string_view prefix) {
-  return s.size() >= prefix.size() && base::equals_nocase(s.substr(0, prefix.size()), prefix);
-}
-
 bool capitals_at(std::string_view s, size_t i, std::string_view capitals) {
   if (i + capitals.size() > s.size()) return false;
   for (size_t k = 0; k < capitals.size(); ++k)
@@ -30,14 +26,21 @@ bool capitals_at(std::string_view s, size_t i, std::string_view capitals) {
   return true;
 }
 
-// Case-blind search for a word of capital letters (other bytes never fold onto a capital):
-// the first letter in either case is found with the library's fast search.
-bool contains_nocase(std::string_view s, std::string_view capitals) {
+}  // namespace
+
+// The first letter in either case is found with the library's fast search.
+bool contains_capitals(std::string_view s, std::string_view capitals) {
   if (capitals.empty()) return false;
   for (const char first : {capitals[0], static_cast<char>(capitals[0] | 0x20)})
     for (size_t i = s.find(first); i != std::string_view::npos; i = s.find(first, i + 1))
       if (capitals_at(s, i, capitals)) return true;
   return false;
+}
+
+namespace {
+
+bool starts_nocase(std::string_view s, std::string_view prefix) {
+  return s.size() >= prefix.size() && base::equals_nocase(s.substr(0, prefix.size()), prefix);
 }
 
 // The number a field begins with, as base::val reads it (residue numbers, atom-name digits).
@@ -195,11 +198,6 @@ bool atom_fields(std::string_view line, bool with_charge_columns, Scratch& s) {
   return true;
 }
 
-bool is_atom_record(std::string_view line) {
-  const std::string_view s = lstrip(line);
-  return starts_nocase(s, "ATOM") || starts_nocase(s, "HETATM");
-}
-
 // Records that follow an atom record and describe it further; they never count as stray.
 bool is_atom_annex(std::string_view line) {
   const std::string_view s = lstrip(line);
@@ -257,12 +255,12 @@ std::string bracket_form_element(std::string_view raw, const BracketRules& rules
   const std::string_view head = raw.substr(0, raw.size() < 3 ? raw.size() : 3);
   std::string candidate(prefix);
   bool match = rules.two_letters && two_letter_match(prefix, head);
-  if (rules.numbered_h && digit_1_to_9(candidate) && contains_nocase(candidate, "H")) {
+  if (rules.numbered_h && digit_1_to_9(candidate) && contains_capitals(candidate, "H")) {
     candidate = "H";
     match = true;
   }
-  if (rules.hydrogen_names && (contains_nocase(head, "HE") || contains_nocase(head, "HG") ||
-                               (rules.ho_is_h && contains_nocase(head, "HO")))) {
+  if (rules.hydrogen_names && (contains_capitals(head, "HE") || contains_capitals(head, "HG") ||
+                               (rules.ho_is_h && contains_capitals(head, "HO")))) {
     candidate = "H";
   } else if (!match) {
     candidate = candidate.substr(0, candidate.empty() ? 0 : 1);
@@ -291,6 +289,21 @@ bool is_hydrogen(std::string_view element, bool from_column) {
 
 }  // namespace
 
+bool is_atom_record(std::string_view line) {
+  const std::string_view s = lstrip(line);
+  return starts_nocase(s, "ATOM") || starts_nocase(s, "HETATM");
+}
+
+std::optional<std::string> atom_lines_refusal(const std::vector<std::string_view>& lines) {
+  int64_t mentions = 0;
+  for (std::string_view line : lines) {
+    if (contains_capitals(line, "ATOM") || contains_capitals(line, "HETATM")) {
+      if (++mentions >= 2) return std::nullopt;
+    }
+  }
+  return std::string(lines.size() >= 5 ? kPdbNoAtomLines : kPdbNotPdb);
+}
+
 PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
   PdbReadResult r;
   if (base::looks_binary(text)) {
@@ -305,15 +318,9 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
                             text.find(eol == "\n" ? '\r' : '\n') != std::string_view::npos;
   r.lines = static_cast<int64_t>(lines.size());
 
-  int64_t mentions = 0;
-  for (std::string_view line : lines) {
-    if (contains_nocase(line, "ATOM") || contains_nocase(line, "HETATM")) {
-      if (++mentions >= 2) break;
-    }
-  }
-  if (mentions < 2) {
+  if (std::optional<std::string> refusal = atom_lines_refusal(lines)) {
     r.status = PdbStatus::refused;
-    r.message = std::string(r.lines >= 5 ? kPdbNoAtomLines : kPdbNotPdb);
+    r.message = std::move(*refusal);
     return r;
   }
 
@@ -338,7 +345,7 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
     const std::string_view line = stray_breaks ? clean_line(lines[k], scratch) : lines[k];
     if (!is_atom_record(line)) {
       if (is_end_of_model(line)) break;
-      if (k + 1 >= 4 && !is_atom_annex(line) && !contains_nocase(line, "CONECT") &&
+      if (k + 1 >= 4 && !is_atom_annex(line) && !contains_capitals(line, "CONECT") &&
           compact_fields(line, true, scratch).size() >= 7)
         ++balance;
       continue;
@@ -370,8 +377,9 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
       last_residue = at->second;
     }
 
-    const bool bracket = starts_nocase(lstrip(line), "HETATM") || contains_nocase(line, "HETATM") ||
-                         (!options.drop_hydrogens && contains_nocase(line, "UNK"));
+    const bool bracket = starts_nocase(lstrip(line), "HETATM") ||
+                         contains_capitals(line, "HETATM") ||
+                         (!options.drop_hydrogens && contains_capitals(line, "UNK"));
     std::string element = element_column(line);
     const bool from_column = !element.empty();
     if (!from_column) {
@@ -415,7 +423,8 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
     const auto end = std::to_chars(digits, digits + sizeof digits, *resnum).ptr;
     const std::string_view atom_name = begins_positive(raw) ? raw.substr(1) : raw;
     a.label.reserve(resname.size() + static_cast<size_t>(end - digits) + atom_name.size() + 2);
-    a.label += resname;
+    // The name trimmed: a right-justified " HG" gives HG901(HG], as a deck read gives it back.
+    a.label += trim_view(resname);
     a.label.append(digits, end);
     a.label += '(';
     a.label += atom_name;
@@ -450,9 +459,7 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
   return r;
 }
 
-namespace {
-
-ReadOutcome apply_pdb(core::Globals& g, const PdbReadResult& r, bool charges, bool ribbons) {
+ReadOutcome apply_pdb_read(core::Globals& g, const PdbReadResult& r, bool charges, bool ribbons) {
   if (r.status == PdbStatus::refused) g.Qpdb = false;
   if (!r.ok()) return {false, r.message, r.reason};
 
@@ -487,30 +494,27 @@ ReadOutcome apply_pdb(core::Globals& g, const PdbReadResult& r, bool charges, bo
   return {true, {}, {}};
 }
 
-// The largest molecule the arrays can take, whatever maxatoms says.
-int64_t atom_room(const core::Globals& g) {
+int64_t pdb_atom_room(const core::Globals& g) {
   return std::min({g.maxatoms, g.atom.ubound(), g.x.ubound(), g.residuename.ubound(),
                    g.residue_number_pointer.ubound(), g.atomcharge.ubound(), g.n4.ubound()});
 }
-
-}  // namespace
 
 ReadOutcome Collect_PDB(core::Globals& g, std::string_view text) {
   g.loadelements();
   PdbReadOptions o;
   o.with_charges = g.Qcharges;
-  o.max_atoms = atom_room(g);
+  o.max_atoms = pdb_atom_room(g);
   o.max_residues = g.maxresidues;
-  return apply_pdb(g, read_pdb(text, o), g.Qcharges, g.Qribbon_mode);
+  return apply_pdb_read(g, read_pdb(text, o), g.Qcharges, g.Qribbon_mode);
 }
 
 ReadOutcome Collect_PDB_NoHs(core::Globals& g, std::string_view text) {
   g.loadelements();
   PdbReadOptions o;
   o.drop_hydrogens = true;
-  o.max_atoms = atom_room(g);
+  o.max_atoms = pdb_atom_room(g);
   o.max_residues = g.maxresidues;
-  return apply_pdb(g, read_pdb(text, o), false, true);
+  return apply_pdb_read(g, read_pdb(text, o), false, true);
 }
 
 PdbLineAtom analyze_pdb_line(std::string_view line) {
@@ -529,7 +533,7 @@ PdbLineAtom analyze_pdb_line(std::string_view line) {
 
   std::string element = element_column(line);
   const bool from_column = !element.empty();
-  if (!contains_nocase(line, "HETATM")) {
+  if (!contains_capitals(line, "HETATM")) {
     if (!from_column) element = atom_form_element(raw);
   } else {
     if (!from_column) {
@@ -544,8 +548,8 @@ PdbLineAtom analyze_pdb_line(std::string_view line) {
       element = bracket_form_element(raw, rules);
       if (base::equals_nocase(prefix, "NA") || base::equals_nocase(prefix, "NB") ||
           base::equals_nocase(prefix, "NC") || base::equals_nocase(prefix, "ND")) {
-        if (!contains_nocase(raw.substr(0, raw.size() < 3 ? raw.size() : 3), "HE") &&
-            !contains_nocase(raw.substr(0, raw.size() < 3 ? raw.size() : 3), "HG"))
+        if (!contains_capitals(raw.substr(0, raw.size() < 3 ? raw.size() : 3), "HE") &&
+            !contains_capitals(raw.substr(0, raw.size() < 3 ? raw.size() : 3), "HG"))
           element = "N";
       }
     }
@@ -575,6 +579,25 @@ bool analyze_single_pdb_line(core::Globals& g, std::string_view pdb_line, std::s
   pdb_y = a.y;
   pdb_z = a.z;
   return a.ok;
+}
+
+}  // namespace vextal::io
+
+namespace vextal::io {
+
+bool grab_pdb_xyz(std::string_view line, double& x, double& y, double& z) {
+  const size_t a = line.find_first_not_of(" \t\r\n\f\v");
+  if (a == std::string_view::npos) return false;
+  const std::string_view s = line.substr(a, line.find_last_not_of(" \t\r\n\f\v") - a + 1);
+  if (!is_atom_record(s)) return false;
+  const double vx = base::val(columns(s, 31, 38)), vy = base::val(columns(s, 39, 46)),
+               vz = base::val(columns(s, 47, 54));
+  // An overflowing field is no position: the line is not taken.
+  if (!std::isfinite(vx) || !std::isfinite(vy) || !std::isfinite(vz)) return false;
+  x = vx;
+  y = vy;
+  z = vz;
+  return true;
 }
 
 }  // namespace vextal::io

@@ -10,6 +10,7 @@
 // read is accepted.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,17 @@ struct PdbReadResult {
   bool ok() const { return status == PdbStatus::accepted; }
 };
 
+/// A case-blind search for a word written in capital letters (no blanks in it).
+bool contains_capitals(std::string_view s, std::string_view capitals);
+
+/// An ATOM or HETATM record: the line begins with one, blanks before it allowed, any case.
+bool is_atom_record(std::string_view line);
+
+/// The reader's first judgement of a text cut into lines: fewer than two lines mention ATOM or
+/// HETATM (anywhere, any case) gives its refusal message (kPdbNoAtomLines from five lines on,
+/// else kPdbNotPdb); nullopt passes.
+std::optional<std::string> atom_lines_refusal(const std::vector<std::string_view>& lines);
+
 /// Reads a whole PDB text. Never throws for any input. Residue numbers are -999..9999 or
 /// hybrid-36 ("A000" is 10000).
 PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options = {});
@@ -90,6 +102,19 @@ ReadOutcome Collect_PDB(core::Globals& g, std::string_view text);
 /// The same without hydrogens: every H (and D) atom is left out and the rest are numbered
 /// without gaps; no charge is read; the ribbon model is always built on acceptance.
 ReadOutcome Collect_PDB_NoHs(core::Globals& g, std::string_view text);
+
+/// Writes a read into the molecule when it was accepted (atoms 1..natoms, labels, residue list,
+/// force-field data, Qlistresidue; with `charges` the charges; with `ribbons` the ribbon model);
+/// otherwise changes nothing but Qpdb (false after a pre-count refusal).
+ReadOutcome apply_pdb_read(core::Globals& g, const PdbReadResult& r, bool charges, bool ribbons);
+/// The largest molecule the arrays can take, whatever maxatoms says.
+int64_t pdb_atom_room(const core::Globals& g);
+
+/// The x, y, z (Angstrom) of columns 31-38, 39-46 and 47-54 of an ATOM or HETATM record,
+/// columns counted after white space is trimmed from both ends; a field cut short or blank
+/// reads as far as it goes (0 when empty). Any other line, or a field that overflows, gives
+/// false and leaves x, y, z as they were.
+bool grab_pdb_xyz(std::string_view line, double& x, double& y, double& z);
 
 /// The one-line parser with by-reference outputs. A line that is no atom record leaves
 /// pdb_atomname as it was and gives "none", 0, "" and zero coordinates; a rejected atom the

@@ -20,4 +20,12 @@ std::optional<std::string> read_chosen_file(const ui::FileRef& file) {
   return text;
 }
 
+void tell_refusal(const std::string& message, const std::string& reason,
+                  const std::string& file_name) {
+  if (!message.empty())
+    base::msgbox(message);
+  else if (!reason.empty())
+    base::msgbox("The file \"" + file_name + "\" was not read: " + reason + ".");
+}
+
 }  // namespace vextal::io

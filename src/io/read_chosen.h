@@ -15,4 +15,9 @@ namespace vextal::io {
 /// file": NUL bytes or a UTF-16/32 byte-order mark).
 std::optional<std::string> read_chosen_file(const ui::FileRef& file);
 
+/// A reader's refusal of a chosen file: its message as it stands, else the reason of a silent
+/// refusal as "The file "NAME" was not read: <reason>."; nothing when both are empty.
+void tell_refusal(const std::string& message, const std::string& reason,
+                  const std::string& file_name);
+
 }  // namespace vextal::io

@@ -113,30 +113,28 @@ bool hydrogen_like(std::string_view symbol) {
   return base::equals_nocase(symbol, "H") || base::equals_nocase(symbol, "D");
 }
 
+ElementLook element_look(const core::Globals& g, std::string_view sym, bool selected) {
+  auto pick = [&](base::Color normal, base::Color sel) { return selected ? sel : normal; };
+  if (base::equals_nocase(sym, "C")) return {pick(g.carbon_color, g.carbon_selected), false};
+  if (hydrogen_like(sym)) return {pick(g.H_color, g.H_selected), true};
+  if (base::equals_nocase(sym, "O")) return {pick(g.oxygen_color, g.oxygen_selected), false};
+  if (base::equals_nocase(sym, "N")) return {pick(g.nitrogen_color, g.nitrogen_selected), false};
+  if (base::equals_nocase(sym, "S")) return {pick(g.sulfur_color, g.sulfur_selected), false};
+  if (base::equals_nocase(sym, "F")) return {pick(g.fluorine_color, g.fluorine_selected), false};
+  return {pick(g.w_color, g.w_selected), false};
+}
+
 AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes) {
   const std::string& sym = g.atom[i];
   const bool selected = i <= g.selected.ubound() && g.selected[i];
   const bool pi = !selected && i <= g.verivu_pi_atoms.ubound() && g.verivu_pi_atoms[i];
-  auto pick = [&](base::Color normal, base::Color sel, base::Color pi_color) {
-    return selected ? sel : pi ? pi_color : normal;
-  };
-  AtomLook look{g.w_color, sizes.heavy_disc};
-  if (base::equals_nocase(sym, "C")) {
-    look.color = pick(g.carbon_color, g.carbon_selected, g.pi_carbon_color);
-  } else if (hydrogen_like(sym)) {
-    look.color = pick(g.H_color, g.H_selected, g.pi_other_color);
-    look.disc = sizes.hydrogen_disc;
-  } else if (base::equals_nocase(sym, "O")) {
-    look.color = pick(g.oxygen_color, g.oxygen_selected, g.pi_oxygen_color);
-  } else if (base::equals_nocase(sym, "N")) {
-    look.color = pick(g.nitrogen_color, g.nitrogen_selected, g.pi_nitrogen_color);
-  } else if (base::equals_nocase(sym, "S")) {
-    look.color = pick(g.sulfur_color, g.sulfur_selected, g.pi_other_color);
-  } else if (base::equals_nocase(sym, "F")) {
-    look.color = pick(g.fluorine_color, g.fluorine_selected, g.pi_other_color);
-  } else {
-    look.color = pick(g.w_color, g.w_selected, g.pi_other_color);
-  }
+  const ElementLook e = element_look(g, sym, selected);
+  AtomLook look{e.color, e.hydrogen ? sizes.hydrogen_disc : sizes.heavy_disc};
+  if (pi)
+    look.color = base::equals_nocase(sym, "C")   ? g.pi_carbon_color
+                 : base::equals_nocase(sym, "O") ? g.pi_oxygen_color
+                 : base::equals_nocase(sym, "N") ? g.pi_nitrogen_color
+                                                 : g.pi_other_color;
   return look;
 }
 

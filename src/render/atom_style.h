@@ -41,6 +41,14 @@ AtomSizes atom_sizes(int64_t atomsize, bool foggy, double foglevel, double scale
 /// Hydrogen or deuterium for colour, disc size and bond cut-offs ("H", "D", any case).
 bool hydrogen_like(std::string_view symbol);
 
+/// The element colour of a symbol (compared whole, any case: C, H or D, O, N, S, F, anything
+/// else) or its selected twin, and whether it takes the hydrogen disc size.
+struct ElementLook {
+  base::Color color;
+  bool hydrogen = false;
+};
+ElementLook element_look(const core::Globals& g, std::string_view symbol, bool selected);
+
 /// The base colour and disc size of atom i by its symbol, selection and pi marking.
 struct AtomLook {
   base::Color color;

@@ -28,15 +28,15 @@ BondPens bond_pens(double single_bond_base, double double_bond_base, double scal
 }
 
 BondLines bond_lines(double d2, std::string_view a, std::string_view b, bool forced_single,
-                     bool forced_double, bool forced_nobond) {
+                     bool forced_double, bool forced_nobond, const BondCutoffs& cut) {
   if (forced_single) return BondLines::Thin;
   if (forced_double) return BondLines::Thick;
   if (forced_nobond) return BondLines::None;
   const double r = std::sqrt(d2);
   const bool hydrogen = hydrogen_like(a) || hydrogen_like(b);
-  if (hydrogen) return r < 1.3 ? BondLines::Thin : BondLines::None;
-  if (r < 1.399) return BondLines::ThinThenThick;
-  if (r < 1.9) return BondLines::Thin;
+  if (hydrogen) return r < cut.hydrogen ? BondLines::Thin : BondLines::None;
+  if (r < cut.thick) return BondLines::ThinThenThick;
+  if (r < cut.heavy) return BondLines::Thin;
   return BondLines::None;
 }
 

@@ -29,12 +29,17 @@ enum class BondLines {
   Thick,          ///< one line with the double pen (forced double only)
 };
 
+/// Distances in Angstrom below which a pair is bonded: two heavy atoms, two heavy atoms thick
+/// as well, a pair with a hydrogen-like atom.
+struct BondCutoffs {
+  double heavy = 1.9, thick = 1.399, hydrogen = 1.3;
+};
+
 /// The lines of a pair whose squared distance d2 (square Angstrom) is already below the
 /// threshold. A forced single or double bond wins over a forced no-bond and over the distance;
-/// otherwise two heavy atoms are bonded below 1.9 Angstrom (thick as well below 1.399), a pair
-/// with a hydrogen-like atom below 1.3.
+/// otherwise the cut-offs decide (the default renderer's unless given).
 BondLines bond_lines(double d2, std::string_view a, std::string_view b, bool forced_single,
-                     bool forced_double, bool forced_nobond);
+                     bool forced_double, bool forced_nobond, const BondCutoffs& cut = {});
 
 /// The drawn atoms close to each other: for a place n of the drawing order, the later places m
 /// (ascending) whose atoms are drawn and lie closer than sqrt(rij2test) to the atom at n. Found

@@ -38,22 +38,6 @@ void set_up_frame(ui::Picture& pic, bool reused, const core::Globals& g, const D
   pic.graphics().setForeColor(rgb(127, 63, 63));
 }
 
-void shaded_disc(ui::Graphics& gr, const std::vector<Ring>& rings, int64_t x, int64_t y,
-                 base::Color c, const AtomSizes& sizes, int64_t hilighter) {
-  std::vector<ui::FilledOval> circles;
-  circles.reserve(rings.size());
-  for (const Ring& r : rings)
-    circles.push_back({d(x + r.offset), d(y + r.offset), d(r.side), d(r.side),
-                       ring_color(c, sizes.shade_step, r.k, hilighter)});
-  draw_disc(gr, circles);
-}
-
-void draw_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb, int64_t yb) {
-  set_pen(gr, pen);
-  const int64_t h = pen / 2;
-  gr.DrawLine(d(xa - h), d(ya - h), d(xb - h), d(yb - h));
-}
-
 // Everything one frame keeps while it walks the atoms.
 struct Walk {
   core::Globals& g;
@@ -151,11 +135,11 @@ void draw_atom(Walk& k, const AtomDraw& d) {
   ui::Graphics& gr = k.pic.graphics();
   k.w.zrat = d.zrat;
   set_pen(gr, 0);
-  shaded_disc(gr, halo_rings(d.look.disc), d.x, d.y, d.color, k.sizes, k.w.hilighter);
+  shaded_disc(gr, halo_rings(d.look.disc), d.x, d.y, d.color, k.sizes.shade_step, k.w.hilighter);
   gr.setForeColor(d.bond_color);
   for (const BondLine& l : d.lines) draw_line(gr, l.pen, d.x, d.y, l.xb, l.yb);
   set_pen(gr, 2);
-  shaded_disc(gr, body_rings(d.look.disc), d.x, d.y, d.color, k.sizes, k.w.hilighter);
+  shaded_disc(gr, body_rings(d.look.disc), d.x, d.y, d.color, k.sizes.shade_step, k.w.hilighter);
   draw_label(k, d);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/globals.h"
+#include "render/atom_style.h"
 #include "render/projection.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
@@ -21,6 +22,22 @@ void set_pen(ui::Graphics& gr, int64_t size) {
 }
 
 void draw_disc(ui::Graphics& gr, std::span<const ui::FilledOval> rings) { gr.FillOvals(rings); }
+
+void shaded_disc(ui::Graphics& gr, const std::vector<Ring>& rings, int64_t x, int64_t y,
+                 base::Color c, int64_t shade_step, int64_t hilighter) {
+  std::vector<ui::FilledOval> circles;
+  circles.reserve(rings.size());
+  for (const Ring& r : rings)
+    circles.push_back({d(x + r.offset), d(y + r.offset), d(r.side), d(r.side),
+                       ring_color(c, shade_step, r.k, hilighter)});
+  draw_disc(gr, circles);
+}
+
+void draw_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb, int64_t yb) {
+  set_pen(gr, pen);
+  const int64_t h = pen / 2;
+  gr.DrawLine(d(xa - h), d(ya - h), d(xb - h), d(yb - h));
+}
 
 void begin_frame(ui::Picture& pic, bool reused, const core::Globals& g, const DrawSettings& s,
                  int64_t pen) {

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include "base/color.h"
 
 #include "render/draw_settings.h"
 
@@ -20,6 +23,7 @@ struct FilledOval;
 namespace vextal::render {
 
 struct Projection;
+struct Ring;
 
 void set_pen(ui::Graphics& gr, int64_t size);
 
@@ -37,6 +41,15 @@ void draw_grid(ui::Picture& pic, const core::Globals& g, int64_t step, int64_t w
 /// A shaded disc: its circles with their colours, outermost first, as filling each in turn
 /// would leave them (ForeColor ends as the last one's), in one pass over the disc's rows.
 void draw_disc(ui::Graphics& gr, std::span<const ui::FilledOval> rings);
+
+/// The shaded disc of an atom centred at (x, y): each ring in ring_color(c, shade_step, k,
+/// hilighter), outermost first.
+void shaded_disc(ui::Graphics& gr, const std::vector<Ring>& rings, int64_t x, int64_t y,
+                 base::Color c, int64_t shade_step, int64_t hilighter);
+
+/// A line with a pen of pen x pen pixels, its ends moved left and up by half the pen, so the
+/// line lies centred on the points.
+void draw_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb, int64_t yb);
 
 /// The x and y axes from -100 to 100 Angstrom, 1 pixel wide in 150/0/0.
 void draw_axes(ui::Graphics& gr, const Projection& p);

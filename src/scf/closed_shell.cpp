@@ -177,6 +177,7 @@ void rivuv::scfc(const std::string& method, core::Globals& g, bool& damp) {
   for (Integer i = 1; i <= n; ++i) occ[i] = i <= occa ? 2 : 0;
   energy = 0;
   rivuv_convergence_failure = true;
+  scf_stopped = false;
   scf_passes = 0;
   scf_last_change = 0;
 
@@ -200,6 +201,10 @@ void rivuv::scfc(const std::string& method, core::Globals& g, bool& damp) {
     const double previous_energy = energy;
     cs.density();
     if (iteration > limit) break;
+    if (iteration_hook && iteration_hook(iteration)) {
+      scf_stopped = true;
+      break;
+    }
     cs.fock(indo);
     energy = cs.electronic_energy();
     scf_passes = iteration;

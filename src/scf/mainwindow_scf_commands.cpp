@@ -14,6 +14,7 @@
 #include "core/geometry_internal.h"
 #include "core/geometry_plane.h"
 #include "jobs/gaussian_deck.h"
+#include "scf/calculate_charges.h"
 #include "scf/energy_step.h"
 #include "scf/gradient_opt.h"
 #include "scf/optimise_hooks.h"
@@ -365,6 +366,11 @@ bool MainWindowScfCommands::opt_selected_Action(int64_t index) {
   const std::string result =
       molecule_opt_scf_selected(g.atom, g.x, g.y, g.z, g.natoms, 40, energies, dx, dy, dz);
   finish_optimisation(w, result, false);
+  return false;
+}
+
+bool MainWindowScfCommands::indo_charges_Action() {
+  scf::calculate_charges::instance().ShowModal();
   return false;
 }
 

@@ -30,6 +30,8 @@ class MainWindowScfCommands {
   bool opt_selected_Action(int64_t index);
   bool set_charge_Action(int64_t index);
   bool set_multiplicity_Action(int64_t index);
+  /// Shows the fragment charge window modally; answers false.
+  bool indo_charges_Action();
 
   /// Mode 0 moves every atom, any other mode the hydrogens (after renumbering they are last).
   void optimize_structure_via_cndo2(int64_t mode);

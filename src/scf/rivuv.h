@@ -123,6 +123,10 @@ struct rivuv {
   /// The outcome of the last run_cnindo_full or run_cnindo; every caller branches on it.
   ScfStatus status;
   Integer scf_passes = 0;      ///< SCF passes of the last loop
+  /// Asked once per pass of the closed-shell loop with the pass number; true stops the loop,
+  /// which then ends unconverged with scf_stopped set. Empty: never asked.
+  std::function<bool(Integer)> iteration_hook;
+  bool scf_stopped = false;
   double scf_last_change = 0;  ///< |energy change| of its last pass, hartree
   /// Where the last run spent its time, in seconds.
   struct Timings {
@@ -150,6 +154,9 @@ struct rivuv {
   bool Q_generate_hbased_energy = true;
   bool Qshow_occupation = true;
   bool Qafaos_save_density = false;  ///< guessp leaves v as the last run left it
+  /// Fluorine standing in for an alpha carbon: run_cnindo_full gives it the s and p
+  /// electronegativities 10.051 and 4.072 instead of its own.
+  bool Q_soft_fluorine = false;
   bool Qpi_character = false;        ///< the orbital listings carry the pi line
   /// The Householder solvers written for this engine instead of LAPACK (for comparison; a
   /// LAPACK failure falls back to them as well).

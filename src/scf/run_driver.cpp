@@ -106,6 +106,10 @@ std::string rivuv::run_cnindo_full(const base::Array<std::string>& symbols,
                                    core::Globals& g, core::MainWindowState& w) {
   ensure_tables();
   restore_run_parameters();
+  if (Q_soft_fluorine) {
+    enegs[9] = 10.051;
+    enegp[9] = 4.072;
+  }
   std::vector<Integer> element(static_cast<size_t>(std::max<Integer>(natoms, 0)) + 1, 0);
   Integer unknown = 0;
   for (Integer j = 1; j <= natoms; ++j) {

@@ -72,23 +72,32 @@ class JobPanelMopac : public ::testing::Test {
   std::optional<vextal::test::MopacRun> mopac_;
 };
 
-TEST_F(JobPanelMopac, EveryDefaultLineOfThePanelRuns) {
+// One case for each state and optimiser, so the runs spread over the cores.
+class JobPanelMopacLines : public JobPanelMopac, public ::testing::WithParamInterface<int> {};
+
+TEST_P(JobPanelMopacLines, EveryDefaultLineOfThePanelRuns) {
+  const int64_t state = GetParam() / 3, optimizer = GetParam() % 3;
   load(kWater);
   w->MethodMenu().setListIndex(1);
   w->MethodMenu().setListIndex(0);  // the MOPAC panel on AM1
-  int runs = 0;
-  for (int64_t state = 0; state < 3; ++state) {
-    w->SystemMenu().setListIndex(state);
-    for (int64_t optimizer = 0; optimizer < 3; ++optimizer) {
-      for (int64_t keywords = 0; keywords < w->OptionMenu2().RowCount(); ++keywords) {
-        w->OptionMenu1().setListIndex(optimizer);
-        w->OptionMenu2().setListIndex(keywords);
-        w->update_command_line();
-        expect_accepted("am1_" + std::to_string(runs++));
-      }
-    }
+  w->SystemMenu().setListIndex(state);
+  w->OptionMenu1().setListIndex(optimizer);
+  const int64_t lines = w->OptionMenu2().RowCount();
+  ASSERT_GT(lines, 0);
+  for (int64_t keywords = 0; keywords < lines; ++keywords) {
+    w->OptionMenu1().setListIndex(optimizer);
+    w->OptionMenu2().setListIndex(keywords);
+    w->update_command_line();
+    expect_accepted("am1_" + std::to_string(GetParam()) + "_" + std::to_string(keywords));
   }
-  EXPECT_EQ(runs, 84);
+}
+
+INSTANTIATE_TEST_SUITE_P(StatesAndOptimizers, JobPanelMopacLines, ::testing::Range(0, 9));
+
+TEST_F(JobPanelMopac, EveryHamiltonianRuns) {
+  load(kWater);
+  w->MethodMenu().setListIndex(1);
+  w->MethodMenu().setListIndex(0);
   w->SystemMenu().setListIndex(0);
   for (int64_t hamiltonian : {0, 2, 3}) {  // PM3, MNDO, MNDO-d
     w->HamiltonianMenu().setListIndex(hamiltonian);

@@ -165,12 +165,17 @@ void expect_grid_equals_scan(const core::Globals& g0, const std::string& file) {
     ASSERT_EQ(c.atom_valence[i], d.atom_valence[i]) << file << " neutral atom " << i;
 }
 
-TEST_F(PiTools, RealMoleculesAgreeWithOpenBabelAndGridEqualsScan) {
-  const char* files[] = {"mopac/acetate_charge.arc",    "mopac/ammonium_charge_zmat.mop",
-                         "mopac/benzene_cart.mop",      "mopac/dvb_cart.arc",
-                         "mopac/formaldehyde_zmat.arc", "mopac/hcn_dummy_zmat.arc",
-                         "mopac/water_zmat.arc",        "mopac/o2_triplet_uhf.arc",
-                         "pdb/bromobenzene.pdb",        "xyz/aaron_input_4196atoms.xyz"};
+// The real molecules in two cases, the small ones and the protein, which run side by side.
+struct RealMolecules {
+  const char* name;
+  std::vector<const char*> files;
+  int64_t compared;  // at least this many carbons and ammonium nitrogens judged
+};
+
+class PiToolsReal : public PiTools, public ::testing::WithParamInterface<RealMolecules> {};
+
+TEST_P(PiToolsReal, RealMoleculesAgreeWithOpenBabelAndGridEqualsScan) {
+  const std::vector<const char*>& files = GetParam().files;
   bool skipped = false;
   int64_t compared = 0;  // carbons and ammonium nitrogens judged by Open Babel's types
   for (const char* file : files) {
@@ -242,8 +247,20 @@ TEST_F(PiTools, RealMoleculesAgreeWithOpenBabelAndGridEqualsScan) {
     EXPECT_EQ(w->state().Qammonium, ammonium);
   }
   if (skipped) GTEST_SKIP() << "obabel is not installed: Open Babel's atom types not compared";
-  EXPECT_GT(compared, 500);
+  EXPECT_GE(compared, GetParam().compared);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallAndProtein, PiToolsReal,
+    ::testing::Values(RealMolecules{"Small",
+                                    {"mopac/acetate_charge.arc", "mopac/ammonium_charge_zmat.mop",
+                                     "mopac/benzene_cart.mop", "mopac/dvb_cart.arc",
+                                     "mopac/formaldehyde_zmat.arc", "mopac/hcn_dummy_zmat.arc",
+                                     "mopac/water_zmat.arc", "mopac/o2_triplet_uhf.arc",
+                                     "pdb/bromobenzene.pdb"},
+                                    20},
+                      RealMolecules{"Protein", {"xyz/aaron_input_4196atoms.xyz"}, 501}),
+    [](const ::testing::TestParamInfo<RealMolecules>& p) { return p.param.name; });
 
 TEST_F(PiTools, FullModeShowsTheColumnQuietModeLeavesTheDeck) {
   load(*w, "mopac/benzene_cart.mop");

@@ -359,12 +359,17 @@ INSTANTIATE_TEST_SUITE_P(RealDecks, MopacZmatrix,
                          ::testing::Values("benzene_zmat", "ammonium_charge_zmat",
                                            "formaldehyde_zmat"));
 
-TEST(ZmatrixRoundTrip, RandomMoleculesComeBack) {
+// The same 500 random molecules as one stream, in five slices of 100 so they spread over the
+// cores.
+class ZmatrixRoundTripSlice : public ::testing::TestWithParam<int> {};
+
+TEST_P(ZmatrixRoundTripSlice, RandomMoleculesComeBack) {
   std::mt19937_64 rng(20240517);
   std::uniform_real_distribution<double> u(0, 1);
   const char* symbols[] = {"F", "C", "N", "O", "B", "S", "C", "N", "O"};
+  const int first = GetParam() * 100, end = first + 100;
   int tested = 0;
-  while (tested < 500) {
+  while (tested < end) {
     Molecule m;
     for (int k = 1; k <= 9; ++k) {
       const double s = k <= 3 ? 10 : 20, o = k <= 3 ? 0 : -5;
@@ -378,7 +383,7 @@ TEST(ZmatrixRoundTrip, RandomMoleculesComeBack) {
       for (int64_t j = i + 1; j <= 9; ++j) closest = std::min(closest, std::pow(m.g.rij(i, j), 2));
     const double limit = 2.792526803190927;
     if (closest < 1 || m.g.bangle(1, 2, 3) > limit || m.g.bangle(1, 3, 2) > limit) continue;
-    ++tested;
+    if (tested++ < first) continue;
 
     const Molecule before = m;
     convert(m, 1);
@@ -390,6 +395,8 @@ TEST(ZmatrixRoundTrip, RandomMoleculesComeBack) {
     ASSERT_LE(e, 1e-11) << "molecule " << tested;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FiveHundred, ZmatrixRoundTripSlice, ::testing::Range(0, 5));
 
 }  // namespace
 }  // namespace vextal::core
