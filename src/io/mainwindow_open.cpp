@@ -178,9 +178,14 @@ void MainWindowOpen::open_pdb_molecule(const PdbOpen& how) {
   g.Qxyz = true;
   // A drag turns the new molecule at once, as after any other open.
   s.Qdata = true;
+  // The deck is the file's: its name as the title under the panel's keyword line.
+  g.secondline = f->Name();
   w.write_cartesian_deck();
+  // In ribbon mode the panel's fields hold residue lists, no job.
+  if (!how.ribbons) w.update_command_line();
   g.Qint = false;
-  if (how.ribbons) w.drawmolfancy();
+  // Shown at once, fitted to the canvas (the ribbons too).
+  w.drawmolfancy();
 }
 
 bool MainWindowOpen::open_generic_xyz_Action(int64_t index) {

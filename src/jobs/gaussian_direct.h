@@ -47,6 +47,7 @@ struct DirectReadState {
   std::string point_group = "C1";
   bool in_symmetry_list = false, virtual_symmetries = false;
   int64_t n_occ_labels = 0, n_vir_labels = 0, n_occ_energies = 0, n_vir_energies = 0;
+  int64_t n_occ_beta = 0, n_vir_beta = 0;  ///< beta energies of an open-shell job
 
   // route, charge and multiplicity
   bool take_orientation = false, first_geometry_pending = true;
@@ -57,6 +58,7 @@ struct DirectReadState {
   // energies, forces, geometry tables
   bool energy_search = true, niter_energies = false;
   double last_energy = 0;
+  std::string scf_label;  ///< the method the last SCF line names ("UB97D"), or ""
   std::string force_text;
   // A table is collected whole before it becomes the molecule: a table cut short is never
   // the molecule, nor mixed into the one before it.

@@ -97,7 +97,13 @@ void energy_step(DirectReadState& st, const gaussian::Line& line) {
     st.energy_search = false;
     return;
   }
-  if (const std::optional<double> e = gaussian::scf_energy_line(line, st.niter_energies)) st.last_energy = *e;
+  if (const std::optional<double> e = gaussian::scf_energy_line(line, st.niter_energies)) {
+    st.last_energy = *e;
+    if (line.has(gaussian::Marker::ScfDone)) {
+      if (std::string label = gaussian::scf_method_label(line.text); !label.empty())
+        st.scf_label = std::move(label);
+    }
+  }
 }
 
 void rms_force_step(DirectReadState& st, const gaussian::Line& line, DirectSink& sink) {

@@ -104,6 +104,7 @@ struct GaussianOutput {
   double rms_force = 0;
   std::string route_line;                ///< the last route line, as read
   std::string method_label;              ///< "B3LYP/6-31G(d)", "am1" ... or ""
+  std::string scf_label;                 ///< the method the last SCF line names ("UB97D"), or ""
   double frequency_scale = 0;            ///< the route's factor, 0 when no row matched
   bool b3lyp_route = false, semiempirical_route = false;
   double scale_factor = 0;               ///< options.scale_factor, assigned when it was automatic

@@ -14,6 +14,9 @@ void energy_step(ReadState& st, const Line& line) {
   const std::optional<double> e = scf_energy_line(line, st.out.semiempirical_route);
   if (!e) return;
   GaussianOutput& out = st.out;
+  if (line.has(Marker::ScfDone)) {
+    if (std::string label = scf_method_label(line.text); !label.empty()) out.scf_label = std::move(label);
+  }
   out.scf_energy = *e;
   out.scf_energies.push_back(*e);
   if (st.have_last_table && !out.tables.empty()) out.tables.back().energy = *e;

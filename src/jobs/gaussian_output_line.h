@@ -124,6 +124,8 @@ std::string_view trimmed(std::string_view s);
 /// Fortran overflow "******", 1e400, a word, nothing) refuses the read with ReadRefused,
 /// naming line `line_number` and `what` the field is.
 double finite_at(std::string_view s, int64_t line_number, std::string_view what);
+/// The method an "SCF Done:  E(UB97D) = ..." line names ("UB97D"); "" when it names none.
+std::string scf_method_label(std::string_view line);
 
 /// What a line met inside a geometry table is.
 enum class TableLine {

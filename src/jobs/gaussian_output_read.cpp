@@ -69,6 +69,14 @@ double finite_at(std::string_view s, int64_t line_number, std::string_view what)
                     std::string(what) + " \"" + std::string(field) + "\" is not a finite number.");
 }
 
+std::string scf_method_label(std::string_view line) {
+  const size_t open = line.find("E(");
+  if (open == std::string_view::npos) return {};
+  const size_t close = line.find(')', open + 2);
+  if (close == std::string_view::npos) return {};
+  return std::string(trimmed(line.substr(open + 2, close - open - 2)));
+}
+
 double number_at_column(std::string_view s, size_t column) {
   if (column == 0 || column > s.size()) return 0;
   return number_at(s.substr(column - 1));
@@ -132,6 +140,7 @@ GaussianHeaderInput gaussian_header_input(const GaussianOutput& out) {
   GaussianHeaderInput h;
   h.route_line = out.route_line;
   h.method_label = out.method_label;
+  h.scf_label = out.scf_label;
   h.point_group = out.point_group;
   h.rms_force_text = out.rms_force_text;
   h.rms_force = out.rms_force;

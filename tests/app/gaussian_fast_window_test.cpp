@@ -57,9 +57,9 @@ TEST_F(GaussianFastWindow, OptimisationEndsOnTheFinalDeck) {
     EXPECT_EQ(w->Gradient().Text(), base::format(fast.rms_force, "###0.000000"));
     EXPECT_EQ(g.firstline, fast.route_line);
     const std::string energy = base::format(fast.scf_energy, "+#####0.000000000");
-    EXPECT_EQ(g.secondline, "dvb_gopt  {E(RB+HF-LYP) =" + energy + " au, iter=" +
+    EXPECT_EQ(g.secondline, "dvb_gopt  {E(RB3LYP) =" + energy + " au, iter=" +
                                 base::str(fast.table_count) + "}, " + fast.rms_force_text);
-    EXPECT_EQ(g.thirdline, "C10H10  {E(RB+HF-LYP) =" + energy + " au} {charge=0, multiplicity =1}");
+    EXPECT_EQ(g.thirdline, "C10H10  {E(RB3LYP) =" + energy + " au} {charge=0, multiplicity =1}");
     EXPECT_EQ(w->state().gtext[1], g.thirdline);
     EXPECT_EQ(w->state().gtext[4], g.secondline);
     EXPECT_TRUE(w->state().Qshowiterations);

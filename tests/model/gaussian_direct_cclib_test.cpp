@@ -62,6 +62,26 @@ TEST(GaussianDirectLevels, AgreeWithCclib) {
   }
 }
 
+// An open-shell job: the alpha set with its labels gives the levels, the beta set comes along.
+TEST(GaussianDirectLevels, OpenShellKeepsAlphaAndBetaSets) {
+  DirectRead d;
+  d.file("g16_iron_quintet_opt_freq.log");
+  ASSERT_TRUE(d.w.Qlevels);
+  EXPECT_EQ(d.w.nesocc, 216);
+  EXPECT_EQ(d.w.nesvir, 749);
+  EXPECT_EQ(d.w.nesocc_beta, 212);
+  EXPECT_EQ(d.w.nesvir_beta, 753);
+  EXPECT_EQ(d.w.symocc[1], "A");
+  // The listing of the last SCF of the first job step, as for the alpha set.
+  EXPECT_DOUBLE_EQ(d.w.evalocc_beta[1], -482.71538);
+  EXPECT_DOUBLE_EQ(d.w.evalocc_beta[2], -256.06967);
+  if (!test::have_cclib()) GTEST_SKIP() << "python3-cclib is not installed: counts not compared";
+  const CclibLevels cc = test::cclib_levels("g16_iron_quintet_opt_freq.log");
+  EXPECT_EQ(d.w.nesocc, cc.homo + 1);
+  EXPECT_EQ(d.w.nesocc_beta, cc.beta_homo + 1);
+  EXPECT_EQ(d.w.nesocc_beta + d.w.nesvir_beta, cc.beta_count);
+}
+
 TEST(GaussianDirectLevels, InvalidWithoutMatchingLabels) {
   for (const char* name : {"g03_BH3CO_sp.log", "g09_dvb_bomd.out.gz", "g16_dvb_un_sp.log"}) {
     SCOPED_TRACE(name);
