@@ -18,6 +18,8 @@ namespace {
 // What the command building the chooser means to edit; a chooser built otherwise edits the
 // mode arrows or elements, as "Set vibrational arrow color" would.
 ColourIntent g_intent = ColourIntent::Arrows;
+// Whether the window whose command opens the chooser shows Gaussian modes.
+bool g_gaussian_modes = false;
 
 constexpr int64_t kStripWidth = 400, kStripHeight = 20;
 
@@ -76,8 +78,9 @@ class Hold {
 
 choose_color& choose_color::instance() { return ui::implicit_instance<choose_color>(); }
 
-void choose_color::edit_colour(ColourIntent intent) {
+void choose_color::edit_colour(ColourIntent intent, bool gaussian_modes) {
   g_intent = intent;
+  g_gaussian_modes = gaussian_modes;
   choose_color* d = nullptr;
   try {
     d = &instance();
@@ -296,7 +299,7 @@ void choose_color::store(base::Color c, bool chosen) {
 
 void choose_color::Event_Open() {
   rgb_button().setValue(true);
-  Qmode_color = app::default_mainwindow().state().Qgaussian_modes;
+  Qmode_color = g_gaussian_modes;
   m_target = colour_target(g_intent, Qmode_color);
   gen_line_buffers();
   get_spectral_color(spectral_slider().Value());

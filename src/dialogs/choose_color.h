@@ -21,7 +21,8 @@ class choose_color : public ui::Window {
   static choose_color& instance();
   /// Builds the chooser for what the opening command means to edit, shows it modally and
   /// returns once it has closed.
-  static void edit_colour(ColourIntent intent);
+  /// `gaussian_modes`: the opening window shows Gaussian modes.
+  static void edit_colour(ColourIntent intent, bool gaussian_modes = false);
 
   ui::Slider& spectral_slider() const;
   ui::Canvas& spectral_canvas() const;

@@ -13,7 +13,7 @@ void MainWindowColours::redraw() {
 }
 
 bool MainWindowColours::set_mode_color_Action() {
-  dialogs::choose_color::edit_colour(dialogs::ColourIntent::Arrows);
+  dialogs::choose_color::edit_colour(dialogs::ColourIntent::Arrows, self().state().Qgaussian_modes);
   redraw();
   return false;
 }
@@ -21,7 +21,9 @@ bool MainWindowColours::set_mode_color_Action() {
 bool MainWindowColours::use_colored_background_Action() {
   ui::MenuItem& item = self().use_colored_background();
   item.setChecked(!item.Checked());
-  if (item.Checked()) dialogs::choose_color::edit_colour(dialogs::ColourIntent::Background);
+  if (item.Checked())
+    dialogs::choose_color::edit_colour(dialogs::ColourIntent::Background,
+                                       self().state().Qgaussian_modes);
   redraw();
   return false;
 }

@@ -98,19 +98,18 @@ bool MainWindowSlotSets::QST23_generate_Action(int64_t index) {
   }
   // A report, not the molecule's deck: neither the timer nor the next command reads it.
   w.show_report(r.deck);
-  dialogs::SaveUnix::instance().ShowModal();
+  dialogs::SaveUnix::instance(w).ShowModal();
   return false;
 }
 
 bool MainWindowSlotSets::change_window_name_Action(int64_t index) {
   (void)index;  // both items do the same
-  // The dialog names the default window's slots: that window is the one named here too.
-  MainWindow& w = default_mainwindow();
+  MainWindow& w = self();
   core::MainWindowState& s = w.state();
   s.window_name[0] = w.Title();
   const std::array<std::string, 5> before = {s.window_name[0], s.window_name[1], s.window_name[2],
                                              s.window_name[3], s.window_name[4]};
-  edit::set_window_name::instance().ShowModal();
+  edit::set_window_name::instance(w).ShowModal();
   w.setTitle(s.window_name[0]);
   // A name cleared in the dialog clears its caption too.
   for (int64_t n = 1; n <= 4; ++n)

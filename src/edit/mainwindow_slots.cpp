@@ -31,7 +31,7 @@ void MainWindowSlots::keep_undo_slot() {
   MainWindow& w = self();
   core::MainWindowState& s = w.state();
   s.window_text[0] = w.TextField().Text();
-  s.window_name[0] = default_mainwindow().Title();
+  s.window_name[0] = w.Title();
   s.Qwindow_undo = true;
 }
 
@@ -48,7 +48,7 @@ void MainWindowSlots::load_slot_deck(const std::string& deck) {
 bool MainWindowSlots::save_window_state_Action(int64_t n) {
   if (n < 1 || n > 5) return false;
   MainWindow& w = self();
-  fill_slot(n, w.TextField().Text(), default_mainwindow().Title());
+  fill_slot(n, w.TextField().Text(), w.Title());
   return false;
 }
 
@@ -68,8 +68,7 @@ bool MainWindowSlots::restore_window_Action(int64_t n) {
   // Slot 5 holds any text: show_report keeps the deck it replaces on the undo store.
   if (n <= 4) w.save_restore_undo_state(0);
   keep_undo_slot();
-  MainWindow& front = default_mainwindow();
-  front.setTitle(name);
+  w.setTitle(name);
   s.filename_save = name;
   s.savewindowname = name;
   if (n == 5) {
@@ -90,7 +89,7 @@ bool MainWindowSlots::load_average_Action(int64_t index) {
   }
   w.save_restore_undo_state(0);
   keep_undo_slot();
-  if (r.title) default_mainwindow().setTitle(*r.title);
+  if (r.title) w.setTitle(*r.title);
   load_slot_deck(r.deck);
   return index == 0;
 }

@@ -22,7 +22,12 @@ constexpr const char* kLabelNames[] = {"StaticText1", "StaticText2", "StaticText
 
 }  // namespace
 
-set_window_name& set_window_name::instance() { return ui::implicit_instance<set_window_name>(); }
+set_window_name& set_window_name::instance(app::MainWindow& main) {
+  set_window_name& d = ui::implicit_instance<set_window_name>(main);
+  if (&d.m_main == &main) return d;
+  d.Close();
+  return ui::implicit_instance<set_window_name>(main);
+}
 
 ui::TextField& set_window_name::new_name() const { return control<ui::TextField>("new_name"); }
 ui::PushButton& set_window_name::exit_button() const {
@@ -86,7 +91,7 @@ void set_window_name::CreateControls0() {
 void set_window_name::show_names() {
   for (int64_t i = 0; i <= 4; ++i)
     window_name_button(i).setCaption(
-        window_name_caption(i, app::default_mainwindow().state().window_name[i]));
+        window_name_caption(i, m_main.state().window_name[i]));
 }
 
 void set_window_name::Event_Open() { show_names(); }
@@ -94,7 +99,7 @@ void set_window_name::Event_Open() { show_names(); }
 void set_window_name::change_button_Action() {
   int64_t j = 0;
   try {
-    core::MainWindowState& s = app::default_mainwindow().state();
+    core::MainWindowState& s = m_main.state();
     for (int64_t i = 0; i <= 4; ++i) {
       j = i + 1;
       if (window_name_button(i).Value()) s.window_name[i] = new_name().Text();

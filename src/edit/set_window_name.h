@@ -1,5 +1,5 @@
 #pragma once
-// "Set/Change Window Name": names the main window (name 0) and slots 1 to 4 of the default main
+// "Set/Change Window Name": names the main window (name 0) and slots 1 to 4 of the main
 // window. Turn a radio button on, type the name, press Change; Exit or the close box ends the
 // dialog, and the command that opened it brings the title and the slot captions up to date.
 
@@ -8,12 +8,18 @@
 #include "ui/controls.h"
 #include "ui/window.h"
 
+namespace vextal::app {
+class MainWindow;
+}  // namespace vextal::app
+
 namespace vextal::edit {
 
 class set_window_name : public ui::Window {
  public:
-  /// The open dialog, else a new one built now.
-  static set_window_name& instance();
+  /// The open dialog, else a new one built now; it names the slots of `main`, the window whose
+  /// command opened it (one open for another window is closed first).
+  static set_window_name& instance(app::MainWindow& main);
+  explicit set_window_name(app::MainWindow& main) : m_main(main) {}
 
   ui::TextField& new_name() const;
   ui::PushButton& exit_button() const;
@@ -39,6 +45,7 @@ class set_window_name : public ui::Window {
   void createControls() override;
 
  private:
+  app::MainWindow& m_main;
   void CreateControls0();
   void show_names();
 };
