@@ -30,7 +30,9 @@ GaussianOutput read_file(const std::string& name, GaussianReadMode mode, bool fa
   return fast ? read_gaussian_file_fast(in, o) : read_gaussian_output(in, o);
 }
 
-GaussianOutput fast_text(const std::string& text, GaussianReadMode mode = GaussianReadMode::OpenShowingSteps, double scale = 0) {
+GaussianOutput fast_text(const std::string& text,
+                         GaussianReadMode mode = GaussianReadMode::OpenShowingSteps,
+                         double scale = 0) {
   GaussianReadOptions o;
   o.mode = mode;
   o.scale_factor = scale;
@@ -61,57 +63,66 @@ const char* const kOptimisations[] = {"g09_modred_opt_130atoms.log",
                                       "g16_iron_quintet_opt_freq.log",
                                       "g16_stable_modred_link.log"};
 
-TEST(GaussianFastRead, AgreesWithTheFullReadAndCclib) {
+class GaussianFastReadOf : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GaussianFastReadOf, AgreesWithTheFullReadAndCclib) {
   const bool cclib = have_cclib();
-  for (const char* name : kOptimisations) {
-    const GaussianOutput full = read_file(name, GaussianReadMode::OpenShowingSteps, false);
-    ASSERT_FALSE(full.failure) << name << ": " << *full.failure;
-    ASSERT_FALSE(full.tables.empty()) << name;
-    const auto& want = full.tables.back().atoms;
-    const auto theirs = cclib ? cclib_last_coords(name) : std::vector<std::array<double, 3>>{};
-    if (cclib) {
-      ASSERT_EQ(theirs.size(), want.size()) << name;
-    }
-    for (const GaussianReadMode mode : {GaussianReadMode::OpenShowingSteps, GaussianReadMode::WatchShowingSteps}) {
-      SCOPED_TRACE(std::string(name) + " mode " + std::to_string(static_cast<int64_t>(mode)));
-      const GaussianOutput r = read_file(name, mode, true);
-      ASSERT_FALSE(r.failure) << *r.failure;
-      ASSERT_FALSE(r.tables.empty());
-      const auto& got = r.tables.back().atoms;
-      ASSERT_EQ(got.size(), want.size());
-      for (size_t i = 0; i < got.size(); ++i) {
-        EXPECT_EQ(got[i].atomic_number, want[i].atomic_number);
-        EXPECT_NEAR(got[i].x, want[i].x, 1e-9);
-        EXPECT_NEAR(got[i].z, want[i].z, 1e-9);
-        if (cclib) {
-          EXPECT_NEAR(got[i].x, theirs[i][0], 1e-6) << "atom " << i + 1;
-          EXPECT_NEAR(got[i].y, theirs[i][1], 1e-6) << "atom " << i + 1;
-          EXPECT_NEAR(got[i].z, theirs[i][2], 1e-6) << "atom " << i + 1;
-        }
+  const char* const name = GetParam();
+  const GaussianOutput full = read_file(name, GaussianReadMode::OpenShowingSteps, false);
+  ASSERT_FALSE(full.failure) << name << ": " << *full.failure;
+  ASSERT_FALSE(full.tables.empty()) << name;
+  const auto& want = full.tables.back().atoms;
+  const auto theirs = cclib ? cclib_last_coords(name) : std::vector<std::array<double, 3>>{};
+  if (cclib) {
+    ASSERT_EQ(theirs.size(), want.size()) << name;
+  }
+  for (const GaussianReadMode mode :
+       {GaussianReadMode::OpenShowingSteps, GaussianReadMode::WatchShowingSteps}) {
+    SCOPED_TRACE(std::string(name) + " mode " + std::to_string(static_cast<int64_t>(mode)));
+    const GaussianOutput r = read_file(name, mode, true);
+    ASSERT_FALSE(r.failure) << *r.failure;
+    ASSERT_FALSE(r.tables.empty());
+    const auto& got = r.tables.back().atoms;
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].atomic_number, want[i].atomic_number);
+      EXPECT_NEAR(got[i].x, want[i].x, 1e-9);
+      EXPECT_NEAR(got[i].z, want[i].z, 1e-9);
+      if (cclib) {
+        EXPECT_NEAR(got[i].x, theirs[i][0], 1e-6) << "atom " << i + 1;
+        EXPECT_NEAR(got[i].y, theirs[i][1], 1e-6) << "atom " << i + 1;
+        EXPECT_NEAR(got[i].z, theirs[i][2], 1e-6) << "atom " << i + 1;
       }
-      EXPECT_EQ(r.charge, full.charge);
-      EXPECT_EQ(r.multiplicity, full.multiplicity);
-      EXPECT_EQ(r.route_line, full.route_line);
-      EXPECT_EQ(r.scf_energy, full.scf_energy);
-      // Nothing of what the monitor leaves out.
-      EXPECT_TRUE(r.modes.empty());
-      EXPECT_TRUE(r.atomcharge.empty());
-      EXPECT_TRUE(r.last_lines.empty());
-      EXPECT_FALSE(r.terminated);
     }
+    EXPECT_EQ(r.charge, full.charge);
+    EXPECT_EQ(r.multiplicity, full.multiplicity);
+    EXPECT_EQ(r.route_line, full.route_line);
+    EXPECT_EQ(r.scf_energy, full.scf_energy);
+    // Nothing of what the monitor leaves out.
+    EXPECT_TRUE(r.modes.empty());
+    EXPECT_TRUE(r.atomcharge.empty());
+    EXPECT_TRUE(r.last_lines.empty());
+    EXPECT_FALSE(r.terminated);
   }
   if (!cclib)
     GTEST_SKIP() << "cclib is not installed for /usr/bin/python3 (python3-cclib): only the full "
                     "read compared";
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryOptimisation, GaussianFastReadOf, ::testing::ValuesIn(kOptimisations),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                           return vextal::test::case_name_of(p.param);
+                         });
+
 TEST(GaussianFastRead, SemiempiricalEnergyAndTheFirstInputTable) {
-  const GaussianOutput am1 = read_file("g09_am1_freq.log", GaussianReadMode::WatchShowingSteps, true);
+  const GaussianOutput am1 =
+      read_file("g09_am1_freq.log", GaussianReadMode::WatchShowingSteps, true);
   EXPECT_DOUBLE_EQ(am1.scf_energy, -0.0502432959601);
   EXPECT_EQ(am1.method_label, "am1");
   // Input orientations only, and a single one: the monitor takes no table, as it never takes
   // the first input table.
-  const GaussianOutput trp = read_file("g09_Trp_polar.log", GaussianReadMode::OpenShowingSteps, true);
+  const GaussianOutput trp =
+      read_file("g09_Trp_polar.log", GaussianReadMode::OpenShowingSteps, true);
   EXPECT_FALSE(trp.failure);
   EXPECT_TRUE(trp.tables.empty());
   EXPECT_EQ(trp.table_count, 0);
@@ -192,7 +203,8 @@ TEST(GaussianFastRead, RouteRowsAndHeatOfFormation) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.route);
-    const GaussianOutput r = fast_text(std::string(c.route) + "\n", GaussianReadMode::OpenShowingSteps, c.scale_in);
+    const GaussianOutput r =
+        fast_text(std::string(c.route) + "\n", GaussianReadMode::OpenShowingSteps, c.scale_in);
     EXPECT_EQ(r.method_label, c.method);
     EXPECT_DOUBLE_EQ(r.scale_factor, c.scale);
     EXPECT_EQ(r.b3lyp_route, c.hof);
@@ -360,7 +372,8 @@ TEST(GaussianFastRead, MalformedFilesGiveTheFullReadsAnswer) {
   for (const auto& e : std::filesystem::directory_iterator(test::data_path("gaussian/malformed"))) {
     const std::string name = "malformed/" + e.path().filename().string();
     for (const GaussianReadMode mode :
-         {GaussianReadMode::OpenShowingSteps, GaussianReadMode::WatchShowingSteps, GaussianReadMode::Scan}) {
+         {GaussianReadMode::OpenShowingSteps, GaussianReadMode::WatchShowingSteps,
+          GaussianReadMode::Scan}) {
       SCOPED_TRACE(name + " mode " + std::to_string(static_cast<int64_t>(mode)));
       const GaussianOutput fast = read_file(name, mode, true);
       const GaussianOutput full = read_file(name, mode, false);

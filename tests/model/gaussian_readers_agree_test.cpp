@@ -205,10 +205,7 @@ TEST_P(GaussianReadersOnLog, AgreeWithEachOtherAndWithCclib) {
 }
 
 std::string case_name(const ::testing::TestParamInfo<Case>& info) {
-  std::string n = info.param.name;
-  for (char& ch : n)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
+  return test::case_name_of(info.param.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLog, GaussianReadersOnLog, ::testing::ValuesIn(kLogs), case_name);
