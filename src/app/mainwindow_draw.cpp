@@ -44,6 +44,9 @@ render::DrawSettings MainWindowDraw::draw_settings() {
   s.number_heavies = w.number_heavies().Checked();
   s.number_h_atoms = w.number_h_atoms().Checked();
   s.renumber_n1_via_mouse = w.renumber_n1_via_mouse().Checked();
+  s.repulsions_item1 = w.show_repulsions_attractions(1).Checked();
+  s.repulsions_item2 = w.show_repulsions_attractions(2).Checked();
+  s.repulsions_item10 = w.show_repulsions_attractions(10).Checked();
   s.n1_text = w.n1_input().Text();
   s.canvas_width = w.Canvas1().Width();
   s.canvas_height = w.Canvas1().Height();
@@ -96,6 +99,7 @@ void MainWindowDraw::draw_frame(bool hover) {
   if (r == render::Renderer::Fast) return w.drawmol_fast();
   if (r == render::Renderer::Compare) return w.drawmol_compare();
   if (r == render::Renderer::HighRes) return w.drawmolfancy_hq();
+  if (r == render::Renderer::Cylbond) return w.drawmolfancy_cylbond();
   // Every other choice draws ball-and-stick so far.
   drawmolfancy_default_frame(s);
 }

@@ -115,7 +115,7 @@ bool hydrogen_like(std::string_view symbol) {
   return base::equals_nocase(symbol, "H") || base::equals_nocase(symbol, "D");
 }
 
-AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes) {
+AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes, bool halogens) {
   const std::string& sym = g.atom[i];
   const bool selected = i <= g.selected.ubound() && g.selected[i];
   const bool pi = !selected && i <= g.verivu_pi_atoms.ubound() && g.verivu_pi_atoms[i];
@@ -134,7 +134,9 @@ AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes) {
     look.color = pick(g.nitrogen_color, g.nitrogen_selected, g.pi_nitrogen_color);
   } else if (base::equals_nocase(sym, "S")) {
     look.color = pick(g.sulfur_color, g.sulfur_selected, g.pi_other_color);
-  } else if (base::equals_nocase(sym, "F")) {
+  } else if (base::equals_nocase(sym, "F") ||
+             (halogens && (base::equals_nocase(sym, "Cl") || base::equals_nocase(sym, "Br") ||
+                           base::equals_nocase(sym, "I")))) {
     look.color = pick(g.fluorine_color, g.fluorine_selected, g.pi_other_color);
   } else {
     look.color = pick(g.w_color, g.w_selected, g.pi_other_color);

@@ -41,12 +41,14 @@ AtomSizes atom_sizes(int64_t atomsize, bool foggy, double foglevel, double scale
 /// Hydrogen or deuterium for colour, disc size and bond cut-offs ("H", "D", any case).
 bool hydrogen_like(std::string_view symbol);
 
-/// The base colour and disc size of atom i by its symbol, selection and pi marking.
+/// The base colour and disc size of atom i by its symbol, selection and pi marking. With
+/// halogens, "Cl", "Br" and "I" take the fluorine colours as "F" does.
 struct AtomLook {
   base::Color color;
   int64_t disc = 0;
 };
-AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes);
+AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes,
+                   bool halogens = false);
 
 /// One ring of a shaded disc: a filled circle with top-left corner at (x - h + k, y - h + k)
 /// and side d - 2k, for the atom centred at (x, y) with disc size d and h = d / 2.

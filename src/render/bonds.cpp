@@ -141,4 +141,30 @@ const std::vector<int64_t>& ClosePairs::later(int64_t place) {
   return m_later;
 }
 
+ListedPairs::ListedPairs(const core::Globals& g, const base::Array<int64_t>& order) {
+  const int64_t n = std::min(g.natoms, order.ubound());
+  m_later.assign(static_cast<size_t>(std::max<int64_t>(n, 0)) + 1, {});
+  if (n < 1 || g.atreps.ubound(2) < 2) return;
+  std::vector<int64_t> place(static_cast<size_t>(n) + 1, 0);
+  for (int64_t q = 1; q <= n; ++q) {
+    const int64_t atom = order[q];
+    if (atom >= 1 && atom <= n) place[static_cast<size_t>(atom)] = q;
+  }
+  const int64_t rows = std::min(g.natreps, g.atreps.ubound(1));
+  for (int64_t row = 1; row <= rows; ++row) {
+    const int64_t a = g.atreps(row, 1), b = g.atreps(row, 2);
+    if (a < 1 || b < 1 || a > n || b > n || a == b) continue;
+    const int64_t pa = place[static_cast<size_t>(a)], pb = place[static_cast<size_t>(b)];
+    if (pa < 1 || pb < 1) continue;
+    m_later[static_cast<size_t>(std::min(pa, pb))].push_back({std::max(pa, pb), row});
+  }
+  for (std::vector<Pair>& v : m_later)
+    std::stable_sort(v.begin(), v.end(), [](const Pair& x, const Pair& y) { return x.place < y.place; });
+}
+
+const std::vector<ListedPairs::Pair>& ListedPairs::later(int64_t place) const {
+  if (place < 1 || place >= static_cast<int64_t>(m_later.size())) return m_none;
+  return m_later[static_cast<size_t>(place)];
+}
+
 }  // namespace vextal::render

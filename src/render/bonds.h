@@ -65,6 +65,24 @@ class ClosePairs {
   std::vector<int64_t> m_later;
 };
 
+/// The pairs listed in rows 1..min(natreps, rows of atreps) of Globals::atreps, by drawing
+/// place: for place n, the later places a row lists with the atom at n, each with the row's
+/// number, ascending by place and then by row. Rows that name an atom outside 1..natoms, or one
+/// atom twice, are passed over. Built in one pass over the rows, not once per pair.
+class ListedPairs {
+ public:
+  struct Pair {
+    int64_t place = 0, row = 0;
+  };
+  ListedPairs(const core::Globals& g, const base::Array<int64_t>& order);
+  /// Empty for a place out of range.
+  const std::vector<Pair>& later(int64_t place) const;
+
+ private:
+  std::vector<std::vector<Pair>> m_later;
+  std::vector<Pair> m_none;
+};
+
 /// The squared distance of atoms a and b, square Angstrom.
 double distance2(const core::Globals& g, int64_t a, int64_t b);
 

@@ -10,6 +10,8 @@
 #include "core/globals.h"
 #include "jobs/mainwindow_jobpanel.h"
 #include "render/creation_frame.h"
+#include "render/cylinder.h"
+#include "render/cylinder_painter.h"
 #include "render/drawmolfancy_creation.h"
 #include "render/fit.h"
 #include "render/fog.h"
@@ -27,7 +29,7 @@ app::MainWindow& MainWindowRenderers::self() { return static_cast<app::MainWindo
 
 BuiltRenderers MainWindowRenderers::built_renderers() {
   BuiltRenderers b;
-  b.creation = b.fast = b.compare = b.levels = b.high_res = true;
+  b.creation = b.fast = b.compare = b.levels = b.high_res = b.cylbond = true;
   return b;
 }
 
@@ -146,6 +148,22 @@ void MainWindowRenderers::show_four_times_frame(const FrameStyle& style, FramePa
                                        static_cast<double>(big.Height()));
   }
   if (result.stop_timer1) w.Timer1().setMode(0);
+}
+
+void MainWindowRenderers::drawmolfancy_cylbond() {
+  CylinderPainter painter;
+  show_four_times_frame(kCylbond, painter, self().draw_settings());
+}
+
+void MainWindowRenderers::draw_cylindrical_bond(int64_t x1, int64_t y1, int64_t z1, int64_t x2,
+                                                int64_t y2, int64_t z2) {
+  app::MainWindow& w = self();
+  const core::Globals& g = app::globals();
+  core::MainWindowState& st = w.state();
+  const std::optional<CylinderOutline> outline = render::draw_cylindrical_bond(
+      x1, y1, z1, x2, y2, z2, st.atom_radius_a, st.atom_radius_b, g.single_bond_width,
+      g.double_bond_width, w.high_resolution().Checked());
+  if (outline) store_bond_cylinder(st.bond_cylinder, *outline);
 }
 
 }  // namespace vextal::render
