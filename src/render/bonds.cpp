@@ -57,19 +57,33 @@ bool forced_nobond(const core::MainWindowState& w, int64_t a, int64_t b) {
 
 namespace {
 
-// The drawn atoms with finite coordinates, by place; kind 1 for hydrogen-like atoms.
+// The drawn atoms with finite coordinates, by place; their kind by the key (kind 1 for
+// hydrogen-like atoms, or a number per symbol). Clears merge when the symbols outnumber the kinds.
 std::vector<core::GridPoint> drawn_places(const core::Globals& g, const base::Array<int64_t>& order,
-                                          const base::Array<bool>& flags, bool split_kinds,
-                                          std::vector<int64_t>& atom_at) {
+                                          const base::Array<bool>& flags, bool& merge,
+                                          CoincidentKey key, std::vector<int64_t>& atom_at) {
   const int64_t n = g.natoms;
   atom_at.assign(static_cast<size_t>(std::max<int64_t>(n, 0) + 1), 0);
   std::vector<core::GridPoint> out;
+  std::vector<std::string_view> symbols;
   for (int64_t p = 1; p <= n; ++p) {
     const int64_t i = order[p];
     if (!flags[i] || !std::isfinite(g.x[i]) || !std::isfinite(g.y[i]) || !std::isfinite(g.z[i]))
       continue;
     atom_at[static_cast<size_t>(p)] = i;
-    const uint8_t kind = split_kinds && hydrogen_like(g.atom[i]) ? 1 : 0;
+    uint8_t kind = 0;
+    if (merge && key == CoincidentKey::HydrogenLike) {
+      kind = hydrogen_like(g.atom[i]) ? 1 : 0;
+    } else if (merge && key == CoincidentKey::Symbol) {
+      const std::string_view sym = g.atom[i];
+      auto at = std::find(symbols.begin(), symbols.end(), sym);
+      if (at == symbols.end()) {
+        if (symbols.size() > 255) merge = false;
+        symbols.push_back(sym);
+        at = symbols.end() - 1;
+      }
+      kind = static_cast<uint8_t>(std::min<ptrdiff_t>(at - symbols.begin(), 255));
+    }
     out.push_back({p, g.x[i], g.y[i], g.z[i], kind});
   }
   return out;
@@ -83,13 +97,13 @@ bool no_forced_bonds(const core::MainWindowState& w) {
 
 ClosePairs::ClosePairs(const core::Globals& g, const core::MainWindowState& w,
                        const base::Array<int64_t>& order, const base::Array<bool>& flags,
-                       double rij2test)
+                       double rij2test, CoincidentKey key)
     : m_g(g),
       m_rij2test(rij2test),
-      m_alike(no_forced_bonds(w)),
+      m_alike(key != CoincidentKey::None && no_forced_bonds(w)),
       // Cells as wide as the cut-off, so a partner lies in the same or a neighbouring cell. A
       // huge threshold gives one cell, which is the plain all-pairs test.
-      m_grid(g.natoms >= 2 && rij2test > 0 ? drawn_places(g, order, flags, m_alike, m_atom)
+      m_grid(g.natoms >= 2 && rij2test > 0 ? drawn_places(g, order, flags, m_alike, key, m_atom)
                                            : std::vector<core::GridPoint>{},
              rij2test > 0 ? std::sqrt(rij2test) : 1) {
   m_atom.resize(static_cast<size_t>(std::max<int64_t>(g.natoms, 0) + 1), 0);

@@ -45,10 +45,16 @@ BondLines bond_lines(double d2, std::string_view a, std::string_view b, bool for
 /// Partners at exactly one position that the window draws alike (no forced bonds anywhere,
 /// both hydrogen-like or both not) get the same line from the atom at n, so only the last of
 /// them is given: a heap of coincident atoms costs a line per heap, not one per pair.
+/// Which coincident partners draw alike (besides there being no forced bonds): both
+/// hydrogen-like or both not; the same symbol (cylinders, whose order and radius follow it); or
+/// none are merged.
+enum class CoincidentKey { HydrogenLike, Symbol, None };
+
 class ClosePairs {
  public:
   ClosePairs(const core::Globals& g, const core::MainWindowState& w,
-             const base::Array<int64_t>& order, const base::Array<bool>& flags, double rij2test);
+             const base::Array<int64_t>& order, const base::Array<bool>& flags, double rij2test,
+             CoincidentKey key = CoincidentKey::HydrogenLike);
   /// Valid until the next call.
   const std::vector<int64_t>& later(int64_t place);
 

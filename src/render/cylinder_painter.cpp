@@ -45,6 +45,12 @@ void CylinderPainter::begin(const FrameStyle& style, const FrameSizes& sizes, in
   m_listed.reset();
 }
 
+CoincidentKey CylinderPainter::coincident_key(const core::Globals& g,
+                                              const DrawSettings& s) const {
+  const bool lines = s.repulsions_item1 || s.repulsions_item2 || s.repulsions_item10;
+  return lines && g.natreps >= 1 ? CoincidentKey::None : CoincidentKey::Symbol;
+}
+
 void CylinderPainter::first_stage(ui::Graphics& gr, const PaintedAtom& a) {
   const int64_t half = std::max<int64_t>(a.ball, 0) / 2;
   set_pen(gr, 0);
@@ -119,10 +125,15 @@ void CylinderPainter::cylinder(ui::Graphics& gr, const PaintedAtom& a, const Pai
       w.atom_radius_b, g.single_bond_width, g.double_bond_width, k.s.high_resolution);
   if (!outline) return;
   store_bond_cylinder(w.bond_cylinder, *outline);
+  fill_cylinder(gr, a.atom, b, gray, w.bond_cylinder);
+}
+
+void CylinderPainter::fill_cylinder(ui::Graphics& gr, int64_t, int64_t, int64_t gray,
+                                    const base::Array<int64_t>& outline) {
   gr.setForeColor(base::rgb(gray, gray, gray));
-  gr.FillPolygon(w.bond_cylinder);
+  gr.FillPolygon(outline);
   gr.setForeColor(base::rgb(0, 0, 0));
-  gr.DrawPolygon(w.bond_cylinder);
+  gr.DrawPolygon(outline);
 }
 
 void CylinderPainter::second_stage(ui::Graphics& gr, const PaintedAtom& a) {

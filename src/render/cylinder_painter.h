@@ -24,6 +24,13 @@ class CylinderPainter : public FramePainter {
   bool pairs(ui::Graphics& gr, const PaintedAtom& a, const PairStage& stage) override;
   /// Pen 2, the atom's element colour ("F" alone of the halogens) and its label.
   void second_stage(ui::Graphics& gr, const PaintedAtom& a) override;
+  /// Coincident partners of one symbol draw alike, unless listed contacts are shown.
+  CoincidentKey coincident_key(const core::Globals& g, const DrawSettings& s) const override;
+
+ protected:
+  /// Fills the outline of the cylinder from atom a to atom b in its grey and edges it black.
+  virtual void fill_cylinder(ui::Graphics& gr, int64_t a, int64_t b, int64_t gray,
+                             const base::Array<int64_t>& outline);
 
  private:
   void contact_lines(ui::Graphics& gr, const PaintedAtom& a, const PairStage& stage, int64_t b,

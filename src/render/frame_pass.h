@@ -66,6 +66,8 @@ class FramePainter {
   /// Draws the atom's pairs itself and returns true; false leaves them to the frame's bond
   /// strokes (the default).
   virtual bool pairs(ui::Graphics& gr, const PaintedAtom& a, const PairStage& stage);
+  /// Which coincident partners the frame's pair list may give once (ClosePairs).
+  virtual CoincidentKey coincident_key(const core::Globals& g, const DrawSettings& s) const;
 
  protected:
   const FrameStyle* m_style = nullptr;

@@ -69,6 +69,8 @@ struct FrameStyle {
   bool cylinder_spheres = false;
   /// The projection writes igz from atom 1 when no contour plane atom is set (else from n1).
   bool depth_from_first_atom = false;
+  /// The axes are drawn after the contour map while show_axes is checked.
+  bool axes = false;
   /// The contour refinement ends at the first frame while contours are not shown.
   bool refine_only_contours = false;
   /// "Cl", "Br" and "I" share the fluorine colours.
@@ -163,6 +165,7 @@ inline constexpr FrameStyle kHq2 = [] {
   f.hilighter = false;
   f.fog_follows_check_mark = true;
   f.refine_only_contours = true;
+  f.axes = true;
   f.number_hydrogens = false;
   f.bond_color = BondColorRule::LinearGray;
   return f;
@@ -184,6 +187,7 @@ inline constexpr FrameStyle kCylbond = [] {
   f.halogen_colors = true;
   f.fog_follows_check_mark = true;
   f.refine_only_contours = true;
+  f.axes = true;
   CaptionStyle& c = f.captions;
   c.status_texts = 10;
   c.status_texts_live = 14;

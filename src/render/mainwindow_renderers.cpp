@@ -129,10 +129,14 @@ void MainWindowRenderers::drawmolfancy_hq2() {
 
 void MainWindowRenderers::show_four_times_frame(const FrameStyle& style, FramePainter& painter,
                                                 const DrawSettings& s) {
+  show_frame(style, painter, s, four_times_hooks());
+}
+
+void MainWindowRenderers::show_frame(const FrameStyle& style, FramePainter& painter,
+                                     const DrawSettings& s, const FrameHooks& hooks) {
   app::MainWindow& w = self();
   core::Globals& g = app::globals();
-  const FrameResult result =
-      draw_frame_pass(g, w.state(), s, style, painter, w.g0, four_times_hooks());
+  const FrameResult result = draw_frame_pass(g, w.state(), s, style, painter, w.g0, hooks);
   if (result.no_picture) {
     w.drawmolfancy_default_frame(s);
     return;
@@ -151,8 +155,16 @@ void MainWindowRenderers::show_four_times_frame(const FrameStyle& style, FramePa
 }
 
 void MainWindowRenderers::drawmolfancy_cylbond() {
+  app::MainWindow& w = self();
+  FrameHooks hooks = w.canvas_hooks();
+  // The contours of appended backbone atoms place them with the frame's map, for this frame only.
+  hooks.projected = [&w](const Projection& p) { w.set_frame_projection(&p); };
+  struct ForgetProjection {
+    app::MainWindow& w;
+    ~ForgetProjection() { w.set_frame_projection(nullptr); }
+  } forget{w};
   CylinderPainter painter;
-  show_four_times_frame(kCylbond, painter, self().draw_settings());
+  show_frame(kCylbond, painter, w.draw_settings(), hooks);
 }
 
 void MainWindowRenderers::draw_cylindrical_bond(int64_t x1, int64_t y1, int64_t z1, int64_t x2,

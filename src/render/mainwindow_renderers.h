@@ -43,6 +43,9 @@ class MainWindowRenderers {
   app::MainWindow& self();
   void show_four_times_frame(const FrameStyle& style, FramePainter& painter,
                              const DrawSettings& s);
+  /// The frame in g0 with these overlays, shown on Canvas1 reduced to its size.
+  void show_frame(const FrameStyle& style, FramePainter& painter, const DrawSettings& s,
+                  const FrameHooks& hooks);
   /// Keeps its scaled tiles from frame to frame.
   PalettePainter m_palette;
 };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "render/atom_style.h"
 #include "render/bonds.h"
 #include "render/captions.h"
 #include "render/frame_plan.h"
@@ -184,6 +185,23 @@ TEST(ListedPairs, RowsByLaterPlaceBothParitiesAndOnlyRowsThatExist) {
   EXPECT_TRUE(listed.later(99).empty());
   sc.g.natreps = 1;
   EXPECT_EQ(ListedPairs(sc.g, order).later(1).size(), 1u);
+}
+
+TEST(CylinderBonds, CoincidentPartnersMergeOnlyWithTheSameSymbol) {
+  Scene sc{{"C", 0, 0, 0}, {"C", 1.2, 0, 0}, {"N", 1.2, 0, 0}, {"N", 1.2, 0, 0}};
+  base::Array<int64_t> order(4);
+  for (int64_t q = 1; q <= 4; ++q) order[q] = q;
+  const base::Array<bool> flags = drawing_flags(sc.g, sc.w);
+  const struct {
+    CoincidentKey key;
+    std::vector<int64_t> later;
+  } cases[] = {{CoincidentKey::HydrogenLike, {4}},
+               {CoincidentKey::Symbol, {2, 4}},
+               {CoincidentKey::None, {2, 3, 4}}};
+  for (const auto& c : cases) {
+    ClosePairs pairs(sc.g, sc.w, order, flags, sc.w.rij2test, c.key);
+    EXPECT_EQ(pairs.later(1), c.later) << static_cast<int>(c.key);
+  }
 }
 
 }  // namespace
