@@ -204,5 +204,31 @@ TEST(CylinderBonds, CoincidentPartnersMergeOnlyWithTheSameSymbol) {
   }
 }
 
+TEST(CylinderLabels, IdentifyModeNumbersHydrogensAtTheHeavySizeWhenAsked) {
+  AtomSizes sizes;
+  sizes.heavy_disc = 30;
+  sizes.label_scale = 1.5;
+  const struct {
+    const char* symbol;
+    bool option, number_h;
+    bool text;
+    float size;
+  } cases[] = {{"H", true, true, true, 15}, {"D", true, true, true, 15},
+               {"H", false, true, false, 0}, {"H", true, false, false, 0},
+               {"Cl", true, true, true, 18}};
+  for (const auto& c : cases) {
+    const AtomLabel l = atom_label(7, c.symbol, sizes, true, true, c.number_h, c.option);
+    EXPECT_TRUE(l.set_black);
+    EXPECT_EQ(l.text.has_value(), c.text) << c.symbol << c.option << c.number_h;
+    if (!c.text) continue;
+    EXPECT_FLOAT_EQ(*l.size, c.size) << c.symbol;
+    // "Cl" shows its symbol, never a number; a hydrogen its number, drop D / 5.
+    EXPECT_EQ(l.text->text, c.symbol[0] == 'C' ? "Cl" : "7") << c.symbol;
+    if (c.symbol[0] != 'C') {
+      EXPECT_EQ(l.text->dy, 6);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vextal::render

@@ -17,6 +17,7 @@
 #include "render/frame_pass.h"
 #include "render/frame_picture.h"
 #include "render/frame_style.h"
+#include "render/obabel_bonds.h"
 #include "render/render_fixture.h"
 #include "support/test_data.h"
 #include "ui/graphics.h"
@@ -78,23 +79,6 @@ std::map<int64_t, int64_t> by_gray(const std::map<Pair, int64_t>& grays) {
   return n;
 }
 
-std::set<Pair> obabel_bonds(const std::string& relative) {
-  const test::CommandOutput out =
-      test::run_command("obabel -ipdb '" + test::data_path(relative) + "' -osdf 2>/dev/null");
-  std::istringstream in(out.text);
-  std::string line;
-  for (int k = 0; k < 4; ++k) std::getline(in, line);
-  const int64_t atoms = std::stoll(line.substr(0, 3)), bonds = std::stoll(line.substr(3, 3));
-  for (int64_t k = 0; k < atoms; ++k) std::getline(in, line);
-  std::set<Pair> out_bonds;
-  for (int64_t k = 0; k < bonds; ++k) {
-    std::getline(in, line);
-    const int64_t a = std::stoll(line.substr(0, 3)), b = std::stoll(line.substr(3, 3));
-    out_bonds.insert({std::min(a, b), std::max(a, b)});
-  }
-  return out_bonds;
-}
-
 TEST(CylinderRenderer, CylindersAreOpenBabelsBondsWithTheirGreys) {
   const struct {
     const char* file;
@@ -112,7 +96,9 @@ TEST(CylinderRenderer, CylindersAreOpenBabelsBondsWithTheirGreys) {
     if (!obabel) continue;
     std::set<Pair> pairs;
     for (const auto& [pair, gray] : grays) pairs.insert(pair);
-    EXPECT_EQ(pairs, obabel_bonds(c.file)) << c.file;
+    int64_t atoms = 0;
+    EXPECT_EQ(pairs, test::obabel_bonds(c.file, atoms)) << c.file;
+    EXPECT_EQ(atoms, sc.g.natoms) << c.file;
   }
   if (!obabel) GTEST_SKIP() << "Open Babel (obabel) is not installed: counts checked only";
 }
