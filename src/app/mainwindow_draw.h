@@ -3,6 +3,7 @@
 // periodic refresh.
 
 #include "render/draw_settings.h"
+#include "render/drawmolfancy_default.h"
 #include "render/refresh_window.h"
 
 namespace vextal::ui {
@@ -43,6 +44,9 @@ class MainWindowDraw {
   void Canvas1_Paint(ui::Graphics& g);
   /// One ball-and-stick frame with the window's overlays, shown on Canvas1.
   void drawmolfancy_default_frame(const render::DrawSettings& s);
+  /// The overlays of a frame at canvas size: the charge contour map into g0, the dipole arrow
+  /// and the mode arrows.
+  render::FrameHooks canvas_hooks();
   void redraw_timer_Action();
   void keydown_timer_Action() {}
 

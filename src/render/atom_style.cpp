@@ -165,11 +165,13 @@ ElementLook element_look(const core::Globals& g, std::string_view symbol, bool s
   return {selected ? selected_element_color(g, z) : element_color(g, z), z == 1};
 }
 
-AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes) {
-  const int64_t z = core::Globals::atomic_number(g.atom[i]);
+AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes, bool halogens) {
+  int64_t z = core::Globals::atomic_number(g.atom[i]);
+  const bool hydrogen = z == 1;
+  if (halogens && (z == 17 || z == 35 || z == 53)) z = 9;  // drawn as fluorine
   const bool selected = i <= g.selected.ubound() && g.selected[i];
   const bool pi = !selected && i <= g.verivu_pi_atoms.ubound() && g.verivu_pi_atoms[i];
-  AtomLook look{element_color(g, z), z == 1 ? sizes.hydrogen_disc : sizes.heavy_disc};
+  AtomLook look{element_color(g, z), hydrogen ? sizes.hydrogen_disc : sizes.heavy_disc};
   if (selected) {
     look.color = selected_element_color(g, z);
   } else if (pi) {

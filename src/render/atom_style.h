@@ -61,12 +61,14 @@ struct ElementLook {
 };
 ElementLook element_look(const core::Globals& g, std::string_view symbol, bool selected);
 
-/// The base colour and disc size of atom i by its element, selection and pi marking.
+/// The base colour and disc size of atom i by its element, selection and pi marking. With
+/// halogens, "Cl", "Br" and "I" take the fluorine colours as "F" does.
 struct AtomLook {
   base::Color color;
   int64_t disc = 0;
 };
-AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes);
+AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes,
+                   bool halogens = false);
 
 /// One ring of a shaded disc: a filled circle with top-left corner at (x - h + k, y - h + k)
 /// and side d - 2k, for the atom centred at (x, y) with disc size d and h = d / 2.

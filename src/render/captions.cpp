@@ -64,7 +64,7 @@ ModeCaptionTop vibration_caption_top(const core::Globals& g, const core::MainWin
 }
 
 AtomLabel atom_label(int64_t i, std::string_view symbol, const AtomSizes& sizes, bool identify,
-                     bool number_heavies, bool number_h_atoms) {
+                     bool number_heavies, bool number_h_atoms, bool identify_hydrogens) {
   AtomLabel label;
   const double L = sizes.label_scale;
   const int64_t D = sizes.heavy_disc;
@@ -74,7 +74,7 @@ AtomLabel atom_label(int64_t i, std::string_view symbol, const AtomSizes& sizes,
   const bool hydrogen = is_one_of(symbol, {"H", "D"});
   if (identify) {
     label.set_black = true;
-    if (is_one_of(symbol, {"C", "N", "O"})) {
+    if (is_one_of(symbol, {"C", "N", "O"}) || (hydrogen && identify_hydrogens && number_h_atoms)) {
       label.size = number_size;
       if (number_heavies) label.text = heavy_number;
     } else if (!hydrogen) {
@@ -144,6 +144,13 @@ CaptionPlan caption_plan(const core::Globals& g, const core::MainWindowState& w,
   if (c.no_status_for_orbitals && w.Qcontour_mos) return plan;
   if (c.no_status_with_contours && s.Show_Contours) return plan;
   plan.size = c.status_line;
+  if (c.depth_ratio_line) {
+    plan.bottom = "atom size = " + base::str(g.atomsize) +
+                  ", bond width = " + base::str(g.single_bond_width) +
+                  ", depth_ratio = " + base::str(g.double_bond_width) +
+                  ", mag = " + base::str(w.image_magnification);
+    return plan;
+  }
   plan.bottom = "atom size = " + base::str(frame_atom_size(style, g.atomsize)) +
                 ", single width = " + base::str(g.single_bond_width) +
                 ", double width = " + base::str(g.double_bond_width) +

@@ -37,8 +37,10 @@ struct AtomLabel {
 
 /// The label of atom i (its number, or its symbol in identify mode for atoms other than H, C,
 /// N, O and D). Numbers need number_heavies checked, hydrogen numbers number_h_atoms as well.
+/// With identify_hydrogens, identify mode numbers hydrogen-like atoms too, at the heavy atoms'
+/// size and place (the size is set while number_h_atoms is checked).
 AtomLabel atom_label(int64_t i, std::string_view symbol, const AtomSizes& sizes, bool identify,
-                     bool number_heavies, bool number_h_atoms);
+                     bool number_heavies, bool number_h_atoms, bool identify_hydrogens = false);
 
 /// The upper vibration caption in its two halves, "Mode Sym = <label>, " and
 /// "  Frequency (mode= N)= ... cm^-1 (scaled = ... cm^-1)".

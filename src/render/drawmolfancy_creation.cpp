@@ -65,7 +65,6 @@ struct Pass {
   const base::Array<int64_t>& order;
   const base::Array<bool>& visible;
   const CreationSizes& sizes;
-  std::vector<int64_t> place;                  // by atom
   std::vector<std::vector<int64_t>> repulsed;  // by place: later places of even atreps rows
 };
 
@@ -73,14 +72,10 @@ void note_repulsions(Pass& p) {
   const core::Globals& g = p.g;
   p.repulsed.assign(static_cast<size_t>(g.natoms) + 1, {});
   if (!p.hooks.show_created_repulsions) return;
-  if (g.atreps.ubound(2) < 2) return;
-  const int64_t rows = std::min(g.natreps, g.atreps.ubound(1));
-  for (int64_t m = 2; m <= rows; m += 2) {
-    const int64_t a = g.atreps(m, 1), b = g.atreps(m, 2);
-    if (a < 1 || b < 1 || a > g.natoms || b > g.natoms || a == b) continue;
-    const int64_t pa = p.place[static_cast<size_t>(a)], pb = p.place[static_cast<size_t>(b)];
-    p.repulsed[static_cast<size_t>(std::min(pa, pb))].push_back(std::max(pa, pb));
-  }
+  const ListedPairs listed(g, p.order);
+  for (int64_t q = 1; q <= g.natoms; ++q)
+    for (const ListedPairs::Pair& pair : listed.later(q))
+      if (pair.row % 2 == 0) p.repulsed[static_cast<size_t>(q)].push_back(pair.place);
 }
 
 void draw_lines(Pass& p, ClosePairs& close, int64_t place, int64_t i) {
@@ -224,9 +219,7 @@ CreationResult drawmol_creation(core::Globals& g, core::MainWindowState& w, cons
   creation_project(g, w, box, s.canvas_width, s.canvas_height, reference.n1);
   if (s.Show_Contours && hooks.plot_contour) hooks.plot_contour(pic, w.nresolution, 1);
 
-  Pass pass{g, w, s, hooks, pic, order, visible, sizes, {}, {}};
-  pass.place.assign(static_cast<size_t>(std::max<int64_t>(g.natoms, 0)) + 1, 0);
-  for (int64_t p = 1; p <= g.natoms; ++p) pass.place[static_cast<size_t>(order[p])] = p;
+  Pass pass{g, w, s, hooks, pic, order, visible, sizes, {}};
   note_repulsions(pass);
   atom_pass(pass);
 

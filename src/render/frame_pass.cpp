@@ -30,6 +30,12 @@ void FramePainter::bond(ui::Graphics& gr, const PaintedAtom& a, int64_t pen, int
   draw_bond_line(gr, pen, a.x, a.y, xb, yb);
 }
 
+bool FramePainter::pairs(ui::Graphics&, const PaintedAtom&, const PairStage&) { return false; }
+
+CoincidentKey FramePainter::coincident_key(const core::Globals&, const DrawSettings&) const {
+  return CoincidentKey::HydrogenLike;
+}
+
 namespace {
 
 double d(int64_t v) { return static_cast<double>(v); }
@@ -48,6 +54,8 @@ struct Pass {
   const base::Array<int64_t>& order;
   const base::Array<bool>& flags;
   const FrameSizes& sizes;
+  const Projection& projection;
+  int64_t depth_reference;
 };
 
 // The creation edits map a canvas click back to Angstrom through these, in canvas pixels.
@@ -78,12 +86,12 @@ void draw_number(Pass& k, ui::Graphics& gr, const PaintedAtom& a) {
   gr.DrawString(n.text, d(x), d(a.y + n.drop));
 }
 
-void draw_bonds(Pass& k, ClosePairs& pairs, ui::Graphics& gr, int64_t place,
+void draw_bonds(Pass& k, const std::vector<int64_t>& later, ui::Graphics& gr,
                 const PaintedAtom& a) {
   const core::Globals& g = k.g;
   const base::Color color =
       frame_bond_color(k.style.bond_color, k.s.foggy_atoms, a.zrat, k.w.Qshowvibrations);
-  for (int64_t m : pairs.later(place)) {
+  for (int64_t m : later) {
     const int64_t b = k.order[m];
     const BondLines lines = bond_lines(distance2(g, a.atom, b), g.atom[a.atom], g.atom[b],
                                        forced_single(k.w, a.atom, b),
@@ -105,7 +113,7 @@ void walk_atoms(Pass& k) {
   AtomSizes look_sizes;
   look_sizes.heavy_disc = k.sizes.ball;
   look_sizes.hydrogen_disc = k.sizes.h_ball;
-  ClosePairs pairs(g, k.w, k.order, k.flags, k.w.rij2test);
+  ClosePairs pairs(g, k.w, k.order, k.flags, k.w.rij2test, k.painter.coincident_key(g, k.s));
   k.painter.begin(k.style, k.sizes, k.style.hilighter ? k.w.hilighter : 0);
   const bool modes = k.w.Qshowvibrations && k.hooks.showmode;
   for (int64_t place = 1; place <= k.natoms; ++place) {
@@ -117,14 +125,17 @@ void walk_atoms(Pass& k) {
     a.y = g.igy[atom];
     a.zrat = depth_factor(g.z[atom], k.view.zmin, k.view.zmax, k.w.foglevel);
     k.w.zrat = a.zrat;
-    const AtomLook look = atom_look(g, atom, look_sizes);
+    const AtomLook look = atom_look(g, atom, look_sizes, k.style.halogen_colors);
     const bool hr = !k.style.fog_follows_check_mark || k.s.high_resolution;
     a.color = k.s.foggy_atoms ? fogup(look.color, a.zrat, hr) : look.color;
     a.ball = look.disc;
     k.painter.first_stage(gr, a);
-    draw_bonds(k, pairs, gr, place, a);
+    const std::vector<int64_t>& later = pairs.later(place);
+    const PairStage stage{g,       k.w,     k.s,   k.projection, k.depth_reference,
+                          k.order, k.flags, place, later};
+    if (!k.painter.pairs(gr, a, stage)) draw_bonds(k, later, gr, a);
     k.painter.second_stage(gr, a);
-    if (k.s.number_heavies) draw_number(k, gr, a);
+    if (k.s.number_heavies && k.style.frame_numbers) draw_number(k, gr, a);
     if (modes) k.hooks.showmode(k.pic, atom);
     base::platform().yield_point();
   }
@@ -174,16 +185,20 @@ FrameResult draw_frame_pass(core::Globals& g, core::MainWindowState& w, const Dr
   ui::Graphics& gr = pic.graphics();
   gr.setForeColor(base::rgb(127, 63, 63));
 
-  const Projection p = project_atoms(g, w, view, W, H, reference.n1, scale);
+  const int64_t depth_reference =
+      reference.n1 < 1 && style.depth_from_first_atom ? 1 : reference.n1;
+  const Projection p = project_atoms(g, w, view, W, H, depth_reference, scale);
   if (w.Qcreation_mode) store_view_coefficients(w, p, scale);
   if (hooks.projected) hooks.projected(p);
   const FrameSizes sizes = frame_sizes(style, g, w, s.foggy_atoms);
 
   if (s.Show_Contours && hooks.plot_contour) hooks.plot_contour(pic, w.nresolution, 1);
+  if (style.axes && s.show_axes) draw_axes(gr, p);
   const bool dipole = g.Qshowdipole && hooks.plot_dipole;
   if (dipole && !s.draw_dipole_position) hooks.plot_dipole(pic);
 
-  Pass pass{g, w, s, style, painter, hooks, pic, natoms, view, order, flags, sizes};
+  Pass pass{g, w, s, style, painter, hooks, pic, natoms, view, order, flags, sizes, p,
+            depth_reference};
   walk_atoms(pass);
 
   if (w.Qdrawarea)
@@ -192,7 +207,7 @@ FrameResult draw_frame_pass(core::Globals& g, core::MainWindowState& w, const Dr
   if (dipole && s.draw_dipole_position) hooks.plot_dipole(pic);
 
   result.drawn = true;
-  result.stop_timer1 = refine_contour_step(w);
+  result.stop_timer1 = refine_contour_step(w, style.refine_only_contours && !s.Show_Contours);
   return result;
 }
 

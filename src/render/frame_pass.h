@@ -10,6 +10,7 @@
 //   the contour refinement step.
 
 #include <cstdint>
+#include <vector>
 
 #include "base/color.h"
 #include "render/draw_settings.h"
@@ -34,6 +35,23 @@ struct PaintedAtom {
   double zrat = 1;
 };
 
+struct Projection;
+
+/// What a painter that draws an atom's pairs itself gets at the atom's place in the drawing
+/// order: later is the later places closer than sqrt(rij2test), ascending, and depth_reference
+/// the atom whose depth the projection measures igz from.
+struct PairStage {
+  const core::Globals& g;
+  core::MainWindowState& w;
+  const DrawSettings& s;
+  const Projection& projection;
+  int64_t depth_reference;
+  const base::Array<int64_t>& order;
+  const base::Array<bool>& flags;
+  int64_t place;
+  const std::vector<int64_t>& later;
+};
+
 /// How the atoms of a frame look. The pass calls begin once before the first atom, then for
 /// each drawn atom first_stage, bond for each stroke to a later atom (the bond colour set),
 /// and second_stage.
@@ -45,6 +63,11 @@ class FramePainter {
   /// One stroke with a pen x pen pen to (xb, yb); the plain painter centres the hanging pen.
   virtual void bond(ui::Graphics& gr, const PaintedAtom& a, int64_t pen, int64_t xb, int64_t yb);
   virtual void second_stage(ui::Graphics& gr, const PaintedAtom& a) = 0;
+  /// Draws the atom's pairs itself and returns true; false leaves them to the frame's bond
+  /// strokes (the default).
+  virtual bool pairs(ui::Graphics& gr, const PaintedAtom& a, const PairStage& stage);
+  /// Which coincident partners the frame's pair list may give once (ClosePairs).
+  virtual CoincidentKey coincident_key(const core::Globals& g, const DrawSettings& s) const;
 
  protected:
   const FrameStyle* m_style = nullptr;

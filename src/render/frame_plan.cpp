@@ -38,11 +38,18 @@ FrameSizes frame_sizes(const FrameStyle& style, const core::Globals& g,
   const double sm = std::isfinite(w.scale_multiplier) ? w.scale_multiplier : 0.0;
   const double a = static_cast<double>(f.atom_size) / 50.0;
   const double factor = w.Qsmallatoms ? style.small_disc_factor : style.disc_factor;
-  f.ball = bounded_pixels(sm * factor * (a * a));
+  f.ball = style.cylinder_spheres
+               ? bounded_pixels(static_cast<double>(bounded_pixels(a * a * factor)) * sm * (a * a))
+               : bounded_pixels(sm * factor * (a * a));
   f.h_ball = bounded_pixels(style.hydrogen_factor * static_cast<double>(f.ball));
   const double r = 50.0 / static_cast<double>(std::max<int64_t>(f.atom_size, 1));
   const double fog = std::isfinite(w.foglevel) ? w.foglevel : 0.0;
-  f.shade_step = foggy ? style.fog_shade * (1.0 + fog) * (r * r) : style.shade * (r * r);
+  if (style.cylinder_spheres) {
+    const double step = style.shade * std::pow(r, 1.2);
+    f.shade_step = static_cast<double>(base::itrunc(foggy ? step * (fog + 1.0) / 2.0 : step));
+  } else {
+    f.shade_step = foggy ? style.fog_shade * (1.0 + fog) * (r * r) : style.shade * (r * r);
+  }
   const BondPens pens = bond_pens(f.single_width, f.double_width, sm);
   f.pens = {std::clamp<int64_t>(pens.single_pen, 0, kMaxFramePixels),
             std::clamp<int64_t>(pens.double_pen, 0, kMaxFramePixels)};
@@ -87,13 +94,15 @@ FrameNumber frame_number(const FrameStyle& style, int64_t atom, bool hydrogen, d
   return n;
 }
 
-bool refine_contour_step(int64_t& nresolution) {
+bool refine_contour_step(int64_t& nresolution, bool end_now) {
   nresolution -= 2;
-  if (nresolution > 3) return false;
+  if (nresolution > 3 && !end_now) return false;
   nresolution = 4;
   return true;
 }
 
-bool refine_contour_step(core::MainWindowState& w) { return refine_contour_step(w.nresolution); }
+bool refine_contour_step(core::MainWindowState& w, bool end_now) {
+  return refine_contour_step(w.nresolution, end_now);
+}
 
 }  // namespace vextal::render

@@ -60,8 +60,9 @@ FrameNumber frame_number(const FrameStyle& style, int64_t atom, bool hydrogen, d
                          double scale_multiplier, bool number_h_atoms);
 
 /// One step of the contour grid's refinement at the end of a frame: nresolution lowered by 2,
-/// and set back to 4 when 3 or less; true when the refinement is over (Timer1 goes off).
-bool refine_contour_step(core::MainWindowState& w);
-bool refine_contour_step(int64_t& nresolution);
+/// and set back to 4 when 3 or less; true when the refinement is over (Timer1 goes off). With
+/// end_now (contours not shown) it is over at once: 4.
+bool refine_contour_step(core::MainWindowState& w, bool end_now = false);
+bool refine_contour_step(int64_t& nresolution, bool end_now = false);
 
 }  // namespace vextal::render

@@ -45,6 +45,8 @@ struct CaptionStyle {
   /// Messages and status texts start at (upper_x, upper_y) and (lower_x, bottom);
   /// the lower mode caption and the status line at (line_x, bottom).
   int64_t upper_x = 5, upper_y = 20, lower_x = 5, line_x = 5, lower_margin = 20;
+  /// The size line names the widths "bond width" and "depth_ratio" (the cylinders' reading).
+  bool depth_ratio_line = false;
 };
 
 struct FrameStyle {
@@ -61,6 +63,20 @@ struct FrameStyle {
   double disc_factor = 120, small_disc_factor = 60, hydrogen_factor = 0.7;
   /// Shade step shade x (50 / A)^2, with fog fog_shade x (1 + foglevel) x (50 / A)^2.
   double shade = 3.0, fog_shade = 1.5;
+  /// Cylinder spheres instead: diameter trunc(trunc(bf x factor) x scale_multiplier x bf) with
+  /// bf = (A / 50)^2, and the whole shade step trunc(shade x (50 / A)^1.2), with fog times
+  /// (foglevel + 1) / 2.
+  bool cylinder_spheres = false;
+  /// The projection writes igz from atom 1 when no contour plane atom is set (else from n1).
+  bool depth_from_first_atom = false;
+  /// The axes are drawn after the contour map while show_axes is checked.
+  bool axes = false;
+  /// The contour refinement ends at the first frame while contours are not shown.
+  bool refine_only_contours = false;
+  /// "Cl", "Br" and "I" share the fluorine colours.
+  bool halogen_colors = false;
+  /// The frame numbers its atoms (frame_number); a painter that labels them itself clears it.
+  bool frame_numbers = true;
   /// Rings first_ring..trunc(ball / 8) before the bonds, trunc(half / 8)..half after them.
   int64_t first_ring = -8;
   /// A black outline of 2 pixels round ring first_ring, before the bonds.
@@ -148,8 +164,34 @@ inline constexpr FrameStyle kHq2 = [] {
   f.atom_size_factor = 1.1;
   f.hilighter = false;
   f.fog_follows_check_mark = true;
+  f.refine_only_contours = true;
+  f.axes = true;
   f.number_hydrogens = false;
   f.bond_color = BondColorRule::LinearGray;
+  return f;
+}();
+
+/// Shaded spheres joined by grey bond cylinders, at canvas size.
+inline constexpr FrameStyle kCylbond = [] {
+  FrameStyle f;
+  f.scale = 1;
+  f.depth = DepthStart::Origin;
+  f.write_back_atom_size = true;
+  f.cylinder_spheres = true;
+  f.disc_factor = 30;
+  f.small_disc_factor = 15;
+  f.hydrogen_factor = 0.6;
+  f.shade = 8;
+  f.frame_numbers = false;
+  f.depth_from_first_atom = true;
+  f.halogen_colors = true;
+  f.fog_follows_check_mark = true;
+  f.refine_only_contours = true;
+  f.axes = true;
+  CaptionStyle& c = f.captions;
+  c.status_texts = 10;
+  c.status_texts_live = 14;
+  c.depth_ratio_line = true;
   return f;
 }();
 

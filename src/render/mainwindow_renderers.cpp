@@ -10,6 +10,8 @@
 #include "core/globals.h"
 #include "jobs/mainwindow_jobpanel.h"
 #include "render/creation_frame.h"
+#include "render/cylinder.h"
+#include "render/cylinder_painter.h"
 #include "render/drawmolfancy_creation.h"
 #include "render/fit.h"
 #include "render/fog.h"
@@ -27,7 +29,7 @@ app::MainWindow& MainWindowRenderers::self() { return static_cast<app::MainWindo
 
 BuiltRenderers MainWindowRenderers::built_renderers() {
   BuiltRenderers b;
-  b.creation = b.fast = b.compare = b.levels = b.high_res = true;
+  b.creation = b.fast = b.compare = b.levels = b.high_res = b.cylbond = true;
   return b;
 }
 
@@ -127,10 +129,14 @@ void MainWindowRenderers::drawmolfancy_hq2() {
 
 void MainWindowRenderers::show_four_times_frame(const FrameStyle& style, FramePainter& painter,
                                                 const DrawSettings& s) {
+  show_frame(style, painter, s, four_times_hooks());
+}
+
+void MainWindowRenderers::show_frame(const FrameStyle& style, FramePainter& painter,
+                                     const DrawSettings& s, const FrameHooks& hooks) {
   app::MainWindow& w = self();
   core::Globals& g = app::globals();
-  const FrameResult result =
-      draw_frame_pass(g, w.state(), s, style, painter, w.g0, four_times_hooks());
+  const FrameResult result = draw_frame_pass(g, w.state(), s, style, painter, w.g0, hooks);
   if (result.no_picture) {
     w.drawmolfancy_default_frame(s);
     return;
@@ -146,6 +152,30 @@ void MainWindowRenderers::show_four_times_frame(const FrameStyle& style, FramePa
                                        static_cast<double>(big.Height()));
   }
   if (result.stop_timer1) w.Timer1().setMode(0);
+}
+
+void MainWindowRenderers::drawmolfancy_cylbond() {
+  app::MainWindow& w = self();
+  FrameHooks hooks = w.canvas_hooks();
+  // The contours of appended backbone atoms place them with the frame's map, for this frame only.
+  hooks.projected = [&w](const Projection& p) { w.set_frame_projection(&p); };
+  struct ForgetProjection {
+    app::MainWindow& w;
+    ~ForgetProjection() { w.set_frame_projection(nullptr); }
+  } forget{w};
+  CylinderPainter painter;
+  show_frame(kCylbond, painter, w.draw_settings(), hooks);
+}
+
+void MainWindowRenderers::draw_cylindrical_bond(int64_t x1, int64_t y1, int64_t z1, int64_t x2,
+                                                int64_t y2, int64_t z2) {
+  app::MainWindow& w = self();
+  const core::Globals& g = app::globals();
+  core::MainWindowState& st = w.state();
+  const std::optional<CylinderOutline> outline = render::draw_cylindrical_bond(
+      x1, y1, z1, x2, y2, z2, st.atom_radius_a, st.atom_radius_b, g.single_bond_width,
+      g.double_bond_width, w.high_resolution().Checked());
+  if (outline) store_bond_cylinder(st.bond_cylinder, *outline);
 }
 
 }  // namespace vextal::render

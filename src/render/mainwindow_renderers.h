@@ -27,6 +27,15 @@ class MainWindowRenderers {
   void drawmolfancy_hq3();
   /// The second sphere view (kHq2); no command draws with it.
   void drawmolfancy_hq2();
+  /// One frame of shaded spheres joined by grey bond cylinders at canvas size in g0, copied
+  /// onto Canvas1 (also while high_resolution is checked: no high-resolution cylinder view
+  /// exists yet).
+  void drawmolfancy_cylbond();
+  /// The outline of one cylinder from this window's atom_radius_a and atom_radius_b, the bond
+  /// widths and the high_resolution check mark, into bond_cylinder (left alone when both
+  /// centres fall on one point).
+  void draw_cylindrical_bond(int64_t x1, int64_t y1, int64_t z1, int64_t x2, int64_t y2,
+                             int64_t z2);
   /// The overlays of a four-times picture: contour map, dipole arrow and mode arrows.
   FrameHooks four_times_hooks();
 
@@ -34,6 +43,9 @@ class MainWindowRenderers {
   app::MainWindow& self();
   void show_four_times_frame(const FrameStyle& style, FramePainter& painter,
                              const DrawSettings& s);
+  /// The frame in g0 with these overlays, shown on Canvas1 reduced to its size.
+  void show_frame(const FrameStyle& style, FramePainter& painter, const DrawSettings& s,
+                  const FrameHooks& hooks);
   /// Keeps its scaled tiles from frame to frame.
   PalettePainter m_palette;
 };

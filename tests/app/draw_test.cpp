@@ -195,6 +195,23 @@ TEST_F(Draw, EveryRendererChoiceStillDrawsTheMolecule) {
   w->state().Qcreation_mode = false;
 }
 
+TEST_F(Draw, CylinderBondsShowTheRingBondsGrey) {
+  uncheck_marked_items();
+  load(benzene_deck());
+  menu_item("Draw_cylindrical_bonds").setChecked(true);
+  w->drawmolfancy();
+  const core::Globals& g = globals();
+  // The ring bonds (1.39 Angstrom) are double-bond grey at their middles; the ring's middle is
+  // background.
+  for (int64_t c = 1; c <= 6; ++c) {
+    const int64_t d = c % 6 + 1;
+    EXPECT_EQ(canvas_at((g.igx[c] + g.igx[d]) / 2, (g.igy[c] + g.igy[d]) / 2), Color(0x3b3b3b))
+        << "bond " << c << "-" << d;
+  }
+  EXPECT_EQ(canvas_at((g.igx[1] + g.igx[4]) / 2, (g.igy[1] + g.igy[4]) / 2), kWhite);
+  uncheck_marked_items();
+}
+
 TEST_F(Draw, AnUnchangedHoverFrameIsSkipped) {
   load(benzene_deck());
   w->state().Q_draw_faster = true;
