@@ -103,7 +103,7 @@ const Fragment& calculate_charges::current() const {
   return fragments.at(ifragment);
 }
 
-void calculate_charges::load_fragment() {
+double calculate_charges::copy_current_fragment() {
   const core::Globals& g = app::globals();
   draw_rivuv_odometer(0, ifragment);
   const Fragment& f = current();
@@ -112,6 +112,11 @@ void calculate_charges::load_fragment() {
   const double sum = load_fragment_copy(g, f, fragment_copy);
   fragment_bonds = render::fragment_bonds(fragment_copy);
   total_charge().setText(base::format(sum, "+#0.0000"));
+  return sum;
+}
+
+void calculate_charges::load_fragment() {
+  const double sum = copy_current_fragment();
   write_listing(sum, std::nullopt);
   drawfragment();
 }

@@ -114,6 +114,9 @@ class calculate_charges : public ui::Window {
   void CreateControls0();
   void CreateControls1();
   void draw_counters(int64_t assigned);
+  /// The current fragment's counter, name and charge fields, and its working copy with its
+  /// bonds; the copy's charge sum, also shown.
+  double copy_current_fragment();
   /// The listing of the current copy with this charge sum (and heat of formation).
   void write_listing(double sum, std::optional<double> hof, const std::string& note = {});
   app::MainWindow& m_main;

@@ -140,13 +140,8 @@ void calculate_charges::run_fragment_Action() {
 
 void calculate_charges::normalize_fragment() {
   core::Globals& g = app::globals();
-  draw_rivuv_odometer(0, ifragment);
+  const double sum = copy_current_fragment();
   const Fragment& f = current();
-  rfrag_sfrag_field().setText(f.Rfrag.find('0') != std::string::npos ? f.Sfrag : f.Rfrag);
-  qfragment_field().setText(std::to_string(f.Qfragment));
-  const double sum = load_fragment_copy(g, f, fragment_copy);
-  fragment_bonds = render::fragment_bonds(fragment_copy);
-  total_charge().setText(base::format(sum, "+#0.0000"));
   const NormalisedCharges n = normalise_fragment_charges(fragment_copy, f, f.Qfragment, sum,
                                                          normalize_to_end_atom().Value(), g);
   if (n.changed) {
