@@ -26,6 +26,7 @@
 #include "jobs/solvents.h"
 #include "ui/files.h"
 #include "ui/menu.h"
+#include "ui/owned_instance.h"
 #include "ui/services.h"
 
 namespace vextal::dialogs {
@@ -140,10 +141,7 @@ std::optional<std::string> mopac_2005_form(const core::Globals& g, const std::st
 }  // namespace
 
 SaveUnix& SaveUnix::instance(app::MainWindow& main) {
-  SaveUnix& d = ui::implicit_instance<SaveUnix>(main);
-  if (&d.m_main == &main) return d;
-  d.Close();
-  return ui::implicit_instance<SaveUnix>(main);
+  return ui::owned_instance<SaveUnix>(main);
 }
 
 ui::PushButton& SaveUnix::cancel() const { return control<ui::PushButton>("cancel"); }

@@ -31,6 +31,8 @@ class SaveUnix : public ui::Window {
   /// The dialog on `main`'s deck: the open one, or a new one built now (laid out, its controls
   /// made, Event_Open run). One left open on another window is closed first.
   static SaveUnix& instance(app::MainWindow& main);
+  /// The main window it works for.
+  app::MainWindow& owner() const { return m_main; }
   explicit SaveUnix(app::MainWindow& main) : m_main(main) {}
 
   ui::PushButton& cancel() const;

@@ -8,6 +8,7 @@
 #include "dialogs/dialog_records.h"
 #include "dialogs/window_record.h"
 #include "edit/slots.h"
+#include "ui/owned_instance.h"
 #include "ui/services.h"
 
 namespace vextal::edit {
@@ -23,10 +24,7 @@ constexpr const char* kLabelNames[] = {"StaticText1", "StaticText2", "StaticText
 }  // namespace
 
 set_window_name& set_window_name::instance(app::MainWindow& main) {
-  set_window_name& d = ui::implicit_instance<set_window_name>(main);
-  if (&d.m_main == &main) return d;
-  d.Close();
-  return ui::implicit_instance<set_window_name>(main);
+  return ui::owned_instance<set_window_name>(main);
 }
 
 ui::TextField& set_window_name::new_name() const { return control<ui::TextField>("new_name"); }

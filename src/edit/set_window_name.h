@@ -19,6 +19,8 @@ class set_window_name : public ui::Window {
   /// The open dialog, else a new one built now; it names the slots of `main`, the window whose
   /// command opened it (one open for another window is closed first).
   static set_window_name& instance(app::MainWindow& main);
+  /// The main window it works for.
+  app::MainWindow& owner() const { return m_main; }
   explicit set_window_name(app::MainWindow& main) : m_main(main) {}
 
   ui::TextField& new_name() const;

@@ -14,15 +14,13 @@
 #include "render/odometer_draw.h"
 #include "scf/fragment_listing.h"
 #include "scf/fragment_run.h"
+#include "ui/owned_instance.h"
 #include "ui/services.h"
 
 namespace vextal::scf {
 
 calculate_charges& calculate_charges::instance(app::MainWindow& main) {
-  calculate_charges& d = ui::implicit_instance<calculate_charges>(main);
-  if (&d.m_main == &main) return d;
-  d.Close();
-  return ui::implicit_instance<calculate_charges>(main);
+  return ui::owned_instance<calculate_charges>(main);
 }
 
 #define VEXTAL_CONTROL(T, name) \

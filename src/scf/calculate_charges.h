@@ -26,6 +26,8 @@ class calculate_charges : public ui::Window {
   /// atom count back to the model's own atoms).
   /// It works for the main window that opened it: one open for another window is closed first.
   static calculate_charges& instance(app::MainWindow& main);
+  /// The main window it works for.
+  app::MainWindow& owner() const { return m_main; }
   explicit calculate_charges(app::MainWindow& main) : m_main(main) {}
 
   ui::TextField& rivuv_energy_field() const;

@@ -8,6 +8,7 @@
 #include "base/color.h"
 #include "base/platform.h"
 #include "ui/files.h"
+#include "ui/owned_instance.h"
 #include "ui/services.h"
 #include "verivu/pi_dihedrals.h"
 
@@ -52,10 +53,7 @@ ui::LayoutRecord button(int64_t left, int64_t top, int64_t width, int64_t tab,
 }  // namespace
 
 pisystem& pisystem::instance(app::MainWindow& main) {
-  pisystem& d = ui::implicit_instance<pisystem>(main);
-  if (&d.m_main == &main) return d;
-  d.Close();
-  return ui::implicit_instance<pisystem>(main);
+  return ui::owned_instance<pisystem>(main);
 }
 
 ui::PushButton& pisystem::return_no_save() const {

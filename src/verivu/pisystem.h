@@ -18,6 +18,8 @@ class pisystem : public ui::Window {
   /// The window opened from `main`: the open one, else a new one, built now (its opening runs
   /// the analysis). One left open from another window is closed first.
   static pisystem& instance(app::MainWindow& main);
+  /// The main window it works for.
+  app::MainWindow& owner() const { return m_main; }
   explicit pisystem(app::MainWindow& main) : m_main(main) {}
 
   ui::PushButton& return_no_save() const;

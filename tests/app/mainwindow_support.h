@@ -2,6 +2,10 @@
 // A main window for the tests: built and shown offscreen, closed when the test ends. The
 // molecule is the process's one, emptied for each window.
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
 #include "core/sizing.h"
@@ -73,6 +77,13 @@ inline ui::Picture& supersampled_frame(MainWindow& w) {
 inline void clear_assumed_charge_and_multiplicity(MainWindow& w) {
   for (int64_t i = 1; i <= 5; ++i) w.set_charge(i).setChecked(false);
   for (int64_t i = 1; i <= 3; ++i) w.set_multiplicity(i).setChecked(false);
+}
+
+/// Writes `bytes` to `name` in the process's temporary folder; its path.
+inline std::string write_temp(const std::string& name, const std::string& bytes) {
+  const std::filesystem::path p = std::filesystem::temp_directory_path() / name;
+  std::ofstream(p, std::ios::binary) << bytes;
+  return p.string();
 }
 
 }  // namespace vextal::app::test

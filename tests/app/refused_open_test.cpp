@@ -21,12 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using vextal::test::messages;
-
-std::string write_temp(const std::string& name, const std::string& bytes) {
-  const fs::path p = fs::temp_directory_path() / name;
-  std::ofstream(p, std::ios::binary) << bytes;
-  return p.string();
-}
+using test::write_temp;
 
 TEST(RefusedOpen, EmptyBinaryAndAtomlessFilesLeaveTheOpenedDeck) {
   test::TestWindow w;
