@@ -1,13 +1,25 @@
 // The default ball-and-stick renderer drawing a protein fragment of 2000 atoms and four copies of
-// it (8000 atoms) into a 600 x 450 frame, as one frame of a redraw; and the building view of
-// creation mode on its first 1024 atoms.
+// it (8000 atoms) into a 600 x 450 frame, as one frame of a redraw; the building view of
+// creation mode on its first 1024 atoms; and the high-resolution spheres on the first 1024 atoms
+// and on ubiquitin (683), at 2400 x 1800 reduced onto the 600 x 450 canvas, fog and numbers on,
+// in both sphere views, and the picture-atom view.
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "bench_scene.h"
 #include "render/drawmolfancy_creation.h"
 #include "render/drawmolfancy_default.h"
+#include "render/frame_pass.h"
 #include "render/frame_picture.h"
+#include "render/frame_style.h"
+#include "render/palette_painter.h"
+#include "render/sphere_painter.h"
+#include "ui/graphics.h"
+#include "ui/picture.h"
 
 namespace {
 
@@ -42,5 +54,68 @@ void BM_DrawCreationRenderer(benchmark::State& state) {
   state.counters["atoms"] = static_cast<double>(scene.g.natoms);
 }
 BENCHMARK(BM_DrawCreationRenderer)->Unit(benchmark::kMillisecond);
+
+// Arg 0: the first 1024 atoms of the fragment; arg 1: ubiquitin with its waters.
+void draw_high_resolution(benchmark::State& state, const render::FrameStyle& style) {
+  bench::ensure_application();
+  const std::vector<bench::PdbAtom> atoms =
+      state.range(0) == 0 ? bench::protein_atoms(1)
+                          : bench::read_pdb_atoms(std::filesystem::path(VEXTAL_BENCH_DATA) /
+                                                  "1ubi_ubiquitin.pdb");
+  bench::Scene scene(atoms);
+  if (state.range(0) == 0) scene.g.natoms = 1024;
+  scene.s.number_heavies = true;
+  render::FramePicture frame;
+  ui::Picture canvas(scene.s.canvas_width, scene.s.canvas_height);
+  render::SpherePainter painter;
+  const auto W = static_cast<double>(scene.s.canvas_width);
+  const auto H = static_cast<double>(scene.s.canvas_height);
+  for (auto _ : state) {
+    render::draw_frame_pass(scene.g, scene.w, scene.s, style, painter, frame);
+    canvas.graphics().DrawPicture(*frame.picture(), 0, 0, W, H, 0, 0, 4 * W, 4 * H);
+    benchmark::ClobberMemory();
+  }
+  state.counters["atoms"] = static_cast<double>(scene.g.natoms);
+  state.counters["pictures"] = static_cast<double>(frame.allocations());
+}
+void BM_DrawHighResolution(benchmark::State& state) { draw_high_resolution(state, render::kHq); }
+BENCHMARK(BM_DrawHighResolution)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The second sphere view on the same atoms: the same pass with its own style.
+void BM_DrawHighResolution2(benchmark::State& state) { draw_high_resolution(state, render::kHq2); }
+BENCHMARK(BM_DrawHighResolution2)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Picture atoms on the first 1024 atoms, atom size 50 (tiles of 160 picture pixels), with a
+// palette of twelve 152-pixel tiles as the window cuts them.
+void BM_DrawPictureAtoms(benchmark::State& state) {
+  bench::ensure_application();
+  bench::Scene scene(bench::protein_atoms(1));
+  scene.g.natoms = 1024;
+  scene.s.number_heavies = true;
+  std::vector<std::unique_ptr<ui::Picture>> tiles(13);
+  for (size_t n = 1; n <= 12; ++n) {
+    tiles[n] = std::make_unique<ui::Picture>(152, 152);
+    ui::Graphics& g = tiles[n]->graphics();
+    g.setForeColor(base::rgb(20 * static_cast<int>(n % 6), 90, 200 - 10 * static_cast<int>(n)));
+    g.FillOval(4, 4, 144, 144);
+    g.setForeColor(base::rgb(250, 250, 250));
+    g.FillOval(40, 30, 40, 40);
+    tiles[n]->setTransparent(1);
+  }
+  render::PalettePainter painter;
+  painter.set_palette(scene.g, tiles);
+  render::FramePicture frame;
+  ui::Picture canvas(scene.s.canvas_width, scene.s.canvas_height);
+  const auto W = static_cast<double>(scene.s.canvas_width);
+  const auto H = static_cast<double>(scene.s.canvas_height);
+  for (auto _ : state) {
+    render::draw_frame_pass(scene.g, scene.w, scene.s, render::kHq3, painter, frame);
+    canvas.graphics().DrawPicture(*frame.picture(), 0, 0, W, H, 0, 0, 4 * W, 4 * H);
+    benchmark::ClobberMemory();
+  }
+  state.counters["atoms"] = static_cast<double>(scene.g.natoms);
+  state.counters["scalings"] = static_cast<double>(painter.scalings());
+}
+BENCHMARK(BM_DrawPictureAtoms)->Unit(benchmark::kMillisecond);
 
 }  // namespace

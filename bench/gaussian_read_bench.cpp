@@ -33,7 +33,7 @@ double read_once(bool fast = false) {
   std::ifstream in(long_log(), std::ios::binary);
   int64_t tables = 0;
   jobs::GaussianReadOptions o;
-  o.mode = fast ? 3 : 1;
+  o.mode = fast ? jobs::GaussianReadMode::WatchShowingSteps : jobs::GaussianReadMode::OpenShowingSteps;
   o.keep_all_tables = false;
   o.on_table = [&](const jobs::GaussianGeometry&, int64_t) { ++tables; };
   benchmark::DoNotOptimize(fast ? jobs::read_gaussian_file_fast(in, o) : jobs::read_gaussian_output(in, o));

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   long long tables = 0;
   size_t atoms = 0;
   vextal::jobs::GaussianReadOptions o;
-  o.mode = 1;
+  o.mode = vextal::jobs::GaussianReadMode::OpenShowingSteps;
   o.keep_all_tables = false;
   o.on_table = [&](const vextal::jobs::GaussianGeometry& geometry, int64_t) {
     ++tables;

@@ -13,7 +13,9 @@ namespace vextal::fuzz {
 namespace {
 
 void read_all_modes(std::string_view data) {
-  for (const int64_t mode : {1, 3, 10}) {
+  for (const jobs::GaussianReadMode mode : {jobs::GaussianReadMode::OpenShowingSteps,
+                                            jobs::GaussianReadMode::WatchShowingSteps,
+                                            jobs::GaussianReadMode::Scan}) {
     jobs::GaussianReadOptions o;
     o.mode = mode;
     o.maxatoms = 8000;
@@ -29,7 +31,7 @@ void read_all_modes(std::string_view data) {
     check(std::isfinite(r.scf_energy), "energy not finite");
     check(r.modes.empty() && r.atomcharge.empty(), "the fast pass read modes or charges");
     check(r.scan.current_point >= 0 && r.scan.current_point <= 10000, "scan point out of range");
-    if (mode == 10) (void)jobs::gaussian_fast_summary_file(r.scan, r.method_label, "\n");
+    if (jobs::read_rules(mode).scan) (void)jobs::gaussian_fast_summary_file(r.scan, r.method_label, "\n");
   }
 }
 

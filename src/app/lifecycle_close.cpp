@@ -39,15 +39,7 @@ Settled settle_changes(bool text_has_changed, std::string_view title, std::strin
 }
 
 std::string deck_text_to_save(std::string_view text, std::string_view eol) {
-  std::string out(text);
-  if (out.empty() || out.back() == '\r' || out.back() == '\n') return out;
-  const base::LineEndCounts n = base::count_line_ends(text);
-  if (n.cr + n.lf + n.crlf > 0) {
-    out += base::detect_line_ending(text);
-  } else {
-    out += eol.empty() ? std::string_view("\n") : eol;
-  }
-  return out;
+  return base::with_final_line_end(text, eol.empty() ? std::string_view("\n") : eol);
 }
 
 std::string close_directions(std::string_view eol_view) {

@@ -8,6 +8,7 @@
 #include "base/symbols.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
+#include "dialogs/colour_models.h"
 
 namespace vextal::app {
 
@@ -45,8 +46,8 @@ void shared_settings(core::Globals& g, std::string_view platform_eol) {
   g.angsym = std::string(base::angstrom_sign);
   g.chksym = std::string(base::bullet);
   g.pomsym = std::string(base::plus_minus);
-  g.mode_color = base::rgb(0, 0, 127);
-  g.background_color = base::rgb(0, 129, 168);
+  g.mode_color = dialogs::kStandardModeColour;
+  g.background_color = dialogs::kStandardBackground;
   g.single_bond_width = 20;
   g.double_bond_width = 35;
   g.Qshowdipole = false;

@@ -64,6 +64,17 @@ OptionReset clearoptions(core::Globals& g, core::MainWindowState& w) {
   verivu::clear_group_flags(w);
   verivu::clear_verivu_store(w);
 
+  // The old molecule's deck header, canvas status lines (energy, dipole) and panel read-outs
+  // (cycle, gradient, heat of formation) describe it, not the one read next.
+  g.firstline.clear();
+  g.secondline.clear();
+  g.thirdline.clear();
+  for (int64_t k = 1; k <= w.gtext.ubound(); ++k) w.gtext[k].clear();
+  w.Qshowonthefly = false;
+  w.Qshowinternals = false;
+  for (const char* field : {"Cycle", "Gradient", "hof"}) e.text(field, "");
+  e.text("statictexthof", "HOF (kcal/mol)");
+
   if (r.left_creation_mode) e.show("creation_canvas", false);
   return r;
 }

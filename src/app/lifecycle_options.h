@@ -2,8 +2,9 @@
 // Option reset: the molecule-related options of a window switched off before it takes in
 // another molecule or starts an empty one (forced bonds, zoom and pan, the planar and
 // sequential conversion options, renumbering by mouse, creation mode, splash and About state,
-// the help charts, the dipole display, the charge and valence flags, and the per-atom
-// selection, pi marks and valence codes).
+// the help charts, the dipole display, the charge and valence flags, the deck header lines, the
+// canvas status lines and panel read-outs, and the per-atom selection, pi marks and valence
+// codes).
 
 #include "app/lifecycle_edits.h"
 

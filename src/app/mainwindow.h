@@ -19,6 +19,7 @@
 #include "app/mainwindow_splash.h"
 #include "app/menu_accessors.h"
 #include "core/main_window_state.h"
+#include "dialogs/mainwindow_colours.h"
 #include "dialogs/mainwindow_messages.h"
 #include "edit/mainwindow_create.h"
 #include "edit/mainwindow_cleanup.h"
@@ -26,6 +27,8 @@
 #include "edit/mainwindow_conformation.h"
 #include "edit/mainwindow_hydrogens.h"
 #include "edit/mainwindow_polyene.h"
+#include "edit/mainwindow_slot_sets.h"
+#include "edit/mainwindow_slots.h"
 #include "fields/mainwindow_charge_fields.h"
 #include "fields/mainwindow_contours.h"
 #include "fields/mainwindow_dipole.h"
@@ -37,6 +40,7 @@
 #include "fields/mainwindow_orbitals.h"
 #include "interact/mainwindow_canvas.h"
 #include "interact/mainwindow_selection.h"
+#include "io/mainwindow_convert.h"
 #include "io/mainwindow_export.h"
 #include "io/mainwindow_open.h"
 #include "io/mainwindow_print.h"
@@ -75,6 +79,8 @@ class MainWindow : public ui::Window,
                    public MainWindowSplash,
                    // The canvas messages editor.
                    public MainWindowMessages,
+                   // The colour chooser's commands: arrow, element and background colours.
+                   public MainWindowColours,
                    public MainWindowCanvas,
                    public MainWindowSelection,
                    public MainWindowJobPanel,
@@ -110,6 +116,8 @@ class MainWindow : public ui::Window,
                    public MainWindowPrint,
                    // File > Save and the deck save of the close paths.
                    public MainWindowSave,
+                   // The file conversion window.
+                   public MainWindowConvert,
                    // Structure cleanup: renumbering, standard geometry, forced-bond clearing.
                    public MainWindowCleanup,
                    // Pi-orbital contour commands and plots.
@@ -141,7 +149,11 @@ class MainWindow : public ui::Window,
                    // Conformation tools: the dihedral tool, the strongest-pairs table.
                    public MainWindowConformation,
                    // Cut, Copy and Paste of atoms or deck text.
-                   public MainWindowClipboard {
+                   public MainWindowClipboard,
+                   // Molecule slots: store, load, averages, the charge-difference comparison.
+                   public MainWindowSlots,
+                   // Window-set files and the exchange of two slots.
+                   public MainWindowSlotSets {
  public:
   MainWindow();
   ~MainWindow() override;

@@ -49,10 +49,12 @@ void MainWindowDeck::TextField_Open() {
 
 void MainWindowDeck::TextField_TextChange() { self().state().TextHasChanged = true; }
 
-core::CartesianWriteOptions MainWindowDeck::deck_writer_options() const {
+core::CartesianWriteOptions MainWindowDeck::deck_writer_options() {
   core::CartesianWriteOptions o;
   o.gaussian_mode = self().gaussian_mode().Checked();
-  o.assign_charge_and_multiplicity = [](core::Globals&) { assign_charge_and_multiplicity(); };
+  o.assign_charge_and_multiplicity = [&w = self()](core::Globals&) {
+    assign_charge_and_multiplicity(w);
+  };
   const core::GaussianDeckHooks hooks = self().gaussian_deck_hooks();
   o.gaussian_writer = hooks.XYZ_To_Gaussian;
   o.gaussian_reader = [read = hooks.Collect_Gaussian_XYZ](core::Globals& g, std::string_view text,
@@ -65,14 +67,14 @@ core::CartesianWriteOptions MainWindowDeck::deck_writer_options() const {
   return o;
 }
 
-core::CleanupInput MainWindowDeck::cleanup_input(int64_t mode, const std::string& text) const {
+core::CleanupInput MainWindowDeck::cleanup_input(int64_t mode, const std::string& text) {
   const MainWindow& w = self();
   core::CleanupInput in;
   in.mode = mode;
   in.text = text;
   in.gaussian_mode = w.gaussian_mode().Checked();
   in.method_row = w.MethodMenu().ListIndex();
-  in.window_title = default_mainwindow().Title();
+  in.window_title = w.Title();
   in.first_three = w.internals_by_123ref().Checked();
   in.n1_text = w.n1_input().Text();
   in.n2_text = w.n2_input().Text();
@@ -90,13 +92,22 @@ void MainWindowDeck::cleanup_input_file(int64_t mode) {
   apply_deck_outcome(out);
 }
 
-std::optional<std::vector<std::string>> MainWindowDeck::deck_refusal(
-    const std::string& text) const {
+std::optional<std::vector<std::string>> MainWindowDeck::deck_refusal(const std::string& text) {
   core::Globals probe = globals();
   core::MainWindowState state = self().state();
   const core::DeckOutcome out = core::cleanup_input_file(probe, state, cleanup_input(0, text));
   if (out.cleanup != core::CleanupKind::refused) return std::nullopt;
   return out.messages;
+}
+
+void MainWindowDeck::show_report(const std::string& text) {
+  MainWindow& w = self();
+  if (!m_record.showing_report(w.TextField().Text())) w.save_restore_undo_state(0);
+  w.TextField().setText(text);
+  m_record.showed_report(text);
+  w.TextField().setScrollPosition(10000);
+  w.TextField().Refresh(true);
+  w.UpdateNow();
 }
 
 bool MainWindowDeck::put_deck_text(const std::string& text) {

@@ -48,7 +48,7 @@ class MainWindowDeck {
   void cleanup_input_file(int64_t mode);
   /// The messages the cleanup would give when it refuses `text` as a deck; nullopt when it
   /// reads it. Runs on copies: the molecule, the window and the text area stay as they are.
-  std::optional<std::vector<std::string>> deck_refusal(const std::string& text) const;
+  std::optional<std::vector<std::string>> deck_refusal(const std::string& text);
 
   /// Before a menu command, a canvas gesture or a rotation slider acts: text typed since the
   /// deck was last written or read is read into the molecule with the reader of the deck's
@@ -84,7 +84,13 @@ class MainWindowDeck {
   /// Carries out what a deck command asks of the window, in the order DeckOutcome gives.
   void apply_deck_outcome(const core::DeckOutcome& out);
   /// The Cartesian deck writer's window settings (the Gaussian-mode check mark).
-  core::CartesianWriteOptions deck_writer_options() const;
+  core::CartesianWriteOptions deck_writer_options();
+  /// What the deck cleanup reads of this window, for `text` read with `mode`.
+  core::CleanupInput cleanup_input(int64_t mode, const std::string& text);
+  /// A report or any other text that is no deck (an SCF report, the Calculation Storage) in
+  /// the text area: the deck it replaces goes on the undo store (a report over a report is no
+  /// step), and neither the redraw timer nor the next command reads it as a deck.
+  void show_report(const std::string& text);
 
   // Convert menu: optimisation flags. Each answers true.
   bool OptNone_Action();
@@ -112,7 +118,6 @@ class MainWindowDeck {
  private:
   MainWindow& self();
   const MainWindow& self() const;
-  core::CleanupInput cleanup_input(int64_t mode, const std::string& text) const;
   bool flag_command(core::FlagCommand command);
   void apply_panel_change(const core::PanelChange& change);
 

@@ -34,6 +34,7 @@ render::DrawSettings MainWindowDraw::draw_settings() {
   s.draw_fully = w.draw_fully().Checked();
   s.Draw_cylindrical_bonds = w.Draw_cylindrical_bonds().Checked();
   s.high_resolution = w.high_resolution().Checked();
+  s.draw_fancy_atoms = w.draw_fancy_atoms().Checked();
   s.use_old_renderer = w.use_old_renderer().Checked();
   s.use_colored_background = w.use_colored_background().Checked();
   s.Show_Contours = w.Show_Contours().Checked();
@@ -43,6 +44,9 @@ render::DrawSettings MainWindowDraw::draw_settings() {
   s.number_heavies = w.number_heavies().Checked();
   s.number_h_atoms = w.number_h_atoms().Checked();
   s.renumber_n1_via_mouse = w.renumber_n1_via_mouse().Checked();
+  s.repulsions_item1 = w.show_repulsions_attractions(1).Checked();
+  s.repulsions_item2 = w.show_repulsions_attractions(2).Checked();
+  s.repulsions_item10 = w.show_repulsions_attractions(10).Checked();
   s.n1_text = w.n1_input().Text();
   s.canvas_width = w.Canvas1().Width();
   s.canvas_height = w.Canvas1().Height();
@@ -94,23 +98,38 @@ void MainWindowDraw::draw_frame(bool hover) {
   }
   if (r == render::Renderer::Fast) return w.drawmol_fast();
   if (r == render::Renderer::Compare) return w.drawmol_compare();
+  if (r == render::Renderer::HighRes) return w.drawmolfancy_hq();
+  if (r == render::Renderer::Cylbond) return w.drawmolfancy_cylbond();
   // Every other choice draws ball-and-stick so far.
-  w.state().last_frame_creation = false;
-  w.state().last_frame_scale = 1;
+  drawmolfancy_default_frame(s);
+}
+
+render::FrameHooks MainWindowDraw::canvas_hooks() {
+  MainWindow& w = self();
   render::FrameHooks hooks;
   // The charge contour map, into the frame the renderer drew (w.g0).
   hooks.plot_contour = [&w](ui::Picture&, int64_t step, int64_t mode) { w.plot_contour(step, mode); };
+  // The dipole arrow.
+  hooks.plot_dipole = [&w](ui::Picture& frame) { w.plot_dipole(frame); };
+  // The mode arrows.
+  const ModeArrowLook look = w.mode_arrow_look();
+  hooks.showmode = [&w, look](ui::Picture& frame, int64_t atom) { w.showmode(frame, atom, look); };
+  return hooks;
+}
+
+void MainWindowDraw::drawmolfancy_default_frame(const render::DrawSettings& s) {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  ui::Canvas& canvas = w.Canvas1();
+  w.state().last_frame_creation = false;
+  w.state().last_frame_scale = 1;
+  render::FrameHooks hooks = canvas_hooks();
   // The contours of appended backbone atoms place them with the frame's map, for this frame only.
   hooks.projected = [&w](const render::Projection& p) { w.set_frame_projection(&p); };
   struct ForgetProjection {
     MainWindow& w;
     ~ForgetProjection() { w.set_frame_projection(nullptr); }
   } forget{w};
-  // The dipole arrow.
-  hooks.plot_dipole = [&w](ui::Picture& frame) { w.plot_dipole(frame); };
-  // The mode arrows.
-  const ModeArrowLook look = w.mode_arrow_look();
-  hooks.showmode = [&w, look](ui::Picture& frame, int64_t atom) { w.showmode(frame, atom, look); };
   const render::FrameResult result =
       render::drawmolfancy_default(g, w.state(), s, w.g0, hooks);
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
@@ -182,7 +201,7 @@ render::RefreshServices MainWindowDraw::refresh_services() {
   s.update_command_line = [&w] {
     if (!w.deck_record().typed_since(w.TextField().Text())) w.update_command_line();
   };
-  s.verivu_setcomlines = [] { app::verivu_setcomlines(); };
+  s.verivu_setcomlines = [&w] { app::verivu_setcomlines(&w); };
   // The protein-mode chart in place of the ribbons.
   s.protein_mode_analysis = [&w] { w.protein_mode_analysis(); };
   return s;
@@ -191,9 +210,16 @@ render::RefreshServices MainWindowDraw::refresh_services() {
 void MainWindowDraw::Canvas1_Paint(ui::Graphics& g) {
   MainWindow& w = self();
   if (!w.state().Qdata) return;
-  if (const ui::Picture* last = w.g0.picture())
-    g.DrawPicture(*last, 0, 0);
-  else
+  if (const ui::Picture* last = w.g0.picture()) {
+    // A supersampled frame keeps its picture at its own scale: shown reduced, as it was drawn.
+    const int64_t k = w.state().last_frame_scale;
+    const double pw = static_cast<double>(last->Width()), ph = static_cast<double>(last->Height());
+    if (k > 1 && last->Width() > w.Canvas1().Width())
+      g.DrawPicture(*last, 0, 0, static_cast<double>(last->Width() / k),
+                    static_cast<double>(last->Height() / k), 0, 0, pw, ph);
+    else
+      g.DrawPicture(*last, 0, 0);
+  } else
     cleargraphics();
 }
 

@@ -3,6 +3,7 @@
 // periodic refresh.
 
 #include "render/draw_settings.h"
+#include "render/drawmolfancy_default.h"
 #include "render/refresh_window.h"
 
 namespace vextal::ui {
@@ -39,7 +40,13 @@ class MainWindowDraw {
 
   /// With a molecule on show, the last frame drawn: a repaint never blanks the molecule (before
   /// the first frame, the cleared canvas). Without one, nothing.
+  /// A larger frame (a high-resolution picture) is shown reduced to the canvas.
   void Canvas1_Paint(ui::Graphics& g);
+  /// One ball-and-stick frame with the window's overlays, shown on Canvas1.
+  void drawmolfancy_default_frame(const render::DrawSettings& s);
+  /// The overlays of a frame at canvas size: the charge contour map into g0, the dipole arrow
+  /// and the mode arrows.
+  render::FrameHooks canvas_hooks();
   void redraw_timer_Action();
   void keydown_timer_Action() {}
 

@@ -138,6 +138,18 @@ void apply_append(const MenuAppend& e) {
   bar.InstallClone(*first).setText(e.caption);
 }
 
+// The folder of the file the frontmost main window holds, "" when it holds none: file dialogs
+// start there.
+std::string current_document_folder() {
+  for (ui::Window* w : ui::window_list()) {
+    auto* m = dynamic_cast<MainWindow*>(w);
+    if (!m || m->closed() || !m->Visible()) continue;
+    if (!m->Document.valid()) return {};
+    return m->Document.Parent().AbsolutePath();
+  }
+  return {};
+}
+
 }  // namespace
 
 int64_t open_main_windows(const MainWindow* except) {
@@ -232,6 +244,7 @@ bool MainWindowLife::settle_before_close() {
 
 void MainWindowLife::open_steps() {
   MainWindow& w = self();
+  ui::set_dialog_start_folder(current_document_folder);
   core::Globals& g = globals();
   core::MainWindowState& s = w.state();
   const WindowKind kind = opening_kind(open_main_windows(&w));

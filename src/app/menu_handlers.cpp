@@ -8,6 +8,7 @@ namespace vextal::app {
 std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
   static const MenuHandlerRow rows[] = {
       {"FileNew", &MainWindow::FileNew_Action, nullptr},
+      {"convert_file_insitu", &MainWindow::convert_file_insitu_Action, nullptr},
       // Window life: closing the document, quitting.
       {"FileClose", &MainWindow::FileClose_Action, nullptr},
       {"FileQuit", &MainWindow::FileQuit_Action, nullptr},
@@ -110,6 +111,9 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       // Help charts, reference atoms of the internal coordinates, bond-length threshold
       {"AboutThisProgram", nullptr, &MainWindow::AboutThisProgram_Action},
       {"add_clear_messages", &MainWindow::add_clear_messages_Action, nullptr},
+      // the colour chooser
+      {"set_mode_color", &MainWindow::set_mode_color_Action, nullptr},
+      {"use_colored_background", &MainWindow::use_colored_background_Action, nullptr},
       {"pdb_show_amino", &MainWindow::pdb_show_amino_Action, nullptr},
       {"show_periodic_table", &MainWindow::show_periodic_table_Action, nullptr},
       {"show_basis_sets", &MainWindow::show_basis_sets_Action, nullptr},
@@ -285,6 +289,19 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"EditCut", &MainWindow::EditCut_Action, nullptr},
       {"EditPaste", &MainWindow::EditPaste_Action, nullptr},
       {"copy_paste_selected", nullptr, &MainWindow::copy_paste_selected_Action},
+      // molecule slots: store and load, averages, the charge difference and compare mode
+      {"save_window_state", nullptr, &MainWindow::save_window_state_Action},
+      {"restore_window", nullptr, &MainWindow::restore_window_Action},
+      {"load_average", nullptr, &MainWindow::load_average_Action},
+      {"delQ_windows_1_minus_2", nullptr, &MainWindow::delQ_windows_1_minus_2_Action},
+      {"exit_compare_structures", &MainWindow::exit_compare_structures_Action, nullptr},
+      {"hide_atoms_during_compare", &MainWindow::hide_atoms_during_compare_Action, nullptr},
+      // window-set files and the exchange of two slots
+      {"save_load_all_windows_to_disk", nullptr,
+       &MainWindow::save_load_all_windows_to_disk_Action},
+      {"flip_windows_n1_n2", &MainWindow::flip_windows_n1_n2_Action, nullptr},
+      {"QST23_generate", nullptr, &MainWindow::QST23_generate_Action},
+      {"change_window_name", nullptr, &MainWindow::change_window_name_Action},
   };
   return rows;
 }

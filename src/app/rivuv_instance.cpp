@@ -1,7 +1,9 @@
 #include "app/rivuv_instance.h"
 
+#include "app/mainwindow.h"
 #include "jobs/mainwindow_jobpanel.h"
 #include "ui/files.h"
+#include "ui/window.h"
 
 namespace vextal::app {
 
@@ -22,9 +24,12 @@ scf::rivuv& the_rivuv() {
   static scf::rivuv engine;
   static const bool hooked = [] {
     engine.binary_file_write = binary_file_write;
-    // The runs bring the default window's charge and multiplicity up to date first.
-    engine.assign_charge_and_multiplicity = [](core::Globals&, core::MainWindowState&) {
-      assign_charge_and_multiplicity();
+    // The runs bring the charge and multiplicity of the window they run for (the owner of the
+    // record they are handed) up to date first.
+    engine.assign_charge_and_multiplicity = [](core::Globals&, core::MainWindowState& s) {
+      for (ui::Window* w : ui::window_list())
+        if (auto* m = dynamic_cast<MainWindow*>(w); m && &m->state() == &s)
+          assign_charge_and_multiplicity(*m);
     };
     return true;
   }();

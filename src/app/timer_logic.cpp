@@ -3,13 +3,13 @@
 #include "base/convert.h"
 #include "base/numeric.h"
 #include "base/text.h"
+#include "render/frame_plan.h"
 
 namespace vextal::app {
 
 ProgressiveStep end_progressive_pass(int64_t nresolution) {
-  const int64_t next = nresolution - 2;
-  if (next < kFinestGridStep) return {kFinestGridStep, true};
-  return {next, false};
+  const bool stop = render::refine_contour_step(nresolution);
+  return {nresolution, stop};
 }
 
 Timer1Tick timer1_tick(bool Qsplash, bool amino_chart_checked, bool Qdrawmolecule) {

@@ -26,4 +26,9 @@ std::string_view detect_line_ending(std::string_view text);
 /// line end and gives one `eol`.
 std::string replace_line_endings(std::string_view text, std::string_view eol);
 
+/// `text` ending in one line end, so that saving it never grows a file that has one: unchanged
+/// when it is empty or already ends in CR or LF; otherwise one line end of the text's own kind
+/// (detect_line_ending) when it has line ends, else `eol` (nothing when `eol` is empty).
+std::string with_final_line_end(std::string_view text, std::string_view eol);
+
 }  // namespace vextal::base

@@ -162,6 +162,19 @@ std::string Mid_chars(std::string_view s, int64_t start, int64_t length) {
   return std::string(s.substr(from, to - from));
 }
 
+bool is_valid_utf8(std::string_view bytes) {
+  for (size_t i = 0; i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const size_t n = char_size(bytes, i);
+    if (n == 1) return false;  // a byte of 0x80 or above on its own is no character
+    i += n;
+  }
+  return true;
+}
+
 std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
 
 std::string LTrim(std::string_view s) {

@@ -53,6 +53,9 @@ std::string Right_chars(std::string_view s, int64_t n);
 std::string Mid_chars(std::string_view s, int64_t start);
 std::string Mid_chars(std::string_view s, int64_t start, int64_t length);
 
+/// True when `bytes` are well-formed UTF-8 (no overlong form, surrogate or code past U+10FFFF).
+bool is_valid_utf8(std::string_view bytes);
+
 /// White space is blanks, tabs, carriage returns and line feeds.
 std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);

@@ -1,6 +1,7 @@
 // Element tables and the per-atom force-field data taken from them.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -82,6 +83,35 @@ void Globals::loadelements() {
 }
 
 bool Globals::elements_loaded() const { return base::Trim(elemnt[6]) == "C"; }
+
+Globals::Integer Globals::atomic_number(std::string_view symbol) {
+  // One slot per letter pair (the second letter 0 for one-letter symbols), made once.
+  static const std::array<uint8_t, 26 * 27> table = [] {
+    std::array<uint8_t, 26 * 27> t{};
+    for (size_t zn = 1; zn <= kSymbols.size(); ++zn) {
+      const std::string_view s = kSymbols[zn - 1];
+      if (zn == 99) continue;  // "XX", MOPAC's dummy atom, is no element
+      const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' : c - 'a'; };
+      const size_t second = s.size() > 1 ? static_cast<size_t>(lower(s[1]) + 1) : 0;
+      t[static_cast<size_t>(lower(s[0])) * 27 + second] = static_cast<uint8_t>(zn);
+    }
+    t[static_cast<size_t>('d' - 'a') * 27] = 1;
+    return t;
+  }();
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!symbol.empty() && blank(symbol.front())) symbol.remove_prefix(1);
+  while (!symbol.empty() && blank(symbol.back())) symbol.remove_suffix(1);
+  if (symbol.empty() || symbol.size() > 2) return 0;
+  const auto letter = [](char c) -> int {
+    if (c >= 'a' && c <= 'z') return c - 'a';
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    return -1;
+  };
+  const int first = letter(symbol[0]);
+  const int second = symbol.size() > 1 ? letter(symbol[1]) : -1;
+  if (first < 0 || (symbol.size() > 1 && second < 0)) return 0;
+  return table[static_cast<size_t>(first) * 27 + static_cast<size_t>(second + 1)];
+}
 
 void Globals::assign_vanderwalls() {
   if (natoms < 1 || natoms > maxatoms) return;

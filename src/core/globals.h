@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "base/array.h"
 #include "base/color.h"
@@ -198,7 +199,9 @@ struct Globals {
   Array<Integer> core;        ///< valence electrons, 1..85
   Array<std::string> ljp;     ///< 1..68: " symbol,r*,epsilon " in alphabetical order
   Array<std::string> vdw;     ///< " symbol , radius " texts; no values are held yet
+  /// 0..256: the colour the colour chooser set for each atomic number, drawn where chosen.
   Array<Color> elemnt_color;
+  Array<bool> elemnt_color_chosen;  ///< 0..256: true where elemnt_color holds a chosen colour
 
   // Display settings.
   Integer edge = 0;
@@ -236,6 +239,9 @@ struct Globals {
   void loadelements();
   /// True when the tables have been loaded (the symbol of Z = 6 is "C").
   bool elements_loaded() const;
+  /// The atomic number 1..102 of an element symbol, trimmed and in any case ("cl" is 17); "D"
+  /// (deuterium) is 1. 0 for anything that names no element: "X", "XX", "", "Tv", "C1".
+  static Integer atomic_number(std::string_view symbol);
   /// Fills atom_rstar, atom_eps, atom_vdw and atom_core of atoms 1..natoms from their symbols
   /// (case-blind, whole symbol). Does nothing when natoms is outside 1..maxatoms. An atom whose
   /// symbol names no element 1..85 gets core charge 0.

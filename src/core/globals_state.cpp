@@ -58,6 +58,7 @@ Globals::Globals() {
   ljp.redim(68);
   vdw.redim(73);
   elemnt_color.redim(256);
+  elemnt_color_chosen.redim(256);
   residue_list_name.redim(1);
 }
 

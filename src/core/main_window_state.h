@@ -138,6 +138,9 @@ struct MainWindowState : TextUndoStore, StructureSnapshot {
   Array<double> evalvir, evalocc;
   Array<std::string> symocc, symvir;
   Integer nesocc = 0, nesvir = 0;
+  /// The beta levels of an open-shell job (Hartree), none for a closed shell.
+  Array<double> evalocc_beta, evalvir_beta;
+  Integer nesocc_beta = 0, nesvir_beta = 0;
   bool Qlevels = false, Qshow_levels = false;
   Integer nfc_start = 0, nfc_end = 0;
   bool Qarrow_up = false;

@@ -139,7 +139,12 @@ std::optional<std::string> mopac_2005_form(const core::Globals& g, const std::st
 
 }  // namespace
 
-SaveUnix& SaveUnix::instance() { return ui::implicit_instance<SaveUnix>(); }
+SaveUnix& SaveUnix::instance(app::MainWindow& main) {
+  SaveUnix& d = ui::implicit_instance<SaveUnix>(main);
+  if (&d.m_main == &main) return d;
+  d.Close();
+  return ui::implicit_instance<SaveUnix>(main);
+}
 
 ui::PushButton& SaveUnix::cancel() const { return control<ui::PushButton>("cancel"); }
 ui::TextArea& SaveUnix::savefield() const { return control<ui::TextArea>("savefield"); }
@@ -253,7 +258,7 @@ void SaveUnix::CreateControls0() {
 
 void SaveUnix::Event_Open() {
   core::Globals& g = app::globals();
-  app::MainWindow& main = app::default_mainwindow();
+  app::MainWindow& main = m_main;
   Qpdb_format = false;
   textbuffer = main.TextField().Text();
   savefield().setText(textbuffer);
@@ -313,7 +318,7 @@ bool SaveUnix::Fontsize_Action(int64_t index) {
 void SaveUnix::cancel_Action() { Close(); }
 
 void SaveUnix::save_as(const std::string& filter, const std::string& text, const std::string& eol) {
-  app::MainWindow& main = app::default_mainwindow();
+  app::MainWindow& main = m_main;
   const std::string name = io::saveas_default_name(main.Title(), file_extension);
   std::optional<ui::FileRef> f = ui::GetSaveFile(filter, name);
   if (!f) return;

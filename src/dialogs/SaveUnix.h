@@ -10,6 +10,10 @@
 #include "ui/controls.h"
 #include "ui/window.h"
 
+namespace vextal::app {
+class MainWindow;
+}  // namespace vextal::app
+
 namespace vextal::dialogs {
 
 class SaveUnix : public ui::Window {
@@ -24,8 +28,10 @@ class SaveUnix : public ui::Window {
     using ui::RadioButton::RadioButton;
   };
 
-  /// The open dialog, or a new one built now (laid out, its controls made, Event_Open run).
-  static SaveUnix& instance();
+  /// The dialog on `main`'s deck: the open one, or a new one built now (laid out, its controls
+  /// made, Event_Open run). One left open on another window is closed first.
+  static SaveUnix& instance(app::MainWindow& main);
+  explicit SaveUnix(app::MainWindow& main) : m_main(main) {}
 
   ui::PushButton& cancel() const;
   ui::TextArea& savefield() const;
@@ -84,6 +90,9 @@ class SaveUnix : public ui::Window {
   /// shows a message and changes nothing; a written file renames the main window when
   /// "update window name" is checked.
   void save_as(const std::string& filter, const std::string& text, const std::string& eol);
+
+  /// The window whose deck the dialog shows and whose title a save may change.
+  app::MainWindow& m_main;
 };
 
 }  // namespace vextal::dialogs

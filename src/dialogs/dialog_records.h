@@ -33,6 +33,18 @@ inline ui::LayoutRecord label(int64_t left, int64_t top, int64_t width, int64_t 
   return r;
 }
 
+/// An empty one-line field with a border, black on white, no mask, format or length limit.
+inline ui::LayoutRecord text_field(int64_t left, int64_t top, int64_t width, int64_t height,
+                                   int64_t tab, bool read_only = false) {
+  ui::LayoutRecord r = placed(left, top, width, height, tab);
+  r.set("Text", std::string()).set("TextColor", base::Color(0x000000));
+  r.set("BackColor", base::Color(0xFFFFFF)).set("Border", true).set("Alignment", int64_t{0});
+  r.set("ReadOnly", read_only).set("Password", false).set("LimitText", int64_t{0});
+  r.set("AcceptTabs", false).set("Format", "").set("Mask", "").set("CueText", "");
+  r.set("SpellChecking", false).set("DataSource", "").set("DataField", "");
+  return r;
+}
+
 /// A plain push button, neither the default nor the cancel button.
 inline ui::LayoutRecord push_button(int64_t left, int64_t top, int64_t width, int64_t tab,
                                     const std::string& caption) {

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "core/deck_cartesian_write.h"
 #include "core/deck_lines.h"
 #include "core/deck_zmatrix_read.h"
@@ -20,8 +23,11 @@ namespace vextal::edit {
 
 namespace {
 
-// Below this distance (Angstrom) from the anchor the direction of a new bond is undefined.
-constexpr double kMinimumReach = 0.1;
+// A release within this many pixels of the anchor's drawn centre is a click, not a drag: the
+// new atom then goes where there is room, not along the hand's wobble.
+constexpr int64_t kClickPixels = 8;
+// A new atom keeps this distance (Angstrom) from every atom but the one it bonds to.
+constexpr double kMinimumSeparation = 1.0;
 
 void clear_selection(core::Globals& g) {
   for (int64_t i = 1; i <= g.natoms; ++i) g.selected[i] = false;
@@ -39,42 +45,122 @@ void clean_slot(core::Globals& g, core::MainWindowState& w, int64_t n) {
   if (n <= w.Qhide.ubound()) w.Qhide[n] = false;
 }
 
-void add_atom(core::Globals& g, core::MainWindowState& w, const CreateInput& in, int64_t anchor,
-              CreateOutcome& out) {
+double d(int64_t v) { return static_cast<double>(v); }
+
+// Whether atoms a and b are bonded as the building view draws them.
+bool bonded(const core::Globals& g, const core::MainWindowState& w, int64_t a, int64_t b) {
+  const double r = std::hypot(g.x[a] - g.x[b], g.y[a] - g.y[b], g.z[a] - g.z[b]);
+  return w.bond_analysis(g.atom[a], g.atom[b], r, 0) > 0;
+}
+
+bool is_hydrogen(const std::string& symbol) {
+  const std::string s = base::Uppercase(base::Trim(symbol));
+  return s == "H" || s == "D";
+}
+
+// The distance from (x, y, z) to the nearest atom other than `anchor` (Angstrom).
+double room_at(const core::Globals& g, int64_t anchor, double x, double y, double z) {
+  double room = std::numeric_limits<double>::infinity();
+  for (int64_t i = 1; i <= g.natoms; ++i) {
+    if (i == anchor) continue;
+    room = std::min(room, std::hypot(g.x[i] - x, g.y[i] - y, g.z[i] - z));
+  }
+  return room;
+}
+
+// The direction (radians, in the screen plane) of a new bond of `length` from the anchor.
+// A drag gives its own direction, turned by the least angle that keeps the new atom clear of
+// the others; a click takes the direction with the most room, the one away from the anchor's
+// bonds when several have as much. Nothing when no direction is clear.
+std::optional<double> bond_direction(const core::Globals& g, const core::MainWindowState& w,
+                                     int64_t anchor, double length, std::optional<double> dragged) {
+  constexpr double kPi = 3.14159265358979323846;
+  constexpr int kSteps = 72;  // every 5 degrees
+  const double ax = g.x[anchor], ay = g.y[anchor], az = g.z[anchor];
+  const auto room = [&](double angle) {
+    return room_at(g, anchor, ax + length * std::cos(angle), ay + length * std::sin(angle), az);
+  };
+  if (dragged) {
+    for (int k = 0; k <= kSteps / 2; ++k) {
+      for (const int sign : {1, -1}) {
+        const double angle = *dragged + sign * k * 2 * kPi / kSteps;
+        if (room(angle) >= kMinimumSeparation) return angle;
+      }
+    }
+    return std::nullopt;
+  }
+  double away_x = 0, away_y = 0;
+  for (int64_t i = 1; i <= g.natoms; ++i) {
+    if (i == anchor || !bonded(g, w, anchor, i)) continue;
+    const double r = std::hypot(g.x[i] - ax, g.y[i] - ay);
+    if (r > 0) away_x -= (g.x[i] - ax) / r, away_y -= (g.y[i] - ay) / r;
+  }
+  const double away = std::atan2(away_y, away_x);
+  double best_angle = away, best_room = -1;
+  for (int k = 0; k <= kSteps / 2; ++k) {
+    for (const int sign : {1, -1}) {
+      const double angle = away + sign * k * 2 * kPi / kSteps;
+      // A clear gain in room wins; an equal room goes to the angle nearer the free side.
+      if (const double r = room(angle); r > best_room + 1e-6) best_room = r, best_angle = angle;
+    }
+  }
+  if (best_room < kMinimumSeparation) return std::nullopt;
+  return best_angle;
+}
+
+std::string added_text(const core::Globals& g, int64_t n, int64_t anchor) {
+  std::string text = "A " + base::Trim(g.atom[n]) + " atom (" + std::to_string(n) + ") was added";
+  if (anchor > 0)
+    text += ", bonded to atom " + std::to_string(anchor) + " (" + base::Trim(g.atom[anchor]) + ")";
+  return text + ".";
+}
+
+void add_atom(core::Globals& g, core::MainWindowState& w, int64_t anchor, CreateOutcome& out) {
   const int64_t capacity = interact::atom_capacity(g);
   if (g.natoms >= capacity) {
     out.message = interact::full_molecule_message(capacity);
     return;
   }
-  const auto p =
-      render::creation_map_point(w, static_cast<double>(w.xup), static_cast<double>(w.yup));
+  const auto p = render::creation_map_point(w, d(w.xup), d(w.yup));
   if (!p) {
     out.status = kNoViewText;
     return;
   }
+  double x = p->x, y = p->y, z = 0.0;
   if (anchor > 0) {
-    const double dx = p->x - g.x[anchor], dy = p->y - g.y[anchor];
-    if (std::sqrt(dx * dx + dy * dy) < kMinimumReach) {
-      out.status = kOntoAnchorText;
+    if (is_hydrogen(g.atom[anchor])) {
+      for (int64_t i = 1; i <= g.natoms; ++i) {
+        if (i == anchor || !bonded(g, w, anchor, i)) continue;
+        out.status = "Atom " + std::to_string(anchor) + " is a hydrogen bonded to atom " +
+                     std::to_string(i) + " and takes no second bond: nothing was added.";
+        return;
+      }
+    }
+    // The release point gives only the direction: the bond gets the standard length.
+    const double length = w.bond_analysis(w.atom_to_create, g.atom[anchor], 0, w.icreation_option);
+    const int64_t px = w.xup - g.igx[anchor], py = w.yup - g.igy[anchor];
+    std::optional<double> dragged;
+    if (px * px + py * py > kClickPixels * kClickPixels)
+      dragged = std::atan2(p->y - g.y[anchor], p->x - g.x[anchor]);
+    const std::optional<double> angle = bond_direction(g, w, anchor, length, dragged);
+    if (!angle) {
+      out.status = "There is no room beside atom " + std::to_string(anchor) +
+                   " for a new atom: nothing was added.";
       return;
     }
+    x = g.x[anchor] + length * std::cos(*angle);
+    y = g.y[anchor] + length * std::sin(*angle);
+    z = g.z[anchor];
   }
   w.load_undo(g);
   const int64_t n = ++g.natoms;
   clean_slot(g, w, n);
   g.atom[n] = w.atom_to_create;
-  g.x[n] = p->x;
-  g.y[n] = p->y;
-  g.z[n] = anchor > 0 ? g.z[anchor] : 0.0;
-  if (anchor > 0) {
-    // The anchor becomes the new atom's bond partner; its bond gets the standard length.
-    core::ZmatOptions zmat = in.zmat;
-    zmat.creation_mode = true;
-    g.XYZ_To_Internal(1, zmat);
-    g.r43[n] = w.bond_analysis(w.atom_to_create, g.atom[anchor], 0, w.icreation_option);
-    const core::InternalToXyzResult r = core::internal_to_xyz(g);
-    out.message = r.message;
-  }
+  // Every other atom stays where it is.
+  g.x[n] = x;
+  g.y[n] = y;
+  g.z[n] = z;
+  out.status = added_text(g, n, anchor);
   out.write_deck = true;
 }
 
@@ -180,7 +266,7 @@ CreateOutcome create_atom(core::Globals& g, core::MainWindowState& w, const Crea
     case 2:
     case 3:
       if (w.atom_to_create.size() <= 2) {
-        add_atom(g, w, in, anchor, out);
+        add_atom(g, w, anchor, out);
       } else {
         w.load_undo(g);
       }

@@ -1,14 +1,13 @@
 #pragma once
-// The edits of creation mode: a press on an atom and a release elsewhere add an atom of the
-// palette's element at a standard bond length, or replace, remove, select or undo; the drags
-// that move atoms in the screen plane. Each maps canvas points back to Angstrom through the view
-// coefficients of the last building-view frame and refuses when there is none.
+// The edits of creation mode: a press on an atom and a release add an atom of the palette's
+// element at a standard bond length (towards the release, or where there is room after a
+// click; never onto another atom and never moving the others), or replace, remove, select or
+// undo; the drags that move atoms in the screen plane. Each maps canvas points back to Angstrom
+// through the view coefficients of the last building-view frame and refuses when there is none.
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "core/geometry_zmatrix.h"
 
 namespace vextal::core {
 struct Globals;
@@ -26,8 +25,6 @@ inline constexpr const char* kRemovedText = "The selected atoms have been remove
 inline constexpr const char* kNothingRemovedText = "No atom is selected; nothing was removed.";
 inline constexpr const char* kNoViewText =
     "The canvas cannot be mapped to the molecule yet: nothing was changed.";
-inline constexpr const char* kOntoAnchorText =
-    "The new atom would lie on the atom it bonds to: nothing was added.";
 
 /// The atom nearest to canvas point (x, y) by squared pixel distance, the lowest number on a
 /// tie, hidden atoms included; 0 without atoms. d2 receives the distance.
@@ -35,7 +32,6 @@ int64_t creation_anchor(const core::Globals& g, int64_t x, int64_t y, int64_t* d
 
 struct CreateInput {
   std::string deck_text;   ///< the text area's text (a Z-matrix deck is read from it)
-  core::ZmatOptions zmat;  ///< for the rebuild of internal coordinates
   std::string eol = "\n";  ///< the platform's line end for the removal
 };
 

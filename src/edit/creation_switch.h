@@ -51,7 +51,9 @@ inline constexpr PanelTop kPanelTops[] = {
 
 /// n times the panel scale s, truncated toward zero.
 int64_t panel_position(int64_t n, double s);
-/// The mode-arrow thickness in creation mode: a quarter, at least 1.
-int64_t creation_mode_thickness(int64_t kmodethickness);
+/// The mode-arrow thickness once high resolution is switched off (by its own item, by leaving
+/// compare mode, by Revert to Default Mode, or on entering creation mode): a quarter, truncated,
+/// at least 1 (3 gives 1, 8 gives 2, 13 gives 3, 0 or less gives 1).
+int64_t low_resolution_thickness(int64_t kmodethickness);
 
 }  // namespace vextal::edit

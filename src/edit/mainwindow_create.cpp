@@ -3,7 +3,6 @@
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
 #include "app/menu_bar.h"
-#include "core/geometry_zmatrix.h"
 #include "core/globals.h"
 #include "edit/creation_edits.h"
 #include "edit/hydrogen_completion.h"
@@ -107,8 +106,6 @@ void MainWindowCreate::create_atom() {
   core::Globals& g = globals();
   edit::CreateInput in;
   in.deck_text = w.TextField().Text();
-  in.zmat = core::ZmatOptions::from_window(w.state(), w.internals_by_123ref().Checked(),
-                                           w.n1_input().Text(), w.n2_input().Text());
   in.eol = g.rtrn.empty() ? std::string("\n") : g.rtrn;
   const edit::CreateOutcome out = edit::create_atom(g, w.state(), in);
   if (!out.status.empty()) w.state().gtext[1] = out.status;

@@ -32,7 +32,7 @@ bool MainWindowCreate::switch_to_create_Action() {
   w.before_command();
   const double s = static_cast<double>(w.TextField().Top()) / 454.0;
   w.gaussian_mode().setChecked(false);
-  assign_charge_and_multiplicity();
+  assign_charge_and_multiplicity(w);
   if (!st.Qcreation_mode) {
     set_panel_tops(w, s, true);
     st.Qcreation_mode = true;
@@ -43,7 +43,7 @@ bool MainWindowCreate::switch_to_create_Action() {
     set_rows(w.MethodMenu(), edit::kTemplateRows);
     w.high_resolution().setChecked(false);
     w.high_resolution().setText(std::string(edit::kHighResolutionCaption));
-    st.kmodethickness = edit::creation_mode_thickness(st.kmodethickness);
+    st.kmodethickness = edit::low_resolution_thickness(st.kmodethickness);
     w.write_cartesian_deck();
     g.Qxyz = true;
     g.Qint = false;

@@ -230,6 +230,10 @@ void draw_level_captions(const core::Globals& g, core::MainWindowState& w, const
     s.text("Use the four keyboard arrows to set window limits (up=virtual,down=filled,left=lower E, "
            "right=higher E)",
            20, y + 20);
+    if (w.nesocc_beta + w.nesvir_beta > 0)
+      s.text("Open shell: alpha levels above the zero line, beta levels below (nocc beta =" +
+                 std::to_string(w.nesocc_beta) + ")",
+             20, y + 40);
   } else {
     w.fcwindow = "ListWindow";
     s.text("ListWindow /" + g.listwindow_basis_set + "/ " + g.listwindow, 20, y);
@@ -258,9 +262,25 @@ void draw_level_histogram(const core::MainWindowState& w, const LevelAxes& a, Le
         s.fore_color(kVirtualBar);
         ++n;
       }
-    if (n == 0) continue;
+    if (n > 0) {
+      const int64_t x = a.X(es);
+      s.line(x, zero, x, a.Y(static_cast<double>(level_bar_value(n))));
+    }
+    // An open-shell job's beta levels hang below the zero line.
+    int64_t nb = 0;
+    for (int64_t k = 1; k <= w.nesocc_beta && k <= w.evalocc_beta.ubound(); ++k)
+      if (std::abs(es - w.evalocc_beta[k]) <= 0.02) {
+        s.fore_color(kOccupiedBar);
+        ++nb;
+      }
+    for (int64_t k = 1; k <= w.nesvir_beta && k <= w.evalvir_beta.ubound(); ++k)
+      if (std::abs(es - w.evalvir_beta[k]) <= 0.02) {
+        s.fore_color(kVirtualBar);
+        ++nb;
+      }
+    if (nb == 0) continue;
     const int64_t x = a.X(es);
-    s.line(x, zero, x, a.Y(static_cast<double>(level_bar_value(n))));
+    s.line(x, zero, x, a.Y(-static_cast<double>(level_bar_value(nb))));
   }
 }
 

@@ -84,6 +84,8 @@ LevelCounts draw_level_reference_lines(const core::MainWindowState& w, const Lev
 void draw_level_captions(const core::Globals& g, core::MainWindowState& w, const LevelCounts& c,
                          LevelSink& s);
 void draw_level_title(const LevelAxes& a, const std::string& eol, LevelSink& s);
+/// Bars of the levels near each energy step: the alpha (or only) set upward from the zero line,
+/// the beta set of an open-shell job downward.
 void draw_level_histogram(const core::MainWindowState& w, const LevelAxes& a, LevelSink& s);
 void draw_level_density_label(const LevelAxes& a, LevelSink& s);
 

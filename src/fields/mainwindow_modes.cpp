@@ -35,7 +35,7 @@ bool MainWindowModes::mode_to_coordinates_Action() {
   core::MainWindowState& s = w.state();
   const fields::ModeSlot slot =
       fields::mode_to_coordinates(g, s, w.n1_input().Text(), w.sym_slider().Value(),
-                                  w.sym_slider().Maximum(), default_mainwindow().Title());
+                                  w.sym_slider().Maximum(), w.Title());
   if (!slot.message.empty()) {
     ui::MsgBox(slot.message);
     return false;
@@ -67,10 +67,7 @@ bool MainWindowModes::mode_to_coordinates_Action() {
   }
   restore();
   if (deck.clear_assume_xy_plane) w.assume_xy_plane().setChecked(false);
-  s.window_text[slot.slot] = deck.text;
-  s.Qwindow[slot.slot] = true;
-  s.window_name[slot.slot] = slot.name;
-  w.restore_window(slot.slot).setText("load window(" + base::str(slot.slot) + ")=" + slot.name);
+  w.fill_slot(slot.slot, deck.text, slot.name);
   return false;
 }
 

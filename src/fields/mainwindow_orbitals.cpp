@@ -52,10 +52,16 @@ MainWindow& MainWindowOrbitals::self() { return static_cast<MainWindow&>(*this);
 
 namespace {
 
-// The commands only change marks, fields and flags: no redraw.
+// The commands change marks, fields and flags, then show what they chose: the orbital drawn,
+// or the plain molecule when switched off. A command that had to say why there is nothing to
+// draw leaves the canvas, so the drawing does not say it twice.
 bool apply_toggle(MainWindow& w, const fields::ContourToggle& t) {
   w.apply_window_edits(t.edits);
-  if (!t.message.empty()) ui::MsgBox(t.message);
+  if (!t.message.empty()) {
+    ui::MsgBox(t.message);
+    return false;
+  }
+  w.drawmolfancy();
   return false;
 }
 

@@ -67,8 +67,7 @@ SelectionOutcome selectbyarea(core::Globals& g, const core::MainWindowState& w, 
 }
 
 bool is_element(const core::Globals& g, int64_t i, int64_t z) {
-  if (z < 1 || z > g.elemnt.ubound()) return false;
-  return base::equals_nocase(base::Trim(g.atom[i]), base::Trim(g.elemnt[z]));
+  return z >= 1 && core::Globals::atomic_number(g.atom[i]) == z;
 }
 
 SelectionOutcome select_all_atoms(core::Globals& g) {

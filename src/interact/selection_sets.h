@@ -33,8 +33,8 @@ void selectnone(core::Globals& g);
 SelectionOutcome selectbyarea(core::Globals& g, const core::MainWindowState& w, int64_t x,
                               int64_t y, int64_t frame_scale = 1);
 
-/// Atom i belongs to element z (1..256): its symbol and elemnt(z), both trimmed, are equal
-/// ignoring case ("c" is carbon, "Ca" is not).
+/// Atom i belongs to element z: its symbol names that element (Globals::atomic_number: "c" is
+/// carbon, "Ca" is not, "D" is hydrogen).
 bool is_element(const core::Globals& g, int64_t i, int64_t z);
 
 /// "Select all atoms".

@@ -1,5 +1,8 @@
 #include "io/file_kind.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "base/text.h"
 
 namespace vextal::io {
@@ -64,14 +67,21 @@ std::string message_of(FileKind kind, int64_t nlines) {
 
 std::vector<std::string_view> text_lines(std::string_view text) {
   std::vector<std::string_view> out;
+  if (text.empty()) return out;
+  // The next CR and the next LF at or after `from` (text.size() for none), each searched for
+  // again only once passed, so the text is scanned once for each whatever its line ends.
+  auto next = [text](char c, size_t from) {
+    const void* p = std::memchr(text.data() + from, c, text.size() - from);
+    return p ? static_cast<size_t>(static_cast<const char*>(p) - text.data()) : text.size();
+  };
+  size_t cr = next('\r', 0), lf = next('\n', 0);
   size_t start = 0;
   while (start < text.size()) {
-    const size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      out.push_back(text.substr(start));
-      break;
-    }
+    if (cr < start) cr = next('\r', start);
+    if (lf < start) lf = next('\n', start);
+    const size_t end = std::min(cr, lf);
     out.push_back(text.substr(start, end - start));
+    if (end == text.size()) break;
     start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
   }
   return out;

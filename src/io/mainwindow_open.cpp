@@ -9,6 +9,7 @@
 #include "core/deck_cartesian_write.h"
 #include "core/deck_cleanup_convert.h"
 #include "core/globals.h"
+#include "core/molecule_results.h"
 #include "io/file_kind.h"
 #include "io/pdb_reader.h"
 #include "io/read_chosen.h"
@@ -33,11 +34,11 @@ const std::string kAnyFile = "????";
 MainWindow& MainWindowOpen::self() { return static_cast<MainWindow&>(*this); }
 
 void MainWindowOpen::name_after_file(const ui::FileRef& file, const std::string& title) {
-  MainWindow& front = default_mainwindow();
-  front.Document = file;
-  front.setTitle(title);
-  self().state().savewindowname = front.Title();
-  self().start_undo_history();
+  MainWindow& w = self();
+  w.Document = file;
+  w.setTitle(title);
+  w.state().savewindowname = w.Title();
+  w.start_undo_history();
 }
 
 void MainWindowOpen::plain_option_items() {
@@ -81,6 +82,7 @@ bool MainWindowOpen::FileOpen_Action() {
 
   w.reset_defaults();
   w.clearoptions();
+  core::drop_molecule_results(g, s);
   s.Qwarning[1] = false;
   const io::FileKindResult kind = io::classify_deck_text(*text, g.rtrn);
   s.Qdata = true;
@@ -176,9 +178,14 @@ void MainWindowOpen::open_pdb_molecule(const PdbOpen& how) {
   g.Qxyz = true;
   // A drag turns the new molecule at once, as after any other open.
   s.Qdata = true;
+  // The deck is the file's: its name as the title under the panel's keyword line.
+  g.secondline = f->Name();
   w.write_cartesian_deck();
+  // In ribbon mode the panel's fields hold residue lists, no job.
+  if (!how.ribbons) w.update_command_line();
   g.Qint = false;
-  if (how.ribbons) w.drawmolfancy();
+  // Shown at once, fitted to the canvas (the ribbons too).
+  w.drawmolfancy();
 }
 
 bool MainWindowOpen::open_generic_xyz_Action(int64_t index) {

@@ -41,14 +41,14 @@ bool MainWindowSave::FileSave_Action() {
   MainWindow& w = self();
   w.end_renumber_mode();
   // A new document has no name yet: its title (a prompt, or empty) is left and proposed.
-  if (!w.state().savewindowname.empty()) default_mainwindow().setTitle(w.state().savewindowname);
+  if (!w.state().savewindowname.empty()) w.setTitle(w.state().savewindowname);
   SaveFile(w.Title());
   return false;
 }
 
 bool MainWindowSave::save_PC_file_Action(int64_t index) {
   (void)index;  // both items open the same dialog
-  dialogs::SaveUnix::instance().ShowModal();
+  dialogs::SaveUnix::instance(self()).ShowModal();
   return false;
 }
 

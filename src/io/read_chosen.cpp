@@ -6,10 +6,10 @@
 
 namespace vextal::io {
 
-std::optional<std::string> read_chosen_file(const ui::FileRef& file) {
+std::optional<std::string> read_chosen_file(const ui::FileRef& file, ChosenContent content) {
   std::string why;
   std::optional<std::string> text = ui::read_whole_file(file, &why);
-  if (text && base::looks_binary(*text)) {
+  if (text && content == ChosenContent::Text && base::looks_binary(*text)) {
     why = std::string(base::kNotTextFile);
     text.reset();
   }

@@ -10,10 +10,14 @@ class FileRef;
 
 namespace vextal::io {
 
+/// What a reader takes: text only, or any bytes (a tool that repairs damaged files).
+enum class ChosenContent { Text, AnyBytes };
+
 /// The file's bytes, kept whole; nullopt after telling the user
-/// "The file "NAME" could not be read: <why>" (missing, unreadable, too large, or "not a text
-/// file": NUL bytes or a UTF-16/32 byte-order mark).
-std::optional<std::string> read_chosen_file(const ui::FileRef& file);
+/// "The file "NAME" could not be read: <why>" (missing, unreadable, too large, or, for Text,
+/// "not a text file": NUL bytes or a UTF-16/32 byte-order mark).
+std::optional<std::string> read_chosen_file(const ui::FileRef& file,
+                                            ChosenContent content = ChosenContent::Text);
 
 /// A reader's refusal of a chosen file: its message as it stands, else the reason of a silent
 /// refusal as "The file "NAME" was not read: <reason>."; nothing when both are empty.

@@ -237,10 +237,6 @@ void residue_label(core::Globals& g, int64_t k, int64_t count) {
   g.Qlistresidue = true;
 }
 
-std::string charge_line(const core::Globals& g) {
-  return "   " + base::str(g.charge) + "   " + base::str(g.multiplicity);
-}
-
 std::string title_with_solvent(const core::Globals& g) {
   if (!contains(g.Gaussian_job_line, "SCRF") || !(g.epsilon_solvent > 0)) return g.gaussian_comment;
   std::string title = g.gaussian_comment;
@@ -327,9 +323,17 @@ std::string XYZ_To_Gaussian(core::Globals& g, std::string* oniom_warning) {
   const std::string& e = g.rtrn;
   std::string text = g.gaussian_link0 + g.Gaussian_job_line + e + e +
                      title_or_placeholder(title_with_solvent(g)) + e + e;
-  text += charge_line(g) + e;
-  for (int64_t i = 1; i <= g.natoms; ++i) text += symbol_field(g.atom[i]) + coordinates(g, i) + e;
+  text += gaussian_charge_line(g) + e;
+  for (int64_t i = 1; i <= g.natoms; ++i) text += gaussian_atom_line(g, i) + e;
   return text + deck_tail(g);
+}
+
+std::string gaussian_atom_line(const core::Globals& g, int64_t i) {
+  return symbol_field(g.atom[i]) + coordinates(g, i);
+}
+
+std::string gaussian_charge_line(const core::Globals& g) {
+  return "   " + base::str(g.charge) + "   " + base::str(g.multiplicity);
 }
 
 std::string XYZ_To_Oniom(core::Globals& g, std::string* warning) {

@@ -32,6 +32,11 @@ inline constexpr std::string_view kOniomChargeWarning =
 /// with eight decimals, right-aligned.
 std::string gaussian_coordinate(double v, std::string_view lead);
 
+/// Atom i's line of the Cartesian deck (symbol, x, y, z), without its line end.
+std::string gaussian_atom_line(const core::Globals& g, int64_t i);
+/// The charge and multiplicity line as the deck writer spaces it, without its line end.
+std::string gaussian_charge_line(const core::Globals& g);
+
 /// XYZ_To_Gaussian: the deck of the molecule and the deck state, every line ended by
 /// Globals::rtrn. A multiplicity of 0 is stored as 1. While the route names ONIOM and
 /// Globals::Qoniom is set, the ONIOM deck is written instead. `oniom_warning` (may be null)

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "jobs/gaussian_block_lines.h"
+
 namespace vextal::core {
 struct Globals;
 struct MainWindowState;
@@ -30,7 +32,7 @@ struct DirectTableRow {
 
 /// The state of one read, made afresh for every call.
 struct DirectReadState {
-  int64_t mode = 0;  ///< 1: the frame set; any other value the plain open
+  bool frame_set = false;  ///< every geometry written as a frame, not only shown
   int64_t line_number = 0;
   std::string current_line, previous_line;
   std::array<std::string, 101> recent_lines;  ///< ring of the last 100 lines, elements 1..100
@@ -45,6 +47,7 @@ struct DirectReadState {
   std::string point_group = "C1";
   bool in_symmetry_list = false, virtual_symmetries = false;
   int64_t n_occ_labels = 0, n_vir_labels = 0, n_occ_energies = 0, n_vir_energies = 0;
+  int64_t n_occ_beta = 0, n_vir_beta = 0;  ///< beta energies of an open-shell job
 
   // route, charge and multiplicity
   bool take_orientation = false, first_geometry_pending = true;
@@ -55,6 +58,7 @@ struct DirectReadState {
   // energies, forces, geometry tables
   bool energy_search = true, niter_energies = false;
   double last_energy = 0;
+  std::string scf_label;  ///< the method the last SCF line names ("UB97D"), or ""
   std::string force_text;
   // A table is collected whole before it becomes the molecule: a table cut short is never
   // the molecule, nor mixed into the one before it.
@@ -73,14 +77,11 @@ struct DirectReadState {
   std::vector<DirectTableRow> held;
 
   // charges and dipole
-  bool in_charges = false, dipole_pending = false;
-  size_t charge_fields = 3;  ///< 4 where a spin density follows each charge
+  gaussian::ChargeBlock charges;
   std::string dipole_text;
 
   // frequencies
-  bool frequencies_seen = false, in_mode_vectors = false;
-  int64_t mode_count = 0;
-  int mode_columns = 0;  ///< the columns the current group of modes prints (1..3)
+  gaussian::ModeTable modes;
 
   std::string lowered;  ///< the current line in lower case, for the marker tests
   uint32_t letters = 0;  ///< bit k set: the lowered line holds the letter 'a' + k

@@ -2,6 +2,7 @@
 // and the course of the optimisation (SCF energies, RMS forces, geometry tables).
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "base/convert.h"
@@ -48,38 +49,27 @@ bool table_end(core::Globals& g, DirectReadState& st, DirectSink& sink) {
 }  // namespace
 
 bool orientation_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
-                      DirectSink& sink) {
+                      const gaussian::Line& line, DirectSink& sink) {
   // A Z-matrix input prints its steps as "Z-Matrix orientation:": a standard table too.
-  const bool standard = has(st, "standard orientation:") || has(st, "z-matrix orientation:");
-  const bool input = has(st, "input orientation:");
-  if (standard) {
-    ++w.n_standard_orientation;
-    st.take_orientation = true;
-    // The input table before it was passed over for this one.
-    st.held_complete = false;
-  }
-  if (input) {
+  const gaussian::OrientationHeaders h = gaussian::orientation_headers(line);
+  // The input table before it was passed over for this one.
+  if (h.standard || h.zmatrix) st.held_complete = false;
+  w.n_standard_orientation += int64_t{h.standard} + int64_t{h.zmatrix};
+  if (h.input) {
     ++w.n_input_orientation;
     if (st.held_complete && !direct_take_held_table(g, w, st, sink)) return false;
   }
-  if (w.n_standard_orientation <= 1 && w.n_input_orientation > 2)
-    st.take_orientation = true;
-  else if (input)
-    st.take_orientation = st.first_geometry_pending;
+  st.take_orientation = gaussian::take_next_table(h, st.take_orientation, st.first_geometry_pending,
+                                                  w.n_standard_orientation <= 1, w.n_input_orientation);
   return true;
 }
 
-void charge_step(core::Globals& g, DirectReadState& st) {
+void charge_step(core::Globals& g, DirectReadState& st, const gaussian::Line& line) {
   if (st.later_step) return;
-  const size_t c = st.lowered.find("charge =");
-  const size_t m = st.lowered.find("multiplicity =");
-  // ONIOM prints one line per layer and level: only the real system's counts.
-  if (c == std::string::npos || m == std::string::npos || m < 9 || has(st, "model") || has(st, "mid "))
-    return;
-  const std::string_view line = st.current_line;
-  g.charge = truncated(gaussian::finite_at(line.substr(c + 8), st.line_number, "the charge"));
-  // The number after "Multiplicity =": ONIOM lines go on after it.
-  g.multiplicity = truncated(gaussian::finite_at(line.substr(m + 14), st.line_number, "the multiplicity"));
+  if (const std::optional<gaussian::ChargeMultiplicity> cm = gaussian::charge_multiplicity_line(line)) {
+    g.charge = cm->charge;
+    g.multiplicity = cm->multiplicity;
+  }
 }
 
 void route_step(core::Globals& g, DirectReadState& st, DirectSink& sink) {
@@ -98,34 +88,37 @@ void route_step(core::Globals& g, DirectReadState& st, DirectSink& sink) {
   if (!g.method.empty()) sink.method_recognised();
 }
 
-void energy_step(DirectReadState& st) {
+void energy_step(DirectReadState& st, const gaussian::Line& line) {
   // Semi-empirical jobs print their energy on "NIter=" lines up to G03 and on "SCF Done:"
   // lines from G09 on: both count.
   if (st.semiempirical) st.niter_energies = true;
   if (!st.energy_search) return;
-  if (st.later_step || has(st, "the following finite field(s) will be applied:")) {
+  if (st.later_step || line.has(gaussian::Marker::FiniteField)) {
     st.energy_search = false;
     return;
   }
-  if (!has(st, "scf done:  e(") && !(st.niter_energies && has(st, "niter="))) return;
-  const size_t eq = st.current_line.find('=');
-  const std::string_view line = st.current_line;
-  st.last_energy = gaussian::finite_at(eq == std::string::npos ? line : line.substr(eq + 1), st.line_number,
-                                       "the energy");
+  if (const std::optional<double> e = gaussian::scf_energy_line(line, st.niter_energies)) {
+    st.last_energy = *e;
+    if (line.has(gaussian::Marker::ScfDone)) {
+      if (std::string label = gaussian::scf_method_label(line.text); !label.empty())
+        st.scf_label = std::move(label);
+    }
+  }
 }
 
-void rms_force_step(DirectReadState& st, DirectSink& sink) {
-  if (st.later_step || !has(st, "rms     force")) return;
-  const double v = gaussian::finite_at(base::Mid(st.current_line, 20, 15), st.line_number, "the RMS force");
-  st.force_text = "RMS Force =" + base::format(v, "###0.000000") + " au";
-  sink.rms_force(v);
+void rms_force_step(DirectReadState& st, const gaussian::Line& line, DirectSink& sink) {
+  if (st.later_step) return;
+  const std::optional<double> v = gaussian::rms_force_line(line);
+  if (!v) return;
+  st.force_text = gaussian::rms_force_text(*v);
+  sink.rms_force(*v);
 }
 
 bool geometry_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
-                   DirectSink& sink) {
+                   const gaussian::Line& line, DirectSink& sink) {
   if (st.cut_table_line != 0)
     throw std::runtime_error("the geometry table ends after atom " + std::to_string(st.rows.size()));
-  if (!st.later_step && has(st, "coordinates (angstroms)")) {
+  if (!st.later_step && line.has(gaussian::Marker::Coordinates)) {
     st.in_coordinates = true;
     st.taking_table = st.take_orientation;
     st.coordinate_fields = 5;

@@ -51,7 +51,11 @@ void eigenvalue_line(base::Array<double>& values, int64_t& count, std::string_vi
 
 void levels_step(core::MainWindowState& w, DirectReadState& st) {
   if (has(st, "proceeding to internal job step number")) st.later_step = true;
-  if (has(st, "alpha") || has(st, "electronic state")) st.in_symmetry_list = false;
+  // An open-shell job lists the alpha labels under "Alpha Orbitals:", then the beta ones: the
+  // levels take the alpha labels.
+  if ((has(st, "alpha") && !has(st, "orbitals:")) || has(st, "beta") ||
+      has(st, "electronic state"))
+    st.in_symmetry_list = false;
   if (has(st, "full point group")) {
     const std::string rest = base::Trim(base::Replace(st.current_line, "Full point group", ""));
     const std::vector<std::string_view> words = gaussian::fields(rest);
@@ -61,11 +65,21 @@ void levels_step(core::MainWindowState& w, DirectReadState& st) {
   if (st.in_symmetry_list) label_list_line(w, st);
   if (!has(st, "initial guess") && has(st, "orbital symmetries:") && !st.later_step) {
     st.n_occ_labels = st.n_vir_labels = st.n_occ_energies = st.n_vir_energies = 0;
+    st.n_occ_beta = st.n_vir_beta = 0;
     st.in_symmetry_list = true;
     st.virtual_symmetries = false;
   }
-  // Only the alpha set feeds the levels: a beta set (unrestricted jobs) has no labels of its own.
-  if (st.later_step || !has(st, "alpha")) return;
+  if (st.later_step) return;
+  // The alpha set carries the labels and the orbital window; the beta set of an open-shell job
+  // is drawn beside it.
+  if (has(st, "beta")) {
+    if (has(st, "virt. eigenvalues"))
+      eigenvalue_line(w.evalvir_beta, st.n_vir_beta, st.current_line, st.line_number);
+    else if (has(st, "occ. eigenvalues"))
+      eigenvalue_line(w.evalocc_beta, st.n_occ_beta, st.current_line, st.line_number);
+    return;
+  }
+  if (!has(st, "alpha")) return;
   if (has(st, "virt. eigenvalues"))
     eigenvalue_line(w.evalvir, st.n_vir_energies, st.current_line, st.line_number);
   else if (has(st, "occ. eigenvalues"))
@@ -83,12 +97,21 @@ void direct_end_levels(core::MainWindowState& w, const DirectReadState& st) {
     w.symocc.redim(w.nesocc + 4);
     w.evalvir.redim(w.nesvir + 4);
     w.symvir.redim(w.nesvir + 4);
+    w.nesocc_beta = st.n_occ_beta;
+    w.nesvir_beta = st.n_vir_beta;
+    w.evalocc_beta.redim(w.nesocc_beta + 4);
+    w.evalvir_beta.redim(w.nesvir_beta + 4);
   } else {
     w.Qlevels = false;
     w.evalocc.redim(1);
     w.symocc.redim(1);
     w.evalvir.redim(1);
     w.symvir.redim(1);
+  }
+  if (!w.Qlevels) {
+    w.nesocc_beta = w.nesvir_beta = 0;
+    w.evalocc_beta.redim(1);
+    w.evalvir_beta.redim(1);
   }
 }
 

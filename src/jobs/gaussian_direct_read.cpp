@@ -72,14 +72,15 @@ bool direct_read_line(core::Globals& g, core::MainWindowState& w, DirectReadStat
     st.recent_index = 1;
   }
   st.recent_lines[static_cast<size_t>(st.recent_index)] = st.current_line;
-  if (!direct::orientation_step(g, w, st, sink)) return false;
-  direct::charge_step(g, st);
+  const gaussian::Line line(st.current_line, st.line_number);
+  if (!direct::orientation_step(g, w, st, line, sink)) return false;
+  direct::charge_step(g, st, line);
   direct::route_step(g, st, sink);
-  direct::energy_step(st);
-  direct::rms_force_step(st, sink);
-  if (!direct::geometry_step(g, w, st, sink)) return false;
-  direct::charges_dipole_step(g, st, sink);
-  direct::frequencies_step(g, w, st);
+  direct::energy_step(st, line);
+  direct::rms_force_step(st, line, sink);
+  if (!direct::geometry_step(g, w, st, line, sink)) return false;
+  direct::charges_dipole_step(g, st, line, sink);
+  direct::frequencies_step(g, w, st, line);
   sink.yield();
   return true;
 }

@@ -10,6 +10,7 @@
 
 #include "base/array.h"
 #include "jobs/gaussian_direct.h"
+#include "jobs/gaussian_output_line.h"
 
 namespace vextal::jobs::direct {
 
@@ -52,15 +53,19 @@ void put_growing(base::Array<T>& a, int64_t i, T value) {
 }
 
 void levels_step(core::MainWindowState& w, DirectReadState& st);
+// The blocks every reader takes are read by the shared line parsers (gaussian_block_lines.h);
+// these steps apply what they say to the molecule and the window's tables.
 bool orientation_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
-                      DirectSink& sink);
-void charge_step(core::Globals& g, DirectReadState& st);
+                      const gaussian::Line& line, DirectSink& sink);
+void charge_step(core::Globals& g, DirectReadState& st, const gaussian::Line& line);
 void route_step(core::Globals& g, DirectReadState& st, DirectSink& sink);
-void energy_step(DirectReadState& st);
-void rms_force_step(DirectReadState& st, DirectSink& sink);
+void energy_step(DirectReadState& st, const gaussian::Line& line);
+void rms_force_step(DirectReadState& st, const gaussian::Line& line, DirectSink& sink);
 bool geometry_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
-                   DirectSink& sink);
-void charges_dipole_step(core::Globals& g, DirectReadState& st, DirectSink& sink);
-void frequencies_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st);
+                   const gaussian::Line& line, DirectSink& sink);
+void charges_dipole_step(core::Globals& g, DirectReadState& st, const gaussian::Line& line,
+                         DirectSink& sink);
+void frequencies_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
+                      const gaussian::Line& line);
 
 }  // namespace vextal::jobs::direct

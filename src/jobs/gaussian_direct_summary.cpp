@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "jobs/gaussian_direct.h"
 #include "jobs/gaussian_modredundant.h"
+#include "jobs/gaussian_output_header.h"
 
 namespace vextal::jobs {
 
@@ -29,8 +30,10 @@ DirectSummary direct_summary(core::Globals& g, const DirectReadState& st, Direct
              (st.hof_method ? std::string(" au}") : " au, iter=" + std::to_string(st.geometry_count) + "}");
     comment = formula + "  {E(" + method + ") =" + energy + " au}";
   } else {
-    title += "  {E(RB+HF-LYP) =" + energy + " au, iter=" + std::to_string(st.geometry_count) + "}";
-    comment = formula + "  {E(RB+HF-LYP) =" + energy + " au}";
+    // No method of the route table: the one the SCF lines name.
+    const std::string label = st.scf_label.empty() ? std::string(kDefaultEnergyLabel) : st.scf_label;
+    title += "  {E(" + label + ") =" + energy + " au, iter=" + std::to_string(st.geometry_count) + "}";
+    comment = formula + "  {E(" + label + ") =" + energy + " au}";
   }
   if (st.hof_method) (void)heat_of_formation(g, st.last_energy);
   if (g.energy_hof != 0) title += "{Ehof = " + base::format(g.energy_hof, "+#####0.000") + " kJ}";

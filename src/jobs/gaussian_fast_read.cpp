@@ -26,12 +26,13 @@ std::string gaussian_fast_summary_file(const GaussianScan& scan, std::string_vie
 
 bool fuzz_gaussian_file_fast(std::string_view text) {
   bool ok = true;
-  for (const int64_t mode : {1, 3, 10}) {
+  for (const GaussianReadMode mode : {GaussianReadMode::OpenShowingSteps,
+                                      GaussianReadMode::WatchShowingSteps, GaussianReadMode::Scan}) {
     GaussianReadOptions o;
     o.mode = mode;
     o.keep_all_tables = false;
     const GaussianOutput r = read_gaussian_file_fast(text, o);
-    if (mode == 10) (void)gaussian_fast_summary_file(r.scan, r.method_label, "\n");
+    if (read_rules(mode).scan) (void)gaussian_fast_summary_file(r.scan, r.method_label, "\n");
     ok = ok && !r.failure;
   }
   return ok;

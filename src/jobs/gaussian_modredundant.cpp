@@ -243,11 +243,9 @@ ScanList mopac_scan_list(std::string_view deck, double n1, double n2, double n3,
 std::string analyze_stochiometry(core::Globals& g) {
   if (!base::equals_nocase(base::Trim(g.elemnt[6]), "C")) g.loadelements();
   std::array<int64_t, 103> count{};
-  for (int64_t i = 1; i <= g.natoms; ++i) {
-    const std::string s = base::Trim(g.atom[i]);
-    for (int64_t z = 1; z <= 102; ++z)
-      if (base::equals_nocase(s, base::Trim(g.elemnt[z]))) ++count[static_cast<size_t>(z)];
-  }
+  for (int64_t i = 1; i <= g.natoms; ++i)
+    if (const int64_t z = core::Globals::atomic_number(g.atom[i]); z > 0)
+      ++count[static_cast<size_t>(z)];
   std::vector<int64_t> order = {6, 1, 8, 7, 16, 9, 17, 35, 53};
   for (int64_t z = 2; z <= 102; ++z)
     if (std::find(order.begin(), order.begin() + 9, z) == order.begin() + 9) order.push_back(z);

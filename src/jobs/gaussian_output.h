@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "jobs/gaussian_output_header.h"
+#include "jobs/gaussian_read_mode.h"
 
 namespace vextal::jobs {
 
@@ -38,7 +39,7 @@ struct GaussianGeometry {
   double energy = 0;
   /// What the header lines after this table are made of (the title name is the caller's).
   GaussianHeaderInput header;
-  /// Mode 10: the scanned coordinate measured on this table ("scan at B(1,19)=1.54000 A"), or
+  /// Scan mode: the scanned coordinate measured on this table ("scan at B(1,19)=1.54000 A"), or
   /// "" when the scan has no coordinate whose atoms the table holds.
   std::string scan_label;
   int64_t line = 0;  ///< the table's closing line
@@ -73,7 +74,7 @@ struct GaussianScan {
 
 /// What the read needs from outside: the mode and the choices of the scaling-factor dialog.
 struct GaussianReadOptions {
-  int64_t mode = 0;             ///< 0, 1, 2, 3, 10 or 11 (any other value follows the same rules)
+  GaussianReadMode mode = GaussianReadMode::Open;
   double wavenumber_cutoff = 0; ///< Globals.min_wavenumber
   double scale_factor = 0;      ///< Globals.scale_factor; below 0.1 it is assigned from the route
   int64_t maxatoms = 8000;      ///< the molecule's capacity; bigger atom numbers refuse the read
@@ -86,7 +87,7 @@ struct GaussianReadOptions {
   std::function<void(const GaussianGeometry&, int64_t)> on_table;
   /// Called every few thousand lines so a long read keeps the program responsive.
   std::function<void()> yield;
-  /// The cut-down pass of fast monitoring (modes 1, 3 and 10): geometries, energies, forces,
+  /// The cut-down pass of fast monitoring (the modes whose rules say fast_pass): geometries, energies, forces,
   /// route, charge and the scan only (no point group, charges, dipole, modes or kept lines);
   /// its own order of the route rows, with a heat of formation for B3LYP/6-31G(d) and
   /// B3LYP/6-311G(d) alone; input-orientation tables only from the third while no standard or
@@ -103,6 +104,7 @@ struct GaussianOutput {
   double rms_force = 0;
   std::string route_line;                ///< the last route line, as read
   std::string method_label;              ///< "B3LYP/6-31G(d)", "am1" ... or ""
+  std::string scf_label;                 ///< the method the last SCF line names ("UB97D"), or ""
   double frequency_scale = 0;            ///< the route's factor, 0 when no row matched
   bool b3lyp_route = false, semiempirical_route = false;
   double scale_factor = 0;               ///< options.scale_factor, assigned when it was automatic
@@ -115,10 +117,10 @@ struct GaussianOutput {
   std::optional<double> dipole_total;    ///< Debye
   bool harmonic_frequencies = false;     ///< the output has a frequency section
   std::vector<GaussianMode> modes;       ///< modes 1..N (index m - 1)
-  GaussianScan scan;                     ///< mode 10 only
-  std::vector<std::string> last_lines;   ///< up to 100, oldest first (modes 2, 3, 10, 11)
+  GaussianScan scan;                     ///< scan mode only
+  std::vector<std::string> last_lines;   ///< up to 100, oldest first (modes that follow a job)
   bool terminated = false;               ///< the kept lines show the job has stopped
-  int64_t best_table = -1;               ///< mode 11: index in `tables` of the lowest energy
+  int64_t best_table = -1;               ///< LowestEnergy: index in `tables` of the lowest energy
   int64_t n_standard_orientation = 0, n_input_orientation = 0;
   std::optional<std::string> failure;    ///< set when the read was refused
   int64_t lines = 0;
@@ -133,7 +135,8 @@ GaussianOutput read_gaussian_output(std::string_view text, const GaussianReadOpt
 /// return for any bytes.
 bool fuzz_gaussian_output(std::string_view text);
 
-/// The fast monitoring pass of `mode` (1, 3 or 10) over an output: `options` with `fast` set.
+/// The fast monitoring pass over an output (a mode whose rules say fast_pass): `options` with
+/// `fast` set.
 GaussianOutput read_gaussian_file_fast(std::istream& in, GaussianReadOptions options);
 GaussianOutput read_gaussian_file_fast(std::string_view text, GaussianReadOptions options);
 

@@ -86,7 +86,7 @@ void apply_gaussian_geometry(core::Globals& g, core::MainWindowState& w, const G
 }
 
 void apply_gaussian_output(core::Globals& g, core::MainWindowState& w, const GaussianOutput& r,
-                           int64_t mode) {
+                           GaussianReadMode mode) {
   if (!r.tables.empty()) apply_gaussian_geometry(g, w, r.tables.back());
   w.n_standard_orientation = r.n_standard_orientation;
   w.n_input_orientation = r.n_input_orientation;
@@ -99,7 +99,7 @@ void apply_gaussian_output(core::Globals& g, core::MainWindowState& w, const Gau
   for (int64_t i = 1; i <= charges; ++i) g.atomcharge[i] = r.atomcharge[static_cast<size_t>(i - 1)];
   g.Qcharges = r.charges_closed;
   apply_modes(w, r, g.natoms);
-  if (mode == 10) apply_scan(w, r.scan);
+  if (read_rules(mode).scan) apply_scan(w, r.scan);
 }
 
 }  // namespace vextal::jobs

@@ -20,9 +20,9 @@ void apply_gaussian_geometry(core::Globals& g, core::MainWindowState& w, const G
 /// mode display's reference geometry too); charge, multiplicity, route, method, scaling factor,
 /// Mulliken charges and the orientation counts are taken where the output gave them. The mode
 /// tables are cleared (every mode's own row to 0, every atom row to -322) and refilled in
-/// hundredths; in mode 10 the scan arrays are refilled, not-computed points marked 322322.
+/// hundredths; in scan mode the scan arrays are refilled, not-computed points marked 322322.
 /// Nothing of the molecule changes when the output held no complete table.
 void apply_gaussian_output(core::Globals& g, core::MainWindowState& w, const GaussianOutput& r,
-                           int64_t mode);
+                           GaussianReadMode mode);
 
 }  // namespace vextal::jobs

@@ -12,31 +12,21 @@ namespace vextal::jobs::gaussian {
 
 void orientation_step(ReadState& st, const Line& line) {
   GaussianOutput& out = st.out;
-  if (line.has(Marker::StandardOrientation) || line.has(Marker::ZMatrixOrientation))
-    st.held_complete = st.reading_held = false;  // the table held back was passed over for this
-  if (line.has(Marker::InputOrientation)) take_held_table(st);
-  if (line.has(Marker::StandardOrientation)) {
-    ++out.n_standard_orientation;
-    ++st.standard_headers;
-    st.take_next_table = true;
-    st.next_orientation = GaussianOrientation::Standard;
-  }
-  if (line.has(Marker::ZMatrixOrientation)) {
-    ++out.n_standard_orientation;
-    ++st.standard_headers;
-    st.take_next_table = true;
-    st.next_orientation = GaussianOrientation::ZMatrix;
-  }
-  if (line.has(Marker::InputOrientation)) {
-    ++out.n_input_orientation;
-    // The full read takes the first table whatever it is; the fast pass takes input tables
-    // by the rule below alone.
-    st.take_next_table = !st.fast && st.first_table_pending;
-    st.next_orientation = GaussianOrientation::Input;
-  }
-  // A job that prints input orientations only (nosymm): from the third on, every table.
+  const OrientationHeaders h = orientation_headers(line);
+  if (h.standard || h.zmatrix) st.held_complete = st.reading_held = false;  // passed over for this
+  if (h.input) take_held_table(st);
+  const int64_t standard = int64_t{h.standard} + int64_t{h.zmatrix};
+  out.n_standard_orientation += standard;
+  st.standard_headers += standard;
+  out.n_input_orientation += int64_t{h.input};
+  if (h.standard) st.next_orientation = GaussianOrientation::Standard;
+  if (h.zmatrix) st.next_orientation = GaussianOrientation::ZMatrix;
+  if (h.input) st.next_orientation = GaussianOrientation::Input;
+  // The full read takes the first table whatever it is; the fast pass takes input tables by
+  // the no-standard rule alone, counting only this read's headers.
   const bool no_standard = st.fast ? st.standard_headers == 0 : out.n_standard_orientation <= 1;
-  if (no_standard && out.n_input_orientation > 2) st.take_next_table = true;
+  st.take_next_table = take_next_table(h, st.take_next_table, !st.fast && st.first_table_pending,
+                                       no_standard, out.n_input_orientation);
 }
 
 namespace {

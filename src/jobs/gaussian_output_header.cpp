@@ -20,7 +20,10 @@ GaussianHeaderLines gaussian_header_lines(const GaussianHeaderInput& in, Gaussia
 
   const std::string energy = base::format(in.scf_energy, "+#####0.000000000");
   const bool labelled = in.method_label.size() >= 3;
-  const std::string energy_text = (labelled ? "  {E(" + in.method_label + ") =" : std::string("  {E(RB+HF-LYP) =")) + energy;
+  // The energy is labelled by the route's method, else by the method the SCF lines name.
+  const std::string label =
+      labelled ? in.method_label : in.scf_label.empty() ? std::string(kDefaultEnergyLabel) : in.scf_label;
+  const std::string energy_text = "  {E(" + label + ") =" + energy;
   const std::string with_count = " au, iter=" + base::str(in.scf_count) + "}";
   // The monitor counts every geometry it shows; only the file's last one may drop the count.
   const bool no_count = labelled && in.b3lyp_route && !(fast && at_table);

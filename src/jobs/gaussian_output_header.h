@@ -7,12 +7,19 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vextal::jobs {
+
+/// The energy's label when neither the route nor an SCF line names the method.
+inline constexpr std::string_view kDefaultEnergyLabel = "RB+HF-LYP";
 
 /// What the header lines are made of, as it stood when they are built.
 struct GaussianHeaderInput {
   std::string route_line, title_name, method_label, point_group = "C1";
+  /// The method of the SCF lines ("RM062X"): the energy's label when the route names no method
+  /// of the table.
+  std::string scf_label;
   std::string rms_force_text, dipole_text;
   double scf_energy = 0;   ///< hartree
   double rms_force = 0;    ///< hartree/bohr, of rms_force_text

@@ -69,6 +69,14 @@ double finite_at(std::string_view s, int64_t line_number, std::string_view what)
                     std::string(what) + " \"" + std::string(field) + "\" is not a finite number.");
 }
 
+std::string scf_method_label(std::string_view line) {
+  const size_t open = line.find("E(");
+  if (open == std::string_view::npos) return {};
+  const size_t close = line.find(')', open + 2);
+  if (close == std::string_view::npos) return {};
+  return std::string(trimmed(line.substr(open + 2, close - open - 2)));
+}
+
 double number_at_column(std::string_view s, size_t column) {
   if (column == 0 || column > s.size()) return 0;
   return number_at(s.substr(column - 1));
@@ -132,6 +140,7 @@ GaussianHeaderInput gaussian_header_input(const GaussianOutput& out) {
   GaussianHeaderInput h;
   h.route_line = out.route_line;
   h.method_label = out.method_label;
+  h.scf_label = out.scf_label;
   h.point_group = out.point_group;
   h.rms_force_text = out.rms_force_text;
   h.rms_force = out.rms_force;
@@ -227,12 +236,12 @@ GaussianOutput run(base::LineReader& reader, const GaussianReadOptions& options)
   out.n_standard_orientation = options.n_standard_orientation;
   out.n_input_orientation = options.n_input_orientation;
   ReadState st(options, out);
-  const int64_t mode = options.mode;
-  st.show_iterations = mode == 1 || mode == 3 || mode > 9;
+  const GaussianReadRules rules = read_rules(options.mode);
+  st.show_iterations = rules.shows_steps;
   st.fast = options.fast;
   // The fast pass keeps no lines: it has no end-of-job test.
-  st.monitoring_read = !st.fast && (mode == 2 || mode == 3 || mode > 9);
-  st.scan_mode = mode == 10;
+  st.monitoring_read = !st.fast && rules.follows;
+  st.scan_mode = rules.scan;
   out.scan.table_text = "iteration       \tcoordinate     \tenergy(au)\n";
   try {
     read_lines(reader, st);
@@ -243,7 +252,7 @@ GaussianOutput run(base::LineReader& reader, const GaussianReadOptions& options)
     out.failure = std::string("The output could not be read: ") + e.what();
   }
   gaussian::finish_modes(st);
-  if (mode == 11) {
+  if (rules.lowest_energy) {
     // The geometry with the lowest energy of its own.
     double best = 0;
     for (size_t i = 0; i < out.tables.size(); ++i) {
@@ -255,7 +264,7 @@ GaussianOutput run(base::LineReader& reader, const GaussianReadOptions& options)
     }
   }
   out.last_lines.assign(st.ring.begin(), st.ring.end());
-  if (st.monitoring_read && mode < 5) out.terminated = job_terminated(st.ring);
+  if (st.monitoring_read && rules.end_test) out.terminated = job_terminated(st.ring);
   return out;
 }
 
@@ -273,13 +282,14 @@ GaussianOutput read_gaussian_output(std::string_view text, const GaussianReadOpt
 
 bool fuzz_gaussian_output(std::string_view text) {
   bool ok = true;
-  for (const int64_t mode : {0, 2, 10, 11}) {
+  for (const GaussianReadMode mode : {GaussianReadMode::Open, GaussianReadMode::Watch,
+                                      GaussianReadMode::Scan, GaussianReadMode::LowestEnergy}) {
     GaussianReadOptions o;
     o.mode = mode;
     o.keep_all_tables = false;
-    o.wavenumber_cutoff = mode == 10 ? 500 : 0;
+    o.wavenumber_cutoff = read_rules(mode).scan ? 500 : 0;
     const GaussianOutput r = read_gaussian_output(text, o);
-    if (mode == 10) (void)gaussian_scan_summary_file(r.scan, r.method_label, "\n");
+    if (read_rules(mode).scan) (void)gaussian_scan_summary_file(r.scan, r.method_label, "\n");
     ok = ok && !r.failure;
   }
   return ok;

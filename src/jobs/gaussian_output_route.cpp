@@ -2,7 +2,6 @@
 // multiplicity line.
 
 #include "base/text.h"
-#include "base/numeric.h"
 #include "jobs/gaussian_method_table.h"
 #include "jobs/gaussian_output_blocks.h"
 
@@ -24,15 +23,10 @@ void route_step(ReadState& st, const Line& line) {
 }
 
 void charge_multiplicity_step(ReadState& st, const Line& line) {
-  const size_t c = line.find(Marker::Charge);
-  if (c == std::string_view::npos) return;
-  const size_t m = line.find(Marker::Multiplicity);
-  if (m == std::string_view::npos || m < 9) return;
-  // ONIOM prints one line per layer; only the real system's counts.
-  if (line.has(Marker::Model) || line.has(Marker::Mid)) return;
-  st.out.charge = base::itrunc(finite_at(line.text.substr(c + 8), line.number, "the charge"));
-  st.out.multiplicity =
-      base::itrunc(finite_at(line.text.substr(m + 14), line.number, "the multiplicity"));
+  const std::optional<ChargeMultiplicity> cm = charge_multiplicity_line(line);
+  if (!cm) return;
+  st.out.charge = cm->charge;
+  st.out.multiplicity = cm->multiplicity;
 }
 
 }  // namespace vextal::jobs::gaussian

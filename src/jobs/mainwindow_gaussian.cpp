@@ -29,10 +29,10 @@ core::GaussianDeckHooks MainWindowGaussian::gaussian_deck_hooks() const {
   h.Collect_Gaussian_XYZ = [](core::Globals& g, std::string_view text) {
     return jobs::Collect_Gaussian_XYZ(g, text);
   };
-  h.XYZ_To_Gaussian = [](core::Globals& g) {
+  h.XYZ_To_Gaussian = [&w = static_cast<const MainWindow&>(*this)](core::Globals& g) {
     std::string warning;
     std::string text = jobs::XYZ_To_Gaussian(g, &warning);
-    if (g.charge != 0) default_mainwindow().EditField1().setText(base::str(g.charge));
+    if (g.charge != 0) w.EditField1().setText(base::str(g.charge));
     if (!warning.empty()) ui::MsgBox(warning);
     return text;
   };
@@ -67,7 +67,7 @@ bool MainWindowGaussian::gaussian_mode_Action() {
   w.save_restore_undo_state(0);
   if (w.gaussian_mode().Checked()) {
     w.gaussian_mode().setChecked(false);
-    assign_charge_and_multiplicity();
+    assign_charge_and_multiplicity(w);
     w.MethodMenu().setListIndex(kProgramMopac);
     if (g.natoms >= 1) {
       g.Qxyz = true;
@@ -77,7 +77,7 @@ bool MainWindowGaussian::gaussian_mode_Action() {
   }
   // The fields are read while they still have their MOPAC meaning (the second one is the time
   // limit there, no multiplicity).
-  assign_charge_and_multiplicity();
+  assign_charge_and_multiplicity(w);
   w.gaussian_mode().setChecked(true);
   zmatrix_to_cartesian(false);
   w.MethodMenu().setListIndex(kProgramGaussian);
@@ -90,7 +90,7 @@ bool MainWindowGaussian::convert_to_Gaussian_Action() {
   if (!typed_text_read()) return false;
   core::Globals& g = globals();
   w.save_restore_undo_state(0);
-  if (!w.gaussian_mode().Checked()) assign_charge_and_multiplicity();  // MOPAC's fields
+  if (!w.gaussian_mode().Checked()) assign_charge_and_multiplicity(w);  // MOPAC's fields
   w.gaussian_mode().setChecked(true);
   zmatrix_to_cartesian(true);
   w.MethodMenu().setListIndex(kProgramGaussian);
@@ -98,8 +98,8 @@ bool MainWindowGaussian::convert_to_Gaussian_Action() {
   w.SystemMenu().setListIndex(kBasis631Gd);
   w.OptionMenu1().setListIndex(kJobOpt);
   if (base::Len(g.gaussian_comment) < 3)
-    g.gaussian_comment = "Gaussian calculation on " + default_mainwindow().Title();
-  assign_charge_and_multiplicity();
+    g.gaussian_comment = "Gaussian calculation on " + w.Title();
+  assign_charge_and_multiplicity(w);
   w.put_deck_text(gaussian_deck_hooks().XYZ_To_Gaussian(g));
   w.state().irefresh = 0;
   return false;
@@ -116,7 +116,7 @@ bool MainWindowGaussian::convert_from_Gaussian_Action() {
     g.Qxyz = true;
     w.write_cartesian_deck();
   }
-  assign_charge_and_multiplicity();
+  assign_charge_and_multiplicity(w);
   return false;
 }
 
@@ -153,10 +153,9 @@ bool MainWindowGaussian::open_gaussian_xyz_file_Action() {
   g.Qaddredundant = false;
   g.Qoniom = false;
   for (int64_t k = 1; k <= g.gaussian_redundants.ubound(); ++k) g.gaussian_redundants[k].clear();
-  MainWindow& d = default_mainwindow();
-  d.Document = *file;
-  d.setTitle(file->Name());
-  s.savewindowname = d.Title();
+  w.Document = *file;
+  w.setTitle(file->Name());
+  s.savewindowname = w.Title();
   w.start_undo_history();
   g.natoms = 0;
   w.cleargraphics();

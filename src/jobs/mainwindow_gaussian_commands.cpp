@@ -189,6 +189,9 @@ bool MainWindowGaussian::select_fc_windows_Action(int64_t index) {
     return false;
   }
   s.Qshow_levels = true;
+  // The arrow keys move the orbital window: they go to the diagram's canvas, not to the popup
+  // or field that had the keyboard.
+  w.Canvas1().SetFocus();
   if (index >= 2) {
     const jobs::OrbitalLabels levels{s.symocc, s.symvir, s.nesocc, s.nesvir};
     g.listwindow = jobs::fc_list_window(index, levels, g.listwindow, g.rtrn);

@@ -90,19 +90,19 @@ struct KeptGeometry {
 /// frame set and the molecule slots need every geometry's picture or deck, and get them.
 class DirectWindowSink : public jobs::DirectSink {
  public:
-  /// `mode` as the read's (1: the frame set).
-  DirectWindowSink(MainWindow& w, std::string frame_folder, int64_t mode, double display_seconds)
+  /// `frame_set` as the read's.
+  DirectWindowSink(MainWindow& w, std::string frame_folder, bool frame_set, double display_seconds)
       : m_w(w),
         m_frame_folder(std::move(frame_folder)),
         m_display_us(display_seconds * 1e6),
-        m_every_geometry(m_display_us <= 0 || mode == 1 || w.state().Qstore_gaussian_windows) {}
+        m_every_geometry(m_display_us <= 0 || frame_set || w.state().Qstore_gaussian_windows) {}
 
   bool table_completed(jobs::DirectReadState& st) override {
     m_w.Cycle().setText(std::to_string(st.geometry_count));
     if (m_every_geometry) {
       m_w.Cycle().Refresh(true);
       summary_and_deck(st, jobs::DirectSummaryKind::PerGeometry);
-      if (st.mode == 1) {
+      if (st.frame_set) {
         if (!frames()) return false;
       } else {
         m_w.drawmolfancy();
@@ -130,9 +130,8 @@ class DirectWindowSink : public jobs::DirectSink {
   }
 
   void charges_summed(double sum) override {
-    MainWindow& d = default_mainwindow();
-    d.statictexthof().setText("charge");
-    d.hof().setText(base::format(sum, "+0.00000"));
+    m_w.statictexthof().setText("charge");
+    m_w.hof().setText(base::format(sum, "+0.00000"));
     m_charges_pending = true;
     if (m_every_geometry || due()) show_pending(false);
   }
@@ -281,17 +280,11 @@ class DirectWindowSink : public jobs::DirectSink {
 
   void store_slot(const jobs::DirectReadState& st) {
     core::MainWindowState& s = m_w.state();
-    for (int64_t n = 1; n <= 3; ++n) {
-      s.window_text[n] = s.window_text[n + 1];
-      m_w.restore_window(n).setText("load window(" + std::to_string(n) + ")=" + s.window_name[n + 1]);
-      s.Qwindow[n] = static_cast<bool>(s.Qwindow[n + 1]);
-      s.window_name[n] = s.window_name[n + 1];
-    }
-    const std::string name = st.output_title + " [" + std::to_string(st.geometry_count) + "]";
-    s.window_text[4] = m_w.TextField().Text();
-    m_w.restore_window(4).setText("load window(4)=" + name);
-    s.Qwindow[4] = true;
-    s.window_name[4] = name;
+    for (int64_t n = 1; n <= 3; ++n)
+      m_w.fill_slot(n, s.window_text[n + 1], s.window_name[n + 1],
+                    static_cast<bool>(s.Qwindow[n + 1]));
+    m_w.fill_slot(4, m_w.TextField().Text(),
+                  st.output_title + " [" + std::to_string(st.geometry_count) + "]");
   }
 
   MainWindow& m_w;
@@ -312,17 +305,17 @@ class DirectWindowSink : public jobs::DirectSink {
 
 MainWindow& MainWindowGaussianDirect::self() { return static_cast<MainWindow&>(*this); }
 
-void MainWindowGaussianDirect::open_gaussian_output_directly(int64_t e) {
+void MainWindowGaussianDirect::open_gaussian_output_directly(bool frame_set) {
   MainWindow& w = self();
   core::Globals& g = globals();
   core::MainWindowState& s = w.state();
   jobs::DirectReadState st;
-  st.mode = e;
+  st.frame_set = frame_set;
   st.eol_text = g.rtrn.empty() ? std::string("\n") : g.rtrn;
 
   // Every choice comes first, so a cancel leaves the window as it was.
   std::string frame_folder;
-  if (e == 1) {
+  if (frame_set) {
     ui::MsgBox(std::string(kFrameFolderNotice) + st.eol_text + st.eol_text + kFrameOrientNotice);
     const std::optional<ui::FileRef> folder = ui::SelectFolder();
     if (!folder) return;
@@ -348,14 +341,14 @@ void MainWindowGaussianDirect::open_gaussian_output_directly(int64_t e) {
   s.n_input_orientation = 0;
   jobs::direct_prepare_tables(s);
   g.energy_hof = 0;
-  if (e != 1) w.reset_defaults();
+  if (!frame_set) w.reset_defaults();
   g.loadelements();
   g.Qcharges = false;
   g.method.clear();
   w.reset_read_display(true);
   st.min_wavenumber_at_open = static_cast<double>(g.min_wavenumber);
 
-  DirectWindowSink sink(w, frame_folder, e, m_direct_display_seconds);
+  DirectWindowSink sink(w, frame_folder, frame_set, m_direct_display_seconds);
   const auto end_steps = [&] {
     jobs::direct_end_levels(s, st);
     if (st.last_energy != 0)
@@ -392,7 +385,7 @@ void MainWindowGaussianDirect::open_gaussian_output_directly(int64_t e) {
       return;
     }
     st.output_title = jobs::direct_output_title(file->Name());
-    default_mainwindow().setTitle(st.output_title);
+    w.setTitle(st.output_title);
     s.savewindowname = st.output_title;
     w.MethodMenu().setListIndex(2);
 
@@ -419,7 +412,7 @@ bool MainWindowGaussianDirect::load_last_4_in_windows_Action() {
   core::MainWindowState& s = self().state();
   s.Qstore_gaussian_windows = true;
   try {
-    open_gaussian_output_directly(0);
+    open_gaussian_output_directly(false);
   } catch (...) {
     s.Qstore_gaussian_windows = false;
     throw;

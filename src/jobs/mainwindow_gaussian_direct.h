@@ -11,10 +11,10 @@ class MainWindow;
 
 class MainWindowGaussianDirect {
  public:
-  /// Reads a Gaussian output the user chooses; with e = 1 it also stores five pictures of every
+  /// Reads a Gaussian output the user chooses; with `frame_set` it also stores five pictures of every
   /// optimisation step (g001.png, g002.png ...) in a folder the user chooses, the molecule
   /// oriented by n1, n2, n3. A cancelled dialog changes nothing; failures are reported in a box.
-  void open_gaussian_output_directly(int64_t e);
+  void open_gaussian_output_directly(bool frame_set);
   /// "Open Out or Log file and Load Last 4 Geoms in Windows 1-4".
   bool load_last_4_in_windows_Action();
   /// How often, in seconds, the deck, the summary and the picture follow a plain open while it

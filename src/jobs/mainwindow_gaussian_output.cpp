@@ -68,11 +68,11 @@ struct WindowBefore {
   explicit WindowBefore(MainWindow& w)
       : molecule(std::make_shared<const core::Globals>(globals())),
         text(w.TextField().Text()),
-        title(default_mainwindow().Title()) {}
+        title(w.Title()) {}
   bool put_back(MainWindow& w, const std::string& why) const {
     globals() = *molecule;
     w.load_deck_text(text);
-    default_mainwindow().setTitle(title);
+    w.setTitle(title);
     ui::MsgBox(fatal_message(why));
     return false;
   }
@@ -127,10 +127,10 @@ void MainWindowGaussianOutput::show_program(const jobs::GaussianOutput& r) {
   if (!r.method_label.empty()) w.show_gaussian_state();
 }
 
-bool MainWindowGaussianOutput::refresh_after_read(int64_t mode, bool fast) {
+bool MainWindowGaussianOutput::refresh_after_read(jobs::GaussianReadMode mode, bool fast) {
   MainWindow& w = self();
   core::Globals& g = globals();
-  const bool monitoring = mode == 2 || mode == 3 || mode > 9;
+  const bool monitoring = jobs::read_rules(mode).follows;
   w.state().Qshowonthefly = true;
   if (!monitoring) {
     w.show_grids().setText(g.chksym + "Show Grids");
@@ -209,27 +209,26 @@ void MainWindowGaussianOutput::reset_read_display(bool show_iterations) {
   w.show_grids().setText("Show Grids");
 }
 
-void MainWindowGaussianOutput::reset_for_read(int64_t mode) {
+void MainWindowGaussianOutput::reset_for_read(jobs::GaussianReadMode mode) {
   MainWindow& w = self();
   core::Globals& g = globals();
-  reset_read_display(mode == 1 || mode == 3 || mode > 9);
+  reset_read_display(jobs::read_rules(mode).shows_steps);
   w.number_heavies().setChecked(true);
   g.loadelements();
   g.Qcharges = false;
 }
 
-bool MainWindowGaussianOutput::read_gaussian_file(const std::string& name, int64_t mode) {
+bool MainWindowGaussianOutput::read_gaussian_file(const std::string& name, jobs::GaussianReadMode mode) {
   MainWindow& w = self();
   core::Globals& g = globals();
   core::MainWindowState& s = w.state();
+  const jobs::GaussianReadRules rules = jobs::read_rules(mode);
   g.energy_hof = 0;
-  // Fast monitoring reads modes 1, 3 and 10 with the cut-down pass.
-  if (w.use_fast_monitoring().Checked() && (mode == 1 || mode == 3 || mode == 10))
-    return read_gaussian_file_fast(name, mode);
+  if (w.use_fast_monitoring().Checked() && rules.fast_pass) return read_gaussian_file_fast(name, mode);
 
-  s.Qgrab_lowest_energy = mode == 11;
-  s.lowest_energy = mode == 11 ? 99999999999.0 : -99999999999.0;
-  if (mode == 11) s.best_geom.clear();
+  s.Qgrab_lowest_energy = rules.lowest_energy;
+  s.lowest_energy = rules.lowest_energy ? 99999999999.0 : -99999999999.0;
+  if (rules.lowest_energy) s.best_geom.clear();
   reset_for_read(mode);
 
   const ui::FileRef file = ui::program_folder().Child("Vextal").Child(name);
@@ -238,7 +237,7 @@ bool MainWindowGaussianOutput::read_gaussian_file(const std::string& name, int64
     w.cleanup_input_file(1);
     if (!refresh_after_read(mode)) return true;
     w.load_deck_text("");
-    if (mode == 11) lowest_energy_ending({}, file.Name());
+    if (rules.lowest_energy) lowest_energy_ending({}, file.Name());
     return true;
   }
   std::ifstream in(file.AbsolutePath(), std::ios::binary);
@@ -260,7 +259,7 @@ bool MainWindowGaussianOutput::read_gaussian_file(const std::string& name, int64
   options.maxatoms = g.maxatoms;
   options.n_standard_orientation = s.n_standard_orientation;
   options.n_input_orientation = s.n_input_orientation;
-  options.keep_all_tables = mode == 11;
+  options.keep_all_tables = rules.lowest_energy;
   if (s.Qshowiterations)
     options.on_table = [&](const jobs::GaussianGeometry& t, int64_t ordinal) {
       show_table(t, ordinal, title_name);
@@ -276,12 +275,12 @@ bool MainWindowGaussianOutput::read_gaussian_file(const std::string& name, int64
     const jobs::GaussianOutput r = jobs::read_gaussian_output(in, options);
     in.close();
     if (r.failure) return put_back(*r.failure);
-    if (r.tables.empty() && mode < 2) {
+    if (r.tables.empty() && rules.no_geometry_message) {
       ui::MsgBox("No Gaussian geometry was found in " + title_name);
       refresh_after_read(mode);
       return true;
     }
-    default_mainwindow().setTitle(title_name);
+    w.setTitle(title_name);
     s.savewindowname = title_name;
 
     jobs::apply_gaussian_output(g, s, r, mode);
@@ -309,11 +308,11 @@ bool MainWindowGaussianOutput::read_gaussian_file(const std::string& name, int64
     w.TextField().setScrollPosition(100);
     w.TextField().Refresh(true);
 
-    if (mode == 10 && !write_scan_summary(r))
+    if (rules.scan && !write_scan_summary(r))
       return put_back(
           "The scan summary file could not be written: " +
           jobs::gaussian_scan_summary_path(s.scan_summary_filename, s.scan_summary_absolutepath));
-    if (mode == 11) {
+    if (rules.lowest_energy) {
       lowest_energy_ending(r, title_name);
       return true;
     }
@@ -358,13 +357,13 @@ void MainWindowGaussianOutput::show_fast_table(const jobs::GaussianGeometry& t, 
   w.drawmol_fast();
 }
 
-bool MainWindowGaussianOutput::finish_fast_read(const jobs::GaussianOutput& r, int64_t mode) {
+bool MainWindowGaussianOutput::finish_fast_read(const jobs::GaussianOutput& r, jobs::GaussianReadMode mode) {
   MainWindow& w = self();
   core::Globals& g = globals();
   if (!refresh_after_read(mode, true)) return true;
   w.load_deck_text("");
   w.TextField().setScrollPosition(100);
-  if (mode == 10 && !write_scan_summary(r, true)) {
+  if (jobs::read_rules(mode).scan && !write_scan_summary(r, true)) {
     throw std::runtime_error(
         "The scan summary file could not be written: " +
         jobs::gaussian_scan_summary_path(w.state().scan_summary_filename,
@@ -374,7 +373,7 @@ bool MainWindowGaussianOutput::finish_fast_read(const jobs::GaussianOutput& r, i
   return true;
 }
 
-bool MainWindowGaussianOutput::read_gaussian_file_fast(const std::string& name, int64_t mode) {
+bool MainWindowGaussianOutput::read_gaussian_file_fast(const std::string& name, jobs::GaussianReadMode mode) {
   MainWindow& w = self();
   core::Globals& g = globals();
   core::MainWindowState& s = w.state();
@@ -392,7 +391,7 @@ bool MainWindowGaussianOutput::read_gaussian_file_fast(const std::string& name, 
     std::ifstream in(file.AbsolutePath(), std::ios::binary);
     if (!in) throw std::runtime_error("The file " + file.AbsolutePath() + " could not be opened.");
     const std::string title_name = gaussian_title_name(file.Name(), s.filename_save);
-    default_mainwindow().setTitle(title_name);
+    w.setTitle(title_name);
     s.savewindowname = title_name;
     w.MethodMenu().setListIndex(2);
 

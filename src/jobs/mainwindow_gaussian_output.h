@@ -17,16 +17,15 @@ class MainWindow;
 
 class MainWindowGaussianOutput {
  public:
-  /// Reads `name` from the "Vextal" folder of the program's data folder in `mode` (0, 1: open;
-  /// 2, 3: a monitor tick; 10: a relaxed scan; 11: the scan's lowest-energy point). False after
-  /// a failure message, or when a watched job (modes 2, 3) has stopped; else true, also when
-  /// the file is missing.
-  bool read_gaussian_file(const std::string& name, int64_t mode);
-  /// The cut-down read of fast monitoring (modes 1, 3, 10): each geometry shown as it ends,
-  /// the final deck when an energy came, and in mode 10 the scan summary and its file. True
-  /// also when the file is missing; false after the failure message, with the molecule, the
-  /// header lines, the title and the text area put back.
-  bool read_gaussian_file_fast(const std::string& name, int64_t mode);
+  /// Reads `name` from the "Vextal" folder of the program's data folder in `mode` (an open, a
+  /// monitor tick, a relaxed scan or the scan's lowest-energy point). False after a failure
+  /// message, or when a watched job has stopped; else true, also when the file is missing.
+  bool read_gaussian_file(const std::string& name, jobs::GaussianReadMode mode);
+  /// The cut-down read of fast monitoring (the modes whose rules say fast_pass): each geometry
+  /// shown as it ends, the final deck when an energy came, and in scan mode the scan summary
+  /// and its file. True also when the file is missing; false after the failure message, with
+  /// the molecule, the header lines, the title and the text area put back.
+  bool read_gaussian_file_fast(const std::string& name, jobs::GaussianReadMode mode);
   /// The status fields and display flags every Gaussian read starts from: Gradient (at size 9)
   /// and Cycle emptied, the six progress lines cleared, the on-the-fly view on, grids and
   /// vibrational modes off with their items' captions put back, iterations shown or not.
@@ -48,18 +47,18 @@ class MainWindowGaussianOutput {
   /// The scan summary into the text area and its file; false when the file cannot be made.
   bool write_scan_summary(const jobs::GaussianOutput& r, bool fast = false);
   /// What every read resets before it looks at the file.
-  void reset_for_read(int64_t mode);
+  void reset_for_read(jobs::GaussianReadMode mode);
   /// The fast read's per-geometry window work: molecule, header lines, deck, status, redraw.
   void show_fast_table(const jobs::GaussianGeometry& t, int64_t ordinal,
                        const std::string& title_name);
-  /// The fast read's end: display, menus, the text area of modes 3 and 10 and the summary.
-  bool finish_fast_read(const jobs::GaussianOutput& r, int64_t mode);
+  /// The fast read's end: display, menus, the text area of a followed job and the summary.
+  bool finish_fast_read(const jobs::GaussianOutput& r, jobs::GaussianReadMode mode);
   void lowest_energy_ending(const jobs::GaussianOutput& r, const std::string& title_name);
   /// The program popup on Gaussian (which outside Gaussian mode goes back to MOPAC) and, when
   /// the route named a method, the job panel on the job read.
   void show_program(const jobs::GaussianOutput& r);
   /// The window's end steps shared by every read; answers whether the read is a watched one.
-  bool refresh_after_read(int64_t mode, bool fast = false);
+  bool refresh_after_read(jobs::GaussianReadMode mode, bool fast = false);
 };
 
 }  // namespace vextal::app

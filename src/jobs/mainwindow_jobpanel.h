@@ -20,8 +20,8 @@ namespace vextal::app {
 class MainWindow;
 
 /// The charge and multiplicity of the Create menu's check marks, else of the job panel's
-/// fields, on the default main window (the MNDO-CI program changes nothing).
-void assign_charge_and_multiplicity();
+/// fields, on window `w` (the MNDO-CI program changes nothing).
+void assign_charge_and_multiplicity(MainWindow& w);
 
 class MainWindowJobPanel {
  public:

@@ -34,8 +34,7 @@ std::vector<std::string> deck_lines(std::string_view text) {
 
 }  // namespace
 
-void assign_charge_and_multiplicity() {
-  MainWindow& w = default_mainwindow();
+void assign_charge_and_multiplicity(MainWindow& w) {
   jobs::ChargeMarks m;
   m.method_text = w.MethodMenu().Text();
   m.gaussian_mode = w.gaussian_mode().Checked();
@@ -57,7 +56,7 @@ void assign_charge_and_multiplicity() {
 void MainWindowJobPanel::build_mopac_line() {
   MainWindow& w = self();
   core::Globals& g = globals();
-  assign_charge_and_multiplicity();
+  assign_charge_and_multiplicity(w);
   jobs::MopacPanel p;
   p.hamiltonian = w.HamiltonianMenu().Text();
   p.optimizer = w.OptionMenu1().Text();
@@ -110,7 +109,7 @@ void MainWindowJobPanel::build_verivu_lines(std::vector<std::string>& lines) {
   jobs::store_verivu_options(g, w.HamiltonianMenu().Text(), w.OptionMenu1().ListIndex(),
                              w.OptionMenu2().ListIndex(), w.EditField1().Text(),
                              w.EditField2().Text(), w.EditField3().Text(), w.EditField4().Text());
-  verivu_setcomlines();
+  verivu_setcomlines(&w);
   // The two MNDO-CI lines stand in the deck's first two lines for the list-window notice.
   lines.resize(std::max<size_t>(lines.size(), 2));
   lines[0] = g.verivu_firstline;

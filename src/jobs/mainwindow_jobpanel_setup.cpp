@@ -128,7 +128,7 @@ void MainWindowJobPanel::creation_start() {
   for (int64_t i = 1; i <= 3; ++i) w.set_multiplicity(i).setChecked(false);
   w.set_charge(5).setChecked(true);
   w.set_multiplicity(1).setChecked(true);
-  assign_charge_and_multiplicity();
+  assign_charge_and_multiplicity(w);
   s.image_magnification = 1.0;
   const bool new_molecule = g.natoms == 0;
   if (new_molecule) {
@@ -139,7 +139,6 @@ void MainWindowJobPanel::creation_start() {
     }
     const std::string name = w.MethodMenu().Text();
     s.savewindowname = name;
-    default_mainwindow().setTitle(name);
     w.setTitle(name);
     g.firstline = "Coordinates of molecule being created";
     g.secondline.clear();

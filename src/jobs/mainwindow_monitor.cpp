@@ -113,7 +113,7 @@ bool MainWindowMonitor::open_gaussian_output_Action(int64_t index) {
   try {
     if (index == 5 || index == 6) {
       // The direct open asks its own dialogs before it resets anything.
-      w.open_gaussian_output_directly(index == 6 ? 1 : 0);
+      w.open_gaussian_output_directly(index == 6);
       return true;
     }
     if (index == 4) {
@@ -148,7 +148,10 @@ bool MainWindowMonitor::open_through_scratch_copy(int64_t index, const ui::FileR
   s.n_standard_orientation = 0;
   s.n_input_orientation = 0;
   w.reset_defaults();
-  s.Qshowiterations = index == 1 || index == 3;
+  using jobs::GaussianReadMode;
+  const GaussianReadMode mode = jobs::read_mode_of_item(index);
+  const jobs::GaussianReadRules rules = jobs::read_rules(mode);
+  s.Qshowiterations = mode == GaussianReadMode::OpenShowingSteps || mode == GaussianReadMode::WatchShowingSteps;
   clear_last_results();
   w.Gradient().setText("");
   w.Cycle().setText("");
@@ -159,7 +162,7 @@ bool MainWindowMonitor::open_through_scratch_copy(int64_t index, const ui::FileR
   if (s.Qwarning.ubound() >= 1) s.Qwarning[1] = false;
   w.clearoptions();
   (void)ui::FileRef::beside_program("Vextal:").CreateAsFolder();
-  const bool follow = index == 2 || index == 3 || index == 10 || index == 11;
+  const bool follow = rules.follows;
   // After the last reset: the read and the arming below see the job as followed.
   if (follow) s.Qmonitor_gaussian = true;
 
@@ -176,7 +179,7 @@ bool MainWindowMonitor::open_through_scratch_copy(int64_t index, const ui::FileR
   s.filepath_save = chosen.AbsolutePath();
   s.scan_summary_absolutepath = chosen.Parent().AbsolutePath();
   if (!s.scan_summary_absolutepath.ends_with('/')) s.scan_summary_absolutepath += '/';
-  if (index == 10) {
+  if (rules.scan) {
     if (s.scan_energy.ubound() < 100) s.scan_energy.redim(100);
     for (int64_t k = 1; k <= 100; ++k) s.scan_energy[k] = jobs::kScanPointPending;
     s.scan_summary_filename = jobs::scan_list_name(name);
@@ -185,9 +188,9 @@ bool MainWindowMonitor::open_through_scratch_copy(int64_t index, const ui::FileR
   // Armed whatever the first read answered, while the job is still followed after it (a
   // lowest-energy extraction ends the following itself); the arming takes the slider over at
   // 400 whatever role its label names.
-  (void)w.read_gaussian_file("gvextal.out", index);
+  (void)w.read_gaussian_file("gvextal.out", mode);
   if (follow) after_read(true, std::string(), 400);
-  s.Qgaussian_scan_in_progress = index > 9;
+  s.Qgaussian_scan_in_progress = rules.scan || rules.lowest_energy;
   return true;
 }
 
@@ -204,7 +207,7 @@ void MainWindowMonitor::new_gaussian_timer_Action() {
   if (s.filepath_save.empty() || !followed.Exists() || followed.IsFolder()) return;
   log(std::string(kEol) + "Copying " + followed.Name() + " to gvextal.out");
   (void)followed.CopyTo(scratch);
-  const int64_t mode = jobs::monitor_read_mode(s.Qshowiterations, s.Qgaussian_scan_in_progress,
+  const jobs::GaussianReadMode mode = jobs::monitor_read_mode(s.Qshowiterations, s.Qgaussian_scan_in_progress,
                                                s.Qgrab_lowest_energy);
   const bool read_ok = w.read_gaussian_file("gvextal.out", mode);
   after_read(read_ok, w.StaticText3().Text(), 400);
@@ -253,7 +256,7 @@ void MainWindowMonitor::reload_converted() {
     }
   }
   log("Closing the converted text file." + eol);
-  const int64_t mode = jobs::monitor_read_mode(s.Qshowiterations, s.Qgaussian_scan_in_progress,
+  const jobs::GaussianReadMode mode = jobs::monitor_read_mode(s.Qshowiterations, s.Qgaussian_scan_in_progress,
                                                s.Qgrab_lowest_energy);
   const bool read_ok = w.read_gaussian_file("gvextal.out", mode);
   after_read(read_ok, w.StaticText3().Text(), 0);

@@ -68,7 +68,7 @@ std::optional<std::string> MainWindowMopac::open_and_convert() {
   log.setText(log.Text() + copy.log.front());
   log.Refresh(true);
 
-  default_mainwindow().setTitle(f->Name());
+  w.setTitle(f->Name());
   w.state().filename_save = f->Name();
   w.state().filepath_save = f->AbsolutePath();
 
@@ -105,12 +105,12 @@ bool MainWindowMopac::grab_output(bool every_line_cartesian) {
   core::MainWindowState& s = w.state();
   const std::string before = w.TextField().Text();
   const bool changed_before = s.TextHasChanged;
-  const std::string title_before = default_mainwindow().Title();
+  const std::string title_before = w.Title();
   // What the copying changed (its log, the title) is taken back when nothing is read.
   const auto restore = [&] {
     if (w.TextField().Text() != before) w.TextField().setText(before);
     s.TextHasChanged = changed_before;
-    default_mainwindow().setTitle(title_before);
+    w.setTitle(title_before);
   };
   const std::optional<std::string> name = open_and_convert();
   if (!name) {
@@ -138,7 +138,7 @@ bool MainWindowMopac::grab_output(bool every_line_cartesian) {
   jobs::apply_mopac_output(g, r);
   if (r.retitle) {
     const std::string title = base::Replace(*name, ".in", ".xyz");
-    default_mainwindow().setTitle(title);
+    w.setTitle(title);
     s.savewindowname = title;
   }
   w.write_deck_by_mode();
@@ -168,7 +168,7 @@ bool MainWindowMopac::grab_arc_geom_Action(int64_t index) {
   g.Qlistresidue = false;
   w.reset_defaults();
   const std::string title = jobs::title_from_file_name(f->Name());
-  default_mainwindow().setTitle(title);
+  w.setTitle(title);
   w.state().savewindowname = title;
   reset_placement_options();
   w.TextField().setText(r.deck);
@@ -216,7 +216,7 @@ bool MainWindowMopac::grab_cache_geom_Action() {
   g.Qlistresidue = false;
   w.reset_defaults();
   const std::string title = jobs::title_from_file_name(f->Name(), true);
-  default_mainwindow().setTitle(title);
+  w.setTitle(title);
   s.savewindowname = title;
   reset_placement_options();
   jobs::apply_cache_atoms(g, r);

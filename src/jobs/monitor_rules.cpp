@@ -37,11 +37,11 @@ std::string scan_list_name(std::string_view chosen_name) {
   return name + "_scan_list.txt";
 }
 
-int64_t monitor_read_mode(bool Qshowiterations, bool Qgaussian_scan_in_progress,
-                          bool Qgrab_lowest_energy) {
-  if (!Qshowiterations) return 2;
-  if (!Qgaussian_scan_in_progress) return 3;
-  return Qgrab_lowest_energy ? 11 : 10;
+GaussianReadMode monitor_read_mode(bool Qshowiterations, bool Qgaussian_scan_in_progress,
+                                   bool Qgrab_lowest_energy) {
+  if (!Qshowiterations) return GaussianReadMode::Watch;
+  if (!Qgaussian_scan_in_progress) return GaussianReadMode::WatchShowingSteps;
+  return Qgrab_lowest_energy ? GaussianReadMode::LowestEnergy : GaussianReadMode::Scan;
 }
 
 MonitorRearm monitor_rearm(bool read_ok, bool still_following, std::string_view label,

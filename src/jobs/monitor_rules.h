@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "jobs/gaussian_read_mode.h"
+
 namespace vextal::jobs {
 
 /// The slider's label while it sets the monitor's delay.
@@ -30,10 +32,11 @@ bool monitor_label_names_delay(std::string_view label);
 /// its first 6, "_" and last 6 characters when longer than 12, gets "_scan_list.txt".
 std::string scan_list_name(std::string_view chosen_name);
 
-/// The read mode of a tick (and of a press on the delay slider) from the window's flags: 2
-/// without the history, 3 with it, 10 for a relaxed scan, 11 when its lowest point is kept.
-int64_t monitor_read_mode(bool Qshowiterations, bool Qgaussian_scan_in_progress,
-                          bool Qgrab_lowest_energy);
+/// The read mode of a tick (and of a press on the delay slider) from the window's flags:
+/// Watch without the history, WatchShowingSteps with it, Scan for a relaxed scan,
+/// LowestEnergy when its lowest point is kept.
+GaussianReadMode monitor_read_mode(bool Qshowiterations, bool Qgaussian_scan_in_progress,
+                                   bool Qgrab_lowest_energy);
 
 /// What the monitor does after a read.
 struct MonitorRearm {

@@ -37,7 +37,9 @@ base::Array<bool> drawing_flags(const core::Globals& g, const core::MainWindowSt
   flags.redim(std::max<int64_t>(g.natoms, 1));
   for (int64_t i = 1; i <= g.natoms; ++i) {
     const bool hidden = i <= w.Qhide.ubound() && w.Qhide[i];
-    flags[i] = !hidden && !base::equals_nocase(g.atom[i], "X");
+    // A position that is not finite has no place on the picture.
+    const bool placed = std::isfinite(g.x[i]) && std::isfinite(g.y[i]) && std::isfinite(g.z[i]);
+    flags[i] = placed && !hidden && !base::equals_nocase(g.atom[i], "X");
   }
   return flags;
 }
@@ -113,52 +115,88 @@ bool hydrogen_like(std::string_view symbol) {
   return base::equals_nocase(symbol, "H") || base::equals_nocase(symbol, "D");
 }
 
-ElementLook element_look(const core::Globals& g, std::string_view sym, bool selected) {
-  auto pick = [&](base::Color normal, base::Color sel) { return selected ? sel : normal; };
-  if (base::equals_nocase(sym, "C")) return {pick(g.carbon_color, g.carbon_selected), false};
-  if (hydrogen_like(sym)) return {pick(g.H_color, g.H_selected), true};
-  if (base::equals_nocase(sym, "O")) return {pick(g.oxygen_color, g.oxygen_selected), false};
-  if (base::equals_nocase(sym, "N")) return {pick(g.nitrogen_color, g.nitrogen_selected), false};
-  if (base::equals_nocase(sym, "S")) return {pick(g.sulfur_color, g.sulfur_selected), false};
-  if (base::equals_nocase(sym, "F")) return {pick(g.fluorine_color, g.fluorine_selected), false};
-  return {pick(g.w_color, g.w_selected), false};
+namespace {
+
+// The elements with colours of their own; every other one takes w_color and w_selected.
+struct OwnColours {
+  int64_t z;
+  base::Color core::Globals::*plain;
+  base::Color core::Globals::*selected;
+};
+constexpr OwnColours kOwnColours[] = {
+    {1, &core::Globals::H_color, &core::Globals::H_selected},
+    {6, &core::Globals::carbon_color, &core::Globals::carbon_selected},
+    {7, &core::Globals::nitrogen_color, &core::Globals::nitrogen_selected},
+    {8, &core::Globals::oxygen_color, &core::Globals::oxygen_selected},
+    {9, &core::Globals::fluorine_color, &core::Globals::fluorine_selected},
+    {16, &core::Globals::sulfur_color, &core::Globals::sulfur_selected},
+};
+constexpr OwnColours kOthers{0, &core::Globals::w_color, &core::Globals::w_selected};
+
+const OwnColours& own_colours(int64_t z) {
+  for (const OwnColours& c : kOwnColours)
+    if (c.z == z) return c;
+  return kOthers;
 }
 
-AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes) {
-  const std::string& sym = g.atom[i];
+}  // namespace
+
+base::Color standard_element_color(const core::Globals& g, int64_t z) {
+  return g.*own_colours(z).plain;
+}
+
+base::Color selected_element_color(const core::Globals& g, int64_t z) {
+  return g.*own_colours(z).selected;
+}
+
+base::Color element_color(const core::Globals& g, int64_t z) {
+  if (z >= 1 && z <= g.elemnt_color_chosen.ubound() && z <= g.elemnt_color.ubound() &&
+      g.elemnt_color_chosen[z])
+    return g.elemnt_color[z];
+  return standard_element_color(g, z);
+}
+
+base::Color element_color(const core::Globals& g, std::string_view symbol) {
+  return element_color(g, core::Globals::atomic_number(symbol));
+}
+
+ElementLook element_look(const core::Globals& g, std::string_view symbol, bool selected) {
+  const int64_t z = core::Globals::atomic_number(symbol);
+  return {selected ? selected_element_color(g, z) : element_color(g, z), z == 1};
+}
+
+AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes, bool halogens) {
+  int64_t z = core::Globals::atomic_number(g.atom[i]);
+  const bool hydrogen = z == 1;
+  if (halogens && (z == 17 || z == 35 || z == 53)) z = 9;  // drawn as fluorine
   const bool selected = i <= g.selected.ubound() && g.selected[i];
   const bool pi = !selected && i <= g.verivu_pi_atoms.ubound() && g.verivu_pi_atoms[i];
-  const ElementLook e = element_look(g, sym, selected);
-  AtomLook look{e.color, e.hydrogen ? sizes.hydrogen_disc : sizes.heavy_disc};
-  if (pi)
-    look.color = base::equals_nocase(sym, "C")   ? g.pi_carbon_color
-                 : base::equals_nocase(sym, "O") ? g.pi_oxygen_color
-                 : base::equals_nocase(sym, "N") ? g.pi_nitrogen_color
-                                                 : g.pi_other_color;
+  AtomLook look{element_color(g, z), hydrogen ? sizes.hydrogen_disc : sizes.heavy_disc};
+  if (selected) {
+    look.color = selected_element_color(g, z);
+  } else if (pi) {
+    look.color = z == 6   ? g.pi_carbon_color
+                 : z == 7 ? g.pi_nitrogen_color
+                 : z == 8 ? g.pi_oxygen_color
+                          : g.pi_other_color;
+  }
   return look;
 }
 
-std::vector<Ring> halo_rings(int64_t d) {
+std::vector<Ring> rings(int64_t d, int64_t first, int64_t last, int64_t step) {
   d = std::max<int64_t>(d, 0);
   const int64_t h = d / 2;
-  std::vector<Ring> rings;
-  for (int64_t k = -std::min<int64_t>(h, 8); k <= d / 8; k += 4)
-    rings.push_back({k, -h + k, d - 2 * k});
-  return rings;
+  std::vector<Ring> out;
+  if (step <= 0 || last < first) return out;
+  out.reserve(static_cast<size_t>((last - first) / step + 1));
+  for (int64_t k = first; k <= last; k += step) out.push_back({k, -h + k, d - 2 * k});
+  return out;
 }
 
-std::vector<Ring> body_rings(int64_t d) {
-  d = std::max<int64_t>(d, 0);
-  const int64_t h = d / 2;
-  std::vector<Ring> rings;
-  for (int64_t k = -2; k <= h; k += 2) rings.push_back({k, -h + k, d - 2 * k});
-  return rings;
-}
-
-base::Color ring_color(base::Color c, int64_t shade_step, int64_t k, int64_t hilighter) {
-  const double step =
-      static_cast<double>(shade_step) * static_cast<double>(k) + static_cast<double>(hilighter);
-  return base::rgb(c.red() + step, c.green() + step, c.blue() + step);
+base::Color ring_color(base::Color c, double shade_step, int64_t k, int64_t hilighter) {
+  const double lift = static_cast<double>(k) * shade_step;
+  const double h = static_cast<double>(hilighter);
+  return base::rgb(h + c.red() + lift, h + c.green() + lift, h + c.blue() + lift);
 }
 
 }  // namespace vextal::render

@@ -16,8 +16,8 @@ struct MainWindowState;
 
 namespace vextal::render {
 
-/// Drawing flag of every atom 1..natoms: off for hidden atoms and "X" dummies (any case; "XX" is
-/// drawn).
+/// Drawing flag of every atom 1..natoms: off for hidden atoms, "X" dummies (any case; "XX" is
+/// drawn) and atoms with a coordinate that is not finite.
 base::Array<bool> drawing_flags(const core::Globals& g, const core::MainWindowState& w);
 
 /// The drawing order, farthest atom (smallest z) first: element n (1-based) is the atom drawn
@@ -41,20 +41,34 @@ AtomSizes atom_sizes(int64_t atomsize, bool foggy, double foglevel, double scale
 /// Hydrogen or deuterium for colour, disc size and bond cut-offs ("H", "D", any case).
 bool hydrogen_like(std::string_view symbol);
 
-/// The element colour of a symbol (compared whole, any case: C, H or D, O, N, S, F, anything
-/// else) or its selected twin, and whether it takes the hydrogen disc size.
+/// The colour element z is drawn in: the colour chosen for it in the colour chooser
+/// (elemnt_color where elemnt_color_chosen), else its standard colour. Every renderer colours
+/// its atoms through this rule.
+base::Color element_color(const core::Globals& g, int64_t z);
+/// The same for an atom's symbol (Globals::atomic_number: "D" is hydrogen, "X" no element).
+base::Color element_color(const core::Globals& g, std::string_view symbol);
+/// The standard colour of element z: carbon_color, H_color, nitrogen_color, oxygen_color,
+/// sulfur_color, fluorine_color, else (0 and every other number) w_color.
+base::Color standard_element_color(const core::Globals& g, int64_t z);
+/// The colour of a selected atom of element z: carbon_selected ... w_selected.
+base::Color selected_element_color(const core::Globals& g, int64_t z);
+
+/// The colour of an atom by its symbol and selection (element_color, selected_element_color),
+/// and whether it takes the hydrogen disc size.
 struct ElementLook {
   base::Color color;
   bool hydrogen = false;
 };
 ElementLook element_look(const core::Globals& g, std::string_view symbol, bool selected);
 
-/// The base colour and disc size of atom i by its symbol, selection and pi marking.
+/// The base colour and disc size of atom i by its element, selection and pi marking. With
+/// halogens, "Cl", "Br" and "I" take the fluorine colours as "F" does.
 struct AtomLook {
   base::Color color;
   int64_t disc = 0;
 };
-AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes);
+AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes,
+                   bool halogens = false);
 
 /// One ring of a shaded disc: a filled circle with top-left corner at (x - h + k, y - h + k)
 /// and side d - 2k, for the atom centred at (x, y) with disc size d and h = d / 2.
@@ -63,11 +77,22 @@ struct Ring {
   int64_t offset = 0;  ///< -h + k
   int64_t side = 0;    ///< d - 2k; nothing is drawn when it is 0 or less
 };
-/// The halo (drawn before the atom's bonds) and the body (after them).
-std::vector<Ring> halo_rings(int64_t d);
-std::vector<Ring> body_rings(int64_t d);
+/// Rings k = first, first + step, ... up to last (both ends included) of a disc of size d (held
+/// at 0 or more). The ball-and-stick halo is rings(d, -min(d / 2, 8), d / 8, 4) and its body
+/// rings(d, -2, d / 2, 2); a step of 0 or less gives no rings.
+std::vector<Ring> rings(int64_t d, int64_t first, int64_t last, int64_t step);
+/// The ball-and-stick halo (drawn before the atom's bonds) and body (after them).
+inline std::vector<Ring> halo_rings(int64_t d) {
+  d = d > 0 ? d : 0;
+  return rings(d, -(d / 2 < 8 ? d / 2 : 8), d / 8, 4);
+}
+inline std::vector<Ring> body_rings(int64_t d) {
+  d = d > 0 ? d : 0;
+  return rings(d, -2, d / 2, 2);
+}
 
-/// The colour of ring k: each channel c + s k + hilighter, truncated and held within 0..255.
-base::Color ring_color(base::Color base_color, int64_t shade_step, int64_t k, int64_t hilighter);
+/// The colour of ring k: each channel hilighter + c + k s, truncated and held within 0..255
+/// (a channel below 0 is 0).
+base::Color ring_color(base::Color base_color, double shade_step, int64_t k, int64_t hilighter);
 
 }  // namespace vextal::render

@@ -57,19 +57,33 @@ bool forced_nobond(const core::MainWindowState& w, int64_t a, int64_t b) {
 
 namespace {
 
-// The drawn atoms with finite coordinates, by place; kind 1 for hydrogen-like atoms.
+// The drawn atoms with finite coordinates, by place; their kind by the key (kind 1 for
+// hydrogen-like atoms, or a number per symbol). Clears merge when the symbols outnumber the kinds.
 std::vector<core::GridPoint> drawn_places(const core::Globals& g, const base::Array<int64_t>& order,
-                                          const base::Array<bool>& flags, bool split_kinds,
-                                          std::vector<int64_t>& atom_at) {
+                                          const base::Array<bool>& flags, bool& merge,
+                                          CoincidentKey key, std::vector<int64_t>& atom_at) {
   const int64_t n = g.natoms;
   atom_at.assign(static_cast<size_t>(std::max<int64_t>(n, 0) + 1), 0);
   std::vector<core::GridPoint> out;
+  std::vector<std::string_view> symbols;
   for (int64_t p = 1; p <= n; ++p) {
     const int64_t i = order[p];
     if (!flags[i] || !std::isfinite(g.x[i]) || !std::isfinite(g.y[i]) || !std::isfinite(g.z[i]))
       continue;
     atom_at[static_cast<size_t>(p)] = i;
-    const uint8_t kind = split_kinds && hydrogen_like(g.atom[i]) ? 1 : 0;
+    uint8_t kind = 0;
+    if (merge && key == CoincidentKey::HydrogenLike) {
+      kind = hydrogen_like(g.atom[i]) ? 1 : 0;
+    } else if (merge && key == CoincidentKey::Symbol) {
+      const std::string_view sym = g.atom[i];
+      auto at = std::find(symbols.begin(), symbols.end(), sym);
+      if (at == symbols.end()) {
+        if (symbols.size() > 255) merge = false;
+        symbols.push_back(sym);
+        at = symbols.end() - 1;
+      }
+      kind = static_cast<uint8_t>(std::min<ptrdiff_t>(at - symbols.begin(), 255));
+    }
     out.push_back({p, g.x[i], g.y[i], g.z[i], kind});
   }
   return out;
@@ -83,13 +97,13 @@ bool no_forced_bonds(const core::MainWindowState& w) {
 
 ClosePairs::ClosePairs(const core::Globals& g, const core::MainWindowState& w,
                        const base::Array<int64_t>& order, const base::Array<bool>& flags,
-                       double rij2test)
+                       double rij2test, CoincidentKey key)
     : m_g(g),
       m_rij2test(rij2test),
-      m_alike(no_forced_bonds(w)),
+      m_alike(key != CoincidentKey::None && no_forced_bonds(w)),
       // Cells as wide as the cut-off, so a partner lies in the same or a neighbouring cell. A
       // huge threshold gives one cell, which is the plain all-pairs test.
-      m_grid(g.natoms >= 2 && rij2test > 0 ? drawn_places(g, order, flags, m_alike, m_atom)
+      m_grid(g.natoms >= 2 && rij2test > 0 ? drawn_places(g, order, flags, m_alike, key, m_atom)
                                            : std::vector<core::GridPoint>{},
              rij2test > 0 ? std::sqrt(rij2test) : 1) {
   m_atom.resize(static_cast<size_t>(std::max<int64_t>(g.natoms, 0) + 1), 0);
@@ -139,6 +153,32 @@ const std::vector<int64_t>& ClosePairs::later(int64_t place) {
   }
   std::sort(m_later.begin(), m_later.end());
   return m_later;
+}
+
+ListedPairs::ListedPairs(const core::Globals& g, const base::Array<int64_t>& order) {
+  const int64_t n = std::min(g.natoms, order.ubound());
+  m_later.assign(static_cast<size_t>(std::max<int64_t>(n, 0)) + 1, {});
+  if (n < 1 || g.atreps.ubound(2) < 2) return;
+  std::vector<int64_t> place(static_cast<size_t>(n) + 1, 0);
+  for (int64_t q = 1; q <= n; ++q) {
+    const int64_t atom = order[q];
+    if (atom >= 1 && atom <= n) place[static_cast<size_t>(atom)] = q;
+  }
+  const int64_t rows = std::min(g.natreps, g.atreps.ubound(1));
+  for (int64_t row = 1; row <= rows; ++row) {
+    const int64_t a = g.atreps(row, 1), b = g.atreps(row, 2);
+    if (a < 1 || b < 1 || a > n || b > n || a == b) continue;
+    const int64_t pa = place[static_cast<size_t>(a)], pb = place[static_cast<size_t>(b)];
+    if (pa < 1 || pb < 1) continue;
+    m_later[static_cast<size_t>(std::min(pa, pb))].push_back({std::max(pa, pb), row});
+  }
+  for (std::vector<Pair>& v : m_later)
+    std::stable_sort(v.begin(), v.end(), [](const Pair& x, const Pair& y) { return x.place < y.place; });
+}
+
+const std::vector<ListedPairs::Pair>& ListedPairs::later(int64_t place) const {
+  if (place < 1 || place >= static_cast<int64_t>(m_later.size())) return m_none;
+  return m_later[static_cast<size_t>(place)];
 }
 
 }  // namespace vextal::render

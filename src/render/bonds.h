@@ -50,10 +50,16 @@ BondLines bond_lines(double d2, std::string_view a, std::string_view b, bool for
 /// Partners at exactly one position that the window draws alike (no forced bonds anywhere,
 /// both hydrogen-like or both not) get the same line from the atom at n, so only the last of
 /// them is given: a heap of coincident atoms costs a line per heap, not one per pair.
+/// Which coincident partners draw alike (besides there being no forced bonds): both
+/// hydrogen-like or both not; the same symbol (cylinders, whose order and radius follow it); or
+/// none are merged.
+enum class CoincidentKey { HydrogenLike, Symbol, None };
+
 class ClosePairs {
  public:
   ClosePairs(const core::Globals& g, const core::MainWindowState& w,
-             const base::Array<int64_t>& order, const base::Array<bool>& flags, double rij2test);
+             const base::Array<int64_t>& order, const base::Array<bool>& flags, double rij2test,
+             CoincidentKey key = CoincidentKey::HydrogenLike);
   /// Valid until the next call.
   const std::vector<int64_t>& later(int64_t place);
 
@@ -68,6 +74,24 @@ class ClosePairs {
   // m_near[m_near_start[k] .. m_near_start[k + 1]).
   std::vector<int32_t> m_near_start, m_near;
   std::vector<int64_t> m_later;
+};
+
+/// The pairs listed in rows 1..min(natreps, rows of atreps) of Globals::atreps, by drawing
+/// place: for place n, the later places a row lists with the atom at n, each with the row's
+/// number, ascending by place and then by row. Rows that name an atom outside 1..natoms, or one
+/// atom twice, are passed over. Built in one pass over the rows, not once per pair.
+class ListedPairs {
+ public:
+  struct Pair {
+    int64_t place = 0, row = 0;
+  };
+  ListedPairs(const core::Globals& g, const base::Array<int64_t>& order);
+  /// Empty for a place out of range.
+  const std::vector<Pair>& later(int64_t place) const;
+
+ private:
+  std::vector<std::vector<Pair>> m_later;
+  std::vector<Pair> m_none;
 };
 
 /// The squared distance of atoms a and b, square Angstrom.

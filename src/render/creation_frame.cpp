@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
+#include "render/atom_style.h"
 #include "render/fit.h"
 
 namespace vextal::render {
@@ -141,16 +142,8 @@ bool creation_hydrogen(std::string_view symbol) {
 }
 
 base::Color creation_color(const core::Globals& g, std::string_view symbol, bool selected) {
-  const auto pick = [selected](base::Color plain, base::Color sel) {
-    return selected ? sel : plain;
-  };
-  if (same_letters(symbol, "C")) return pick(g.carbon_color, g.carbon_selected);
-  if (creation_hydrogen(symbol)) return pick(g.H_color, g.H_selected);
-  if (same_letters(symbol, "O")) return pick(g.oxygen_color, g.oxygen_selected);
-  if (same_letters(symbol, "N")) return pick(g.nitrogen_color, g.nitrogen_selected);
-  if (same_letters(symbol, "S")) return pick(g.sulfur_color, g.sulfur_selected);
-  if (same_letters(symbol, "F")) return pick(g.fluorine_color, g.fluorine_selected);
-  return pick(g.w_color, g.w_selected);
+  const int64_t z = core::Globals::atomic_number(symbol);
+  return selected ? selected_element_color(g, z) : element_color(g, z);
 }
 
 base::Color creation_ring_color(base::Color c, int64_t k) {

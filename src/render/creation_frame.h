@@ -62,8 +62,7 @@ std::optional<ModelPoint> creation_map_point(const core::MainWindowState& w, dou
 /// Hydrogen for colour and size in this view: "H", "h", "D", "d" only.
 bool creation_hydrogen(std::string_view symbol);
 
-/// The colour of an atom by its symbol and selection ("C", H/D, "O", "N", "S", "F", else the
-/// colour of every other element).
+/// The colour of an atom by its element and selection (element_color, selected_element_color).
 base::Color creation_color(const core::Globals& g, std::string_view symbol, bool selected);
 
 /// The colour of shading ring k (1..11) over base colour c: each channel raised by 4 k, capped.

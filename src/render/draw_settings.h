@@ -13,6 +13,7 @@ struct DrawSettings {
   bool draw_fully = false;
   bool Draw_cylindrical_bonds = false;
   bool high_resolution = false;
+  bool draw_fancy_atoms = false;
   bool use_old_renderer = false;
   bool use_colored_background = false;
   bool Show_Contours = false;
@@ -22,6 +23,9 @@ struct DrawSettings {
   bool number_heavies = false;
   bool number_h_atoms = false;
   bool renumber_n1_via_mouse = false;
+  /// Items 1, 2 and 10 of show_repulsions_attractions: the listed repulsions (even atreps rows)
+  /// and attractions (odd rows) are drawn as dotted lines.
+  bool repulsions_item1 = false, repulsions_item2 = false, repulsions_item10 = false;
 
   /// The frame is a hover redraw (the pointer moved over the canvas, nothing else changed): it
   /// may be skipped when it would show the same selection again. Every other frame is drawn.

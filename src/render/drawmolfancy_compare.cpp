@@ -27,13 +27,6 @@ using base::rgb;
 
 double d(int64_t v) { return static_cast<double>(v); }
 
-// The pen hangs right of and below the line: centre it on the atoms.
-void draw_bond(ui::Graphics& gr, int64_t pen, const CompareLine& l) {
-  gr.setForeColor(l.color);
-  const int64_t h = pen / 2;
-  gr.DrawLine(d(l.x1 - h), d(l.y1 - h), d(l.x2 - h), d(l.y2 - h));
-}
-
 void draw_atom(ui::Graphics& gr, core::Globals& g, core::MainWindowState& w, const DrawSettings& s,
                const FrameHooks& hooks, const Extents& depth, int64_t a, ui::Picture& pic) {
   const int64_t x = g.igx[a], y = g.igy[a];
@@ -101,7 +94,10 @@ FrameResult drawmol_compare_frame(core::Globals& g, core::MainWindowState& w, co
     for (int64_t place = 1; place <= n; ++place) {
       const int64_t a = order[place];
       set_pen(gr, pen);
-      for (const CompareLine& l : pairs.lines(place)) draw_bond(gr, pen, l);
+      for (const CompareLine& l : pairs.lines(place)) {
+        gr.setForeColor(l.color);
+        draw_bond_line(gr, pen, l.x1, l.y1, l.x2, l.y2);
+      }
       if (a <= flags.ubound() && flags[a]) draw_atom(gr, g, w, s, hooks, view, a, pic);
     }
     if (w.Qdrawarea) {

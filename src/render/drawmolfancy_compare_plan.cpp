@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "render/atom_style.h"
+#include "render/captions.h"
 #include "render/number_format.h"
 
 namespace vextal::render {
@@ -150,25 +151,11 @@ double disc_base(bool small_atoms) { return small_atoms ? 60.0 : 120.0; }
 
 std::vector<DiscCircle> compare_disc(const core::Globals& g, int64_t a, int64_t x, int64_t y,
                                      bool small_atoms) {
-  const std::string& sym = g.atom[a];
+  const int64_t z = core::Globals::atomic_number(g.atom[a]);
   const bool sel = a <= g.selected.ubound() && g.selected[a];
-  auto pick = [sel](base::Color plain, base::Color selected) { return sel ? selected : plain; };
-  base::Color c = pick(g.w_color, g.w_selected);
+  base::Color c = sel ? selected_element_color(g, z) : element_color(g, z);
   int64_t side = base::itrunc(disc_base(small_atoms) / 1.4);
-  if (is(sym, "C")) {
-    c = pick(g.carbon_color, g.carbon_selected);
-  } else if (hydrogen_like(sym)) {
-    c = pick(g.H_color, g.H_selected);
-    side = small_atoms ? 32 : 64;
-  } else if (is(sym, "O")) {
-    c = pick(g.oxygen_color, g.oxygen_selected);
-  } else if (is(sym, "N")) {
-    c = pick(g.nitrogen_color, g.nitrogen_selected);
-  } else if (is(sym, "S")) {
-    c = pick(g.sulfur_color, g.sulfur_selected);
-  } else if (is(sym, "F")) {
-    c = pick(g.fluorine_color, g.fluorine_selected);
-  }
+  if (z == 1) side = small_atoms ? 32 : 64;
   const int64_t half = base::itrunc(static_cast<double>(side) * 0.5);
   std::vector<DiscCircle> out;
   for (int64_t i = -8; i <= 32; i += 2) {
@@ -179,35 +166,17 @@ std::vector<DiscCircle> compare_disc(const core::Globals& g, int64_t a, int64_t 
 }
 
 CompareNumber compare_number(const core::Globals& g, int64_t a, bool small_atoms) {
-  CompareNumber n;
-  const double base_size = disc_base(small_atoms);
-  n.size = a >= 100 ? 36 : 40;
-  n.drop = base::itrunc(a >= 100 ? base_size * 0.125 : base_size / 6);
-  n.text = std::to_string(a);
-  n.drawn = !hydrogen_like(g.atom[a]);
-  return n;
+  return frame_number(kHq, a, hydrogen_like(g.atom[a]), disc_base(small_atoms), 0, false);
 }
 
 std::optional<CompareCaptions> compare_captions(const core::Globals& g, core::MainWindowState& w) {
   auto text = [&w](int64_t i) { return i <= w.gtext.ubound() ? w.gtext[i] : std::string(); };
   if (w.Qshowinternals) return CompareCaptions{40, text(1) + text(2) + text(3), text(4) + text(5)};
   if (!w.Qshowvibrations) return std::nullopt;
-  const int64_t n = w.showmode_vibration_number;
-  const std::string label = n >= 0 && n <= w.symvib.ubound() ? w.symvib[n] : std::string();
-  const std::string number = std::to_string(n);
-  w.s1 = "Mode Sym = " + label + ", ";
-  w.s2 = "  Frequency (mode= " + number + ")= " + fformat(w.showmode_freq, 7, 2) +
-         " cm^-1 (scaled = " + fformat(g.scale_factor * w.showmode_freq, 8, 2) + " cm^-1)";
-  return CompareCaptions{
-      70, w.s1 + w.s2,
-      "  IR intensity (mode " + number + ")=" + fformat(w.showmode_fosc, 8, 2) + " KM/Mole"};
-}
-
-bool refine_contour_step(core::MainWindowState& w) {
-  w.nresolution -= 2;
-  if (w.nresolution > 3) return false;
-  w.nresolution = 4;
-  return true;
+  const ModeCaptionTop top = vibration_caption_top(g, w);
+  w.s1 = top.symmetry;
+  w.s2 = top.frequency;
+  return CompareCaptions{70, w.s1 + w.s2, vibration_caption_short_bottom(w)};
 }
 
 }  // namespace vextal::render

@@ -12,6 +12,7 @@
 #include "base/array.h"
 #include "base/color.h"
 #include "core/cell_grid.h"
+#include "render/frame_plan.h"
 
 namespace vextal::core {
 struct Globals;
@@ -81,14 +82,9 @@ double disc_base(bool small_atoms);
 std::vector<DiscCircle> compare_disc(const core::Globals& g, int64_t a, int64_t x, int64_t y,
                                      bool small_atoms);
 
-/// The number of atom a on its disc, or nothing for a hydrogen-like atom: the text, its size
-/// and the baseline's drop below the atom (the text is centred on x).
-struct CompareNumber {
-  std::string text;
-  int64_t size = 40;
-  int64_t drop = 0;
-  bool drawn = true;
-};
+/// The number of atom a on its disc (40, 36 from atom 100 on; the baseline a sixth or an eighth
+/// of the disc base below the atom), not drawn on a hydrogen-like atom.
+using CompareNumber = FrameNumber;
 CompareNumber compare_number(const core::Globals& g, int64_t a, bool small_atoms);
 
 /// The two caption lines at (20, 80) and (20, 4H - 80), colour 60/0/0: the result texts at
@@ -99,9 +95,5 @@ struct CompareCaptions {
   std::string top, bottom;
 };
 std::optional<CompareCaptions> compare_captions(const core::Globals& g, core::MainWindowState& w);
-
-/// One step of the contour grid's refinement: nresolution lowered by 2, and set back to 4 when
-/// below; true when the refinement is over (Timer1 goes off).
-bool refine_contour_step(core::MainWindowState& w);
 
 }  // namespace vextal::render

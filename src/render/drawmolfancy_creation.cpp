@@ -17,6 +17,7 @@
 #include "render/fit.h"
 #include "render/frame_picture.h"
 #include "render/frame_setup.h"
+#include "render/frame_plan.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
 
@@ -64,7 +65,6 @@ struct Pass {
   const base::Array<int64_t>& order;
   const base::Array<bool>& visible;
   const CreationSizes& sizes;
-  std::vector<int64_t> place;                  // by atom
   std::vector<std::vector<int64_t>> repulsed;  // by place: later places of even atreps rows
 };
 
@@ -72,14 +72,10 @@ void note_repulsions(Pass& p) {
   const core::Globals& g = p.g;
   p.repulsed.assign(static_cast<size_t>(g.natoms) + 1, {});
   if (!p.hooks.show_created_repulsions) return;
-  if (g.atreps.ubound(2) < 2) return;
-  const int64_t rows = std::min(g.natreps, g.atreps.ubound(1));
-  for (int64_t m = 2; m <= rows; m += 2) {
-    const int64_t a = g.atreps(m, 1), b = g.atreps(m, 2);
-    if (a < 1 || b < 1 || a > g.natoms || b > g.natoms || a == b) continue;
-    const int64_t pa = p.place[static_cast<size_t>(a)], pb = p.place[static_cast<size_t>(b)];
-    p.repulsed[static_cast<size_t>(std::min(pa, pb))].push_back(std::max(pa, pb));
-  }
+  const ListedPairs listed(g, p.order);
+  for (int64_t q = 1; q <= g.natoms; ++q)
+    for (const ListedPairs::Pair& pair : listed.later(q))
+      if (pair.row % 2 == 0) p.repulsed[static_cast<size_t>(q)].push_back(pair.place);
 }
 
 void draw_lines(Pass& p, ClosePairs& close, int64_t place, int64_t i) {
@@ -174,28 +170,20 @@ void draw_status(ui::Graphics& gr, core::MainWindowState& w, const CreationHooks
   }
 }
 
-struct Bucket {
-  const char* symbol;
-  base::Color core::Globals::*color;
-};
-constexpr Bucket kBuckets[] = {{"H", &core::Globals::H_color},
-                               {"C", &core::Globals::carbon_color},
-                               {"N", &core::Globals::nitrogen_color},
-                               {"O", &core::Globals::oxygen_color},
-                               {"S", &core::Globals::sulfur_color}};
+constexpr const char* kBuckets[] = {"H", "C", "N", "O", "S"};
 
 void draw_palette(ui::Graphics& gr, const core::Globals& g, core::MainWindowState& w,
                   const CreationHooks& hooks) {
   for (int64_t i = 1; i <= 5; ++i) {
-    const Bucket& b = kBuckets[i - 1];
-    w.bucketatom[i] = b.symbol;
+    const char* symbol = kBuckets[i - 1];
+    w.bucketatom[i] = symbol;
     w.bucketx[i] = 30;
     w.buckety[i] = 30 * i + 50;
     const int64_t top = 30 * i + 40;
-    draw_rings(gr, g.*b.color, 20, top, 20);
+    draw_rings(gr, element_color(g, symbol), 20, top, 20);
     gr.setTextSize(12);
     gr.setForeColor(rgb(0, 0, 0));
-    gr.DrawString(b.symbol, 25, d(30 * i + 55));
+    gr.DrawString(symbol, 25, d(30 * i + 55));
   }
   // The bin is a picture of the program's resources; without it the palette atoms still serve.
   const ui::Picture* bin = hooks.waste_bin ? hooks.waste_bin() : nullptr;
@@ -231,9 +219,7 @@ CreationResult drawmol_creation(core::Globals& g, core::MainWindowState& w, cons
   creation_project(g, w, box, s.canvas_width, s.canvas_height, reference.n1);
   if (s.Show_Contours && hooks.plot_contour) hooks.plot_contour(pic, w.nresolution, 1);
 
-  Pass pass{g, w, s, hooks, pic, order, visible, sizes, {}, {}};
-  pass.place.assign(static_cast<size_t>(std::max<int64_t>(g.natoms, 0)) + 1, 0);
-  for (int64_t p = 1; p <= g.natoms; ++p) pass.place[static_cast<size_t>(order[p])] = p;
+  Pass pass{g, w, s, hooks, pic, order, visible, sizes, {}};
   note_repulsions(pass);
   atom_pass(pass);
 
@@ -245,11 +231,7 @@ CreationResult drawmol_creation(core::Globals& g, core::MainWindowState& w, cons
   w.last_frame_scale = 1;
 
   base::platform().yield_point();
-  w.nresolution -= 2;
-  if (w.nresolution <= 3) {
-    w.nresolution = 4;
-    result.stop_timer1 = true;
-  }
+  result.stop_timer1 = refine_contour_step(w);
   return result;
 }
 

@@ -15,6 +15,7 @@
 #include "render/fit.h"
 #include "render/fog.h"
 #include "render/frame_picture.h"
+#include "render/frame_plan.h"
 #include "render/frame_setup.h"
 #include "render/projection.h"
 #include "ui/graphics.h"
@@ -135,11 +136,12 @@ void draw_atom(Walk& k, const AtomDraw& d) {
   ui::Graphics& gr = k.pic.graphics();
   k.w.zrat = d.zrat;
   set_pen(gr, 0);
-  shaded_disc(gr, halo_rings(d.look.disc), d.x, d.y, d.color, k.sizes.shade_step, k.w.hilighter);
+  const double step = static_cast<double>(k.sizes.shade_step);
+  draw_shaded_rings(gr, halo_rings(d.look.disc), d.x, d.y, d.color, step, k.w.hilighter);
   gr.setForeColor(d.bond_color);
-  for (const BondLine& l : d.lines) draw_line(gr, l.pen, d.x, d.y, l.xb, l.yb);
+  for (const BondLine& l : d.lines) draw_bond_line(gr, l.pen, d.x, d.y, l.xb, l.yb);
   set_pen(gr, 2);
-  shaded_disc(gr, body_rings(d.look.disc), d.x, d.y, d.color, k.sizes.shade_step, k.w.hilighter);
+  draw_shaded_rings(gr, body_rings(d.look.disc), d.x, d.y, d.color, step, k.w.hilighter);
   draw_label(k, d);
 }
 
@@ -170,11 +172,7 @@ void walk_atoms(Walk& k) {
 void draw_captions(ui::Graphics& gr, const core::Globals& g, const core::MainWindowState& w,
                    const DrawSettings& s) {
   if (w.Qdrawarea) draw_rectangle(gr, w.xdown, w.ydown, w.xup, w.yup);
-  const CaptionPlan plan = caption_plan(g, w, s);
-  if (plan.color) gr.setForeColor(*plan.color);
-  if (plan.size) gr.setTextSize(*plan.size);
-  if (plan.top) gr.DrawString(*plan.top, 5, 20);
-  if (plan.bottom) gr.DrawString(*plan.bottom, 5, d(s.canvas_height - 20));
+  draw_caption_plan(gr, caption_plan(g, w, s));
 }
 
 }  // namespace
@@ -214,11 +212,7 @@ FrameResult drawmolfancy_default(core::Globals& g, core::MainWindowState& w, con
   if (g.Qshowdipole && s.draw_dipole_position && hooks.plot_dipole) hooks.plot_dipole(pic);
   result.drawn = true;
 
-  w.nresolution -= 2;
-  if (w.nresolution <= 3) {
-    w.nresolution = 4;
-    result.stop_timer1 = true;
-  }
+  result.stop_timer1 = refine_contour_step(w);
   return result;
 }
 

@@ -46,6 +46,8 @@ struct FrameResult {
   /// The n1 field named no atom, so contours in its plane were switched off: put back the
   /// caption "Contour in plane of atom n1".
   bool contour_option_cleared = false;
+  /// The frame's picture could not be made at this size: nothing was drawn or changed.
+  bool no_picture = false;
 };
 
 /// Draws one frame at the canvas size of s into frame (reusing its picture while the size stays

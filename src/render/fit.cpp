@@ -11,8 +11,12 @@
 
 namespace vextal::render {
 
-Extents measure_extents(const core::Globals& g) {
+Extents measure_extents(const core::Globals& g, DepthStart depth) {
   Extents e;
+  if (depth == DepthStart::Atoms) {
+    e.zmin = 10000.0;
+    e.zmax = -10000.0;
+  }
   for (int64_t i = 1; i <= g.natoms; ++i) {
     const double x = g.x[i], y = g.y[i], z = g.z[i];
     if (!std::isnan(x)) {
@@ -80,10 +84,11 @@ ContourReference contour_reference_atom(const core::Globals& g, core::MainWindow
   if (w.Q_draw_faster || !w.Qcontour_n1_plane || !s.Show_Contours) return r;
   r.n1 = base::itrunc(base::val(s.n1_text));
   if (r.n1 < 1 || r.n1 > g.natoms) {
-    base::msgbox(kImpossibleContourAtom);
+    // Off before the box opens: a frame drawn while it is up (Timer1 ticks on) asks no more.
     w.Qcontour_n1_plane = false;
     r.n1 = 0;
     r.cleared = true;
+    base::msgbox(kImpossibleContourAtom);
   }
   return r;
 }

@@ -17,13 +17,17 @@ namespace vextal::render {
 struct Extents {
   double xmin = 10000.0, xmax = -10000.0;
   double ymin = 10000.0, ymax = -10000.0;
-  /// The depth range always contains 0 (zmin <= 0 <= zmax).
+  /// From 0 the depth range always contains 0 (zmin <= 0 <= zmax); from the atoms it is theirs
+  /// alone (10000 and -10000 without atoms).
   double zmin = 0.0, zmax = 0.0;
 };
 
+/// Where the depth range starts before the atoms widen it.
+enum class DepthStart { Origin, Atoms };
+
 /// Extents of atoms 1..natoms, hidden and dummy atoms included. Coordinates that are not
-/// numbers are left out (a NaN depth counts as 0).
-Extents measure_extents(const core::Globals& g);
+/// numbers are left out.
+Extents measure_extents(const core::Globals& g, DepthStart depth = DepthStart::Origin);
 
 /// Zoom and pan of measured extents (every renderer calls it). At a magnification of exactly
 /// 1.0 it first chooses a zoom for a small molecule (0.33, 0.5 or 0.75 by the sum of width and

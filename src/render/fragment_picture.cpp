@@ -68,19 +68,19 @@ FragmentFrame draw_fragment_picture(ui::Picture& pic, bool reused, const core::G
     const ElementLook e = element_look(g, c.atomf[i], sel);
     const int64_t disc = e.hydrogen ? fr.SH : fr.S;
     set_pen(gr, 0);
-    shaded_disc(gr, halo_rings(disc), P, Q, e.color, kShadeStep, 0);
+    draw_shaded_rings(gr, halo_rings(disc), P, Q, e.color, kShadeStep, 0);
     gr.setForeColor(base::rgb(0, 0, 0));
     if (ui < bonds.of.size())
       for (const FragmentBonds::Partner& p : bonds.of[ui]) {
         const size_t m = static_cast<size_t>(p.other);
         if (rank[m] <= j || !fr.drawn[m]) continue;
         if (p.lines == BondLines::Thin || p.lines == BondLines::ThinThenThick)
-          draw_line(gr, fr.W1, P, Q, fr.px[m], fr.py[m]);
+          draw_bond_line(gr, fr.W1, P, Q, fr.px[m], fr.py[m]);
         if (p.lines == BondLines::Thick || p.lines == BondLines::ThinThenThick)
-          draw_line(gr, fr.W2, P, Q, fr.px[m], fr.py[m]);
+          draw_bond_line(gr, fr.W2, P, Q, fr.px[m], fr.py[m]);
       }
     set_pen(gr, 2);
-    shaded_disc(gr, body_rings(disc), P, Q, e.color, kShadeStep, 0);
+    draw_shaded_rings(gr, body_rings(disc), P, Q, e.color, kShadeStep, 0);
     draw_label(gr, fr, c.atomf[i], i, P, Q, look.number_heavies);
     base::platform().yield_point();
   }

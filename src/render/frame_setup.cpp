@@ -1,9 +1,11 @@
 #include "render/frame_setup.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/globals.h"
 #include "render/atom_style.h"
+#include "render/captions.h"
 #include "render/projection.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
@@ -23,8 +25,8 @@ void set_pen(ui::Graphics& gr, int64_t size) {
 
 void draw_disc(ui::Graphics& gr, std::span<const ui::FilledOval> rings) { gr.FillOvals(rings); }
 
-void shaded_disc(ui::Graphics& gr, const std::vector<Ring>& rings, int64_t x, int64_t y,
-                 base::Color c, int64_t shade_step, int64_t hilighter) {
+void draw_shaded_rings(ui::Graphics& gr, std::span<const Ring> rings, int64_t x, int64_t y,
+                       base::Color c, double shade_step, int64_t hilighter) {
   std::vector<ui::FilledOval> circles;
   circles.reserve(rings.size());
   for (const Ring& r : rings)
@@ -33,7 +35,8 @@ void shaded_disc(ui::Graphics& gr, const std::vector<Ring>& rings, int64_t x, in
   draw_disc(gr, circles);
 }
 
-void draw_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb, int64_t yb) {
+void draw_bond_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb,
+                    int64_t yb) {
   set_pen(gr, pen);
   const int64_t h = pen / 2;
   gr.DrawLine(d(xa - h), d(ya - h), d(xb - h), d(yb - h));
@@ -72,6 +75,13 @@ void draw_axes(ui::Graphics& gr, const Projection& p) {
   const PixelPoint y1 = to_pixels(p, 0, -100), y2 = to_pixels(p, 0, 100);
   gr.DrawLine(d(x1.x), d(x1.y), d(x2.x), d(x2.y));
   gr.DrawLine(d(y1.x), d(y1.y), d(y2.x), d(y2.y));
+}
+
+void draw_caption_plan(ui::Graphics& gr, const CaptionPlan& plan) {
+  if (plan.color) gr.setForeColor(*plan.color);
+  if (plan.size) gr.setTextSize(*plan.size);
+  if (plan.top) gr.DrawString(*plan.top, d(plan.top_x), d(plan.top_y));
+  if (plan.bottom) gr.DrawString(*plan.bottom, d(plan.bottom_x), d(plan.bottom_y));
 }
 
 void draw_rectangle(ui::Graphics& gr, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {

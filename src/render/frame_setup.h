@@ -4,10 +4,9 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "base/color.h"
-
+#include "render/atom_style.h"
 #include "render/draw_settings.h"
 
 namespace vextal::core {
@@ -23,7 +22,7 @@ struct FilledOval;
 namespace vextal::render {
 
 struct Projection;
-struct Ring;
+struct CaptionPlan;
 
 void set_pen(ui::Graphics& gr, int64_t size);
 
@@ -42,17 +41,20 @@ void draw_grid(ui::Picture& pic, const core::Globals& g, int64_t step, int64_t w
 /// would leave them (ForeColor ends as the last one's), in one pass over the disc's rows.
 void draw_disc(ui::Graphics& gr, std::span<const ui::FilledOval> rings);
 
-/// The shaded disc of an atom centred at (x, y): each ring in ring_color(c, shade_step, k,
-/// hilighter), outermost first.
-void shaded_disc(ui::Graphics& gr, const std::vector<Ring>& rings, int64_t x, int64_t y,
-                 base::Color c, int64_t shade_step, int64_t hilighter);
+/// The rings of a shaded disc centred at (x, y), each in ring_color(c, shade_step, k,
+/// hilighter), drawn as one stack with draw_disc.
+void draw_shaded_rings(ui::Graphics& gr, std::span<const Ring> rings, int64_t x, int64_t y,
+                       base::Color c, double shade_step, int64_t hilighter);
 
-/// A line with a pen of pen x pen pixels, its ends moved left and up by half the pen, so the
-/// line lies centred on the points.
-void draw_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb, int64_t yb);
+/// A bond stroke from (xa, ya) to (xb, yb) with a pen x pen pen (set here), moved left and up by
+/// half the pen so the hanging pen lies centred on the atoms. The colour is the one in force.
+void draw_bond_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb, int64_t yb);
 
 /// The x and y axes from -100 to 100 Angstrom, 1 pixel wide in 150/0/0.
 void draw_axes(ui::Graphics& gr, const Projection& p);
+
+/// The caption group as planned: its colour and size when given, then its lines.
+void draw_caption_plan(ui::Graphics& gr, const CaptionPlan& plan);
 
 /// The four sides of the rectangle with corners (x0, y0) and (x1, y1) in 200/0/0, with the
 /// pen as it stands.

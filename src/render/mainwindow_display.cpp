@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "base/convert.h"
 #include "base/platform.h"
+#include "edit/creation_switch.h"
 #include "fields/mode_display.h"
 #include "render/refresh_colors.h"
 
@@ -45,7 +46,7 @@ bool MainWindowDisplay::high_resolution_Action() {
   core::MainWindowState& s = w.state();
   if (w.high_resolution().Checked()) {
     w.high_resolution().setChecked(false);
-    s.kmodethickness = trunc_int(std::max(1.0, static_cast<double>(s.kmodethickness) * 0.25));
+    s.kmodethickness = edit::low_resolution_thickness(s.kmodethickness);
     if (app::globals().natoms >= 41) w.Draw_cylindrical_bonds().setChecked(false);
     return false;
   }
@@ -133,7 +134,7 @@ bool MainWindowDisplay::revert_to_defaults_Action() {
   g.Qcompare_structures = false;
   w.high_resolution().setText("Use high resolution (slow)");
   w.high_resolution().setChecked(false);
-  s.kmodethickness = trunc_int(std::max(1.0, static_cast<double>(s.kmodethickness) * 0.25));
+  s.kmodethickness = edit::low_resolution_thickness(s.kmodethickness);
   // The canvas and colour flags went off above: their captions, the element colours and the
   // canvas follow, so what the menu shows is the setting in force.
   w.maximum_canvas().setText("Use maximum canvas area");

@@ -32,18 +32,8 @@ void MainWindowFastCompare::drawmol_compare() {
   CompareInput in;
   in.hide_atoms = w.hide_atoms_during_compare().Checked();
   in.n2_text = w.n2_input().Text();
-  FrameHooks hooks;
-  // The supersampled contour maps, into the supersampled frame.
-  hooks.plot_contour = [&w](ui::Picture& frame, int64_t step, int64_t mode) {
-    w.with_overlay_picture(frame, [&] { w.plot_contour_hr(step, mode); });
-  };
-  // The dipole arrow, on the four-times picture.
-  hooks.plot_dipole = [&w](ui::Picture& big) { w.plot_dipole_hr(big); };
-  // The mode arrows, on the four-times picture.
-  const app::ModeArrowLook look = w.mode_arrow_look();
-  hooks.showmode = [&w, look](ui::Picture& big, int64_t atom) { w.showmode_hr(big, atom, look); };
   const FrameResult result =
-      drawmol_compare_frame(g, w.state(), s, in, m_compare_picture, w.g0, hooks);
+      drawmol_compare_frame(g, w.state(), s, in, m_compare_picture, w.g0, w.four_times_hooks());
   if (result.contour_option_cleared) w.contour_in_plane_n1().setText("Contour in plane of atom n1");
   if (result.stop_timer1) w.Timer1().setMode(0);
   if (!result.drawn || w.g0.picture() == nullptr) return;

@@ -3,6 +3,8 @@
 // of creation mode with the window's hooks (contours, repulsions, charge verdict, waste bin).
 
 #include "render/dispatch.h"
+#include "render/drawmolfancy_default.h"
+#include "render/palette_painter.h"
 
 namespace vextal::app {
 class MainWindow;
@@ -17,9 +19,35 @@ class MainWindowRenderers {
   /// One frame of the building view onto Canvas1 (the residue, gray-line and high-resolution
   /// views take the frame over once they exist); also for an empty molecule.
   void drawmol_creation();
+  /// One high-resolution frame: shaded spheres at four times the canvas size in g0, its
+  /// averaged quarter on Canvas1. With draw_fancy_atoms checked the palette pictures are the
+  /// atoms (drawmolfancy_hq3). A picture that size cannot be made draws the ball-and-stick
+  /// frame instead.
+  void drawmolfancy_hq();
+  void drawmolfancy_hq3();
+  /// The second sphere view (kHq2); no command draws with it.
+  void drawmolfancy_hq2();
+  /// One frame of shaded spheres joined by grey bond cylinders at canvas size in g0, copied
+  /// onto Canvas1 (also while high_resolution is checked: no high-resolution cylinder view
+  /// exists yet).
+  void drawmolfancy_cylbond();
+  /// The outline of one cylinder from this window's atom_radius_a and atom_radius_b, the bond
+  /// widths and the high_resolution check mark, into bond_cylinder (left alone when both
+  /// centres fall on one point).
+  void draw_cylindrical_bond(int64_t x1, int64_t y1, int64_t z1, int64_t x2, int64_t y2,
+                             int64_t z2);
+  /// The overlays of a four-times picture: contour map, dipole arrow and mode arrows.
+  FrameHooks four_times_hooks();
 
  private:
   app::MainWindow& self();
+  void show_four_times_frame(const FrameStyle& style, FramePainter& painter,
+                             const DrawSettings& s);
+  /// The frame in g0 with these overlays, shown on Canvas1 reduced to its size.
+  void show_frame(const FrameStyle& style, FramePainter& painter, const DrawSettings& s,
+                  const FrameHooks& hooks);
+  /// Keeps its scaled tiles from frame to frame.
+  PalettePainter m_palette;
 };
 
 }  // namespace vextal::render

@@ -46,7 +46,7 @@ double scale_finder(core::MainWindowState& w, double pixels_per_angstrom) {
 }
 
 Projection project_atoms(core::Globals& g, core::MainWindowState& w, const Extents& r,
-                         int64_t width, int64_t height, int64_t n1) {
+                         int64_t width, int64_t height, int64_t n1, int64_t picture_scale) {
   Projection p;
   p.xmin = r.xmin;
   p.xmax = r.xmax;
@@ -96,6 +96,7 @@ Projection project_atoms(core::Globals& g, core::MainWindowState& w, const Exten
   w.angstromperpixel = extent / (span > 0 ? span : 1.0) / usable_magnification(w);
   w.pixelsperangstrom = 1.0 / w.angstromperpixel;
   scale_finder(w, w.pixelsperangstrom);
+  if (picture_scale > 1) w.scale_multiplier /= static_cast<double>(picture_scale);
 
   p.ball_factor = std::pow(static_cast<double>(g.atomsize) / 50.0, 2.0);
   p.single_bond_base = bond_base(g.single_bond_width, 50, 12.0);

@@ -44,8 +44,12 @@ double scale_finder(core::MainWindowState& w, double pixels_per_angstrom);
 /// Angstrom per pixel (by the box's longer side). That is the width of the rectangle over the
 /// atoms' pixel span whenever the atoms span the rectangle adjust_size made of their extents,
 /// and it stays finite when every atom stands in one pixel column.
+///
+/// picture_scale is the frame's picture pixels per canvas pixel: scale_multiplier is divided by
+/// it, so sizes drawn from it are those of the canvas times the scale (angstromperpixel stays in
+/// picture pixels).
 Projection project_atoms(core::Globals& g, core::MainWindowState& w, const Extents& r,
-                         int64_t width, int64_t height, int64_t n1);
+                         int64_t width, int64_t height, int64_t n1, int64_t picture_scale = 1);
 
 /// A point of molecule space in frame pixels, the shift applied before the one truncation (the
 /// axes are drawn with it).

@@ -18,8 +18,11 @@
 
 namespace vextal::scf {
 
-calculate_charges& calculate_charges::instance() {
-  return ui::implicit_instance<calculate_charges>();
+calculate_charges& calculate_charges::instance(app::MainWindow& main) {
+  calculate_charges& d = ui::implicit_instance<calculate_charges>(main);
+  if (&d.m_main == &main) return d;
+  d.Close();
+  return ui::implicit_instance<calculate_charges>(main);
 }
 
 #define VEXTAL_CONTROL(T, name) \
@@ -137,7 +140,7 @@ void calculate_charges::drawfragment() {
     const int64_t a = f.atoms[static_cast<size_t>(k - 1)];
     selected[static_cast<size_t>(k)] = a >= 1 && a <= g.selected.ubound() && g.selected[a];
   }
-  app::MainWindow& w = app::default_mainwindow();
+  app::MainWindow& w = m_main;
   const render::FragmentLook look{w.use_old_renderer().Checked(), w.number_heavies().Checked()};
   last_frame = render::draw_fragment(fragment_canvas(), m_frame, g, fragment_copy, fragment_bonds,
                                      selected, look);

@@ -14,13 +14,19 @@
 #include "ui/controls.h"
 #include "ui/window.h"
 
+namespace vextal::app {
+class MainWindow;
+}  // namespace vextal::app
+
 namespace vextal::scf {
 
 class calculate_charges : public ui::Window {
  public:
   /// The open window, else a new one, built now (its opening may cut a binding-site model's
   /// atom count back to the model's own atoms).
-  static calculate_charges& instance();
+  /// It works for the main window that opened it: one open for another window is closed first.
+  static calculate_charges& instance(app::MainWindow& main);
+  explicit calculate_charges(app::MainWindow& main) : m_main(main) {}
 
   ui::TextField& rivuv_energy_field() const;
   ui::Label& escf_text() const;
@@ -110,6 +116,7 @@ class calculate_charges : public ui::Window {
   void draw_counters(int64_t assigned);
   /// The listing of the current copy with this charge sum (and heat of formation).
   void write_listing(double sum, std::optional<double> hof, const std::string& note = {});
+  app::MainWindow& m_main;
   render::FramePicture m_frame;
   Fragment m_empty;
   bool m_b3lyp_told = false;

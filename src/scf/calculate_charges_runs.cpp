@@ -58,7 +58,7 @@ bool calculate_charges::run_indo_fragment() {
     return base::platform().esc_pressed();
   };
   const FragmentRunResult r = run_fragment_scf(app::the_rivuv(), fragment_copy, f, ifragment, o, g,
-                                               app::default_mainwindow().state());
+                                               m_main.state());
   m_last_refusal = r.refusal;
   if (!r.refusal.empty()) {
     skipped.push_back(r.refusal);
@@ -188,7 +188,7 @@ double calculate_charges::calc_system_charge() {
   const double sum = system_charge(g, g.natoms);
   const std::string text = base::format(sum, "+#0.0000");
   total_charge().setText(text);
-  app::MainWindow& w = app::default_mainwindow();
+  app::MainWindow& w = m_main;
   w.statictexthof().setText(core::kChargeCaption);
   w.hof().setText(text);
   return sum;

@@ -47,10 +47,8 @@ ElementCheck check_scf_elements(rivuv& r, const core::Globals& g, bool indo_want
   r.ensure_capacity(g.natoms, r.nindo_basis);
   for (int64_t i = 1; i <= g.natoms; ++i) {
     base::platform().yield_point();
-    const std::string label = base::Trim(g.atom[i]);
-    r.an[i] = 0;
-    for (int64_t j = 1; j <= 17; ++j)
-      if (base::equals_nocase(label, base::Trim(g.elemnt[j]))) r.an[i] = j;
+    const int64_t z = core::Globals::atomic_number(g.atom[i]);
+    r.an[i] = z <= 17 ? z : 0;  // the engine's elements end at argon
     if (r.an[i] == 0) {
       out.refusal = "CNDO is not parameterized for " + g.atom[i] + ", sorry";
       return out;

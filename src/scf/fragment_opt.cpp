@@ -53,9 +53,8 @@ void rivuv::optimize_fragment(Integer iatom, core::Globals& g, core::MainWindowS
       if (!near[static_cast<size_t>(l)]) continue;
       const bool hydrogen = base::equals_nocase(g.atom[l], "H");
       if (hydrogen != (pass == 1)) continue;
-      Integer z = hydrogen ? 1 : 0;
-      for (Integer i = 1; i <= 17 && !hydrogen; ++i)
-        if (base::equals_nocase(base::Trim(g.atom[l]), base::Trim(g.elemnt[i]))) z = i;
+      Integer z = hydrogen ? 1 : core::Globals::atomic_number(g.atom[l]);
+      if (z > 17) z = 0;  // the engine's elements end at argon
       if (z == 0) {
         base::msgbox("CNDO is not parameterized for " + g.atom[l] + ", sorry");
         return;

@@ -25,17 +25,6 @@ namespace vextal::app {
 
 MainWindow& MainWindowScfCommands::self() { return static_cast<MainWindow&>(*this); }
 
-void MainWindowScfCommands::show_report(const std::string& text) {
-  MainWindow& w = self();
-  // The deck a report replaces is what Undo gives back; a report over a report is no step.
-  if (!w.deck_record().showing_report(w.TextField().Text())) w.save_restore_undo_state(0);
-  w.TextField().setText(text);
-  w.deck_record().showed_report(text);
-  w.TextField().setScrollPosition(10000);
-  w.TextField().Refresh(true);
-  w.UpdateNow();
-}
-
 scf::OptimiseHooks MainWindowScfCommands::hooks() {
   MainWindow& w = self();
   scf::OptimiseHooks h;
@@ -49,7 +38,7 @@ scf::OptimiseHooks MainWindowScfCommands::hooks() {
   };
   h.draw = [&w] { w.drawmolfancy(); };
   h.write_deck = [&w] { w.write_cartesian_deck(); };
-  h.show_text = [this](const std::string& text) { show_report(text); };
+  h.show_text = [&w](const std::string& text) { w.show_report(text); };
   h.draw_creation = [&w] { w.drawmol_creation(); };
   return h;
 }
@@ -64,7 +53,7 @@ std::string MainWindowScfCommands::check_charge_and_multiplicity() {
   // The check writes an element number per atom.
   r.ensure_capacity(g.natoms, r.nindo_basis);
   return r.check_charge_and_multiplicity(g.atom, g.x, g.y, g.z, g.natoms, charge, multiplicity, g,
-                                         default_mainwindow().state());
+                                         w.state());
 }
 
 void MainWindowScfCommands::show_check_error() {
@@ -95,17 +84,14 @@ bool MainWindowScfCommands::run_cndo2_Action(int64_t index) {
     base::msgbox(check.refusal);
     return false;
   }
-  const std::string title = default_mainwindow().Title();
+  const std::string title = w.Title();
   r.rivuv_title = title;
-  s.window_name[4] = title;
-  s.window_text[4] = w.TextField().Text();
-  w.restore_window(4).setText("load window(4)=" + title);
-  s.Qwindow[4] = true;
+  w.fill_slot(4, w.TextField().Text(), title);
 
   r.Qafaos_save_density = false;
   r.tablet.clear();
   r.Qafaos_print = true;
-  assign_charge_and_multiplicity();
+  assign_charge_and_multiplicity(w);
   if (s.molecule_multiplicity == 1) s.molecule_multiplicity = 0;
   // The assignment above stands: the engine's own would turn the singlet back into 1.
   auto assign = std::move(r.assign_charge_and_multiplicity);
@@ -114,7 +100,7 @@ bool MainWindowScfCommands::run_cndo2_Action(int64_t index) {
   std::string report;
   try {
     report =
-        r.run_cnindo_full(g.atom, g.x, g.y, g.z, g.natoms, 120, g, default_mainwindow().state());
+        r.run_cnindo_full(g.atom, g.x, g.y, g.z, g.natoms, 120, g, w.state());
   } catch (...) {
     r.assign_charge_and_multiplicity = std::move(assign);
     throw;
@@ -127,12 +113,10 @@ bool MainWindowScfCommands::run_cndo2_Action(int64_t index) {
     for (int64_t i = 1; i <= g.natoms; ++i) g.atomcharge[i] = r.rivuv_atom_charge[i];
   }
   if (status.outcome == scf::ScfOutcome::not_finite) s.Q_damp_scf = damp_before;
-  s.window_text[5] = report;
-  show_report(report);
+  w.fill_slot(5, report,
+              (r.Qafaos_indo ? "INDO calculation on " : "CNDO/2 calculation on ") + title);
+  w.show_report(report);
   r.tablet.clear();
-  s.Qwindow[5] = true;
-  s.window_name[5] = (r.Qafaos_indo ? "INDO calculation on " : "CNDO/2 calculation on ") + title;
-  w.restore_window(5).setText("load window(5)=" + s.window_name[5]);
   const std::string method = r.Qafaos_indo ? "E(INDO) = " : "E(CNDO/2) = ";
   if (status.ok()) {
     s.gtext[1] = method + base::str(r.rivuv_etot_hartrees) +
@@ -152,7 +136,7 @@ bool MainWindowScfCommands::run_cndo2_Action(int64_t index) {
 }
 
 bool MainWindowScfCommands::test_cndo2_Action() {
-  show_report(" running calculation");
+  self().show_report(" running calculation");
   the_rivuv().tablet.clear();
   return false;
 }
@@ -310,7 +294,7 @@ bool MainWindowScfCommands::optimize_Action(int64_t index) {
     return false;
   }
   base::platform().clear_escape();
-  assign_charge_and_multiplicity();
+  assign_charge_and_multiplicity(w);
   s.molecule_set_scf_method = 2;
   if (s.molecule_multiplicity == 0) s.molecule_multiplicity = 1;
   const std::string verdict = check_charge_and_multiplicity();
@@ -357,7 +341,7 @@ bool MainWindowScfCommands::opt_selected_Action(int64_t index) {
     base::msgbox(verdict);
     return false;
   }
-  assign_charge_and_multiplicity();
+  assign_charge_and_multiplicity(w);
   s.molecule_set_scf_method = 2;
   if (s.molecule_multiplicity == 0) s.molecule_multiplicity = 1;
   double dx = 0.2, dy = 0.2, dz = 0.2;
@@ -370,7 +354,7 @@ bool MainWindowScfCommands::opt_selected_Action(int64_t index) {
 }
 
 bool MainWindowScfCommands::indo_charges_Action() {
-  scf::calculate_charges::instance().ShowModal();
+  scf::calculate_charges::instance(self()).ShowModal();
   return false;
 }
 

@@ -54,8 +54,6 @@ class MainWindowScfCommands {
   /// The engine's check of the assumed charge and multiplicity of the molecule.
   std::string check_charge_and_multiplicity();
   void show_check_error();
-  /// A report or log in the text area: shown, repainted, and not taken for a typed deck.
-  void show_report(const std::string& text);
 };
 
 }  // namespace vextal::app

@@ -206,9 +206,7 @@ const std::vector<FileType>& registered_file_types();
 /// nothing, or matched a type without extensions.
 std::vector<std::string> dialog_name_filters(std::string_view filter);
 
-/// True when bytes are well-formed UTF-8.
-bool is_valid_utf8(std::string_view bytes);
-/// bytes unchanged when they are valid UTF-8; else each byte read as Latin-1 and written as UTF-8,
+/// bytes unchanged when they are valid UTF-8 (base::is_valid_utf8); else each byte read as Latin-1 and written as UTF-8,
 /// so any file's text can be shown. For display only: the result is not the file's bytes.
 std::string to_utf8_from_latin1_if_invalid(std::string_view bytes);
 

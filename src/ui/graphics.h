@@ -18,6 +18,7 @@
 namespace vextal::ui {
 
 class Picture;
+class Stamp;
 
 /// One oval of a stack for Graphics::FillOvals: its rectangle and colour.
 struct FilledOval {
@@ -115,6 +116,10 @@ class Graphics {
   /// destination pixel. ForeColor plays no part; a transparent p leaves its white out.
   void DrawPicture(const Picture& p, double x, double y, double w, double h, double sx, double sy,
                    double sw, double sh);
+
+  /// A stamp with its top-left corner at (x, y): the same pixels as drawing its picture there
+  /// with Transparent 1.
+  void DrawStamp(const Stamp& s, double x, double y);
 
   /// The text's baseline starts at (x, y); the text is then turned about that point by its
   /// Rotation.

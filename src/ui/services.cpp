@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QImageWriter>
 #include <QMessageBox>
@@ -74,10 +75,24 @@ void require_gui(const char* what) {
                           " dialog needs the GUI, which is not running.");
 }
 
-// The folder the next file dialog starts in: where the last one ended.
+// Where the last file dialog ended.
 QString& last_folder() {
   static QString folder = QDir::homePath();
   return folder;
+}
+
+std::function<std::string()>& start_folder_source() {
+  static std::function<std::string()> source;
+  return source;
+}
+
+// The folder the next file dialog starts in: the current document's, else where the last ended.
+QString start_folder() {
+  if (const auto& source = start_folder_source()) {
+    const QString folder = to_qstring(source());
+    if (!folder.isEmpty() && QDir(folder).exists()) return folder;
+  }
+  return last_folder();
 }
 
 std::optional<FileRef> run_file_dialog(QFileDialog& dlg) {
@@ -97,6 +112,8 @@ QStringList name_filters(const std::string& filter) {
 
 std::optional<FileRef> from_answer(const std::optional<std::string>& answer) {
   if (!answer) return std::nullopt;
+  // A scripted answer ends where a real dialog would have.
+  last_folder() = QFileInfo(to_qstring(*answer)).absolutePath();
   return FileRef::from_path(*answer);
 }
 
@@ -115,6 +132,10 @@ void MsgBox(const std::string& text) {
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+void set_dialog_start_folder(std::function<std::string()> folder) {
+  start_folder_source() = std::move(folder);
 }
 
 void set_msgbox_handler(std::function<void(const std::string&)> handler) {
@@ -228,10 +249,13 @@ void detail::report_scripting_fault(const std::string& what) {
 }
 
 std::optional<FileRef> GetOpenFile(const std::string& filter) {
-  if (auto a = detail::take_scripted_answer({DialogKind::OpenFile, filter, ""}); a.scripted)
+  const QString folder = start_folder();
+  if (auto a = detail::take_scripted_answer(
+          {DialogKind::OpenFile, filter, "", to_local_path(folder)});
+      a.scripted)
     return from_answer(a.answer);
   require_gui("open-file");
-  QFileDialog dlg(QApplication::activeWindow(), QString(), last_folder());
+  QFileDialog dlg(QApplication::activeWindow(), QString(), folder);
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
   dlg.setFileMode(QFileDialog::ExistingFile);
   dlg.setNameFilters(name_filters(filter));
@@ -239,11 +263,13 @@ std::optional<FileRef> GetOpenFile(const std::string& filter) {
 }
 
 std::optional<FileRef> GetSaveFile(const std::string& filter, const std::string& proposed_name) {
-  if (auto a = detail::take_scripted_answer({DialogKind::SaveFile, filter, proposed_name});
+  const QString folder = start_folder();
+  if (auto a = detail::take_scripted_answer(
+          {DialogKind::SaveFile, filter, proposed_name, to_local_path(folder)});
       a.scripted)
     return from_answer(a.answer);
   require_gui("save-file");
-  QFileDialog dlg(QApplication::activeWindow(), QString(), last_folder());
+  QFileDialog dlg(QApplication::activeWindow(), QString(), folder);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setFileMode(QFileDialog::AnyFile);
   dlg.setNameFilters(name_filters(filter));
@@ -257,7 +283,7 @@ std::optional<FileRef> SelectFolder() {
     return FileRef::from_path(*a.answer + "/");
   }
   require_gui("folder");
-  QFileDialog dlg(QApplication::activeWindow(), QString(), last_folder());
+  QFileDialog dlg(QApplication::activeWindow(), QString(), start_folder());
   dlg.setFileMode(QFileDialog::Directory);
   dlg.setOption(QFileDialog::ShowDirsOnly);
   auto f = run_file_dialog(dlg);
@@ -324,7 +350,7 @@ bool ExportPicture(Picture& picture) {
     path = *a.answer;
   } else {
     require_gui("picture-export");
-    QFileDialog dlg(QApplication::activeWindow(), QString(), last_folder());
+    QFileDialog dlg(QApplication::activeWindow(), QString(), start_folder());
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     QStringList filters;

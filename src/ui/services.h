@@ -66,7 +66,12 @@ struct DialogRequest {
   DialogKind kind;
   std::string filter;
   std::string proposed_name;
+  std::string folder = {};  ///< where a file or folder dialog starts (platform path)
 };
+
+/// Where file and folder dialogs start: the folder this gives (the current document's), when
+/// it names one that exists, else the folder the last dialog ended in. nullptr: always the last.
+void set_dialog_start_folder(std::function<std::string()> folder);
 
 /// Turns scripted answers on (for a whole test binary) or off (real dialogs).
 void set_dialogs_scripted(bool on);

@@ -153,9 +153,10 @@ std::vector<Window*> window_list();
 Window* frontmost_window();
 
 /// The one implicit instance of a window class: the open one (hidden ones too), else a new one
-/// made and built now. A closed window is gone, so the next call builds a fresh one.
-template <class T>
-T& implicit_instance();
+/// made and built now (from `args`, which an open one ignores). A closed window is gone, so the
+/// next call builds a fresh one.
+template <class T, class... Args>
+T& implicit_instance(Args&&... args);
 
 namespace detail {
 Window* find_implicit(const std::type_info& type);
@@ -176,10 +177,10 @@ T& make_window(Args&&... args) {
   return *w;
 }
 
-template <class T>
-T& implicit_instance() {
+template <class T, class... Args>
+T& implicit_instance(Args&&... args) {
   if (Window* w = detail::find_implicit(typeid(T))) return static_cast<T&>(*w);
-  T* w = new T();  // owned by the window list; destroyed after it closes
+  T* w = new T(std::forward<Args>(args)...);  // owned by the window list; destroyed after it closes
   detail::register_implicit(typeid(T), w);
   w->build();
   return *w;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <algorithm>
@@ -59,6 +60,17 @@ void ContentWidget::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void ContentWidget::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier) {
+    // F10 opens the menu bar from the keyboard, its first menu showing, as on other desktops.
+    if (auto* bar = qobject_cast<QMenuBar*>(m_owner.impl().frame->menuWidget())) {
+      for (QAction* a : bar->actions()) {
+        if (!a->menu() || !a->isVisible() || !a->isEnabled()) continue;
+        e->accept();
+        bar->setActiveAction(a);
+        return;
+      }
+    }
+  }
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
   const bool escape = e->key() == Qt::Key_Escape;
   if ((enter || escape) && e->modifiers() == Qt::NoModifier) {

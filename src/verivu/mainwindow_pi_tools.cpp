@@ -38,7 +38,7 @@ void MainWindowPiTools::select_contig_pi_system(int64_t atom) {
 }
 
 bool MainWindowPiTools::list_dihedral_pi_distortions_Action() {
-  verivu::pisystem::instance().ShowModal();
+  verivu::pisystem::instance(self()).ShowModal();
   return false;
 }
 

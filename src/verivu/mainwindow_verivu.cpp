@@ -7,12 +7,12 @@
 
 namespace vextal::app {
 
-void verivu_setcomlines() {
+void verivu_setcomlines(const MainWindow* panel_window) {
   core::Globals& g = globals();
   verivu::PanelTexts panel;
   // The window's own options while it is open: the panel is read only when it is the source.
-  if (!g.Q_in_verivu_window) {
-    const MainWindow& w = default_mainwindow();
+  if (!g.Q_in_verivu_window && panel_window) {
+    const MainWindow& w = *panel_window;
     panel.hamiltonian = w.HamiltonianMenu().Text();
     panel.pi_mobility = w.EditField1().Text();
     panel.sigma_mobility = w.EditField2().Text();

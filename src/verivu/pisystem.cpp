@@ -51,7 +51,12 @@ ui::LayoutRecord button(int64_t left, int64_t top, int64_t width, int64_t tab,
 
 }  // namespace
 
-pisystem& pisystem::instance() { return ui::implicit_instance<pisystem>(); }
+pisystem& pisystem::instance(app::MainWindow& main) {
+  pisystem& d = ui::implicit_instance<pisystem>(main);
+  if (&d.m_main == &main) return d;
+  d.Close();
+  return ui::implicit_instance<pisystem>(main);
+}
 
 ui::PushButton& pisystem::return_no_save() const {
   return control<ui::PushButton>("return_no_save");
@@ -122,7 +127,7 @@ void pisystem::CreateControls0() {
 void pisystem::Event_Open() { dihedral_analysis(); }
 
 void pisystem::dihedral_analysis() {
-  const std::string title = app::default_mainwindow().Title();
+  const std::string title = m_main.Title();
   // The text area follows the report as it grows, at the rate the event loop is served.
   double shown_at = base::platform().microseconds();
   auto progress = [&](const std::string& so_far) {
@@ -148,7 +153,7 @@ void pisystem::rerun_Action() { dihedral_analysis(); }
 void pisystem::return_no_save_Action() { Close(); }
 
 void pisystem::return_with_save_Action() {
-  const std::string name = pi_report_file_name(app::default_mainwindow().Title());
+  const std::string name = pi_report_file_name(m_main.Title());
   const std::optional<ui::FileRef> f = ui::GetSaveFile("text", name);
   if (!f) return;  // cancelled: the report stays on screen
   const std::string failed = "The pi-system report could not be written to " + f->AbsolutePath();

@@ -7,12 +7,18 @@
 #include "ui/controls.h"
 #include "ui/window.h"
 
+namespace vextal::app {
+class MainWindow;
+}  // namespace vextal::app
+
 namespace vextal::verivu {
 
 class pisystem : public ui::Window {
  public:
-  /// The open window, else a new one, built now (its opening runs the analysis).
-  static pisystem& instance();
+  /// The window opened from `main`: the open one, else a new one, built now (its opening runs
+  /// the analysis). One left open from another window is closed first.
+  static pisystem& instance(app::MainWindow& main);
+  explicit pisystem(app::MainWindow& main) : m_main(main) {}
 
   ui::PushButton& return_no_save() const;
   ui::PushButton& return_with_save() const;
@@ -26,8 +32,8 @@ class pisystem : public ui::Window {
   void dihedral_analysis();
   void rerun_Action();
   void return_no_save_Action();
-  /// Saves fwork (plus one line end) under a name the user chooses, proposed from the default
-  /// main window's title, and closes. A cancelled dialog, or a file that cannot be written
+  /// Saves fwork (plus one line end) under a name the user chooses, proposed from the title of
+  /// the window it was opened from, and closes. A cancelled dialog, or a file that cannot be written
   /// (after its message), leaves the window open with its report.
   void return_with_save_Action();
 
@@ -41,6 +47,9 @@ class pisystem : public ui::Window {
 
  private:
   void CreateControls0();
+
+  /// The window the analysis was asked from; its title names the report.
+  app::MainWindow& m_main;
 };
 
 }  // namespace vextal::verivu

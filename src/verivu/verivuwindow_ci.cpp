@@ -533,7 +533,7 @@ void verivuwindow::update_ci_options(int64_t mode) {
 
 void verivuwindow::update_command_lines() {
   core::Globals& g = app::globals();
-  app::verivu_setcomlines();
+  app::verivu_setcomlines(open_mainwindow());
   // Without a pi system the window keeps showing its error in place of the lines.
   if (g.verivu_npi >= 2)
     command_editfield().setText(g.verivu_firstline + g.rtrn + g.verivu_secondline);
@@ -642,7 +642,7 @@ void verivuwindow::accept_and_exit_Action() {
     ui::MsgBox(kAssignPiAtoms);
     return;
   }
-  app::verivu_setcomlines();
+  app::verivu_setcomlines(open_mainwindow());
   app::MainWindow* main = open_mainwindow();
   if (main) {
     g.firstline = g.verivu_firstline;

@@ -298,7 +298,7 @@ void verivuwindow::suggest_parameters() {
 
   update_sliders();
   update_norbitals();
-  app::verivu_setcomlines();
+  app::verivu_setcomlines(open_mainwindow());
   update_command_lines();
 }
 

@@ -70,7 +70,7 @@ class FragmentWindow : public ::testing::Test {
     vextal::test::clear_messages();
   }
   void TearDown() override {
-    if (ui::detail::find_implicit(typeid(calculate_charges))) calculate_charges::instance().Close();
+    if (ui::detail::find_implicit(typeid(calculate_charges))) calculate_charges::instance(*w).Close();
     g.natoms_normal = g.natoms_total = 0;
   }
   void open_pdb(const std::string& file) {
@@ -79,7 +79,7 @@ class FragmentWindow : public ::testing::Test {
     ASSERT_GT(g.natoms, 0) << file;
   }
   // The window built now, shown but not modal, so a test can press its buttons.
-  calculate_charges& open() { return calculate_charges::instance(); }
+  calculate_charges& open() { return calculate_charges::instance(*w); }
 };
 
 // Every control with its place, and where a window 200 pixels wider and taller takes it.

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_bar.h"
 #include "core/deck_cartesian_read.h"
 #include "edit/creation_edits.h"
 #include "mainwindow_support.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
+#include "ui/controls_choice.h"
 
 namespace vextal::app {
 namespace {
@@ -133,6 +135,60 @@ TEST_F(CreationEdit, DraggingTheSelectedVinylGroupMovesItRigidly) {
     EXPECT_EQ(g.x[i], start[static_cast<size_t>(i - 1)][0]) << i;
     EXPECT_EQ(g.y[i], start[static_cast<size_t>(i - 1)][1]) << i;
   }
+}
+
+// The user's way in: Create Mode, the formaldehyde template, "C-" on the palette, then presses
+// on the drawn atoms. No atom lands on another, the template stays where it was drawn, and the
+// status line says what happened.
+TEST(CreationBuild, FormaldehydeTemplateTakesACarbonWhereThereIsRoom) {
+  TestWindow w;
+  test::set_drawing_defaults(*w);
+  core::Globals& g = globals();
+  w->load_deck_text("");
+  Menu().choose(*Menu().find("switch_to_create"));
+  g.natoms = 0;
+  for (int64_t r = 0; r < w->MethodMenu().RowCount(); ++r)
+    if (w->MethodMenu().RowText(r) == "formaldehyde (c2v)") w->MethodMenu().setListIndex(r);
+  ASSERT_EQ(g.natoms, 4);
+  w->drawmolfancy();
+  std::vector<std::array<double, 3>> drawn;
+  for (int64_t i = 1; i <= 4; ++i) drawn.push_back({g.x[i], g.y[i], g.z[i]});
+  const auto press_release = [&](int64_t on, int64_t dx, int64_t dy) {
+    w->creation_canvas_MouseDown(10, 50);  // "C-": a carbon by a single bond
+    const int64_t x = g.igx[on], y = g.igy[on];
+    w->Canvas1_MouseDown(x, y);
+    if (dx || dy) w->Canvas1_MouseDrag(x + dx / 2, y + dy / 2);
+    w->Canvas1_MouseUp(x + dx, y + dy);
+  };
+  const struct {
+    const char* what;
+    int64_t on, dx, dy;
+  } adds[] = {{"click on the carbon", 2, 0, 0},
+              {"a wobble on the carbon", 2, 4, -3},
+              {"a drag from the carbon towards H4", 2, -38, 59}};
+  for (const auto& a : adds) {
+    SCOPED_TRACE(a.what);
+    press_release(a.on, a.dx, a.dy);
+    ASSERT_EQ(g.natoms, 5);
+    EXPECT_NEAR(distance(2, 5), 1.5, 1e-9);
+    for (int64_t i : {1, 3, 4}) EXPECT_GE(distance(i, 5), 1.0) << i;
+    for (int64_t i = 1; i <= 4; ++i) {
+      const auto& p = drawn[static_cast<size_t>(i - 1)];
+      EXPECT_EQ((std::array<double, 3>{g.x[i], g.y[i], g.z[i]}), p) << "atom " << i << " moved";
+    }
+    EXPECT_EQ(w->state().gtext[1], "A C atom (5) was added, bonded to atom 2 (C).");
+    w->undo_last_creation();
+    ASSERT_EQ(g.natoms, 4);
+    w->drawmolfancy();
+  }
+  press_release(3, 0, 0);
+  EXPECT_EQ(g.natoms, 4);
+  EXPECT_EQ(w->state().gtext[1],
+            "Atom 3 is a hydrogen bonded to atom 2 and takes no second bond: nothing was added.");
+
+  Menu().choose(*Menu().find("switch_to_create"));
+  w->state().TextHasChanged = false;
+  test::clear_assumed_charge_and_multiplicity(*w);
 }
 
 }  // namespace

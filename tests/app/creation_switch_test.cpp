@@ -114,7 +114,7 @@ TEST_F(CreationSwitch, PickingATemplateRowOnAnEmptyMolecule) {
 
 TEST(CreationSwitchRules, ModeArrowThickness) {
   for (auto [in, out] : {std::pair{3, 1}, {8, 2}, {10, 2}, {1, 1}})
-    EXPECT_EQ(edit::creation_mode_thickness(in), out) << in;
+    EXPECT_EQ(edit::low_resolution_thickness(in), out) << in;
 }
 
 }  // namespace

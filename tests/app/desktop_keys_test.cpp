@@ -8,7 +8,10 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -81,6 +84,60 @@ TEST(DesktopKeys, ItemsThatCannotWorkAreGrey) {
     EXPECT_TRUE(menu_item(name).Enabled()) << name;
   w->state().Qmonitor_gaussian = false;
   w->state().Qgaussian_modes = false;
+}
+
+TEST(DesktopKeys, F10OpensTheMenuBarFromAField) {
+  test::TestWindow w;
+  w->Show();
+  QWidget* field = w->n1_input().widget();
+  QApplication::setActiveWindow(field->window());
+  field->setFocus();
+  auto* bar = qobject_cast<QMenuBar*>(qobject_cast<QMainWindow*>(w->frame())->menuWidget());
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->activeAction(), nullptr);
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+  QApplication::sendEvent(field, &down);
+  ASSERT_NE(bar->activeAction(), nullptr);
+  EXPECT_EQ(bar->activeAction(), bar->actions().front());
+  ASSERT_NE(bar->activeAction()->menu(), nullptr);
+  EXPECT_TRUE(bar->activeAction()->menu()->isVisible());
+  bar->activeAction()->menu()->hide();
+}
+
+// File dialogs start in the folder of the file the window holds, else where the last one
+// ended; Save proposes the opened file's own folder.
+TEST(DesktopKeys, FileDialogsStartInTheCurrentFilesFolder) {
+  namespace fs = std::filesystem;
+  test::TestWindow w;
+  test::set_drawing_defaults(*w);
+  w->Show();
+  const std::string mopac = fs::path(vextal::test::data_path("mopac/water_zmat.mop")).parent_path().string();
+  const std::string pdb = fs::path(vextal::test::data_path("pdb/acrolein.pdb")).parent_path().string();
+  ui::clear_dialog_scripts();
+  ui::script_open_file(vextal::test::data_path("mopac/water_zmat.mop"));
+  Menu().choose(menu_item("FileOpen"));
+  ASSERT_EQ(globals().natoms, 3);
+  ui::script_open_file(std::nullopt);
+  Menu().choose(*Menu().find("open_molecule_pdb_file", 0));
+  ASSERT_EQ(ui::dialog_requests().size(), 2u);
+  EXPECT_EQ(ui::dialog_requests()[1].folder, mopac);
+
+  ui::script_open_file(vextal::test::data_path("pdb/acrolein.pdb"));
+  Menu().choose(*Menu().find("open_molecule_pdb_file", 0));
+  ui::script_save_file(std::nullopt);
+  w->state().TextHasChanged = true;
+  Menu().choose(menu_item("FileSave"));
+  ASSERT_EQ(ui::dialog_requests().back().kind, ui::DialogKind::SaveFile);
+  EXPECT_EQ(ui::dialog_requests().back().folder, pdb);
+
+  // A window with no file of its own starts where the last dialog ended.
+  test::TestWindow second;
+  second->Show();
+  QApplication::setActiveWindow(second->frame());
+  ui::script_open_file(std::nullopt);
+  Menu().choose(menu_item("FileOpen"));
+  EXPECT_EQ(ui::dialog_requests().back().folder, pdb);
+  w->state().TextHasChanged = false;
 }
 
 }  // namespace

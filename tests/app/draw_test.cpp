@@ -81,8 +81,10 @@ class Draw : public ::testing::Test {
   }
 
   Color canvas_at(int64_t x, int64_t y) const { return w->Canvas1().picture().Pixel(x, y); }
+  /// The atom's pixel on the canvas, its position read through the scale of the last frame.
   Color atom_centre(int64_t atom) const {
-    return canvas_at(globals().igx[atom], globals().igy[atom]);
+    const int64_t k = w->state().last_frame_scale;
+    return canvas_at(globals().igx[atom] / k, globals().igy[atom] / k);
   }
   /// Carbons grey and bright, hydrogens green: the molecule is on the canvas.
   void expect_benzene_drawn(const std::string& where) const {
@@ -153,7 +155,7 @@ TEST_F(Draw, WithoutAtomsTheCanvasIsCleared) {
 
 TEST_F(Draw, EveryRendererChoiceStillDrawsTheMolecule) {
   const render::BuiltRenderers kAllBuilt{true, true, true, true, true, true, true, true, true};
-  // The other renderers are not built: whatever the menus choose, ball-and-stick shows.
+  // Whatever the menus choose, the molecule shows: a renderer not built yet draws ball-and-stick.
   const struct {
     const char* name;
     const char* checked[2];
@@ -191,6 +193,23 @@ TEST_F(Draw, EveryRendererChoiceStillDrawsTheMolecule) {
     expect_benzene_drawn(c.name);
   }
   w->state().Qcreation_mode = false;
+}
+
+TEST_F(Draw, CylinderBondsShowTheRingBondsGrey) {
+  uncheck_marked_items();
+  load(benzene_deck());
+  menu_item("Draw_cylindrical_bonds").setChecked(true);
+  w->drawmolfancy();
+  const core::Globals& g = globals();
+  // The ring bonds (1.39 Angstrom) are double-bond grey at their middles; the ring's middle is
+  // background.
+  for (int64_t c = 1; c <= 6; ++c) {
+    const int64_t d = c % 6 + 1;
+    EXPECT_EQ(canvas_at((g.igx[c] + g.igx[d]) / 2, (g.igy[c] + g.igy[d]) / 2), Color(0x3b3b3b))
+        << "bond " << c << "-" << d;
+  }
+  EXPECT_EQ(canvas_at((g.igx[1] + g.igx[4]) / 2, (g.igy[1] + g.igy[4]) / 2), kWhite);
+  uncheck_marked_items();
 }
 
 TEST_F(Draw, AnUnchangedHoverFrameIsSkipped) {

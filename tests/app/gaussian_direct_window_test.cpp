@@ -151,8 +151,9 @@ TEST_F(GaussianDirectWindow, WaterEndToEnd) {
   EXPECT_EQ(g.natoms, 3);
   EXPECT_EQ(g.charge, 0);
   EXPECT_EQ(g.multiplicity, 1);
-  EXPECT_EQ(g.secondline, "g16_water_hf_pcm [PG=c2v]  {E(RB+HF-LYP) =-74.966349698 au, iter=2}, ");
-  EXPECT_EQ(g.thirdline, "H2O1  {E(RB+HF-LYP) =-74.966349698 au} {charge=0, multiplicity =1}, total dipole "
+  // The energy carries the method the log's SCF lines name.
+  EXPECT_EQ(g.secondline, "g16_water_hf_pcm [PG=c2v]  {E(RHF) =-74.966349698 au, iter=2}, ");
+  EXPECT_EQ(g.thirdline, "H2O1  {E(RHF) =-74.966349698 au} {charge=0, multiplicity =1}, total dipole "
                          "moment = 1.7068 Debye, PG=c2v");
   EXPECT_TRUE(contains(w->TextField().Text(), g.secondline)) << w->TextField().Text();
   EXPECT_EQ(w->statictexthof().Text(), "charge");
@@ -173,6 +174,33 @@ TEST_F(GaussianDirectWindow, WaterEndToEnd) {
 }
 
 // The Gaussian output command's items 5 and 6 are the direct open, with its own dialogs.
+// A route whose method the program has no row for: the energy is named by the log's own SCF
+// lines, by both the direct and the buffered open.
+TEST_F(GaussianDirectWindow, TheEnergyNamesTheRunsOwnMethod) {
+  const struct {
+    const char* file;
+    const char* label;
+  } cases[] = {{"g16_modred_scan_error.log", "{E(RM062X) ="},
+               {"g16_stable_modred_link.log", "{E(UMN15) ="}};
+  for (const auto& c : cases) {
+    for (const bool direct : {true, false}) {
+      SCOPED_TRACE(std::string(c.file) + (direct ? " direct" : " buffered"));
+      if (direct) {
+        open(data(c.file));
+      } else {
+        script_scaling(Scaling::Auto);
+        ui::script_open_file(data(c.file));
+        Menu().choose(*Menu().find("open_gaussian_output", 0));
+      }
+      const core::Globals& g = globals();
+      EXPECT_TRUE(contains(g.secondline, c.label)) << g.secondline;
+      EXPECT_TRUE(contains(g.thirdline, c.label)) << g.thirdline;
+      EXPECT_FALSE(contains(w->TextField().Text(), "RB+HF-LYP"));
+      w->new_gaussian_timer().setMode(0);
+    }
+  }
+}
+
 TEST_F(GaussianDirectWindow, TheOutputCommandHandsItsDirectItemsOver) {
   script_scaling(Scaling::Auto);
   ui::script_open_file(data("g16_water_hf_pcm.log"));

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-jobs::GaussianOutput pure_read(const std::string& name, int64_t mode, bool fast) {
+jobs::GaussianOutput pure_read(const std::string& name, jobs::GaussianReadMode mode, bool fast) {
   jobs::GaussianReadOptions o;
   o.mode = mode;
   o.scale_factor = 1;
@@ -38,10 +38,10 @@ class GaussianFastWindow : public test::GaussianOutputFixture {
 };
 
 TEST_F(GaussianFastWindow, OptimisationEndsOnTheFinalDeck) {
-  const jobs::GaussianOutput full = pure_read("g16_dvb_gopt.out", 1, false);
-  const jobs::GaussianOutput fast = pure_read("g16_dvb_gopt.out", 1, true);
-  for (const int64_t mode : {1, 3}) {
-    SCOPED_TRACE(mode);
+  const jobs::GaussianOutput full = pure_read("g16_dvb_gopt.out", jobs::GaussianReadMode::OpenShowingSteps, false);
+  const jobs::GaussianOutput fast = pure_read("g16_dvb_gopt.out", jobs::GaussianReadMode::OpenShowingSteps, true);
+  for (const jobs::GaussianReadMode mode : {jobs::GaussianReadMode::OpenShowingSteps, jobs::GaussianReadMode::WatchShowingSteps}) {
+    SCOPED_TRACE(static_cast<int64_t>(mode));
     place("g16_dvb_gopt.out", "dvb_gopt.log");
     w->state().n_standard_orientation = 0;
     w->state().n_input_orientation = 0;
@@ -57,15 +57,15 @@ TEST_F(GaussianFastWindow, OptimisationEndsOnTheFinalDeck) {
     EXPECT_EQ(w->Gradient().Text(), base::format(fast.rms_force, "###0.000000"));
     EXPECT_EQ(g.firstline, fast.route_line);
     const std::string energy = base::format(fast.scf_energy, "+#####0.000000000");
-    EXPECT_EQ(g.secondline, "dvb_gopt  {E(RB+HF-LYP) =" + energy + " au, iter=" +
+    EXPECT_EQ(g.secondline, "dvb_gopt  {E(RB3LYP) =" + energy + " au, iter=" +
                                 base::str(fast.table_count) + "}, " + fast.rms_force_text);
-    EXPECT_EQ(g.thirdline, "C10H10  {E(RB+HF-LYP) =" + energy + " au} {charge=0, multiplicity =1}");
+    EXPECT_EQ(g.thirdline, "C10H10  {E(RB3LYP) =" + energy + " au} {charge=0, multiplicity =1}");
     EXPECT_EQ(w->state().gtext[1], g.thirdline);
     EXPECT_EQ(w->state().gtext[4], g.secondline);
     EXPECT_TRUE(w->state().Qshowiterations);
     EXPECT_TRUE(w->number_heavies().Checked());
     EXPECT_EQ(w->state().n_standard_orientation, full.n_standard_orientation);
-    if (mode == 1) {
+    if (mode == jobs::GaussianReadMode::OpenShowingSteps) {
       EXPECT_TRUE(g.Qshowgrids);
       EXPECT_EQ(w->show_grids().Text(), g.chksym + "Show Grids");
       EXPECT_NE(w->TextField().Text().find(g.secondline), std::string::npos);
@@ -89,10 +89,10 @@ TEST_F(GaussianFastWindow, RelaxedScanWritesTheSummaryAndAnEmptyLine) {
   w->state().scan_summary_absolutepath = (dir / "dvb_scan_list.txt").string();
   w->state().scan_energy.redim(100);
   place("g09_dvb_scan_relaxed.log", "dvb_scan_relaxed.log");
-  EXPECT_TRUE(w->read_gaussian_file("gvextal.out", 10));
+  EXPECT_TRUE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::Scan));
   EXPECT_TRUE(messages().empty()) << messages().front();
 
-  const jobs::GaussianOutput r = pure_read("g09_dvb_scan_relaxed.log", 10, true);
+  const jobs::GaussianOutput r = pure_read("g09_dvb_scan_relaxed.log", jobs::GaussianReadMode::Scan, true);
   const std::string summary = jobs::gaussian_scan_summary(r.scan, r.method_label, "\n", true);
   EXPECT_EQ(file_text(dir / "dvb_scan_list.txt"), summary + "\n");
   EXPECT_EQ(w->TextField().Text(),
@@ -109,7 +109,7 @@ TEST_F(GaussianFastWindow, RelaxedScanWritesTheSummaryAndAnEmptyLine) {
   // The output gone: the summary is its head and rule, written all the same.
   folder.Child("gvextal.out").Delete();
   w->setTitle("kept.xyz");
-  EXPECT_TRUE(w->read_gaussian_file("gvextal.out", 10));
+  EXPECT_TRUE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::Scan));
   EXPECT_EQ(w->Title(), "kept.xyz");
   EXPECT_EQ(
       file_text(dir / "dvb_scan_list.txt"),
@@ -120,14 +120,14 @@ TEST_F(GaussianFastWindow, RelaxedScanWritesTheSummaryAndAnEmptyLine) {
 
 TEST_F(GaussianFastWindow, RefusedReadPutsTheWindowBack) {
   place("g16_water_hf_pcm.log", "water.log");
-  ASSERT_TRUE(w->read_gaussian_file("gvextal.out", 1));
+  ASSERT_TRUE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::OpenShowingSteps));
   const std::string text = w->TextField().Text();
   const int64_t natoms = globals().natoms;
   const double x1 = globals().x[1];
   const std::string title = w->Title();
 
   place("malformed/cve-2022-46291.g09", "bad.log");
-  EXPECT_FALSE(w->read_gaussian_file("gvextal.out", 3));
+  EXPECT_FALSE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::WatchShowingSteps));
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0].rfind(MainWindowGaussianOutput::kFatalReadMessage, 0), 0u)
       << messages()[0];

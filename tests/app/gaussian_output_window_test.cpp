@@ -36,7 +36,7 @@ std::string file_text(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-jobs::GaussianOutput pure_read(const std::string& name, int64_t mode) {
+jobs::GaussianOutput pure_read(const std::string& name, jobs::GaussianReadMode mode) {
   jobs::GaussianReadOptions o;
   o.mode = mode;
   o.scale_factor = 1;
@@ -51,10 +51,10 @@ bool contains(const std::string& s, const std::string& part) {
 using GaussianOutputWindow = test::GaussianOutputFixture;
 
 TEST_F(GaussianOutputWindow, OpenTakesTheLastGeometryAsTheDeck) {
-  const jobs::GaussianOutput r = pure_read("g16_dvb_gopt.out", 0);
+  const jobs::GaussianOutput r = pure_read("g16_dvb_gopt.out", jobs::GaussianReadMode::Open);
   ASSERT_FALSE(r.tables.empty());
-  for (const int64_t mode : {0, 1}) {
-    SCOPED_TRACE(mode);
+  for (const jobs::GaussianReadMode mode : {jobs::GaussianReadMode::Open, jobs::GaussianReadMode::OpenShowingSteps}) {
+    SCOPED_TRACE(static_cast<int64_t>(mode));
     place("g16_dvb_gopt.out", "dvb_gopt.log");
     EXPECT_TRUE(w->read_gaussian_file("gvextal.out", mode));
     EXPECT_TRUE(messages().empty()) << messages().front();
@@ -96,7 +96,7 @@ TEST_F(GaussianOutputWindow, TitleComesFromTheChosenOutputsName) {
     fs::copy_file(vextal::test::data_path("gaussian/g16_water_hf_pcm.log"), f.AbsolutePath(),
                   fs::copy_options::overwrite_existing);
     w->state().filename_save = c.chosen;
-    EXPECT_TRUE(w->read_gaussian_file(c.file, 0));
+    EXPECT_TRUE(w->read_gaussian_file(c.file, jobs::GaussianReadMode::Open));
     EXPECT_EQ(w->Title(), c.title);
     f.Delete();
   }
@@ -104,7 +104,7 @@ TEST_F(GaussianOutputWindow, TitleComesFromTheChosenOutputsName) {
 
 TEST_F(GaussianOutputWindow, RefusedOrEmptyReadsLeaveTheWindowAsItWas) {
   place("g16_water_hf_pcm.log");
-  ASSERT_TRUE(w->read_gaussian_file("gvextal.out", 0));
+  ASSERT_TRUE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::Open));
   const std::string text = w->TextField().Text();
   const int64_t natoms = globals().natoms;
   const double x1 = globals().x[1];
@@ -112,7 +112,7 @@ TEST_F(GaussianOutputWindow, RefusedOrEmptyReadsLeaveTheWindowAsItWas) {
 
   // An atomic number out of range refuses the read, naming the line.
   place("malformed/cve-2022-46291.g09");
-  EXPECT_FALSE(w->read_gaussian_file("gvextal.out", 1));
+  EXPECT_FALSE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::OpenShowingSteps));
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0].rfind(MainWindowGaussianOutput::kFatalReadMessage, 0), 0u)
       << messages()[0];
@@ -125,7 +125,7 @@ TEST_F(GaussianOutputWindow, RefusedOrEmptyReadsLeaveTheWindowAsItWas) {
   // No geometry at all: said so, nothing changed.
   vextal::test::clear_messages();
   std::ofstream(folder.Child("gvextal.out").AbsolutePath()) << "no output here\n";
-  EXPECT_TRUE(w->read_gaussian_file("gvextal.out", 0));
+  EXPECT_TRUE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::Open));
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0], "No Gaussian geometry was found in gvextal.xyz");
   EXPECT_EQ(w->TextField().Text(), text);
@@ -134,7 +134,7 @@ TEST_F(GaussianOutputWindow, RefusedOrEmptyReadsLeaveTheWindowAsItWas) {
   // A missing copy: nothing read, nothing said, still true.
   vextal::test::clear_messages();
   folder.Child("gvextal.out").Delete();
-  EXPECT_TRUE(w->read_gaussian_file("gvextal.out", 0));
+  EXPECT_TRUE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::Open));
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(w->Title(), "water.xyz");
   EXPECT_EQ(globals().natoms, natoms);
@@ -144,9 +144,9 @@ TEST_F(GaussianOutputWindow, WatchedReadsShowTheTailAndStopOnTermination) {
   // A running optimisation: the last 100 lines, the watch goes on.
   place("g09_opt_running_truncated.log");
   w->new_gaussian_timer().setMode(2);
-  EXPECT_TRUE(w->read_gaussian_file("gvextal.out", 2));
+  EXPECT_TRUE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::Watch));
   EXPECT_TRUE(messages().empty());
-  const jobs::GaussianOutput running = pure_read("g09_opt_running_truncated.log", 2);
+  const jobs::GaussianOutput running = pure_read("g09_opt_running_truncated.log", jobs::GaussianReadMode::Watch);
   std::string tail;
   for (const std::string& l : running.last_lines) tail += l + "\n";
   ASSERT_EQ(running.last_lines.size(), 100u);
@@ -156,7 +156,7 @@ TEST_F(GaussianOutputWindow, WatchedReadsShowTheTailAndStopOnTermination) {
 
   // A finished job: timer off, the message, and the final geometry as the deck.
   place("g09_dvb_ir.out");
-  EXPECT_FALSE(w->read_gaussian_file("gvextal.out", 2));
+  EXPECT_FALSE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::Watch));
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0], MainWindowGaussianOutput::kJobStoppedMessage);
   EXPECT_EQ(w->new_gaussian_timer().Mode(), 0);
@@ -170,7 +170,7 @@ TEST_F(GaussianOutputWindow, RelaxedScanWritesItsSummary) {
   w->state().scan_summary_filename = "";
   w->state().scan_summary_absolutepath = dir.string() + "/";
   place("g09_dvb_scan_relaxed.log");
-  EXPECT_TRUE(w->read_gaussian_file("gvextal.out", 10));
+  EXPECT_TRUE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::Scan));
   EXPECT_TRUE(messages().empty()) << messages().front();
   EXPECT_EQ(w->state().scan_summary_filename, "scan_summary.txt");
   const std::string text = w->TextField().Text();
@@ -178,7 +178,7 @@ TEST_F(GaussianOutputWindow, RelaxedScanWritesItsSummary) {
       "\nSummary is stored in text file: scan_summary.txt in the same folder as the output file.\n"
       "You can open this file using excel and tab delimited format."))
       << text;
-  const jobs::GaussianOutput r = pure_read("g09_dvb_scan_relaxed.log", 10);
+  const jobs::GaussianOutput r = pure_read("g09_dvb_scan_relaxed.log", jobs::GaussianReadMode::Scan);
   EXPECT_EQ(file_text((dir / "scan_summary.txt").string()),
             jobs::gaussian_scan_summary_file(r.scan, r.method_label, "\n"));
   EXPECT_TRUE(text.starts_with(jobs::gaussian_scan_summary(r.scan, r.method_label, "\n")));
@@ -187,7 +187,7 @@ TEST_F(GaussianOutputWindow, RelaxedScanWritesItsSummary) {
 
   // A folder that cannot take the file: the read fails with the fatal message.
   w->state().scan_summary_absolutepath = (dir / "missing" / "summary.txt").string();
-  EXPECT_FALSE(w->read_gaussian_file("gvextal.out", 10));
+  EXPECT_FALSE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::Scan));
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0].rfind(MainWindowGaussianOutput::kFatalReadMessage, 0), 0u);
   fs::remove_all(dir);
@@ -197,9 +197,9 @@ TEST_F(GaussianOutputWindow, LowestEnergyPointBecomesTheDeck) {
   place("g09_dvb_scan_relaxed.log", "scan.log");
   w->state().Qmonitor_gaussian = true;
   w->new_gaussian_timer().setMode(2);
-  EXPECT_TRUE(w->read_gaussian_file("gvextal.out", 11));
+  EXPECT_TRUE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::LowestEnergy));
   EXPECT_TRUE(messages().empty()) << messages().front();
-  const jobs::GaussianOutput r = pure_read("g09_dvb_scan_relaxed.log", 11);
+  const jobs::GaussianOutput r = pure_read("g09_dvb_scan_relaxed.log", jobs::GaussianReadMode::LowestEnergy);
   ASSERT_GE(r.best_table, 0);
   const jobs::GaussianGeometry& best = r.tables[static_cast<size_t>(r.best_table)];
   for (const jobs::GaussianGeometry& t : r.tables)
@@ -240,7 +240,7 @@ TEST_F(ScalingThenRead, AcceptedFactorAndCutoff) {
   });
   ASSERT_TRUE(fields::show_set_scaling_factor(false));
   place("g09_dvb_ir.out");
-  ASSERT_TRUE(w->read_gaussian_file("gvextal.out", 0));
+  ASSERT_TRUE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::Open));
   EXPECT_DOUBLE_EQ(globals().scale_factor, 0.95);
   EXPECT_EQ(modes_kept(), 21);
   EXPECT_EQ(w->state().normal_coords(1, 0, 1), 139938);
@@ -267,7 +267,7 @@ TEST_F(ScalingThenRead, ContinueAssignsTheRoutesFactorAndCancelReadsNothing) {
       [](ui::Window& d) { dynamic_cast<fields::set_scaling_factor&>(d).Accept(1).Push(); });
   ASSERT_TRUE(fields::show_set_scaling_factor(false));
   place("g09_am1_freq.log");
-  ASSERT_TRUE(w->read_gaussian_file("gvextal.out", 0));
+  ASSERT_TRUE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::Open));
   EXPECT_DOUBLE_EQ(globals().scale_factor, 0.9532);
   // The job panel shows the job read, also after the deck was read back.
   EXPECT_EQ(w->MethodMenu().ListIndex(), 2);
@@ -278,7 +278,7 @@ TEST_F(ScalingThenRead, ContinueAssignsTheRoutesFactorAndCancelReadsNothing) {
   const int64_t natoms = globals().natoms;
   ui::script_modal(
       [](ui::Window& d) { dynamic_cast<fields::set_scaling_factor&>(d).cancel().Push(); });
-  if (fields::show_set_scaling_factor(false)) w->read_gaussian_file("gvextal.out", 0);
+  if (fields::show_set_scaling_factor(false)) w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::Open);
   EXPECT_TRUE(ui::dialog_requests().empty());
   EXPECT_EQ(w->TextField().Text(), text);
   EXPECT_EQ(modes_kept(), kept);

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
@@ -14,6 +18,8 @@
 #include "mainwindow_support.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
+#include "ui/controls_canvas.h"
+#include "ui/controls_text.h"
 #include "ui/picture.h"
 #include "ui/services.h"
 
@@ -146,6 +152,58 @@ TEST_F(LevelDiagramWindow, ADiagramThatCannotBeDrawnSaysSoOnceAndTurnsOff) {
   EXPECT_LE(boxes, 1);
   EXPECT_FALSE(w->state().Qshow_levels);
   EXPECT_FALSE(w->select_fc_windows(1).Checked());
+}
+
+// The bars of the levels above the zero line (the canvas's middle row) and below it.
+struct Bars {
+  int64_t above = 0, below = 0;
+};
+Bars level_bars(const ui::Picture& p) {
+  Bars b;
+  for (int64_t y = 0; y < p.Height(); ++y)
+    for (int64_t x = 0; x < p.Width(); ++x) {
+      const base::Color c = p.Pixel(x, y);
+      if (c != base::Color(0x006400) && c != base::Color(0x640064)) continue;
+      // The pen of a bar hangs a pixel or two below its start on the zero line.
+      if (y < p.Height() / 2 - 3) ++b.above;
+      if (y > p.Height() / 2 + 3) ++b.below;
+    }
+  return b;
+}
+
+// An open-shell job draws its alpha levels up and its beta levels down; a closed shell only up.
+// The arrow keys then reach the diagram from wherever the keyboard was.
+TEST_F(LevelDiagramWindow, OpenShellLevelsAndArrowKeysFromTheMenu) {
+  open_levels("g16_iron_quintet_opt_freq.log");
+  Menu().choose(menu_item("select_fc_windows", 1));
+  ASSERT_TRUE(messages().empty()) << messages().front();
+  ASSERT_TRUE(w->state().Qshow_levels);
+  const Bars open_shell = level_bars(w->Canvas1().picture());
+  EXPECT_GT(open_shell.above, 50);
+  EXPECT_GT(open_shell.below, 50);
+
+  open_levels("g09_dvb_sp.out");
+  w->Show();
+  QWidget* canvas = w->Canvas1().widget();
+  QApplication::setActiveWindow(canvas->window());
+  w->n1_input().widget()->setFocus();  // the keyboard was in a field of the panel
+  Menu().choose(menu_item("select_fc_windows", 1));
+  const Bars closed_shell = level_bars(w->Canvas1().picture());
+  EXPECT_GT(closed_shell.above, 50);
+  EXPECT_EQ(closed_shell.below, 0);
+  ASSERT_EQ(w->state().fcwindow, "window=(27,44)");
+  const std::string n1 = w->n1_input().Text();
+  for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right}) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(focus, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(focus, &up);
+  }
+  EXPECT_EQ(w->state().fcwindow, "window=(26,45)");
+  EXPECT_EQ(w->n3_input().Text(), "3R");
+  EXPECT_EQ(w->n1_input().Text(), n1);
 }
 
 TEST_F(LevelDiagramWindow, AnOutputWithoutSymmetryLabelsIsRefused) {

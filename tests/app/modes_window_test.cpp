@@ -46,7 +46,7 @@ class ModesWindow : public ::testing::Test {
     m_copy = folder.Child("gvextal.out");
     fs::copy_file(vextal::test::data_path("gaussian/g09_am1_freq.log"), m_copy.AbsolutePath(),
                   fs::copy_options::overwrite_existing);
-    ASSERT_TRUE(w->read_gaussian_file("gvextal.out", 0));
+    ASSERT_TRUE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::Open));
     vextal::test::clear_messages();
   }
   void TearDown() override {

@@ -316,6 +316,26 @@ TEST_F(Orbitals, OrbitalsReadFromAnOutputAreDrawn) {
   EXPECT_TRUE(messages().empty()) << messages()[0];
 }
 
+// Choosing the command is enough: the canvas shows the orbital at once, HOMO then LUMO, and
+// switching it off takes the contours away again.
+TEST_F(Orbitals, TheCommandsDrawOnTheCanvasAfterAnOpenedOutput) {
+  ui::script_open_file(vextal::test::data_path("verivu/butadiene_made_here.cio"));
+  Menu().choose(menu_item("open_verivu_out"));
+  ASSERT_TRUE(w->state().Qvalid_mos);
+  vextal::test::clear_messages();
+  for (const char* item : {"contour_homo_minus_n1", "contour_lumo_plus_n1"}) {
+    SCOPED_TRACE(item);
+    Menu().choose(menu_item(item));
+    const Census n = census(w->Canvas1().picture());
+    EXPECT_GT(n.red, 100);
+    EXPECT_GT(n.blue, 100);
+  }
+  Menu().choose(menu_item("contour_lumo_plus_n1"));
+  const Census off = census(w->Canvas1().picture());
+  EXPECT_EQ(off.red + off.blue, 0);
+  EXPECT_TRUE(messages().empty()) << messages()[0];
+}
+
 TEST_F(Orbitals, MousePressesStopThePlotWithoutCaptions) {
   homo_mode("0");
   {

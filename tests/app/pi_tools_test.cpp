@@ -89,7 +89,7 @@ class PiTools : public ::testing::Test {
   }
   void TearDown() override {
     g.Qshow_valence = false;
-    if (ui::detail::find_implicit(typeid(verivu::pisystem))) verivu::pisystem::instance().Close();
+    if (ui::detail::find_implicit(typeid(verivu::pisystem))) verivu::pisystem::instance(*w).Close();
   }
 };
 

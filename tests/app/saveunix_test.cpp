@@ -50,7 +50,7 @@ class SaveUnixTest : public vextal::test::ScratchFolderTest {
   SaveUnix& open(const std::string& deck, const std::string& title = "water.mop") {
     w->TextField().setText(deck);
     w->setTitle(title);
-    return SaveUnix::instance();
+    return SaveUnix::instance(*w);
   }
   TestWindow w;
 };
@@ -177,7 +177,7 @@ TEST_F(SaveUnixTest, PdbConversionReplacesTheTextAndTheInExtension) {
   w->TextField().setText(vextal::test::read_data("mopac/dvb_cart.mop"));
   w->cleanup_input_file(0);
   const std::string deck = w->TextField().Text();
-  SaveUnix& d = SaveUnix::instance();
+  SaveUnix& d = SaveUnix::instance(*w);
   d.extension_select(1).setValue(true);
   d.convert_to_pdb_Action();
   EXPECT_TRUE(d.savefield().Text().starts_with("REMARK   3\n"));
@@ -273,7 +273,7 @@ TEST_F(SaveUnixTest, OnlyTheWritersOwnMopacDeckIsShownInThe2005Form) {
   const std::string title = globals().secondline;
   std::string form;
   {
-    SaveUnix& d = SaveUnix::instance();
+    SaveUnix& d = SaveUnix::instance(*w);
     form = d.savefield().Text();
     d.Close();
   }
@@ -285,7 +285,7 @@ TEST_F(SaveUnixTest, OnlyTheWritersOwnMopacDeckIsShownInThe2005Form) {
   // Typed into, or in Gaussian mode, the text is shown as it stands.
   w->TextField().setText(deck + "typed");
   {
-    SaveUnix& d = SaveUnix::instance();
+    SaveUnix& d = SaveUnix::instance(*w);
     EXPECT_EQ(d.savefield().Text(), deck + "typed");
     d.Close();
   }
@@ -335,7 +335,7 @@ TEST_F(SaveUnixTest, MopacRunsTheDeckSavedWithEachLineEnd) {
     const double heat = final_heat(vextal::test::read_data(std::string("mopac/") + name + ".out"));
     for (void (SaveUnix::*save)() :
          {&SaveUnix::save_dos_Action, &SaveUnix::save_unix_Action, &SaveUnix::save_mac_Action}) {
-      SaveUnix& d = SaveUnix::instance();
+      SaveUnix& d = SaveUnix::instance(*w);
       EXPECT_NE(d.savefield().Text(), deck);
       ui::script_save_file(path("saved.mop"));
       (d.*save)();

@@ -11,6 +11,7 @@
 
 #include "app/menu_bar.h"
 #include "clear_dialog_script.h"
+#include "dialog_places.h"
 #include "dialogs/clear_molecule_dialog.h"
 #include "dialogs/set_messages.h"
 #include "mainwindow_support.h"
@@ -28,34 +29,7 @@ using dialogs::set_messages;
 using test::answer_clear;
 using test::TestWindow;
 
-struct Place {
-  const char* name;
-  int64_t index, left, top, width, height, tab;
-  const char* text;
-};
-
-template <class Dialog>
-void expect_places(const Dialog& d, const std::vector<Place>& want) {
-  ASSERT_EQ(d.controls().size(), want.size());
-  for (size_t i = 0; i < want.size(); ++i) {
-    const Place& p = want[i];
-    const ui::Control& c = *d.controls()[i];
-    EXPECT_EQ(c.Name(), p.name) << i;
-    EXPECT_EQ(c.Index(), p.index < 0 ? ui::kNoIndex : p.index) << p.name;
-    EXPECT_EQ(c.Left(), p.left) << p.name;
-    EXPECT_EQ(c.Top(), p.top) << p.name;
-    EXPECT_EQ(c.Width(), p.width) << p.name;
-    EXPECT_EQ(c.Height(), p.height) << p.name;
-    EXPECT_EQ(c.TabIndex(), p.tab) << p.name;
-    if (const auto* b = dynamic_cast<const ui::PushButton*>(&c)) {
-      EXPECT_EQ(b->Caption(), p.text) << p.name;
-      EXPECT_FALSE(b->Default()) << p.name;
-      EXPECT_FALSE(b->Cancel()) << p.name;
-    } else if (const auto* l = dynamic_cast<const ui::Label*>(&c)) {
-      EXPECT_EQ(l->Text(), p.text) << p.name;
-    }
-  }
-}
+using test::expect_places;
 
 TEST(SmallDialogs, ClearQuestionRecords) {
   clear_molecule_dialog& d = clear_molecule_dialog::instance();

@@ -52,6 +52,8 @@ TEST(LineEndings, ReplaceEveryKind) {
       {"a\nb", "\r\n", "a\r\nb"},
       {"a\r", "\n", "a\n"},
       {"a\r\n", "", "a"},
+      {"\r\r\n\n", "|", "|||"},
+      {"\n\r\n\rx\r", "\r\n", "\r\n\r\n\r\nx\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(replace_line_endings(c.text, c.eol), c.expected);
   const LineEndCounts n = count_line_ends("a\r\nb\rc\nd\n\r");

@@ -62,6 +62,24 @@ TEST(ElementTables, SymbolsMassesAndCores) {
   EXPECT_EQ(g.ljp, once.ljp);
 }
 
+TEST(ElementTables, AtomicNumberOfASymbol) {
+  struct Case {
+    const char* symbol;
+    int64_t z;
+  };
+  for (const Case& c : {Case{"H", 1}, Case{"D", 1}, Case{"d", 1}, Case{"C", 6}, Case{" c ", 6},
+                        Case{"CL", 17}, Case{"cl", 17}, Case{"Ca", 20}, Case{"S", 16},
+                        Case{"\tFe\r\n", 26}, Case{"Cf", 98}, Case{"Fm", 100}, Case{"Cb", 102},
+                        Case{"X", 0}, Case{"XX", 0}, Case{"xx", 0}, Case{"", 0}, Case{"  ", 0},
+                        Case{"Tv", 0}, Case{"C1", 0}, Case{"Car", 0}, Case{"Q", 0}})
+    EXPECT_EQ(Globals::atomic_number(c.symbol), c.z) << '"' << c.symbol << '"';
+  // Every symbol of the table reads back as its own number, the dummy atom 99 excepted.
+  Globals g;
+  g.loadelements();
+  for (int64_t z = 1; z <= 102; ++z)
+    EXPECT_EQ(Globals::atomic_number(g.elemnt[z]), z == 99 ? 0 : z) << g.elemnt[z];
+}
+
 TEST(ForceField, ValuesBySymbol) {
   struct Case {
     const char* symbol;

@@ -269,6 +269,12 @@ TEST(CoordinateArray, WorkedExampleWithAndWithoutCharges) {
   EXPECT_EQ(gen_coordinate_array(g.atom, g.x, g.y, g.z, 0, 6),
             "natoms=0\natom()=string_split(\"\",\",\")\nx()=array(0.0)\ny()=array(0.0)\n"
             "z()=array(0.0)\n");
+  // A count of 0 reads no element, so arrays with none do.
+  const base::Array<std::string> no_atoms;
+  const base::Array<double> none;
+  EXPECT_EQ(gen_coordinate_array(no_atoms, none, none, none, none, 0, 6),
+            "natoms=0\natom()=string_split(\"\",\",\")\nx()=array(0.0)\ny()=array(0.0)\n"
+            "z()=array(0.0)\nQ()=array(0.0)\n");
 }
 
 TEST(CoordinateArray, ElementsOfSmallNegativeAndOddValues) {

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/deck_cartesian_read.h"
 #include "core/deck_zmatrix_read.h"
@@ -105,16 +108,9 @@ TEST(CreationEdits, AddsAtTheStandardLengthTowardsTheRelease) {
 TEST(CreationEdits, AddsRefusedBeforeTheSnapshot) {
   Built b;
   b.put("C", 2, 2);
-  b.press_release(100, 400, 102, 401);  // 0.045 Angstrom from the anchor
-  CreateOutcome out = b.run(1);
-  EXPECT_EQ(b.g.natoms, 1);
-  EXPECT_EQ(out.status, kOntoAnchorText);
-  EXPECT_FALSE(b.w.Qundo);
-  EXPECT_TRUE(std::isfinite(b.g.x[1]));
-
   b.w.last_frame_creation = false;  // the last frame was not the building view's
   b.press_release(100, 400, 200, 400);
-  out = b.run(1);
+  CreateOutcome out = b.run(1);
   EXPECT_EQ(b.g.natoms, 1);
   EXPECT_EQ(out.status, kNoViewText);
   EXPECT_FALSE(b.w.Qundo);
@@ -130,6 +126,95 @@ TEST(CreationEdits, AddsRefusedBeforeTheSnapshot) {
   out = b.run(1, "Abc");
   EXPECT_EQ(b.g.natoms, 1);
   EXPECT_TRUE(b.w.Qundo);
+}
+
+// Formaldehyde as the template gives it, 50 pixels per Angstrom: O 1, C 2, H 3 and H 4.
+struct Formaldehyde : Built {
+  Formaldehyde() {
+    put("O", 4.677585, 5);
+    put("C", 3.47077, 5);
+    put("H", 2.8773, 5.9382);
+    put("H", 2.8773, 4.0618);
+  }
+  /// The canvas pixel of atom i, moved by (dx, dy).
+  std::pair<int64_t, int64_t> at(int64_t i, int64_t dx = 0, int64_t dy = 0) const {
+    return {g.igx[i] + dx, g.igy[i] + dy};
+  }
+  void press_release(std::pair<int64_t, int64_t> a, std::pair<int64_t, int64_t> b) {
+    Built::press_release(a.first, a.second, b.first, b.second);
+  }
+};
+
+TEST(CreationEdits, ANewAtomNeverLandsOnAnotherNorMovesThem) {
+  const struct {
+    const char* what;
+    int64_t from;  ///< the atom pressed on
+    int64_t to;    ///< the atom released on (0: a click with a few pixels' wobble)
+  } cases[] = {
+      {"click on the carbon", 2, 0},
+      {"drag from the carbon onto a hydrogen", 2, 4},
+      {"drag from the carbon onto the oxygen", 2, 1},
+      {"click on the oxygen", 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Formaldehyde b;
+    std::vector<std::array<double, 3>> before;
+    for (int64_t i = 1; i <= 4; ++i) before.push_back({b.g.x[i], b.g.y[i], b.g.z[i]});
+    b.press_release(b.at(c.from), c.to ? b.at(c.to) : b.at(c.from, 3, -2));
+    const CreateOutcome out = b.run(1, "C");
+    ASSERT_EQ(b.g.natoms, 5) << out.status;
+    EXPECT_NEAR(b.distance(c.from, 5), c.from == 2 ? 1.5 : 1.4, 1e-9);
+    for (int64_t i = 1; i <= 4; ++i) {
+      if (i != c.from) {
+        EXPECT_GE(b.distance(i, 5), 1.0) << i;
+      }
+      EXPECT_EQ(b.g.x[i], before[static_cast<size_t>(i - 1)][0]) << i;
+      EXPECT_EQ(b.g.y[i], before[static_cast<size_t>(i - 1)][1]) << i;
+      EXPECT_EQ(b.g.z[i], before[static_cast<size_t>(i - 1)][2]) << i;
+    }
+    EXPECT_EQ(out.status, "A C atom (5) was added, bonded to atom " + std::to_string(c.from) +
+                              " (" + b.g.atom[c.from] + ").");
+  }
+  // A drag into open space keeps its own direction.
+  Formaldehyde b;
+  b.press_release(b.at(1), b.at(1, 0, -100));  // straight up from the oxygen
+  b.run(1, "C");
+  ASSERT_EQ(b.g.natoms, 5);
+  EXPECT_NEAR(b.g.x[5], b.g.x[1], 0.01);  // the pixel grid
+  EXPECT_NEAR(b.g.y[5], b.g.y[1] + 1.4, 1e-4);
+}
+
+TEST(CreationEdits, NoAddWhereNoBondOrNoRoomAndTheStatusSaysSo) {
+  {
+    Formaldehyde b;
+    b.press_release(b.at(3), b.at(3, 2, 1));
+    const CreateOutcome out = b.run(1, "C");
+    EXPECT_EQ(b.g.natoms, 4);
+    EXPECT_FALSE(b.w.Qundo);
+    EXPECT_EQ(out.status,
+              "Atom 3 is a hydrogen bonded to atom 2 and takes no second bond: nothing was added.");
+  }
+  {
+    // A carbon ringed by twelve others 1.5 Angstrom away leaves no clear place at 1.5.
+    Built b;
+    b.put("C", 5, 5);
+    for (int k = 0; k < 12; ++k)
+      b.put("Ne", 5 + 1.5 * std::cos(k * 3.14159265 / 6), 5 + 1.5 * std::sin(k * 3.14159265 / 6));
+    b.press_release(250, 250, 250, 250);
+    const CreateOutcome out = b.run(1, "C");
+    EXPECT_EQ(b.g.natoms, 13);
+    EXPECT_FALSE(b.w.Qundo);
+    EXPECT_EQ(out.status, "There is no room beside atom 1 for a new atom: nothing was added.");
+  }
+  {
+    // A lone hydrogen takes its one bond.
+    Built b;
+    b.put("H", 2, 2);
+    b.press_release(100, 400, 100, 400);
+    b.run(1, "H");
+    EXPECT_EQ(b.g.natoms, 2);
+  }
 }
 
 TEST(CreationEdits, FirstAtomOfAnEmptyMoleculeLandsAtTheRelease) {

@@ -483,7 +483,7 @@ TEST(ModeDisplay, RealOutputsAgainstCclib) {
     o.keep_all_tables = false;
     const jobs::GaussianOutput r =
         jobs::read_gaussian_output(test::read_data(std::string("gaussian/") + c.file), o);
-    jobs::apply_gaussian_output(m.g, m.w, r, 0);
+    jobs::apply_gaussian_output(m.g, m.w, r, jobs::GaussianReadMode::Open);
     const Cclib cc = cclib(c.file);
     ASSERT_EQ(static_cast<int64_t>(cc.freq.size()), c.nmodes);
     show_vibrations(m.g, m.w, false);

@@ -88,6 +88,7 @@ struct CclibLevels {
   std::vector<double> mo;
   std::vector<std::string> mosyms;
   int64_t homo = -1;
+  int64_t beta_homo = -1, beta_count = 0;  ///< an open shell's beta set
   std::vector<Geometry> geometries;
   std::vector<CclibMode> modes;
 };
@@ -116,6 +117,10 @@ inline CclibLevels cclib_levels(const std::string& name) {
       c.mosyms.push_back(s);
     } else if (key == "homo") {
       in >> c.homo;
+    } else if (key == "betahomo") {
+      in >> c.beta_homo;
+    } else if (key == "betamos") {
+      in >> c.beta_count;
     } else if (key == "geom") {
       size_t n;
       in >> n;

@@ -196,8 +196,8 @@ TEST(GaussianDirectModes, NumberingCutoffAndScaling) {
 
   // A 103-atom molecule has 303 modes: those past 300 are read and not stored.
   DirectRead many;
-  many.st.frequencies_seen = true;
-  many.st.mode_count = 297;
+  many.st.modes.on = true;
+  many.st.modes.count = 297;
   many.text(block(100, 0) + block(200, 0));
   ASSERT_EQ(many.r.end, DirectEnd::EndOfFile) << many.r.message;
   EXPECT_EQ(many.w.normal_coords(300, 0, 1), 10000 + 200);
@@ -206,7 +206,7 @@ TEST(GaussianDirectModes, NumberingCutoffAndScaling) {
   // The high-precision tables of freq=hpmodes are passed over.
   DirectRead hp;
   hp.text(" Harmonic frequencies (cm**-1)\n Frequencies ---   111.1111             222.2222                 333.3333\n");
-  EXPECT_EQ(hp.st.mode_count, 0);
+  EXPECT_EQ(hp.st.modes.count, 0);
 }
 
 TEST(GaussianDirectModes, AtomRowsBeyondTheTableWidenIt) {
@@ -241,8 +241,12 @@ TEST(GaussianDirectLevels, ListAndEnergyLineRules) {
        " Initial guess orbital symmetries:\n       Occupied  (A1) (A1)\n" +
            std::string(" Alpha  occ. eigenvalues --  -20.2  -1.2\n"),
        false, 0, 0},
-      {"a list ended at once by alpha", " Orbital symmetries:\n Alpha Orbitals:\n       Occupied  (A1)\n"
-                                        " Alpha  occ. eigenvalues --  -20.2\n", false, 0, 0},
+      {"an open shell's list gives the alpha labels",
+       " Orbital symmetries:\n       Alpha Orbitals:\n       Occupied  (A1)\n       Virtual   (B2)\n"
+       "       Beta  Orbitals:\n       Occupied  (A1) (B2)\n       Virtual   (A1) (B1)\n"
+       " The electronic state is 3-B2.\n Alpha  occ. eigenvalues --  -20.2\n"
+       " Alpha virt. eigenvalues --  0.5\n  Beta  occ. eigenvalues --  -20.1\n",
+       true, 1, 1},
       {"nothing at all", "", true, 0, 0},
       {"a later job step changes nothing",
        head + " Alpha  occ. eigenvalues --  -20.24000  -1.24925  -0.60158\n Alpha virt. eigenvalues --    0.56  0.67\n"
@@ -379,14 +383,15 @@ TEST(GaussianDirectSummary, WaterFromEndToEnd) {
   EXPECT_EQ(d.st.dipole_text, ", total dipole moment = 1.7068 Debye");
 
   const DirectSummary s = direct_summary(d.g, d.st, DirectSummaryKind::Completion);
-  EXPECT_EQ(s.secondline, "g16_water_hf_pcm [PG=c2v]  {E(RB+HF-LYP) =-74.966349698 au, iter=2}, ");
+  // No method row for HF/STO-3G: the SCF lines name it.
+  EXPECT_EQ(s.secondline, "g16_water_hf_pcm [PG=c2v]  {E(RHF) =-74.966349698 au, iter=2}, ");
   EXPECT_EQ(s.thirdline,
-            "H2O1  {E(RB+HF-LYP) =-74.966349698 au} {charge=0, multiplicity =1}, total dipole moment = "
+            "H2O1  {E(RHF) =-74.966349698 au} {charge=0, multiplicity =1}, total dipole moment = "
             "1.7068 Debye, PG=c2v");
   EXPECT_EQ(s.gaussian_comment, s.secondline);
   EXPECT_EQ(s.gtext4, s.secondline + ", PG=c2v");
   const DirectSummary f = direct_summary(d.g, d.st, DirectSummaryKind::Final);
-  EXPECT_EQ(f.secondline, "g16_water_hf_pcm  {E(RB+HF-LYP) =-74.966349698 au, iter=2}, ");
+  EXPECT_EQ(f.secondline, "g16_water_hf_pcm  {E(RHF) =-74.966349698 au, iter=2}, ");
   EXPECT_EQ(f.gaussian_comment, f.secondline + ", PG=c2v");
   EXPECT_EQ(f.gtext1, d.st.route_line + ", PG=c2v, , total dipole moment = 1.7068 Debye");
   EXPECT_EQ(direct_summary(d.g, d.st, DirectSummaryKind::Final).secondline, f.secondline)

@@ -21,7 +21,7 @@
 namespace vextal::jobs {
 namespace {
 
-GaussianOutput read_file(const std::string& name, int64_t mode, bool fast) {
+GaussianOutput read_file(const std::string& name, GaussianReadMode mode, bool fast) {
   GaussianReadOptions o;
   o.mode = mode;
   o.scale_factor = 1;
@@ -30,7 +30,9 @@ GaussianOutput read_file(const std::string& name, int64_t mode, bool fast) {
   return fast ? read_gaussian_file_fast(in, o) : read_gaussian_output(in, o);
 }
 
-GaussianOutput fast_text(const std::string& text, int64_t mode = 1, double scale = 0) {
+GaussianOutput fast_text(const std::string& text,
+                         GaussianReadMode mode = GaussianReadMode::OpenShowingSteps,
+                         double scale = 0) {
   GaussianReadOptions o;
   o.mode = mode;
   o.scale_factor = scale;
@@ -61,57 +63,66 @@ const char* const kOptimisations[] = {"g09_modred_opt_130atoms.log",
                                       "g16_iron_quintet_opt_freq.log",
                                       "g16_stable_modred_link.log"};
 
-TEST(GaussianFastRead, AgreesWithTheFullReadAndCclib) {
+class GaussianFastReadOf : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GaussianFastReadOf, AgreesWithTheFullReadAndCclib) {
   const bool cclib = have_cclib();
-  for (const char* name : kOptimisations) {
-    const GaussianOutput full = read_file(name, 1, false);
-    ASSERT_FALSE(full.failure) << name << ": " << *full.failure;
-    ASSERT_FALSE(full.tables.empty()) << name;
-    const auto& want = full.tables.back().atoms;
-    const auto theirs = cclib ? cclib_last_coords(name) : std::vector<std::array<double, 3>>{};
-    if (cclib) {
-      ASSERT_EQ(theirs.size(), want.size()) << name;
-    }
-    for (const int64_t mode : {1, 3}) {
-      SCOPED_TRACE(std::string(name) + " mode " + std::to_string(mode));
-      const GaussianOutput r = read_file(name, mode, true);
-      ASSERT_FALSE(r.failure) << *r.failure;
-      ASSERT_FALSE(r.tables.empty());
-      const auto& got = r.tables.back().atoms;
-      ASSERT_EQ(got.size(), want.size());
-      for (size_t i = 0; i < got.size(); ++i) {
-        EXPECT_EQ(got[i].atomic_number, want[i].atomic_number);
-        EXPECT_NEAR(got[i].x, want[i].x, 1e-9);
-        EXPECT_NEAR(got[i].z, want[i].z, 1e-9);
-        if (cclib) {
-          EXPECT_NEAR(got[i].x, theirs[i][0], 1e-6) << "atom " << i + 1;
-          EXPECT_NEAR(got[i].y, theirs[i][1], 1e-6) << "atom " << i + 1;
-          EXPECT_NEAR(got[i].z, theirs[i][2], 1e-6) << "atom " << i + 1;
-        }
+  const char* const name = GetParam();
+  const GaussianOutput full = read_file(name, GaussianReadMode::OpenShowingSteps, false);
+  ASSERT_FALSE(full.failure) << name << ": " << *full.failure;
+  ASSERT_FALSE(full.tables.empty()) << name;
+  const auto& want = full.tables.back().atoms;
+  const auto theirs = cclib ? cclib_last_coords(name) : std::vector<std::array<double, 3>>{};
+  if (cclib) {
+    ASSERT_EQ(theirs.size(), want.size()) << name;
+  }
+  for (const GaussianReadMode mode :
+       {GaussianReadMode::OpenShowingSteps, GaussianReadMode::WatchShowingSteps}) {
+    SCOPED_TRACE(std::string(name) + " mode " + std::to_string(static_cast<int64_t>(mode)));
+    const GaussianOutput r = read_file(name, mode, true);
+    ASSERT_FALSE(r.failure) << *r.failure;
+    ASSERT_FALSE(r.tables.empty());
+    const auto& got = r.tables.back().atoms;
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].atomic_number, want[i].atomic_number);
+      EXPECT_NEAR(got[i].x, want[i].x, 1e-9);
+      EXPECT_NEAR(got[i].z, want[i].z, 1e-9);
+      if (cclib) {
+        EXPECT_NEAR(got[i].x, theirs[i][0], 1e-6) << "atom " << i + 1;
+        EXPECT_NEAR(got[i].y, theirs[i][1], 1e-6) << "atom " << i + 1;
+        EXPECT_NEAR(got[i].z, theirs[i][2], 1e-6) << "atom " << i + 1;
       }
-      EXPECT_EQ(r.charge, full.charge);
-      EXPECT_EQ(r.multiplicity, full.multiplicity);
-      EXPECT_EQ(r.route_line, full.route_line);
-      EXPECT_EQ(r.scf_energy, full.scf_energy);
-      // Nothing of what the monitor leaves out.
-      EXPECT_TRUE(r.modes.empty());
-      EXPECT_TRUE(r.atomcharge.empty());
-      EXPECT_TRUE(r.last_lines.empty());
-      EXPECT_FALSE(r.terminated);
     }
+    EXPECT_EQ(r.charge, full.charge);
+    EXPECT_EQ(r.multiplicity, full.multiplicity);
+    EXPECT_EQ(r.route_line, full.route_line);
+    EXPECT_EQ(r.scf_energy, full.scf_energy);
+    // Nothing of what the monitor leaves out.
+    EXPECT_TRUE(r.modes.empty());
+    EXPECT_TRUE(r.atomcharge.empty());
+    EXPECT_TRUE(r.last_lines.empty());
+    EXPECT_FALSE(r.terminated);
   }
   if (!cclib)
     GTEST_SKIP() << "cclib is not installed for /usr/bin/python3 (python3-cclib): only the full "
                     "read compared";
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryOptimisation, GaussianFastReadOf, ::testing::ValuesIn(kOptimisations),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                           return vextal::test::case_name_of(p.param);
+                         });
+
 TEST(GaussianFastRead, SemiempiricalEnergyAndTheFirstInputTable) {
-  const GaussianOutput am1 = read_file("g09_am1_freq.log", 3, true);
+  const GaussianOutput am1 =
+      read_file("g09_am1_freq.log", GaussianReadMode::WatchShowingSteps, true);
   EXPECT_DOUBLE_EQ(am1.scf_energy, -0.0502432959601);
   EXPECT_EQ(am1.method_label, "am1");
   // Input orientations only, and a single one: the monitor takes no table, as it never takes
   // the first input table.
-  const GaussianOutput trp = read_file("g09_Trp_polar.log", 1, true);
+  const GaussianOutput trp =
+      read_file("g09_Trp_polar.log", GaussianReadMode::OpenShowingSteps, true);
   EXPECT_FALSE(trp.failure);
   EXPECT_TRUE(trp.tables.empty());
   EXPECT_EQ(trp.table_count, 0);
@@ -192,14 +203,15 @@ TEST(GaussianFastRead, RouteRowsAndHeatOfFormation) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.route);
-    const GaussianOutput r = fast_text(std::string(c.route) + "\n", 1, c.scale_in);
+    const GaussianOutput r =
+        fast_text(std::string(c.route) + "\n", GaussianReadMode::OpenShowingSteps, c.scale_in);
     EXPECT_EQ(r.method_label, c.method);
     EXPECT_DOUBLE_EQ(r.scale_factor, c.scale);
     EXPECT_EQ(r.b3lyp_route, c.hof);
     EXPECT_EQ(r.semiempirical_route, c.semiempirical);
   }
   GaussianReadOptions o;
-  o.mode = 1;
+  o.mode = GaussianReadMode::OpenShowingSteps;
   EXPECT_TRUE(read_gaussian_output(" # b3lyp/6-31g opt\n", o).b3lyp_route);
 }
 
@@ -284,8 +296,8 @@ TEST(GaussianFastRead, RelaxedScanSummary) {
   const bool cclib = have_cclib();
   for (const char* name : {"g09_dvb_scan_relaxed.log", "g16_dvb_scan_relaxed.log"}) {
     SCOPED_TRACE(name);
-    const GaussianOutput r = read_file(name, 10, true);
-    const GaussianOutput full = read_file(name, 10, false);
+    const GaussianOutput r = read_file(name, GaussianReadMode::Scan, true);
+    const GaussianOutput full = read_file(name, GaussianReadMode::Scan, false);
     ASSERT_FALSE(r.failure);
     EXPECT_EQ(r.scan.kind, 'D');
     EXPECT_EQ(r.scan.atoms, (std::array<int64_t, 4>{3, 4, 9, 10}));
@@ -323,7 +335,7 @@ TEST(GaussianFastRead, RelaxedScanSummary) {
 }
 
 TEST(GaussianFastRead, ScanEndedByAnErrorStaysInProgress) {
-  const GaussianOutput r = read_file("g16_modred_scan_error.log", 10, true);
+  const GaussianOutput r = read_file("g16_modred_scan_error.log", GaussianReadMode::Scan, true);
   ASSERT_FALSE(r.failure);
   EXPECT_EQ(r.scan.kind, 'B');
   EXPECT_EQ(r.scan.atoms[0], 1);
@@ -348,7 +360,7 @@ TEST(GaussianFastRead, ScanAtomsOutsideTheMoleculeGiveNoLabel) {
       " D       1       2       3      40 S  12 30.000\n\n" +
       std::string("                         Standard orientation:\n") + table(3, 0) +
       " Step number   1 out of a maximum of  100 on scan point     1 out of    13\n";
-  const GaussianOutput r = fast_text(text, 10);
+  const GaussianOutput r = fast_text(text, GaussianReadMode::Scan);
   ASSERT_FALSE(r.failure);
   EXPECT_EQ(r.scan.kind, 'D');
   ASSERT_EQ(r.tables.size(), 1u);
@@ -359,8 +371,10 @@ TEST(GaussianFastRead, ScanAtomsOutsideTheMoleculeGiveNoLabel) {
 TEST(GaussianFastRead, MalformedFilesGiveTheFullReadsAnswer) {
   for (const auto& e : std::filesystem::directory_iterator(test::data_path("gaussian/malformed"))) {
     const std::string name = "malformed/" + e.path().filename().string();
-    for (const int64_t mode : {1, 3, 10}) {
-      SCOPED_TRACE(name + " mode " + std::to_string(mode));
+    for (const GaussianReadMode mode :
+         {GaussianReadMode::OpenShowingSteps, GaussianReadMode::WatchShowingSteps,
+          GaussianReadMode::Scan}) {
+      SCOPED_TRACE(name + " mode " + std::to_string(static_cast<int64_t>(mode)));
       const GaussianOutput fast = read_file(name, mode, true);
       const GaussianOutput full = read_file(name, mode, false);
       EXPECT_EQ(fast.failure, full.failure);

@@ -21,7 +21,7 @@ struct Fixture {
   }
 };
 
-GaussianOutput read(const std::string& name, int64_t mode, double cutoff = 0) {
+GaussianOutput read(const std::string& name, GaussianReadMode mode, double cutoff = 0) {
   GaussianReadOptions o;
   o.mode = mode;
   o.wavenumber_cutoff = cutoff;
@@ -34,8 +34,8 @@ TEST(GaussianOutputApply, MoleculeAndModeTables) {
   // Stale modes of an earlier read, beyond the atoms and modes of this one.
   f.w.normal_coords(60, 0, 1) = 123;
   f.w.normal_coords(5, 90, 0) = 7;
-  const GaussianOutput r = read("g09_dvb_ir.out", 0, 1500);
-  apply_gaussian_output(f.g, f.w, r, 0);
+  const GaussianOutput r = read("g09_dvb_ir.out", GaussianReadMode::Open, 1500);
+  apply_gaussian_output(f.g, f.w, r, GaussianReadMode::Open);
   ASSERT_EQ(f.g.natoms, 20);
   EXPECT_EQ(f.g.atom[1], f.g.elemnt[6]);
   EXPECT_EQ(f.g.x[20], r.tables.back().atoms[19].x);
@@ -56,8 +56,8 @@ TEST(GaussianOutputApply, MoleculeAndModeTables) {
 
 TEST(GaussianOutputApply, ScanArraysAndNoGeometry) {
   Fixture f;
-  const GaussianOutput r = read("g16_modred_scan_error.log", 10);
-  apply_gaussian_output(f.g, f.w, r, 10);
+  const GaussianOutput r = read("g16_modred_scan_error.log", GaussianReadMode::Scan);
+  apply_gaussian_output(f.g, f.w, r, GaussianReadMode::Scan);
   EXPECT_EQ(f.w.scan_energy[1], kScanPointPending);
   EXPECT_EQ(f.w.scan_energy[100], kScanPointPending);
   EXPECT_EQ(f.g.natoms, static_cast<int64_t>(r.tables.back().atoms.size()));
@@ -65,7 +65,7 @@ TEST(GaussianOutputApply, ScanArraysAndNoGeometry) {
   // An output with no complete table leaves the molecule as it was.
   f.g.natoms = 3;
   f.g.x[1] = 4.5;
-  apply_gaussian_output(f.g, f.w, read_gaussian_output(std::string_view(" Standard orientation:\n"), {}), 0);
+  apply_gaussian_output(f.g, f.w, read_gaussian_output(std::string_view(" Standard orientation:\n"), {}), GaussianReadMode::Open);
   EXPECT_EQ(f.g.natoms, 3);
   EXPECT_EQ(f.g.x[1], 4.5);
 }

@@ -75,7 +75,7 @@ TEST(GaussianHeaderLines, PlacesAndMissingFields) {
 // Each table carries what its header lines are made of, as it stood then.
 TEST(GaussianHeaderLines, TablesOfARealOptimisation) {
   GaussianReadOptions o;
-  o.mode = 1;
+  o.mode = GaussianReadMode::OpenShowingSteps;
   const GaussianOutput r = read_gaussian_output(test::read_data("gaussian/g03_dvb_gopt.out"), o);
   ASSERT_GE(r.tables.size(), 2u);
   EXPECT_EQ(r.tables[0].header.scf_energy, 0);

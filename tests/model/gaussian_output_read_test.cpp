@@ -1,8 +1,6 @@
 // The Gaussian output reader on real logs (checked against cclib where it is installed) and on
 // small texts for the rules of each block.
 
-#include "jobs/gaussian_output.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,14 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "jobs/gaussian_output.h"
 #include "model/cclib_support.h"
 #include "support/test_data.h"
 
 namespace vextal::jobs {
 namespace {
 
-GaussianOutput read_file(const std::string& name, int64_t mode = 0, double cutoff = 0,
-                         double scale = 1) {
+GaussianOutput read_file(const std::string& name, GaussianReadMode mode = GaussianReadMode::Open,
+                         double cutoff = 0, double scale = 1) {
   GaussianReadOptions o;
   o.mode = mode;
   o.wavenumber_cutoff = cutoff;
@@ -30,13 +29,13 @@ GaussianOutput read_file(const std::string& name, int64_t mode = 0, double cutof
   return read_gaussian_output(in, o);
 }
 
-GaussianOutput read_text(const std::string& text, int64_t mode = 0, double scale = 1) {
+GaussianOutput read_text(const std::string& text, GaussianReadMode mode = GaussianReadMode::Open,
+                         double scale = 1) {
   GaussianReadOptions o;
   o.mode = mode;
   o.scale_factor = scale;
   return read_gaussian_output(text, o);
 }
-
 
 using test::have_cclib;
 std::string run(const std::string& cmd) { return test::command_output(cmd); }
@@ -54,8 +53,8 @@ struct CclibView {
 
 CclibView cclib_view(const std::string& name) {
   CclibView v;
-  std::istringstream in(run("/usr/bin/python3 '" + test::data_path("gaussian/cclib_dump.py") + "' '" +
-                            test::data_path("gaussian/" + name) + "' 2>/dev/null"));
+  std::istringstream in(run("/usr/bin/python3 '" + test::data_path("gaussian/cclib_dump.py") +
+                            "' '" + test::data_path("gaussian/" + name) + "' 2>/dev/null"));
   std::string key;
   while (in >> key) {
     if (key == "energy") {
@@ -94,54 +93,63 @@ CclibView cclib_view(const std::string& name) {
   return v;
 }
 
-TEST(GaussianOutputRead, AgreesWithCclib) {
+const char* const kCclibLogs[] = {"g09_am1_freq.log", "g16_water_hf_pcm.log",  "g09_Trp_polar.log",
+                                  "g09_dvb_ir.out",   "g03_dvb_ir.out",        "g03_dvb_gopt.out",
+                                  "g16_dvb_gopt.out", "g09_methane_cbsqb3.g09"};
+
+class GaussianOutputReadOf : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GaussianOutputReadOf, AgreesWithCclib) {
   if (!have_cclib())
     GTEST_SKIP() << "cclib is not installed for /usr/bin/python3 (Debian package python3-cclib)";
-  for (const char* name :
-       {"g09_am1_freq.log", "g16_water_hf_pcm.log", "g09_Trp_polar.log", "g09_dvb_ir.out",
-        "g03_dvb_ir.out", "g03_dvb_gopt.out", "g16_dvb_gopt.out", "g09_methane_cbsqb3.g09"}) {
-    SCOPED_TRACE(name);
-    const CclibView c = cclib_view(name);
-    ASSERT_FALSE(c.coords.empty()) << "cclib read nothing";
-    const GaussianOutput r = read_file(name);
-    ASSERT_FALSE(r.failure) << *r.failure;
-    ASSERT_FALSE(r.tables.empty());
-    const auto& atoms = r.tables.back().atoms;
-    ASSERT_EQ(atoms.size(), c.coords.size());
-    for (size_t i = 0; i < atoms.size(); ++i) {
-      EXPECT_NEAR(atoms[i].x, c.coords[i][0], 1e-6) << "atom " << i + 1;
-      EXPECT_NEAR(atoms[i].y, c.coords[i][1], 1e-6) << "atom " << i + 1;
-      EXPECT_NEAR(atoms[i].z, c.coords[i][2], 1e-6) << "atom " << i + 1;
-    }
-    if (c.energy) {
-      EXPECT_NEAR(r.scf_energy, *c.energy, 1e-8);
-    }
-    EXPECT_EQ(std::to_string(r.charge.value_or(-99)), c.charge);
-    EXPECT_EQ(std::to_string(r.multiplicity.value_or(-99)), c.mult);
-    if (!c.mulliken.empty()) {
-      ASSERT_EQ(r.atomcharge.size(), c.mulliken.size());
-      for (size_t i = 0; i < c.mulliken.size(); ++i) EXPECT_NEAR(r.atomcharge[i], c.mulliken[i], 1e-6);
-    }
-    if (c.dipole) {
-      ASSERT_TRUE(r.dipole_total);
-      EXPECT_NEAR(*r.dipole_total, *c.dipole, 1e-4);
-    }
-    ASSERT_EQ(r.modes.size(), c.freqs.size());
-    for (size_t m = 0; m < c.freqs.size(); ++m) {
-      EXPECT_NEAR(r.modes[m].frequency, c.freqs[m].first, 0.01) << "mode " << m + 1;
-      EXPECT_NEAR(r.modes[m].ir, c.freqs[m].second, 0.01) << "mode " << m + 1;
-    }
-    if (!c.freqs.empty()) {
-      ASSERT_EQ(c.disps.size(), c.freqs.size() * atoms.size() * 3);
-      size_t k = 0;
-      for (const GaussianMode& mode : r.modes) {
-        ASSERT_EQ(mode.displacement.size(), atoms.size());
-        for (const auto& d : mode.displacement)
-          for (double x : d) EXPECT_NEAR(x, c.disps[k++], 0.0051) << "mode " << mode.number;
-      }
+  const char* const name = GetParam();
+  SCOPED_TRACE(name);
+  const CclibView c = cclib_view(name);
+  ASSERT_FALSE(c.coords.empty()) << "cclib read nothing";
+  const GaussianOutput r = read_file(name);
+  ASSERT_FALSE(r.failure) << *r.failure;
+  ASSERT_FALSE(r.tables.empty());
+  const auto& atoms = r.tables.back().atoms;
+  ASSERT_EQ(atoms.size(), c.coords.size());
+  for (size_t i = 0; i < atoms.size(); ++i) {
+    EXPECT_NEAR(atoms[i].x, c.coords[i][0], 1e-6) << "atom " << i + 1;
+    EXPECT_NEAR(atoms[i].y, c.coords[i][1], 1e-6) << "atom " << i + 1;
+    EXPECT_NEAR(atoms[i].z, c.coords[i][2], 1e-6) << "atom " << i + 1;
+  }
+  if (c.energy) {
+    EXPECT_NEAR(r.scf_energy, *c.energy, 1e-8);
+  }
+  EXPECT_EQ(std::to_string(r.charge.value_or(-99)), c.charge);
+  EXPECT_EQ(std::to_string(r.multiplicity.value_or(-99)), c.mult);
+  if (!c.mulliken.empty()) {
+    ASSERT_EQ(r.atomcharge.size(), c.mulliken.size());
+    for (size_t i = 0; i < c.mulliken.size(); ++i)
+      EXPECT_NEAR(r.atomcharge[i], c.mulliken[i], 1e-6);
+  }
+  if (c.dipole) {
+    ASSERT_TRUE(r.dipole_total);
+    EXPECT_NEAR(*r.dipole_total, *c.dipole, 1e-4);
+  }
+  ASSERT_EQ(r.modes.size(), c.freqs.size());
+  for (size_t m = 0; m < c.freqs.size(); ++m) {
+    EXPECT_NEAR(r.modes[m].frequency, c.freqs[m].first, 0.01) << "mode " << m + 1;
+    EXPECT_NEAR(r.modes[m].ir, c.freqs[m].second, 0.01) << "mode " << m + 1;
+  }
+  if (!c.freqs.empty()) {
+    ASSERT_EQ(c.disps.size(), c.freqs.size() * atoms.size() * 3);
+    size_t k = 0;
+    for (const GaussianMode& mode : r.modes) {
+      ASSERT_EQ(mode.displacement.size(), atoms.size());
+      for (const auto& d : mode.displacement)
+        for (double x : d) EXPECT_NEAR(x, c.disps[k++], 0.0051) << "mode " << mode.number;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLog, GaussianOutputReadOf, ::testing::ValuesIn(kCclibLogs),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                           return vextal::test::case_name_of(p.param);
+                         });
 
 // A relaxed dihedral scan: each point shows its own optimised energy (Gaussian's own summary)
 // and the dihedral measured on its geometry.
@@ -159,7 +167,7 @@ TEST(GaussianOutputRead, RelaxedScanPointsCarryTheirOwnOptimisedEnergy) {
     }
   }
   ASSERT_EQ(summary.size(), 13u);
-  const GaussianOutput r = read_text(text, 10);
+  const GaussianOutput r = read_text(text, GaussianReadMode::Scan);
   ASSERT_FALSE(r.failure) << *r.failure;
   EXPECT_EQ(r.scan.kind, 'D');
   EXPECT_EQ(r.scan.atoms, (std::array<int64_t, 4>{3, 4, 9, 10}));
@@ -199,7 +207,7 @@ TEST(GaussianOutputRead, RelaxedScanPointsCarryTheirOwnOptimisedEnergy) {
 // A scan stopped by an error: its current point has no optimised energy yet, and a watch of
 // the job ends on the error termination.
 TEST(GaussianOutputRead, ScanCutByAnErrorShowsThePointInProgress) {
-  const GaussianOutput r = read_file("g16_modred_scan_error.log", 10);
+  const GaussianOutput r = read_file("g16_modred_scan_error.log", GaussianReadMode::Scan);
   ASSERT_FALSE(r.failure) << *r.failure;
   EXPECT_EQ(r.scan.kind, 'B');
   EXPECT_EQ(r.scan.atoms[0], 1);
@@ -208,20 +216,20 @@ TEST(GaussianOutputRead, ScanCutByAnErrorShowsThePointInProgress) {
   EXPECT_EQ(r.scan.points[1].energy, kScanPointPending);
   const std::string s = gaussian_scan_summary(r.scan, r.method_label, "\n");
   EXPECT_NE(s.find("geometry minimization in progress."), std::string::npos) << s;
-  EXPECT_TRUE(read_file("g16_modred_scan_error.log", 2).terminated);
+  EXPECT_TRUE(read_file("g16_modred_scan_error.log", GaussianReadMode::Watch).terminated);
 }
 
 // The scaling-factor dialog's choices as the read takes them: the cutoff keeps the modes from
 // the last group starting below it, and an automatic factor comes from the route.
 TEST(GaussianOutputRead, CutoffAndAutomaticScalingFactor) {
-  GaussianOutput r = read_file("g09_dvb_ir.out", 0, 1500, 0.95);
+  GaussianOutput r = read_file("g09_dvb_ir.out", GaussianReadMode::Open, 1500, 0.95);
   ASSERT_EQ(r.modes.size(), 21u);
   EXPECT_NEAR(r.modes[0].frequency, 1399.38, 0.005);
   EXPECT_EQ(r.modes[0].number, 1);
   EXPECT_EQ(r.modes[20].number, 21);
   EXPECT_EQ(r.scale_factor, 0.95);  // the user's factor stays
 
-  r = read_file("g09_am1_freq.log", 0, 0, 0);
+  r = read_file("g09_am1_freq.log", GaussianReadMode::Open, 0, 0);
   EXPECT_DOUBLE_EQ(r.scale_factor, 0.9532);
   EXPECT_EQ(r.method_label, "am1");
   EXPECT_NEAR(r.scf_energy, -0.0502432960, 1e-10);  // G09 prints no other energy line
@@ -243,8 +251,8 @@ TEST(GaussianOutputRead, CutoffAndAutomaticScalingFactor) {
   std::string text((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
   size_t cut = 0;
   for (int line = 0; line < 28900; ++line) cut = text.find('\n', cut) + 1;
-  EXPECT_FALSE(read_text(text.substr(0, cut), 2).terminated);
-  EXPECT_TRUE(read_text(text, 2).terminated);
+  EXPECT_FALSE(read_text(text.substr(0, cut), GaussianReadMode::Watch).terminated);
+  EXPECT_TRUE(read_text(text, GaussianReadMode::Watch).terminated);
   GaussianReadOptions all;
   r = read_gaussian_output(text, all);
   EXPECT_EQ(r.modes.size(), 267u);
@@ -277,7 +285,9 @@ const std::vector<std::array<double, 4>> kWater = {
     {8, 0, 0, 0.1}, {1, 0, 0.75, -0.5}, {1, 0, -0.75, -0.5}};
 
 TEST(GaussianOutputRead, WhichOrientationTablesAreTaken) {
-  const auto one = [](double x) { return std::vector<std::array<double, 4>>{{6, x, 0, 0}, {1, x, 1, 0}}; };
+  const auto one = [](double x) {
+    return std::vector<std::array<double, 4>>{{6, x, 0, 0}, {1, x, 1, 0}};
+  };
   struct Case {
     const char* what;
     std::string text;
@@ -312,8 +322,8 @@ TEST(GaussianOutputRead, WhichOrientationTablesAreTaken) {
 
 TEST(GaussianOutputRead, TableEndsAndBadRows) {
   // A one-atom table closes at its rule; a table cut mid-way (a running job) is not taken.
-  std::string text = table("Standard orientation:", {{8, 0, 0, 0}}) +
-                     table("Standard orientation:", kWater);
+  std::string text =
+      table("Standard orientation:", {{8, 0, 0, 0}}) + table("Standard orientation:", kWater);
   const std::string third = table("Standard orientation:", kWater);
   text += third.substr(0, third.rfind(" ---") - 20);
   GaussianOutput r = read_text(text);
@@ -328,9 +338,12 @@ TEST(GaussianOutputRead, TableEndsAndBadRows) {
     std::string row;
     const char* message_part;
   } bad[] = {
-      {"      1        300             0        1.000000    0.000000    0.000000\n", "atomic number 300"},
-      {"      2          6             0        1.000000    0.000000    0.000000\n", "atom number 2"},
-      {"      1         -2             0        1.000000    0.000000    0.000000\n", "atomic number -2"},
+      {"      1        300             0        1.000000    0.000000    0.000000\n",
+       "atomic number 300"},
+      {"      2          6             0        1.000000    0.000000    0.000000\n",
+       "atom number 2"},
+      {"      1         -2             0        1.000000    0.000000    0.000000\n",
+       "atomic number -2"},
   };
   for (const Bad& b : bad) {
     SCOPED_TRACE(b.row);
@@ -362,7 +375,8 @@ TEST(GaussianOutputRead, RouteMethodAndScalingFactor) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.route);
-    const GaussianOutput r = read_text(std::string(c.route) + "\n", 0, c.user_factor);
+    const GaussianOutput r =
+        read_text(std::string(c.route) + "\n", GaussianReadMode::Open, c.user_factor);
     EXPECT_EQ(r.method_label, c.label);
     EXPECT_DOUBLE_EQ(r.scale_factor, c.factor);
     EXPECT_EQ(r.b3lyp_route, c.b3lyp);
@@ -378,9 +392,11 @@ TEST(GaussianOutputRead, ChargeMultiplicityPointGroupAndDipole) {
       " Full point group                 C2V     NOp   4\n"
       " Full point group                 D10H     NOp   4\n"
       " Dipole moment (field-independent basis, Debye):\n"
-      "    X=              0.0000    Y=              0.0000    Z=              2.1534  Tot=              2.1534\n"
+      "    X=              0.0000    Y=              0.0000    Z=              2.1534  Tot=        "
+      "      2.1534\n"
       " Dipole moment (Debye): ONIOM\n"
-      "    X=              0.0000    Y=              0.0000    Z=              9.0000  Tot=              9.0000\n");
+      "    X=              0.0000    Y=              0.0000    Z=              9.0000  Tot=        "
+      "      9.0000\n");
   EXPECT_EQ(r.charge, -1);
   EXPECT_EQ(r.multiplicity, 10);
   EXPECT_EQ(r.point_group, "c2v");
@@ -389,8 +405,10 @@ TEST(GaussianOutputRead, ChargeMultiplicityPointGroupAndDipole) {
 
 TEST(GaussianOutputRead, ModeNumberingAcrossTheCutoff) {
   std::string text = " Harmonic frequencies (cm**-1)\n";
-  for (const char* group : {"   100.0   200.0   300.0", "   400.0   450.0   480.0", "   510.0   600.0   700.0"})
-    text += std::string(" Frequencies --") + group + "\n IR Inten    --    7.2519    1.4001    0.021\n";
+  for (const char* group :
+       {"   100.0   200.0   300.0", "   400.0   450.0   480.0", "   510.0   600.0   700.0"})
+    text +=
+        std::string(" Frequencies --") + group + "\n IR Inten    --    7.2519    1.4001    0.021\n";
   GaussianReadOptions o;
   o.wavenumber_cutoff = 500;
   const GaussianOutput r = read_gaussian_output(text, o);
@@ -406,7 +424,11 @@ TEST(GaussianOutputRead, ScaledTruncation) {
   const struct {
     double value, factor;
     int64_t stored;
-  } cases[] = {{0.29, 100, 29}, {-0.05, 100, -5}, {0.2567, 1000, 256}, {1399.3812, 100, 139938}, {-0.999, 100, -99}};
+  } cases[] = {{0.29, 100, 29},
+               {-0.05, 100, -5},
+               {0.2567, 1000, 256},
+               {1399.3812, 100, 139938},
+               {-0.999, 100, -99}};
   for (const auto& c : cases) EXPECT_EQ(scaled_truncate(c.value, c.factor), c.stored) << c.value;
 }
 
@@ -415,23 +437,27 @@ TEST(GaussianOutputRead, TerminationAndHistory) {
   for (int i = 1; i <= 150; ++i) lines += " line " + std::to_string(i) + "\n";
   struct Case {
     std::string tail;
-    int64_t mode;
+    GaussianReadMode mode;
     bool terminated;
   } cases[] = {
-      {" Normal termination of Gaussian 16\n", 2, true},
-      {" Error termination via Lnk1e\n", 3, true},
-      {" Normal termination of Gaussian 16\n Link1:  Proceeding to internal job step number  2.\n", 2, false},
-      {" Normal termination of Gaussian 16\n", 0, false},   // an open reads no history
-      {" Normal termination of Gaussian 16\n", 11, false},  // the lowest-energy read is no watch
-      {" termination\\in the archive\n", 2, false},
+      {" Normal termination of Gaussian 16\n", GaussianReadMode::Watch, true},
+      {" Error termination via Lnk1e\n", GaussianReadMode::WatchShowingSteps, true},
+      {" Normal termination of Gaussian 16\n Link1:  Proceeding to internal job step number  2.\n",
+       GaussianReadMode::Watch, false},
+      {" Normal termination of Gaussian 16\n", GaussianReadMode::Open,
+       false},  // an open reads no history
+      // the lowest-energy read is no watch
+      {" Normal termination of Gaussian 16\n", GaussianReadMode::LowestEnergy, false},
+      {" termination\\in the archive\n", GaussianReadMode::Watch, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tail);
     const GaussianOutput r = read_text(lines + c.tail, c.mode);
     EXPECT_EQ(r.terminated, c.terminated);
-    if (c.mode == 2) {
+    if (c.mode == GaussianReadMode::Watch) {
       ASSERT_EQ(r.last_lines.size(), 100u);
-      EXPECT_EQ(r.last_lines.front(), c.tail.find("Link1") != std::string::npos ? " line 53" : " line 52");
+      EXPECT_EQ(r.last_lines.front(),
+                c.tail.find("Link1") != std::string::npos ? " line 53" : " line 52");
     }
   }
 }
@@ -463,7 +489,7 @@ TEST(GaussianOutputRead, RunningJobEndsOnItsLastCompleteTable) {
   GaussianOutput r = read_file("g09_opt_running_truncated.log");
   ASSERT_FALSE(r.failure);
   EXPECT_EQ(r.tables.size(), 4u);
-  r = read_file("g09_opt_running_truncated.log", 11);
+  r = read_file("g09_opt_running_truncated.log", GaussianReadMode::LowestEnergy);
   ASSERT_GE(r.best_table, 0);
   EXPECT_LT(r.best_table, static_cast<int64_t>(r.tables.size()));
 }
@@ -476,9 +502,12 @@ TEST(GaussianOutputRead, MalformedFiles) {
     const char* failure;  // "" when the read is not refused
     size_t tables;
   } cases[] = {
-      {"cve-2022-37331.g09", "", 0},      {"cve-2022-46289.out", "", 0},
-      {"cve-2022-46290.out", "", 0},      {"cve-2022-46291.g09", "line 7, atomic number -2", 0},
-      {"cve-2022-46292.out", "", 0},      {"cve-2022-46293.out", "", 0},
+      {"cve-2022-37331.g09", "", 0},
+      {"cve-2022-46289.out", "", 0},
+      {"cve-2022-46290.out", "", 0},
+      {"cve-2022-46291.g09", "line 7, atomic number -2", 0},
+      {"cve-2022-46292.out", "", 0},
+      {"cve-2022-46293.out", "", 0},
       {"gauss-truncated-orientation.g09", "", 2},
   };
   for (const auto& c : cases) {

@@ -54,7 +54,7 @@ struct Reads {
   explicit Reads(const std::string& text) {
     GaussianReadOptions o;
     full = read_gaussian_output(text, o);
-    o.mode = 1;
+    o.mode = GaussianReadMode::OpenShowingSteps;
     fast = read_gaussian_file_fast(text, o);
     direct.text(text);
   }
@@ -249,7 +249,7 @@ TEST(GaussianDirectModes, StoredModesCountThePrintedColumns) {
   const GaussianOutput full = read_gaussian_output(hcn, o);
   ASSERT_FALSE(full.failure);
   test::DirectRead applied;
-  apply_gaussian_output(applied.g, applied.w, full, 0);
+  apply_gaussian_output(applied.g, applied.w, full, GaussianReadMode::Open);
   EXPECT_EQ(applied.w.stored_modes, d.w.stored_modes);
   for (int64_t m = 1; m <= 4; ++m)
     for (int64_t a = 0; a <= 3; ++a)

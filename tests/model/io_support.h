@@ -47,6 +47,40 @@ inline bool have_gemmi() {
   return run_command("/usr/bin/python3 -c 'import gemmi' 2>/dev/null").ok;
 }
 
+/// gemmi's count of the pairs of atoms (first model) a ball-and-stick view bonds by distance:
+/// heavy pairs below 1.9 Angstrom, those below 1.399, and pairs with a hydrogen below 1.3.
+/// ok is false when gemmi could not read the file.
+struct GemmiPairs {
+  bool ok = false;
+  int64_t atoms = 0, heavy = 0, wide = 0, hydrogen = 0;
+};
+inline GemmiPairs gemmi_pairs(const std::string& path) {
+  const std::string script =
+      "import sys, gemmi\n"
+      "st = gemmi.read_structure(sys.argv[1])\n"
+      "p = [(a.element.name.upper() in ('H', 'D'), a.pos) for c in st[0] for r in c for a in r]\n"
+      "s = w = h = 0\n"
+      "for i in range(len(p)):\n"
+      "  for j in range(i + 1, len(p)):\n"
+      "    d = p[i][1].dist(p[j][1])\n"
+      "    if p[i][0] or p[j][0]:\n"
+      "      h += d < 1.3\n"
+      "    else:\n"
+      "      s += d < 1.9\n"
+      "      w += d < 1.399\n"
+      "print(len(p), s, w, h)\n";
+  const CommandOutput out =
+      run_command("/usr/bin/python3 -c \"" + script + "\" '" + path + "' 2>/dev/null");
+  GemmiPairs g;
+  long long a = 0, s = 0, w = 0, h = 0;
+  g.ok = out.ok && std::sscanf(out.text.c_str(), "%lld %lld %lld %lld", &a, &s, &w, &h) == 4;
+  g.atoms = a;
+  g.heavy = s;
+  g.wide = w;
+  g.hydrogen = h;
+  return g;
+}
+
 inline bool have_obabel() { return run_command("obabel -H >/dev/null 2>&1").ok; }
 
 }  // namespace vextal::test

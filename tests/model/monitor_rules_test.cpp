@@ -27,10 +27,10 @@ TEST(MonitorRules, ScanListNames) {
 }
 
 TEST(MonitorRules, ReadModeOfATick) {
-  EXPECT_EQ(monitor_read_mode(false, true, true), 2);
-  EXPECT_EQ(monitor_read_mode(true, false, true), 3);
-  EXPECT_EQ(monitor_read_mode(true, true, false), 10);
-  EXPECT_EQ(monitor_read_mode(true, true, true), 11);
+  EXPECT_EQ(monitor_read_mode(false, true, true), GaussianReadMode::Watch);
+  EXPECT_EQ(monitor_read_mode(true, false, true), GaussianReadMode::WatchShowingSteps);
+  EXPECT_EQ(monitor_read_mode(true, true, false), GaussianReadMode::Scan);
+  EXPECT_EQ(monitor_read_mode(true, true, true), GaussianReadMode::LowestEnergy);
 }
 
 TEST(MonitorRules, RearmingAfterARead) {

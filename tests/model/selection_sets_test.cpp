@@ -91,7 +91,7 @@ TEST(WholeSet, ElementCommands) {
       {"range 6-8", true, 0, "6", "8", {1, 4, 6, 9}},
       {"range 1-1", true, 0, "1", "1", {2, 3}},
       {"range 6.7-6.2 reads 6-6", true, 0, "6.7", "6.2", {4}},
-      {"range 90-102 holds the dummy XX (99)", true, 0, "90", "102", {8}},
+      {"range 90-102: the dummy XX names no element", true, 0, "90", "102", {}},
       {"range 100-102", true, 0, "100", "102", {}},
       {"index past the table", true, 400, "", "", {}},
       {"deselect H", false, 1, "", "", {1, 4, 5, 6, 7, 8, 9}},

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "base/color.h"
 #include "render/atom_style.h"
+#include "render/creation_frame.h"
+#include "render/drawmolfancy_compare_plan.h"
 #include "render/fog.h"
 #include "render/render_fixture.h"
 
 namespace vextal::render {
 namespace {
+
 
 using base::rgb;
 using test::Scene;
@@ -112,6 +116,41 @@ TEST(AtomLook, ColourRuleBySymbolSelectionAndPiMarking) {
     EXPECT_EQ(look.color, c.color) << c.atom;
     EXPECT_EQ(look.disc, c.disc) << c.atom;
   }
+}
+
+// One rule colours an element in every renderer: the chosen colour where the chooser set one,
+// else the standard colour; selected and pi-marked atoms keep their own colours.
+TEST(ElementColours, ChosenColoursReachEveryRendererButSelectionAndPiMarks) {
+  Scene sc({{"S", 0, 0, 0}, {"cl", 0, 0, 0}, {"S", 0, 0, 0}, {"S", 0, 0, 0}, {"C", 0, 0, 0}});
+  core::Globals& g = sc.g;
+  const base::Color yellow = rgb(255, 255, 0), green = rgb(0, 200, 0);
+  g.elemnt_color[16] = yellow;
+  g.elemnt_color_chosen[16] = true;
+  g.elemnt_color[17] = green;
+  g.elemnt_color_chosen[17] = true;
+  g.elemnt_color[6] = green;  // stored but not chosen: carbon stays standard
+  g.selected[3] = true;
+  g.verivu_pi_atoms[4] = true;
+  const AtomSizes sizes = atom_sizes(50, false, 0.5, 0.8, false);
+  struct Case {
+    int64_t atom;
+    base::Color look, creation;
+  };
+  for (const Case& c : {Case{1, yellow, yellow}, Case{2, green, green},
+                        Case{3, g.sulfur_selected, g.sulfur_selected},
+                        Case{4, g.pi_other_color, yellow}, Case{5, g.carbon_color, g.carbon_color}}) {
+    EXPECT_EQ(atom_look(g, c.atom, sizes).color, c.look) << c.atom;
+    EXPECT_EQ(creation_color(g, g.atom[c.atom], g.selected[c.atom]), c.creation) << c.atom;
+    const base::Color inner = compare_disc(g, c.atom, 0, 0, false).back().color;
+    const base::Color base = c.atom == 4 ? yellow : c.creation;
+    EXPECT_EQ(inner, rgb(std::min(base.red() + 42, 255), std::min(base.green() + 42, 255),
+                         std::min(base.blue() + 42, 255)))
+        << c.atom;
+  }
+  EXPECT_EQ(element_color(g, "D"), g.H_color);
+  EXPECT_EQ(element_color(g, "XX"), g.w_color);
+  EXPECT_EQ(element_color(g, int64_t{0}), g.w_color);
+  EXPECT_EQ(element_color(g, int64_t{300}), g.w_color) << "beyond the table";
 }
 
 TEST(Rings, HaloAndBodyOfADisc) {

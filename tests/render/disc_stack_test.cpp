@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 
 namespace vextal::render {
 namespace {
+
 
 using base::rgb;
 

@@ -16,6 +16,7 @@
 #include "render/atom_style.h"
 #include "render/drawmol_fast.h"
 #include "render/frame_picture.h"
+#include "render/obabel_bonds.h"
 #include "render/render_fixture.h"
 #include "support/test_data.h"
 #include "ui/picture.h"
@@ -84,25 +85,6 @@ TEST(LineRenderer, CellsGiveEveryPairOfTheRuleOnAKinase) {
   EXPECT_EQ(fast_line_pairs(sc.g), all_pairs(sc.g));
 }
 
-// Open Babel's bonds of a PDB file, 1-based atom pairs, from the SDF bond block.
-std::set<std::pair<int64_t, int64_t>> obabel_bonds(const std::string& relative, int64_t& atoms) {
-  const test::CommandOutput out =
-      test::run_command("obabel -ipdb '" + test::data_path(relative) + "' -osdf 2>/dev/null");
-  std::istringstream in(out.text);
-  std::string line;
-  for (int k = 0; k < 4; ++k) std::getline(in, line);
-  atoms = std::stoll(line.substr(0, 3));
-  const int64_t bonds = std::stoll(line.substr(3, 3));
-  for (int64_t k = 0; k < atoms; ++k) std::getline(in, line);
-  std::set<std::pair<int64_t, int64_t>> out_bonds;
-  for (int64_t k = 0; k < bonds; ++k) {
-    std::getline(in, line);
-    const int64_t a = std::stoll(line.substr(0, 3)), b = std::stoll(line.substr(3, 3));
-    out_bonds.insert({std::min(a, b), std::max(a, b)});
-  }
-  return out_bonds;
-}
-
 TEST(LineRenderer, LinesAreOpenBabelsBondsLessTheDisulfides) {
   if (!test::have_obabel()) GTEST_SKIP() << "Open Babel (obabel) is not installed";
   struct Case {
@@ -113,7 +95,7 @@ TEST(LineRenderer, LinesAreOpenBabelsBondsLessTheDisulfides) {
     Scene sc;
     load_pdb(sc, c.file);
     int64_t atoms = 0;
-    std::set<std::pair<int64_t, int64_t>> bonds = obabel_bonds(c.file, atoms);
+    std::set<std::pair<int64_t, int64_t>> bonds = test::obabel_bonds(c.file, atoms);
     ASSERT_EQ(atoms, sc.g.natoms) << c.file;
     const Pairs lines = fast_line_pairs(sc.g);
     EXPECT_EQ(lines.size(), c.lines) << c.file;

@@ -1,6 +1,7 @@
 """Prints what cclib reads from a Gaussian log for the direct-open tests, one item a line.
 
-"mo <k> <hartree> <label>" for the alpha orbitals, "homo <h>", "geom <n>" then n "x y z"
+"mo <k> <hartree> <label>" for the alpha orbitals, "homo <h>", for an open shell "betahomo <h>"
+and "betamos <n>", "geom <n>" then n "x y z"
 lines per geometry, "freq <cm-1> <km/mol> <label>" per mode and "disp <m> <a> <x> <y> <z>".
 """
 import logging
@@ -17,6 +18,9 @@ if mo is not None:
         label = syms[0][k] if syms is not None and k < len(syms[0]) else "-"
         print("mo %d %.12f %s" % (k + 1, convertor(e, "eV", "hartree"), label))
     print("homo %d" % d.homos[0])
+    if len(mo) > 1 and len(d.homos) > 1:
+        print("betahomo %d" % d.homos[1])
+        print("betamos %d" % len(mo[1]))
 for g in getattr(d, "atomcoords", []):
     print("geom %d" % len(g))
     for a in g:

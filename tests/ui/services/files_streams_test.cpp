@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "base/text.h"
 #include "temp_folder.h"
 #include "ui/files.h"
 
@@ -200,8 +201,8 @@ TEST(Utf8, InvalidTextIsShownAsLatin1) {
   EXPECT_EQ(to_utf8_from_latin1_if_invalid("\xc3\x85ngstr\xc3\xb6m"), "\xc3\x85ngstr\xc3\xb6m");
   EXPECT_EQ(to_utf8_from_latin1_if_invalid("\xc5ngstr\xf6m"), "\xc3\x85ngstr\xc3\xb6m");
   for (const char* bad : {"\xc0\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82"})
-    EXPECT_FALSE(is_valid_utf8(bad)) << bad;
-  EXPECT_TRUE(is_valid_utf8(std::string("\0\x03\r\n", 4)));
+    EXPECT_FALSE(base::is_valid_utf8(bad)) << bad;
+  EXPECT_TRUE(base::is_valid_utf8(std::string("\0\x03\r\n", 4)));
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// Atoms as their palette pictures, drawn before and again after their bonds. The twelve tiles
+// are kept scaled to the frame's sizes, made again only when a size or the palette changes, so
+// a frame draws each tile unscaled. An atom whose tile is missing is drawn as a sphere.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "render/sphere_painter.h"
+
+namespace vextal::core {
+struct Globals;
+}  // namespace vextal::core
+
+namespace vextal::ui {
+class Picture;
+class Stamp;
+}  // namespace vextal::ui
+
+namespace vextal::render {
+
+class PalettePainter : public FramePainter {
+ public:
+  PalettePainter();
+  ~PalettePainter() override;
+  PalettePainter(const PalettePainter&) = delete;
+  PalettePainter& operator=(const PalettePainter&) = delete;
+
+  /// The molecule and the palette (tiles 1..12; a shorter list or an empty entry leaves those
+  /// atoms to the sphere) of the next frame.
+  void set_palette(const core::Globals& g, const std::vector<std::unique_ptr<ui::Picture>>& tiles);
+
+  void begin(const FrameStyle& style, const FrameSizes& sizes, int64_t hilighter) override;
+  void first_stage(ui::Graphics& gr, const PaintedAtom& a) override;
+  void second_stage(ui::Graphics& gr, const PaintedAtom& a) override;
+
+  /// Scaled tiles made so far (each is made once per size and palette).
+  int64_t scalings() const { return m_scalings; }
+
+ private:
+  /// Draws atom a's tile; false when it has none.
+  bool draw_tile(ui::Graphics& gr, const PaintedAtom& a);
+  const ui::Stamp* scaled(int64_t tile, int64_t side);
+
+  const core::Globals* m_g = nullptr;
+  const std::vector<std::unique_ptr<ui::Picture>>* m_tiles = nullptr;
+  SpherePainter m_sphere;
+  struct Scaled {
+    const ui::Picture* source = nullptr;
+    int64_t side = 0;
+    std::unique_ptr<ui::Stamp> stamp;
+  };
+  std::array<Scaled, 13> m_scaled;
+  int64_t m_scalings = 0;
+};
+
+}  // namespace vextal::render
