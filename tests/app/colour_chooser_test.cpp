@@ -334,7 +334,7 @@ TEST_F(ColourChooser, ModeArrowsOfAFrequencyJob) {
   ui::FileRef copy = folder.Child("gvextal.out");
   fs::copy_file(vextal::test::data_path("gaussian/g09_dvb_ir.out"), copy.AbsolutePath(),
                 fs::copy_options::overwrite_existing);
-  ASSERT_TRUE(w->read_gaussian_file("gvextal.out", 0));
+  ASSERT_TRUE(w->read_gaussian_file("gvextal.out", jobs::GaussianReadMode::Open));
   vextal::test::clear_messages();
   ASSERT_EQ(g.natoms, 20);
   ASSERT_TRUE(w->state().Qgaussian_modes);
