@@ -95,11 +95,6 @@ void MainWindowDeckSync::scantext() {
 
 namespace {
 
-using LineTool = std::function<core::DeckToolResult(core::Globals&, std::string_view)>;
-
-// The common course of the line tools: the tool reads the text area's deck and gives it back
-// reordered; only a tool that acted pushes the undo copy (the text area still holds the text
-// from before), then the result is read back and written anew.
 // The reordering and removal tools act on a Cartesian deck only.
 bool cartesian_or_refuse() {
   if (globals().Qxyz) return true;
@@ -107,7 +102,13 @@ bool cartesian_or_refuse() {
   return false;
 }
 
-void run_line_tool(MainWindow& w, const LineTool& tool, bool clear_after) {
+}  // namespace
+
+// The common course of the line tools: the tool reads the text area's deck and gives it back
+// reordered; only a tool that acted pushes the undo copy (the text area still holds the text
+// from before), then the result is read back and written anew.
+bool MainWindowDeckSync::run_line_tool(const LineTool& tool, bool clear_after) {
+  MainWindow& w = self();
   core::Globals& g = globals();
   const std::string before = w.TextField().Text();
   const int64_t old_natoms = g.natoms;
@@ -115,6 +116,7 @@ void run_line_tool(MainWindow& w, const LineTool& tool, bool clear_after) {
   if (!r.refused) w.save_restore_undo_state(0);
   if (!r.refused) interact::carry_window_marks(w.state(), r.order, old_natoms);
   w.TextField().setText(r.text);
+  for (const std::string& note : r.notes) base::msgbox(note);
   if (!r.message.empty()) base::msgbox(r.message);
   if (!r.refused) {
     (void)core::Collect_Cartesian(g, r.text);
@@ -122,26 +124,22 @@ void run_line_tool(MainWindow& w, const LineTool& tool, bool clear_after) {
     w.write_cartesian_deck();
   }
   w.drawmolfancy();
+  return !r.refused;
 }
-
-}  // namespace
 
 bool MainWindowDeckSync::Selectedtobottom_Action() {
   MainWindow& w = self();
   if (!cartesian_or_refuse()) return false;
   const bool creation = w.state().Qcreation_mode;
   run_line_tool(
-      w,
       [creation](core::Globals& g, std::string_view t) { return core::SelToBot(g, t, creation); },
       false);
   return false;
 }
 
 bool MainWindowDeckSync::SelectedToTop_Action() {
-  MainWindow& w = self();
   if (!cartesian_or_refuse()) return false;
-  run_line_tool(
-      w, [](core::Globals& g, std::string_view t) { return core::SelToTop(g, t); }, true);
+  run_line_tool([](core::Globals& g, std::string_view t) { return core::SelToTop(g, t); }, true);
   return false;
 }
 
@@ -149,7 +147,7 @@ bool MainWindowDeckSync::Htobottom_Action() {
   MainWindow& w = self();
   const bool creation = w.state().Qcreation_mode;
   run_line_tool(
-      w, [creation](core::Globals& g, std::string_view t) { return core::HtoBot(g, t, creation); },
+      [creation](core::Globals& g, std::string_view t) { return core::HtoBot(g, t, creation); },
       true);
   return false;
 }
@@ -159,7 +157,6 @@ bool MainWindowDeckSync::optimized_to_bottom_Action() {
   if (!cartesian_or_refuse()) return false;
   const bool creation = w.state().Qcreation_mode;
   run_line_tool(
-      w,
       [creation](core::Globals& g, std::string_view t) { return core::opttobot(g, t, creation); },
       false);
   return false;
@@ -171,14 +168,12 @@ bool MainWindowDeckSync::selected_to_lallaland_Action(int64_t index) {
   const bool creation = w.state().Qcreation_mode;
   if (index == 0) {
     run_line_tool(
-        w,
         [creation](core::Globals& g, std::string_view t) {
           return core::remove_selected(g, t, creation, kNativeEol);
         },
         true);
   } else {
     run_line_tool(
-        w,
         [creation](core::Globals& g, std::string_view t) {
           return core::remove_unselected(g, t, creation);
         },

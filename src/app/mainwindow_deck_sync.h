@@ -4,10 +4,15 @@
 // that reorder or remove atom lines of a Cartesian deck.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+
+#include "core/deck_lines.h"
 
 namespace vextal::core {
 struct CartesianDeck;
+struct Globals;
 }  // namespace vextal::core
 
 namespace vextal::app {
@@ -36,6 +41,14 @@ class MainWindowDeckSync {
   /// While the deck is a Z-matrix, reads the text area back and rebuilds the Cartesian
   /// coordinates; a refused text ends Z-matrix mode with "Please run cleanup on this file".
   void scantext();
+
+  using LineTool = std::function<core::DeckToolResult(core::Globals&, std::string_view)>;
+  /// The course of every command that reorders or removes atom lines: the tool reads the text
+  /// area's deck (typed edits count) and acts or refuses. Only when it acts: the undo copy,
+  /// the window's per-atom marks carried to the new numbers, the result read back (the
+  /// selection cleared when clear_after) and written anew. Its notes, then its message, are
+  /// shown; the canvas is redrawn. Answers whether the tool acted.
+  bool run_line_tool(const LineTool& tool, bool clear_after);
 
   // Menu commands; each answers false.
   bool Selectedtobottom_Action();

@@ -262,6 +262,16 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       // proteins as the molecule
       {"open_protein_pdb_file", nullptr, &MainWindow::open_protein_pdb_file_Action},
       {"hide_backbone_atoms", &MainWindow::hide_backbone_atoms_Action, nullptr},
+      {"pdb_move_backbone_to_top", nullptr, &MainWindow::pdb_move_backbone_to_top_Action},
+      {"pdb_optimize_only_flourine", &MainWindow::pdb_optimize_only_flourine_Action, nullptr},
+      {"pdb_fluorine_to_top", &MainWindow::pdb_fluorine_to_top_Action, nullptr},
+      {"pdb_optimize_all_but_CF", &MainWindow::pdb_optimize_all_but_CF_Action, nullptr},
+      {"protein_display_mode", &MainWindow::protein_display_mode_Action, nullptr},
+      {"open_protein_assignment_window", &MainWindow::open_protein_assignment_window_Action,
+       nullptr},
+      {"show_mutations", &MainWindow::show_mutations_Action, nullptr},
+      {"save_open_backbone_internals", nullptr, &MainWindow::save_open_backbone_internals_Action},
+      {"expand_remove_backbone", nullptr, &MainWindow::expand_remove_backbone_Action},
       // hydrogens and valences, forced bonds by pair
       {"add_hydrogens", nullptr, &MainWindow::add_hydrogens_Action},
       {"rectify", &MainWindow::rectify_Action, nullptr},

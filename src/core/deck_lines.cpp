@@ -23,7 +23,7 @@ constexpr const char* kNoneMarked =
 constexpr const char* kAllSelected = "all atoms were selected, so none were removed";
 
 DeckToolResult unchanged(std::string_view text, std::string message) {
-  return {std::string(text), true, std::move(message), {}};
+  return {std::string(text), true, std::move(message), {}, {}};
 }
 
 // Reads the deck into the molecule. On a refusal fills `out` and returns false; a deck
@@ -120,12 +120,39 @@ void clear_selection(Globals& g, int64_t upto) {
 }
 
 DeckToolResult written(const Globals& g, std::vector<int64_t> order) {
-  DeckToolResult out{cartesian_deck_text(g), false, {}, {}};
+  DeckToolResult out{cartesian_deck_text(g), false, {}, {}, {}};
   out.order = std::move(order);
   return out;
 }
 
 }  // namespace
+
+DeckToolResult move_marked(Globals& g, std::string_view text, const LineMarker& mark, bool to_top) {
+  DeckToolResult out;
+  if (!read_deck(g, text, text, out, kNoneSelected)) return out;
+  LineMarks marks = mark(g);
+  if (marks.refusal.empty() && marks.chosen.size() != static_cast<size_t>(g.natoms) + 1)
+    marks.refusal = kNoneSelected;
+  int64_t count = 0;
+  if (marks.refusal.empty())
+    for (int64_t i = 1; i <= g.natoms; ++i) count += marks.chosen[static_cast<size_t>(i)] ? 1 : 0;
+  if (marks.refusal.empty() && count == 0) marks.refusal = kNoneSelected;
+  if (!marks.refusal.empty()) {
+    out = unchanged(text, marks.refusal);
+    out.notes = std::move(marks.notes);
+    return out;
+  }
+  for (int64_t i = 1; i <= g.natoms; ++i) {
+    const int64_t f = marks.chosen[static_cast<size_t>(i)] ? marks.chosen_flag : marks.other_flag;
+    g.oppx[i] = g.oppy[i] = g.oppz[i] = f;
+  }
+  clear_selection(g, g.natoms);
+  std::vector<int64_t> order = two_groups(marks.chosen, to_top);
+  reorder_atoms(g, order);
+  out = written(g, std::move(order));
+  out.notes = std::move(marks.notes);
+  return out;
+}
 
 DeckToolResult SelToBot(Globals& g, std::string_view text, bool creation_mode) {
   DeckToolResult out;

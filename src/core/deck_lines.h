@@ -8,6 +8,7 @@
 // The caller puts `text` into the text area in every case (it is the input itself when the
 // tool refused), shows `message` when it is not empty, and reads the text back as before.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,27 @@ struct DeckToolResult {
   /// When the tool acted: the old numbers of atoms 1, 2, ... in their new order (atoms left
   /// out were removed), so the window can carry its own per-atom marks along.
   std::vector<int64_t> order;
+  /// Message boxes shown before `message`, in order; they never stop the tool.
+  std::vector<std::string> notes;
 };
+
+/// What a marking tool makes of the molecule it was handed (read from the deck): the atoms
+/// to move (indexed by atom number, slot 0 unused), the Cartesian flags the moved and the
+/// other atoms receive, or a refusal that leaves the molecule as read.
+struct LineMarks {
+  std::vector<bool> chosen;
+  int64_t chosen_flag = 0;
+  int64_t other_flag = 0;
+  std::string refusal;
+  std::vector<std::string> notes;
+};
+using LineMarker = std::function<LineMarks(const Globals&)>;
+
+/// move_marked: reads the deck as the tools below do, asks `mark` which atoms move, and only
+/// when it answers without refusal and with at least one atom ("no atoms were selected, and
+/// no action was taken" otherwise) sets every atom's three flags and moves the chosen atoms
+/// to the top (or bottom), both groups in their old order. The selection ends cleared.
+DeckToolResult move_marked(Globals& g, std::string_view text, const LineMarker& mark, bool to_top);
 
 /// SelToBot: the selected atoms go after the others, both in their old order; they stay
 /// selected under their new numbers and Qselected becomes true. With nothing selected it
