@@ -1,7 +1,8 @@
 // Proteins as the molecule on 1U19 rhodopsin (5948 atoms): the ribbons open's own work (the
 // read, its apply to the molecule and the deck text) beside gemmi's read_structure of the same
 // file in the same run, and "Move Backbone to Top" as the window runs it (the text area parsed,
-// the atoms classified and reordered, the deck written back).
+// the atoms classified and reordered, the deck written back; and the tool's course alone, without
+// the undo copy and the drawing).
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +15,11 @@
 #include "bench_fixtures.h"
 #include "bench_peers.h"
 #include "bench_scene.h"
+#include "core/deck_cartesian_read.h"
 #include "core/deck_cartesian_write.h"
+#include "core/deck_lines.h"
 #include "io/pdb_reader.h"
+#include "protein/backbone.h"
 #include "support/molecule.h"
 #include "ui/services.h"
 
@@ -62,6 +66,25 @@ BENCHMARK(BM_RibbonsOpen_vs_gemmi_1u19)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The tool's own course as the window runs it, without the undo copy and the drawing: the text
+// area's deck parsed, the atoms classified and reordered, the moved deck read again and written.
+void BM_MoveBackboneToTop_tool_1u19(benchmark::State& state) {
+  test::Molecule m;
+  io::PdbReadOptions o;
+  o.max_atoms = io::pdb_atom_room(m.g);
+  o.max_residues = m.g.maxresidues;
+  (void)io::apply_pdb_read(m.g, io::read_pdb(bench::file_text(rhodopsin_path()), o), false, true);
+  m.g.Qxyz = true;
+  const std::string deck = core::XYZ_To_Text(m.g).text;
+  for (auto _ : state) {
+    const core::DeckToolResult r = protein::move_backbone_to_top(m.g, deck, false);
+    (void)core::Collect_Cartesian(m.g, r.text);
+    benchmark::DoNotOptimize(core::XYZ_To_Text(m.g).text.size());
+  }
+  state.counters["atoms"] = static_cast<double>(m.g.natoms);
+}
+BENCHMARK(BM_MoveBackboneToTop_tool_1u19)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // PDB Files > "Move Backbone to Top" in an offscreen window holding the protein's deck; each
 // run takes the text area again (the undo copy included).
