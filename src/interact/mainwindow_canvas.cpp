@@ -10,8 +10,8 @@
 #include "interact/mouse_levels.h"
 #include "interact/mouse_press.h"
 #include "interact/mouse_release.h"
-#include "ui/event_loop.h"
 #include "protein/fragment_analysis.h"
+#include "ui/event_loop.h"
 #include "ui/services.h"
 
 namespace vextal::app {
