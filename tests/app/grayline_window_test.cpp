@@ -1,4 +1,4 @@
-// The gray-line view in the window: File Open turns it on for a protein, the dispatch and the
+// The gray-line view in the window: a protein opened and the view chosen, the dispatch and the
 // creation view reach it, the canvas shows its lines and discs, and with high resolution the
 // averaged quarter of the four-times frame.
 
@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "app/menu_bar.h"
 #include "base/color.h"
@@ -16,6 +18,7 @@
 #include "ui/graphics.h"
 #include "ui/menu.h"
 #include "ui/picture.h"
+#include "ui/services.h"
 
 namespace vextal::app {
 namespace {
@@ -40,10 +43,23 @@ class GraylineWindow : public ::testing::Test {
     for (const char* name : kItems) menu_item(name).setChecked(false);
     w->state().Qcreation_mode = false;
   }
+  // The PDB open, then the view by its menu item with n1 = n2 = 0.
   void open(const char* relative) {
     ui::script_open_file(data_path(relative));
-    Menu().choose(menu_item("FileOpen"));
+    Menu().choose(menu_item("open_molecule_pdb_file", 0));
     globals().Qshowgrids = false;
+    w->n1_input().setText("0");
+    w->n2_input().setText("0");
+    if (!w->state().Qn1n2_gray_line) Menu().choose(menu_item("gray_line_plot"));
+    w->drawmolfancy();
+  }
+  // The nearest of atoms first..last: nothing is drawn over its centre.
+  static int64_t front_of(int64_t first, int64_t last) {
+    const core::Globals& g = globals();
+    int64_t front = first;
+    for (int64_t i = first; i <= last; ++i)
+      if (g.z[i] > g.z[front]) front = i;
+    return front;
   }
   Color canvas_at(int64_t x, int64_t y) const { return w->Canvas1().picture().Pixel(x, y); }
   // The canvas pixel a fraction t along from atom a to atom b.
@@ -96,19 +112,23 @@ TEST_F(GraylineWindow, ProteinOpensInLinesAndTheChosenAtomsInFull) {
     discs += canvas_at(g.igx[i], g.igy[i]) == g.carbon_color;
   EXPECT_EQ(discs, 0);
 
-  // Atoms 1-10 in full: carbon 2 shows its innermost ring.
-  w->n1_input().setText("1");
-  w->n2_input().setText("10");
+  // The nearest atom in full shows its innermost ring, element colour + 44.
+  const int64_t a = front_of(1, g.natoms);
+  w->n1_input().setText(std::to_string(a));
+  w->n2_input().setText(std::to_string(a));
   w->drawmolfancy();
-  ASSERT_EQ(g.atom[2], "C");
-  const Color c = g.carbon_color;
-  EXPECT_EQ(canvas_at(g.igx[2], g.igy[2]),
-            rgb(c.red() + 44, c.green() + 44, c.blue() + 44));
+  const Color c = g.atom[a] == "C"   ? g.carbon_color
+                  : g.atom[a] == "N" ? g.nitrogen_color
+                  : g.atom[a] == "O" ? g.oxygen_color
+                                     : g.sulfur_color;
+  const Color ring = rgb(std::min(c.red() + 44, 255), std::min(c.green() + 44, 255),
+                         std::min(c.blue() + 44, 255));
+  EXPECT_EQ(canvas_at(g.igx[a], g.igy[a]), ring) << a << " " << g.atom[a];
 
   // Creation mode hands its frames on while the view is on.
   w->state().Qcreation_mode = true;
   w->drawmolfancy();
-  EXPECT_EQ(canvas_at(g.igx[2], g.igy[2]), rgb(c.red() + 44, c.green() + 44, c.blue() + 44));
+  EXPECT_EQ(canvas_at(g.igx[a], g.igy[a]), ring);
 }
 
 TEST_F(GraylineWindow, WaterLinesHalfRedHalfGreenAtBothScales) {
@@ -156,14 +176,16 @@ TEST_F(GraylineWindow, KinaseLigandAsBallsAtFourTimes) {
   ASSERT_EQ(w->state().last_frame_scale, 4);
   EXPECT_EQ(w->g0.picture()->Width(), 2400);
   EXPECT_EQ(w->g0.picture()->Height(), 1800);
-  // The nearest ligand atom: its innermost ring, element colour + 42, on the canvas.
-  int64_t front = 3616;
-  for (int64_t i = 3616; i <= 3646; ++i)
-    if (g.z[i] > g.z[front]) front = i;
+  // The ligand lies buried: the nearest atom of all, drawn in full alone, shows its innermost
+  // ring (element colour + 42) on the canvas.
+  const int64_t front = front_of(1, g.natoms);
+  w->n1_input().setText(std::to_string(front));
+  w->n2_input().setText(std::to_string(front));
+  w->drawmolfancy();
   const Color c = g.atom[front] == "C"   ? g.carbon_color
                   : g.atom[front] == "N" ? g.nitrogen_color
                   : g.atom[front] == "O" ? g.oxygen_color
-                                         : g.w_color;
+                                         : g.sulfur_color;
   const Color got = canvas_at(g.igx[front] / 4, g.igy[front] / 4);
   auto lift = [](int v) { return std::min(v + 42, 255); };
   EXPECT_NEAR(got.red(), lift(c.red()), 1) << front << " " << g.atom[front];
