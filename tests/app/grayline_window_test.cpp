@@ -13,6 +13,7 @@
 #include "app/menu_bar.h"
 #include "base/color.h"
 #include "mainwindow_support.h"
+#include "render/atom_style.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
 #include "ui/graphics.h"
@@ -117,10 +118,7 @@ TEST_F(GraylineWindow, ProteinOpensInLinesAndTheChosenAtomsInFull) {
   w->n1_input().setText(std::to_string(a));
   w->n2_input().setText(std::to_string(a));
   w->drawmolfancy();
-  const Color c = g.atom[a] == "C"   ? g.carbon_color
-                  : g.atom[a] == "N" ? g.nitrogen_color
-                  : g.atom[a] == "O" ? g.oxygen_color
-                                     : g.sulfur_color;
+  const Color c = render::element_color(g, g.atom[a]);
   const Color ring = rgb(std::min(c.red() + 44, 255), std::min(c.green() + 44, 255),
                          std::min(c.blue() + 44, 255));
   EXPECT_EQ(canvas_at(g.igx[a], g.igy[a]), ring) << a << " " << g.atom[a];
@@ -182,10 +180,7 @@ TEST_F(GraylineWindow, KinaseLigandAsBallsAtFourTimes) {
   w->n1_input().setText(std::to_string(front));
   w->n2_input().setText(std::to_string(front));
   w->drawmolfancy();
-  const Color c = g.atom[front] == "C"   ? g.carbon_color
-                  : g.atom[front] == "N" ? g.nitrogen_color
-                  : g.atom[front] == "O" ? g.oxygen_color
-                                         : g.sulfur_color;
+  const Color c = render::element_color(g, g.atom[front]);
   const Color got = canvas_at(g.igx[front] / 4, g.igy[front] / 4);
   auto lift = [](int v) { return std::min(v + 42, 255); };
   EXPECT_NEAR(got.red(), lift(c.red()), 1) << front << " " << g.atom[front];
