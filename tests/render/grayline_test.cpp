@@ -26,6 +26,7 @@
 #include "render/grayline_plan.h"
 #include "render/render_fixture.h"
 #include "support/test_data.h"
+#include "support/ui_scripts.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
 
@@ -466,6 +467,23 @@ TEST(GraylineView, ProteinsLinesAreOpenBabelsBonds) {
         << c.file << ": every line is one of Open Babel's bonds";
   }
   if (!obabel) GTEST_SKIP() << "Open Babel (obabel) is not installed: counts checked only";
+}
+
+TEST(GraylineView, ContourPlaneAtomOutsideTheMoleculeIsReportedOnceAndTheFrameDrawn) {
+  for (const char* n1 : {"0.9", "4", "abc"}) {
+    test::clear_messages();
+    Scene sc{{"C", 0, 0, 0}, {"C", 1.5, 0, 0}, {"O", 3, 0, 0}};
+    sc.w.Qcontour_n1_plane = true;
+    sc.s.Show_Contours = true;
+    sc.s.n1_text = n1;
+    FramePicture pic;
+    const Frame f = draw(sc, pic, "1", "3");
+    EXPECT_TRUE(f.result.drawn) << n1;
+    EXPECT_TRUE(f.result.contour_option_cleared) << n1;
+    EXPECT_FALSE(sc.w.Qcontour_n1_plane) << n1;
+    EXPECT_EQ(test::messages().size(), 1u) << n1;
+    EXPECT_EQ(f.strokes.size(), 2u) << n1;
+  }
 }
 
 TEST(GraylineView, CoincidentHeapStaysNearOneLinePerSpot) {
