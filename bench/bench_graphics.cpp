@@ -195,9 +195,9 @@ void BM_AtomNumbers(benchmark::State& state) {
       for (const Label& l : labels) {
         const auto w = static_cast<int64_t>(g.StringWidth(l.text));
         const int64_t x0 = std::max<int64_t>(0, l.x - w / 2), x1 = std::min(kHiW, l.x + w / 2);
-        for (int64_t y = std::max<int64_t>(0, l.y - height); y < std::min(kHiH, l.y); ++y) {
-          auto* row = reinterpret_cast<uint32_t*>(img.scanLine(static_cast<int>(y)));
-          for (int64_t x = x0; x < x1; ++x) benchmark::DoNotOptimize(row[x] |= 0);
+        for (int64_t j = std::max<int64_t>(0, l.y - height); j < std::min(kHiH, l.y); ++j) {
+          auto* row = reinterpret_cast<uint32_t*>(img.scanLine(static_cast<int>(j)));
+          for (int64_t i = x0; i < x1; ++i) benchmark::DoNotOptimize(row[i] |= 0);
         }
       }
       benchmark::ClobberMemory();
