@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <sstream>
 
@@ -36,13 +37,18 @@ uint32_t lower_into(std::string_view s, std::string& out) {
     const unsigned char c = in[i];
     o[i] = static_cast<unsigned char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0));
   }
-  // Four sums, so that no byte waits on the one before it.
+  // Every letter has bit 0x40 set: eight bytes without it (numbers, blanks and signs, most of
+  // most lines) hold no letter. Four sums, so that no byte waits on the one before it.
+  constexpr uint64_t kLetterBit = 0x4040404040404040ull;
   uint32_t bits[4] = {0, 0, 0, 0};
-  const auto bit = [](unsigned char c) { return kLetterBits[c]; };
   size_t i = 0;
-  for (; i + 4 <= n; i += 4)
-    for (size_t k = 0; k < 4; ++k) bits[k] |= bit(o[i + k]);
-  for (; i < n; ++i) bits[0] |= bit(o[i]);
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, o + i, 8);
+    if ((word & kLetterBit) == 0) continue;
+    for (size_t k = 0; k < 8; ++k) bits[k & 3] |= kLetterBits[o[i + k]];
+  }
+  for (; i < n; ++i) bits[0] |= kLetterBits[o[i]];
   return bits[0] | bits[1] | bits[2] | bits[3];
 }
 

@@ -102,21 +102,24 @@ static_assert(markers_begin_with_letters());
 /// Marker indexes by their first two letters, folded to lower case.
 struct MarkerIndex {
   std::array<unsigned char, 256> folded{};  // the byte in lower case
-  std::array<bool, 256> starts{};           // the byte, folded, begins some marker
-  // Bit `key` set: some marker begins with that folded pair. Small enough to stay in the
-  // first-level cache, unlike `first`, which is only read for pairs this admits.
+  // Bit `a << 8 | b` set: some marker begins with the bytes a, b in some case. Small enough to
+  // stay in the first-level cache, unlike `first`, which is only read for pairs this admits.
   std::array<uint64_t, 1024> pairs{};
   std::array<uint8_t, 65536> first{};  // 1 + the first marker with that pair, 0 for none
   std::array<uint8_t, static_cast<size_t>(Marker::Count)> next{};  // 1 + the next one, 0 for none
+  /// The byte and its capital (the byte twice when it is no lower-case letter).
+  static std::array<unsigned, 2> cases(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return {u, u >= 'a' && u <= 'z' ? u - 32u : u};
+  }
   MarkerIndex() {
     for (unsigned c = 0; c < 256; ++c) folded[c] = fold(static_cast<unsigned char>(c));
     for (size_t m = std::size(kMarkerTexts); m-- > 0;) {
       const std::string_view t = kMarkerTexts[m];
       const unsigned key = static_cast<unsigned>(static_cast<unsigned char>(t[0])) << 8 |
                            static_cast<unsigned char>(t[1]);
-      starts[static_cast<unsigned char>(t[0])] = true;
-      if (t[0] >= 'a' && t[0] <= 'z') starts[static_cast<unsigned char>(t[0] - 32)] = true;
-      pairs[key >> 6] |= uint64_t{1} << (key & 63);
+      for (const unsigned a : cases(t[0]))
+        for (const unsigned b : cases(t[1])) pairs[(a << 8 | b) >> 6] |= uint64_t{1} << ((a << 8 | b) & 63);
       next[m] = first[key];
       first[key] = static_cast<uint8_t>(m + 1);
     }
@@ -148,9 +151,9 @@ Line::Line(std::string_view t, int64_t n) : text(t), number(n) {
       }
       group_end = i + 8;
     }
-    if (!index.starts[s[i]]) continue;
+    const unsigned pair = static_cast<unsigned>(s[i]) << 8 | s[i + 1];
+    if (!((index.pairs[pair >> 6] >> (pair & 63)) & 1u)) continue;
     const unsigned key = static_cast<unsigned>(index.folded[s[i]]) << 8 | index.folded[s[i + 1]];
-    if (!((index.pairs[key >> 6] >> (key & 63)) & 1u)) continue;
     for (unsigned m = index.first[key]; m != 0; m = index.next[m - 1]) {
       const size_t id = m - 1;
       if ((m_found >> id) & 1u) continue;
