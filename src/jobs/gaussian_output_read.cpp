@@ -96,7 +96,7 @@ constexpr bool markers_begin_with_letters() {
     if (t.size() < 2 || t[0] < 'a' || t[0] > 'z') return false;
   return true;
 }
-// The scan below passes over bytes that cannot begin a letter.
+// The scan below passes over bytes that hold no letter, so none of them begins a marker.
 static_assert(markers_begin_with_letters());
 
 /// Marker indexes by their first two letters, folded to lower case.
@@ -119,7 +119,10 @@ struct MarkerIndex {
       const unsigned key = static_cast<unsigned>(static_cast<unsigned char>(t[0])) << 8 |
                            static_cast<unsigned char>(t[1]);
       for (const unsigned a : cases(t[0]))
-        for (const unsigned b : cases(t[1])) pairs[(a << 8 | b) >> 6] |= uint64_t{1} << ((a << 8 | b) & 63);
+        for (const unsigned b : cases(t[1])) {
+          const unsigned pair = a << 8 | b;
+          pairs[pair >> 6] |= uint64_t{1} << (pair & 63);
+        }
       next[m] = first[key];
       first[key] = static_cast<uint8_t>(m + 1);
     }
@@ -160,7 +163,8 @@ Line::Line(std::string_view t, int64_t n) : text(t), number(n) {
       const std::string_view marker = kMarkerTexts[id];
       if (i + marker.size() > size) continue;
       size_t k = 2;
-      while (k < marker.size() && index.folded[s[i + k]] == static_cast<unsigned char>(marker[k])) ++k;
+      while (k < marker.size() && index.folded[s[i + k]] == static_cast<unsigned char>(marker[k]))
+        ++k;
       if (k < marker.size()) continue;
       m_found |= uint64_t{1} << id;
       m_at[id] = static_cast<uint32_t>(i);

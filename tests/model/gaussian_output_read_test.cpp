@@ -540,14 +540,16 @@ TEST(GaussianLineMarkers, FoundAtEveryStartInAnyCase) {
       if ((all || k == 0) && t[k] >= 'a' && t[k] <= 'z') t[k] = static_cast<char>(t[k] - 32);
     return t;
   };
-  const std::string fillers[] = {"-0.12345 67.8901 ", "                    ", "\xc3\xa9 1.5\t-2 3 "};
+  const std::string fillers[] = {"-0.12345 67.8901 ", "                    ",
+                                 "\xc3\xa9 1.5\t-2 3 "};
   for (size_t m = 0; m < static_cast<size_t>(gaussian::Marker::Count); ++m) {
     const std::string marker(gaussian::kMarkerTexts[m]);
     for (const std::string& written : {marker, capitals(marker, true), capitals(marker, false)}) {
       for (const std::string& filler : fillers) {
         for (size_t start = 0; start <= 17; ++start) {
           SCOPED_TRACE(written + " at " + std::to_string(start));
-          const std::string head = filler.substr(0, start % filler.size()) + std::string(start - start % filler.size(), ' ');
+          const std::string head = filler.substr(0, start % filler.size()) +
+                                   std::string(start - start % filler.size(), ' ');
           const std::string text = head + written + "  1.0 2.0 3.0";
           const gaussian::Line line(text, 1);
           ASSERT_TRUE(line.has(static_cast<gaussian::Marker>(m)));
