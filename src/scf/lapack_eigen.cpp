@@ -57,8 +57,14 @@ bool LapackEigen::solve(Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorXd& 
     m_order = n;
   }
   const int lwork = static_cast<int>(m_work.size());
+  // The reduction is mostly matrix-vector products, which lose on more threads at these sizes
+  // (the more so when other work holds the cores): it runs on one; the BLAS's own count serves
+  // the matrix-matrix work of the steps after it.
+  const int threads = openblas_get_num_threads();
+  if (threads > 1) openblas_set_num_threads(1);
   int info = LAPACKE_dsytrd_work(LAPACK_COL_MAJOR, 'U', order, a.data(), order, m_diagonal.data(),
                                  m_offdiagonal.data(), m_tau.data(), m_work.data(), lwork);
+  if (threads > 1) openblas_set_num_threads(threads);
   if (info != 0) return false;
   info = LAPACKE_dstedc_work(LAPACK_COL_MAJOR, nvec == 0 ? 'N' : 'I', order, m_diagonal.data(),
                              m_offdiagonal.data(), vectors.data(), order, m_work.data(), lwork,

@@ -294,15 +294,17 @@ void rivuv::open_shell(const std::string& method, const core::Globals& g, bool d
     // Inside the loop only the occupied orbitals are read; the last pass solves for all.
     const bool last = it >= itmax;
     // The two spins' matrices are independent: from a size where a solve outweighs starting a
-    // thread, the beta one is solved on a second thread while this one solves the alpha one,
-    // each with its own workspace.
+    // thread, and while the BLAS keeps to one thread (with more it has the cores, and it sets
+    // its count per step), the beta one is solved on a second thread while this one solves the
+    // alpha one, each with its own workspace.
     const double t0 = now();
     rivuv_numdiags += 2;
     const auto solve_beta = [&] {
       solve_only(*this, os.beta_solver, os.Db, last ? n : std::min(occb, n), os.eb, os.Cb, false);
     };
     std::future<void> beta;
-    if (n >= kSpinThreadOrder) beta = std::async(std::launch::async, solve_beta);
+    if (n >= kSpinThreadOrder && blas_threads <= 1)
+      beta = std::async(std::launch::async, solve_beta);
     solve_only(*this, os.solver, os.Da, last ? n : std::min(occa, n), os.ea, os.Ca, false);
     if (beta.valid())
       beta.get();
