@@ -92,16 +92,7 @@ void BM_DrawPictureAtoms(benchmark::State& state) {
   bench::Scene scene(bench::protein_atoms(1));
   scene.g.natoms = 1024;
   scene.s.number_heavies = true;
-  std::vector<std::unique_ptr<ui::Picture>> tiles(13);
-  for (size_t n = 1; n <= 12; ++n) {
-    tiles[n] = std::make_unique<ui::Picture>(152, 152);
-    ui::Graphics& g = tiles[n]->graphics();
-    g.setForeColor(base::rgb(20 * static_cast<int>(n % 6), 90, 200 - 10 * static_cast<int>(n)));
-    g.FillOval(4, 4, 144, 144);
-    g.setForeColor(base::rgb(250, 250, 250));
-    g.FillOval(40, 30, 40, 40);
-    tiles[n]->setTransparent(1);
-  }
+  const std::vector<std::unique_ptr<ui::Picture>> tiles = bench::palette_tiles();
   render::PalettePainter painter;
   painter.set_palette(scene.g, tiles);
   render::FramePicture frame;
