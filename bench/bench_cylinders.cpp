@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_frames.h"
 #include "bench_scene.h"
 #include "render/cylinder_painter.h"
 #include "render/frame_pass.h"
@@ -67,21 +68,7 @@ void BM_DrawCylinderBondsDvb(benchmark::State& state) {
 BENCHMARK(BM_DrawCylinderBondsDvb)->Unit(benchmark::kMillisecond);
 
 // Four-times frames with the window's quarter copy. Arg 0: the 2000-atom fragment, 1: dvb;
-// numbers_on adds heavy-atom numbers.
-void draw_four_times(benchmark::State& state, const render::FrameStyle& style,
-                     render::FramePainter& painter, bench::Scene& scene) {
-  render::FramePicture frame;
-  ui::Picture canvas(scene.s.canvas_width, scene.s.canvas_height);
-  const auto W = static_cast<double>(scene.s.canvas_width);
-  const auto H = static_cast<double>(scene.s.canvas_height);
-  for (auto _ : state) {
-    render::draw_frame_pass(scene.g, scene.w, scene.s, style, painter, frame);
-    canvas.graphics().DrawPicture(*frame.picture(), 0, 0, W, H, 0, 0, 4 * W, 4 * H);
-    benchmark::ClobberMemory();
-  }
-  state.counters["atoms"] = static_cast<double>(scene.g.natoms);
-}
-
+// the second argument adds heavy-atom numbers.
 bench::Scene four_times_scene(const benchmark::State& state) {
   bench::Scene scene(state.range(0) == 0 ? bench::protein_atoms(1) : dvb_atoms());
   scene.g.atom_shading_gradient = 2.5;
@@ -94,7 +81,8 @@ void BM_DrawCylbondHq(benchmark::State& state) {
   bench::ensure_application();
   bench::Scene scene = four_times_scene(state);
   render::CylinderPainter painter;
-  draw_four_times(state, render::kCylbondHq, painter, scene);
+  render::FramePicture frame;
+  bench::draw_four_times_frames(state, render::kCylbondHq, painter, scene, frame);
 }
 BENCHMARK(BM_DrawCylbondHq)
     ->Args({0, 0})
@@ -108,7 +96,8 @@ void BM_DrawCylbondHq3(benchmark::State& state) {
   const std::vector<std::unique_ptr<ui::Picture>> tiles = bench::palette_tiles();
   render::PalettePainter painter;
   painter.set_palette(scene.g, tiles);
-  draw_four_times(state, render::kCylbondHq3, painter, scene);
+  render::FramePicture frame;
+  bench::draw_four_times_frames(state, render::kCylbondHq3, painter, scene, frame);
   state.counters["scalings"] = static_cast<double>(painter.scalings());
 }
 BENCHMARK(BM_DrawCylbondHq3)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_frames.h"
 #include "bench_scene.h"
 #include "render/drawmolfancy_creation.h"
 #include "render/drawmolfancy_default.h"
@@ -66,16 +67,8 @@ void draw_high_resolution(benchmark::State& state, const render::FrameStyle& sty
   if (state.range(0) == 0) scene.g.natoms = 1024;
   scene.s.number_heavies = true;
   render::FramePicture frame;
-  ui::Picture canvas(scene.s.canvas_width, scene.s.canvas_height);
   render::SpherePainter painter;
-  const auto W = static_cast<double>(scene.s.canvas_width);
-  const auto H = static_cast<double>(scene.s.canvas_height);
-  for (auto _ : state) {
-    render::draw_frame_pass(scene.g, scene.w, scene.s, style, painter, frame);
-    canvas.graphics().DrawPicture(*frame.picture(), 0, 0, W, H, 0, 0, 4 * W, 4 * H);
-    benchmark::ClobberMemory();
-  }
-  state.counters["atoms"] = static_cast<double>(scene.g.natoms);
+  bench::draw_four_times_frames(state, style, painter, scene, frame);
   state.counters["pictures"] = static_cast<double>(frame.allocations());
 }
 void BM_DrawHighResolution(benchmark::State& state) { draw_high_resolution(state, render::kHq); }
@@ -96,15 +89,7 @@ void BM_DrawPictureAtoms(benchmark::State& state) {
   render::PalettePainter painter;
   painter.set_palette(scene.g, tiles);
   render::FramePicture frame;
-  ui::Picture canvas(scene.s.canvas_width, scene.s.canvas_height);
-  const auto W = static_cast<double>(scene.s.canvas_width);
-  const auto H = static_cast<double>(scene.s.canvas_height);
-  for (auto _ : state) {
-    render::draw_frame_pass(scene.g, scene.w, scene.s, render::kHq3, painter, frame);
-    canvas.graphics().DrawPicture(*frame.picture(), 0, 0, W, H, 0, 0, 4 * W, 4 * H);
-    benchmark::ClobberMemory();
-  }
-  state.counters["atoms"] = static_cast<double>(scene.g.natoms);
+  bench::draw_four_times_frames(state, render::kHq3, painter, scene, frame);
   state.counters["scalings"] = static_cast<double>(painter.scalings());
 }
 BENCHMARK(BM_DrawPictureAtoms)->Unit(benchmark::kMillisecond);
