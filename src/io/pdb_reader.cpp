@@ -517,6 +517,10 @@ ReadOutcome Collect_PDB_NoHs(core::Globals& g, std::string_view text) {
   return apply_pdb_read(g, read_pdb(text, o), false, true);
 }
 
+std::optional<int64_t> pdb_residue_number(std::string_view columns_23_26) {
+  return residue_number(columns_23_26);
+}
+
 PdbLineAtom analyze_pdb_line(std::string_view line) {
   PdbLineAtom out;
   if (!is_atom_record(line)) return out;
