@@ -50,6 +50,7 @@ struct Extraction : ::testing::Test {
   void SetUp() override {
     test::set_drawing_defaults(*w);
     vextal::test::clear_messages();
+    globals().rnerror = 0;
   }
   void load() {
     ui::script_open_file(vextal::test::data_path("pdb/1u19_rhodopsin.pdb"));
@@ -70,7 +71,13 @@ const std::map<std::string, int> kSiteFormula = {{"C", 124}, {"N", 4}, {"O", 13}
 TEST_F(Extraction, TrialThenFinalOnRhodopsin) {
   load();
   EXPECT_TRUE(extract(0));
-  EXPECT_TRUE(messages().empty()) << messages()[0];
+  // The two-letter ions within 30 A: the index lookup's three messages of a program run.
+  ASSERT_EQ(messages().size(), 3u);
+  EXPECT_EQ(messages()[0],
+            "entered refractive_index module using a residue name that is not recognized = ZN  "
+            "(error number =1)");
+  EXPECT_NE(messages()[1].find("= HG  (error number =2)"), std::string::npos);
+  vextal::test::clear_messages();
   const std::string report = w->TextField().Text();
   const std::vector<std::string> lines = lines_of(report);
   EXPECT_EQ(lines[0], "Analysis for protein from file = 1u19_rhodopsin.pdb");
@@ -135,7 +142,7 @@ TEST_F(Extraction, FluorineFinalWithTheDialogCancelled) {
   load();
   ui::script_save_file(std::nullopt);
   EXPECT_FALSE(extract(2));
-  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(messages().size(), 3u) << "only the lookups speak";
   ASSERT_EQ(globals().natoms, 143);
   int fluorines = 0;
   for (int64_t i = 1; i <= 143; ++i) fluorines += globals().atom[i] == "F";
@@ -177,9 +184,11 @@ TEST_F(Extraction, RefusalsChangeNothing) {
   w->EditField1().setText("5.6");
   w->EditField2().setText("");
   vextal::test::clear_messages();
+  globals().rnerror = 3;  // the lookups have spoken
   ui::script_save_file((std::filesystem::temp_directory_path() / "no_such_folder" / "a.txt").string());
   EXPECT_FALSE(extract(1));
   ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].find("could not be written"), std::string::npos) << messages()[0];
   EXPECT_EQ(globals().natoms, 20);
   EXPECT_TRUE(w->state().Qchromophore);
 }
@@ -196,6 +205,7 @@ TEST_F(Extraction, InPlaneOptionOnRhodopsin) {
   EXPECT_TRUE(messages().empty());
   ASSERT_TRUE(w->extract_in_plane().Checked());
   EXPECT_TRUE(extract(0));
+  vextal::test::clear_messages();
   EXPECT_EQ(globals().natoms, 259);
   EXPECT_NE(w->TextField().Text().find("------- There were 56 residues selected via cutoff"),
             std::string::npos);
