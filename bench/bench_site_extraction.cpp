@@ -9,6 +9,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -20,7 +23,6 @@
 #include "protein/pdb_analysis.h"
 #include "protein/site_extraction.h"
 #include "protein/site_report.h"
-#include "ui/files.h"
 
 namespace {
 
@@ -33,8 +35,9 @@ const protein::AnalysisLoad* big_load() {
     tried = true;
     const std::string p = bench::shared_fixture("pdb/large/1tw7_100k_hybrid36.pdb");
     if (!p.empty()) {
-      std::optional<std::string> t = ui::read_whole_file(ui::FileRef::from_path(p));
-      if (t) load = protein::load_analysis_pdb(std::move(*t), "\n");
+      std::ifstream in(p, std::ios::binary);
+      std::string t{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      load = protein::load_analysis_pdb(std::move(t), "\n");
     }
   }
   return load && load->ok ? &*load : nullptr;

@@ -29,4 +29,11 @@ std::string amino_convert(std::string_view text) {
   return out;
 }
 
+std::string amino_code(std::string_view name) {
+  if (name.size() == 3)
+    for (const auto& [three, code] : kCodes)
+      if (base::equals_nocase(name, three)) return code;
+  return std::string(name);
+}
+
 }  // namespace vextal::protein

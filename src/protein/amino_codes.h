@@ -12,4 +12,8 @@ namespace vextal::protein {
 /// "AGVL"; the empty text gives the empty text.
 std::string amino_convert(std::string_view text);
 
+/// The one-letter code of a whole residue name that is one of the twenty (any case), else the
+/// name itself: amino_convert of a name of three characters or fewer, without its searches.
+std::string amino_code(std::string_view name);
+
 }  // namespace vextal::protein

@@ -28,7 +28,7 @@ char column(std::string_view line, size_t c) { return c <= line.size() ? line[c 
 std::optional<double> coordinate(std::string_view raw) {
   const std::string_view s = trimmed(raw);
   if (s.empty()) return 0.0;
-  return base::finite_number(s);
+  return io::pdb_field_number(s);
 }
 
 // Columns 7-11: a decimal, or hybrid-36 beyond 99999 ("A0000" is 100000).
@@ -79,11 +79,8 @@ std::vector<AnalysisAtom> analysis_atoms(const AnalysisText& text, bool with_cha
     a.y = *y;
     a.z = *z;
     a.het = io::contains_capitals(line, "HETATM");
-    const io::PdbLineAtom parsed = io::analyze_pdb_line(line);
-    if (parsed.ok && !parsed.element.empty())
-      a.element = base::Trim(parsed.element);
-    else
-      a.element = a.name.substr(0, a.name.empty() ? 0 : 1);
+    a.element = base::Trim(io::pdb_record_element(line));
+    if (a.element.empty()) a.element = a.name.substr(0, a.name.empty() ? 0 : 1);
     if (with_charges) {
       const std::string_view rest = trimmed(io::columns(line, 56, line.size()));
       a.charge = base::finite_number(rest.substr(0, rest.find(' '))).value_or(0);

@@ -1,5 +1,6 @@
 #include "protein/site_extraction.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -16,6 +17,10 @@ namespace vextal::protein {
 namespace {
 
 constexpr size_t kYieldBlock = 1024;
+// No residue this far from the chromophore joins the report, in the plane or not.
+constexpr double kNeverJoins = 60.0;
+// Chromophore atoms per run of the distance pass.
+constexpr size_t kClusterAtoms = 16;
 
 std::string_view trimmed(std::string_view s) {
   const size_t a = s.find_first_not_of(" \t");
@@ -102,7 +107,6 @@ SiteRun measure_residues(const std::vector<AnalysisAtom>& atoms, const Chromopho
   std::unordered_map<std::string, uint32_t> index;
   std::vector<double> best2;        // squared nearest distance per residue
   std::vector<size_t> best_k, best_atom;
-  std::string last_key = "\x01";
   uint32_t current = 0;
   bool conflict_shown = false;
   const size_t nk = chromophore.count();
@@ -110,12 +114,37 @@ SiteRun measure_residues(const std::vector<AnalysisAtom>& atoms, const Chromopho
   const double* cy = chromophore.y.data();
   const double* cz = chromophore.z.data();
 
+  // The chromophore in runs of consecutive atoms, each with its centre and reach: a run whose
+  // distance from the atom, less its reach, is no nearer than the residue's best so far (or than
+  // the farthest distance that ever joins the report) cannot bring the residue nearer, and is
+  // passed over. Runs are taken in atom order, so the first pair of a tie still wins.
+  struct Cluster {
+    size_t first, last;
+    double x, y, z, reach;
+  };
+  std::vector<Cluster> clusters;
+  for (size_t first = 0; first < nk; first += kClusterAtoms) {
+    Cluster c{first, std::min(nk, first + kClusterAtoms), 0, 0, 0, 0};
+    for (size_t k = c.first; k < c.last; ++k) c.x += cx[k], c.y += cy[k], c.z += cz[k];
+    const auto n = static_cast<double>(c.last - c.first);
+    c.x /= n, c.y /= n, c.z /= n;
+    for (size_t k = c.first; k < c.last; ++k)
+      c.reach = std::max(c.reach, distance(cx[k], cy[k], cz[k], c.x, c.y, c.z));
+    c.reach = c.reach * (1 + 1e-12) + 1e-9;  // rounding never lets the bound pass the truth
+    clusters.push_back(c);
+  }
+  const double far_sq = kNeverJoins * kNeverJoins;
+  const AnalysisAtom* previous = nullptr;
+
   for (size_t i = 0; i < atoms.size(); ++i) {
     if (i % kYieldBlock == kYieldBlock - 1) base::platform().yield_point();
     const AnalysisAtom& a = atoms[i];
-    std::string key = residue_key(a);
-    if (key != last_key) {
-      const auto [at, added] = index.try_emplace(key, static_cast<uint32_t>(run.residues.size()));
+    const bool same = previous && previous->resnum == a.resnum && previous->chain == a.chain &&
+                      previous->icode == a.icode && previous->segid == a.segid;
+    previous = &a;
+    if (!same) {
+      const auto [at, added] =
+          index.try_emplace(residue_key(a), static_cast<uint32_t>(run.residues.size()));
       if (added) {
         SiteResidue& r = run.residues.emplace_back();
         r.name = a.resname;
@@ -128,7 +157,6 @@ SiteRun measure_residues(const std::vector<AnalysisAtom>& atoms, const Chromopho
         best_atom.push_back(i);
       }
       current = at->second;
-      last_key = std::move(key);
     }
     run.residue_of[i] = current;
     SiteResidue& r = run.residues[current];
@@ -146,12 +174,16 @@ SiteRun measure_residues(const std::vector<AnalysisAtom>& atoms, const Chromopho
     // The nearest chromophore atom by squared distance; one root per residue at the end.
     double m = best2[current];
     size_t mk = 0;
-    for (size_t k = 0; k < nk; ++k) {
-      const double dx = a.x - cx[k], dy = a.y - cy[k], dz = a.z - cz[k];
-      const double d2 = dx * dx + dy * dy + dz * dz;
-      if (d2 < m) {
-        m = d2;
-        mk = k + 1;
+    for (const Cluster& c : clusters) {
+      const double bound = distance(a.x, a.y, a.z, c.x, c.y, c.z) - c.reach;
+      if (bound > 0 && bound * bound >= std::min(m, far_sq)) continue;
+      for (size_t k = c.first; k < c.last; ++k) {
+        const double dx = a.x - cx[k], dy = a.y - cy[k], dz = a.z - cz[k];
+        const double d2 = dx * dx + dy * dy + dz * dz;
+        if (d2 < m) {
+          m = d2;
+          mk = k + 1;
+        }
       }
     }
     if (mk != 0) {
@@ -204,7 +236,7 @@ void classify_residues(SiteRun& run, const std::vector<AnalysisAtom>& atoms,
       r.label += " <include>";
     for (const int64_t n : fields.exclude)
       if (n == r.number) r.label += " <exclude>";
-    const std::string code = amino_convert(name);
+    const std::string code = amino_code(name);
     bool excluded_type = false;
     for (const std::string& c : fields.excluded_codes)
       if (base::equals_nocase(c, code)) excluded_type = true;

@@ -72,7 +72,9 @@ struct SiteRun {
 
 /// The distance pass: every record filed under its residue, each residue's nearest approach
 /// (strict per-residue minimum, first pair kept on a tie) with its pair label
-/// "C15 <-> NZ (2360)" and, with the plane option, its distance from the plane.
+/// "C15 <-> NZ (2360)" and, with the plane option, its distance from the plane. A residue 60 A
+/// or more from every chromophore atom (it never joins the report) may keep kNoDistance and no
+/// label; every nearer one has its exact nearest approach.
 SiteRun measure_residues(const std::vector<AnalysisAtom>& atoms, const ChromophoreAtoms& chromophore,
                          const SiteOptions& options);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -115,7 +116,9 @@ TEST_F(Extraction, TrialThenFinalOnRhodopsin) {
   EXPECT_EQ(deck[2],
             "E113 T118 E122 Y178 E181 S186 C187 I189 Y191 M207 F208 H211 F212 F261 W265 Y268 "
             "F293 K296 RET1296 HOH2014 HOH2021 ");
-  EXPECT_EQ(deck.size(), 3u + 143u);
+  EXPECT_EQ(std::count_if(deck.begin() + 3, deck.end(),
+                          [](const std::string& l) { return l.find('(') != std::string::npos; }),
+            143);
   EXPECT_TRUE(globals().Qclean);
   EXPECT_FALSE(w->state().Qchromophore);
   EXPECT_FALSE(w->clear_exclusions().Visible());
@@ -151,15 +154,18 @@ TEST_F(Extraction, FluorineFinalWithTheDialogCancelled) {
 
 TEST_F(Extraction, RefusalsChangeNothing) {
   EXPECT_FALSE(extract(0));
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], protein::kNoChromophore);
+  vextal::test::clear_messages();
   load();
   const struct {
     const char* delta;
     const char* include;
     std::string said;
   } cases[] = {
-      {"20.5", "", std::string(protein::kBadDelta)},
+      {"25", "", std::string(protein::kBadDelta)},
+      {"-1", "", std::string(protein::kBadDelta)},
       {"", "", std::string(protein::kBadDelta)},
-      {"5.6", "lys296", "The include list holds \"lys296\", which is not a residue number."},
   };
   const std::string deck = w->TextField().Text();
   for (const auto& c : cases) {

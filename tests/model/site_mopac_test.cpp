@@ -1,16 +1,20 @@
-// MOPAC 22 judges the binding site the final extraction cuts from rhodopsin: the site with its
-// hydrogens completed runs a PM7 single point to a normal end with the site's heavy atoms.
+// MOPAC 22 judges the binding site the final extraction cuts from rhodopsin: the site's records,
+// given their hydrogens by Open Babel, run a PM7 single point to a normal end with the site's
+// heavy atoms.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "edit/hydrogen_completion.h"
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "io_support.h"
 #include "io/pdb_reader.h"
 #include "protein/pdb_analysis.h"
 #include "protein/site_extraction.h"
 #include "protein/site_report.h"
-#include "support/molecule.h"
 #include "support/mopac_run.h"
 #include "support/test_data.h"
 
@@ -43,23 +47,38 @@ TEST(SiteMopac, RhodopsinPocketRunsAPm7SinglePoint) {
   const std::vector<SiteAtom> site = site_atoms(load.atoms, taken_records(load.atoms, run, {}), {}, false);
   ASSERT_EQ(site.size(), 143u);
 
-  test::Molecule m;
-  for (const SiteAtom& a : site) m.add({a.symbol, a.x, a.y, a.z});
-  m.g.Qxyz = true;
-  const edit::CompletionResult h = edit::rectifyatoms(m.g, m.w, 0, {});
-  ASSERT_TRUE(h.ok) << h.message;
+  // The taken records as they stand, protonated by Open Babel.
+  if (!test::have_obabel()) GTEST_SKIP() << "obabel is not installed (Debian package openbabel)";
+  test::MopacRun mopac("site_pocket");
+  const std::string pdb = (mopac.dir() / "site.pdb").string();
+  {
+    std::ofstream out(pdb);
+    for (const size_t i : taken_records(load.atoms, run, {}))
+      out << load.kept.line(load.atoms[i].line) << "\n";
+    out << "END\n";
+  }
+  const test::CommandOutput xyz =
+      test::run_command("obabel -ipdb '" + pdb + "' -h -oxyz 2>/dev/null");
+  ASSERT_TRUE(xyz.ok);
+  std::istringstream in(xyz.text);
+  int count = 0;
+  in >> count;
+  std::string title;
+  std::getline(in, title);
+  std::getline(in, title);
   int electrons = 0;
   std::string atoms;
-  for (int64_t i = 1; i <= m.g.natoms; ++i) {
-    electrons += valence_electrons(m.g.atom[i]);
+  for (int k = 0; k < count; ++k) {
+    std::string symbol;
+    double x = 0, y = 0, z = 0;
+    in >> symbol >> x >> y >> z;
+    electrons += valence_electrons(symbol);
     char line[96];
-    std::snprintf(line, sizeof line, "%-2s %12.6f 0 %12.6f 0 %12.6f 0\n", m.g.atom[i].c_str(),
-                  m.g.x[i], m.g.y[i], m.g.z[i]);
+    std::snprintf(line, sizeof line, "%-2s %12.6f 0 %12.6f 0 %12.6f 0\n", symbol.c_str(), x, y, z);
     atoms += line;
   }
   const std::string keywords =
       std::string("1SCF PM7 GEO-OK") + (electrons % 2 ? " CHARGE=1" : "");
-  test::MopacRun mopac("site_pocket");
   const std::string out = mopac.run("site", keywords + "\nrhodopsin retinal pocket\n\n" + atoms);
   ASSERT_NE(out.find("JOB ENDED NORMALLY"), std::string::npos) << out.substr(0, 2000);
   const size_t at = out.find("Empirical Formula:");
