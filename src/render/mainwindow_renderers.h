@@ -4,6 +4,7 @@
 
 #include "render/dispatch.h"
 #include "render/drawmolfancy_default.h"
+#include "render/grayline_plan.h"
 #include "render/palette_painter.h"
 
 namespace vextal::app {
@@ -38,6 +39,11 @@ class MainWindowRenderers {
                              int64_t z2);
   /// The overlays of a four-times picture: contour map, dipole arrow and mode arrows.
   FrameHooks four_times_hooks();
+  /// The gray-line view: atoms n1..n2 (or the optimised ones) drawn in full, the rest as thin
+  /// lines, in g0 and on Canvas1; with high_resolution checked drawmol_grayline_hq instead.
+  void drawmol_grayline();
+  /// The same at four times the canvas size, its averaged quarter on Canvas1.
+  void drawmol_grayline_hq();
 
  private:
   app::MainWindow& self();
@@ -46,6 +52,8 @@ class MainWindowRenderers {
   /// The frame in g0 with these overlays, shown on Canvas1 reduced to its size.
   void show_frame(const FrameStyle& style, FramePainter& painter, const DrawSettings& s,
                   const FrameHooks& hooks);
+  void show_grayline(const FrameStyle& style, const GraylineLook& look, const DrawSettings& s,
+                     const FrameHooks& hooks);
   /// Keeps its scaled tiles from frame to frame.
   PalettePainter m_palette;
 };
