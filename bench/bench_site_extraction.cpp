@@ -58,7 +58,8 @@ protein::ChromophoreAtoms serials(const std::vector<protein::AnalysisAtom>& atom
 }
 
 // The distance pass as written plainly: a root per pair, the per-residue minimum by key.
-double plain_loop(const std::vector<protein::AnalysisAtom>& atoms, const protein::ChromophoreAtoms& c) {
+double plain_loop(const std::vector<protein::AnalysisAtom>& atoms,
+                  const protein::ChromophoreAtoms& c) {
   std::unordered_map<std::string, double> nearest;
   double sum = 0;
   for (const protein::AnalysisAtom& a : atoms) {
@@ -91,8 +92,7 @@ void phases_beside_plain_loop(benchmark::State& state, int64_t last_serial) {
   const protein::SiteFieldsVerdict f = protein::read_site_fields("5.6", "", "", "Ala,Gly,Val,Leu");
   size_t taken = 0;
   bench::run_pairs(
-      state, 5,
-      [&] { return seconds([&] { benchmark::DoNotOptimize(plain_loop(atoms, c)); }); },
+      state, 5, [&] { return seconds([&] { benchmark::DoNotOptimize(plain_loop(atoms, c)); }); },
       [&] {
         return seconds([&] {
           protein::SiteRun run = protein::measure_residues(atoms, c, o);
@@ -108,10 +108,20 @@ void phases_beside_plain_loop(benchmark::State& state, int64_t last_serial) {
   state.counters["taken"] = static_cast<double>(taken);
 }
 
-void BM_SitePhases_vs_plain_loop_24(benchmark::State& state) { phases_beside_plain_loop(state, 109); }
-BENCHMARK(BM_SitePhases_vs_plain_loop_24)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-void BM_SitePhases_vs_plain_loop_499(benchmark::State& state) { phases_beside_plain_loop(state, 584); }
-BENCHMARK(BM_SitePhases_vs_plain_loop_499)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_SitePhases_vs_plain_loop_24(benchmark::State& state) {
+  phases_beside_plain_loop(state, 109);
+}
+BENCHMARK(BM_SitePhases_vs_plain_loop_24)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+void BM_SitePhases_vs_plain_loop_499(benchmark::State& state) {
+  phases_beside_plain_loop(state, 584);
+}
+BENCHMARK(BM_SitePhases_vs_plain_loop_499)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The atom table of the 100k lines, from the lines the load keeps.
 void BM_AnalysisAtomTable_1tw7_100k(benchmark::State& state) {

@@ -34,9 +34,9 @@ void one_input(std::string_view data) {
   const protein::PlaneLookup found = protein::resolve_plane_atoms(lines, chosen);
   for (size_t l = 0; l < 3; ++l)
     check(!found.found[l] || !chosen[l].empty(), "an empty field found an atom");
-  (void)protein::resolve_plane_atoms(lines, {boxes.size() > 0 ? boxes[0] : "",
-                                             boxes.size() > 1 ? boxes[1] : "",
-                                             boxes.size() > 2 ? boxes[2] : ""});
+  (void)protein::resolve_plane_atoms(
+      lines, {boxes.size() > 0 ? boxes[0] : "", boxes.size() > 1 ? boxes[1] : "",
+              boxes.size() > 2 ? boxes[2] : ""});
 }
 
 }  // namespace vextal::fuzz

@@ -52,9 +52,8 @@ void one_input(std::string_view data) {
     o.plane[i] = i % 3 == 0 ? a.x : (i % 3 == 1 ? a.y : a.z);
   }
   const std::string delta = std::to_string(flags % 21);
-  const protein::SiteFieldsVerdict f =
-      protein::read_site_fields(delta, atoms.empty() ? "" : std::to_string(atoms.back().resnum),
-                                "1", "Ala,Gly,Val,Leu,HOH");
+  const protein::SiteFieldsVerdict f = protein::read_site_fields(
+      delta, atoms.empty() ? "" : std::to_string(atoms.back().resnum), "1", "Ala,Gly,Val,Leu,HOH");
   check(f.ok, "a plain field refused");
 
   protein::SiteRun run = protein::measure_residues(atoms, c, o);

@@ -34,14 +34,18 @@ std::optional<double> coordinate(std::string_view raw) {
 // Columns 7-11: a decimal, or hybrid-36 beyond 99999 ("A0000" is 100000).
 int64_t serial_number(std::string_view raw) {
   const std::string_view s = trimmed(raw);
-  if (raw.size() == 5 && s.size() == 5 && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'))) {
+  if (raw.size() == 5 && s.size() == 5 &&
+      ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'))) {
     const bool upper = s[0] <= 'Z';
     int64_t v = 0;
     for (const char c : s) {
       int64_t d = -1;
-      if (c >= '0' && c <= '9') d = c - '0';
-      else if (upper && c >= 'A' && c <= 'Z') d = c - 'A' + 10;
-      else if (!upper && c >= 'a' && c <= 'z') d = c - 'a' + 10;
+      if (c >= '0' && c <= '9')
+        d = c - '0';
+      else if (upper && c >= 'A' && c <= 'Z')
+        d = c - 'A' + 10;
+      else if (!upper && c >= 'a' && c <= 'z')
+        d = c - 'a' + 10;
       if (d < 0) return 0;
       v = v * 36 + d;
     }

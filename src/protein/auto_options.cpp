@@ -6,21 +6,36 @@ namespace vextal::protein {
 
 std::vector<int> option_exclusions(int k) {
   switch (k) {
-    case 10: return {11};
-    case 11: return {10};
-    case 12: return {13, 14};
-    case 13: return {12, 14};
-    case 14: return {13, 12};
-    case 21: return {22, 23};
-    case 22: return {21, 23};
-    case 23: return {22, 21};
-    case 24: return {25, 26};
-    case 25: return {24, 26};
-    case 26: return {25, 24};
-    case 27: return {28, 29, 21, 22, 23, 24, 25, 26};
-    case 28: return {27, 29, 21, 22, 23, 24, 25, 26};
-    case 29: return {27, 28, 21, 22, 23, 24, 25, 26};
-    default: return {};
+    case 10:
+      return {11};
+    case 11:
+      return {10};
+    case 12:
+      return {13, 14};
+    case 13:
+      return {12, 14};
+    case 14:
+      return {13, 12};
+    case 21:
+      return {22, 23};
+    case 22:
+      return {21, 23};
+    case 23:
+      return {22, 21};
+    case 24:
+      return {25, 26};
+    case 25:
+      return {24, 26};
+    case 26:
+      return {25, 24};
+    case 27:
+      return {28, 29, 21, 22, 23, 24, 25, 26};
+    case 28:
+      return {27, 29, 21, 22, 23, 24, 25, 26};
+    case 29:
+      return {27, 28, 21, 22, 23, 24, 25, 26};
+    default:
+      return {};
   }
 }
 

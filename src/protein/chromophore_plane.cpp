@@ -21,7 +21,9 @@ constexpr Row kRows[] = {
     {"Cl", {"(NA]", "(NB]", "(NC]", "(ND]"}},
 };
 
-bool has(std::string_view s, std::string_view t) { return base::find_nocase(s, t) != std::string::npos; }
+bool has(std::string_view s, std::string_view t) {
+  return base::find_nocase(s, t) != std::string::npos;
+}
 
 // The angle at m of the path a-m-d (radians); NaN when it cannot be formed.
 double angle(int64_t a, int64_t m, int64_t d, const std::vector<double>& x,
@@ -29,7 +31,8 @@ double angle(int64_t a, int64_t m, int64_t d, const std::vector<double>& x,
   const auto i = [](int64_t n) { return static_cast<size_t>(n - 1); };
   const double ux = x[i(a)] - x[i(m)], uy = y[i(a)] - y[i(m)], uz = z[i(a)] - z[i(m)];
   const double vx = x[i(d)] - x[i(m)], vy = y[i(d)] - y[i(m)], vz = z[i(d)] - z[i(m)];
-  const double nu = std::sqrt(ux * ux + uy * uy + uz * uz), nv = std::sqrt(vx * vx + vy * vy + vz * vz);
+  const double nu = std::sqrt(ux * ux + uy * uy + uz * uz),
+               nv = std::sqrt(vx * vx + vy * vy + vz * vz);
   if (!(nu > 0) || !(nv > 0)) return std::nan("");
   const double c = (ux * vx + uy * vy + uz * vz) / (nu * nv);
   return std::acos(std::max(-1.0, std::min(1.0, c)));
@@ -71,8 +74,8 @@ PlaneRoles plane_roles_by_extremes(const std::vector<double>& x, const std::vect
   return r;
 }
 
-int64_t plane_middle(const PlaneRoles& r, const std::vector<double>& x, const std::vector<double>& y,
-                     const std::vector<double>& z) {
+int64_t plane_middle(const PlaneRoles& r, const std::vector<double>& x,
+                     const std::vector<double>& y, const std::vector<double>& z) {
   const bool b_end = r.b == r.a || r.b == r.d, c_end = r.c == r.a || r.c == r.d;
   if (b_end != c_end) return b_end ? r.c : r.b;
   const double at_b = angle(r.a, r.b, r.d, x, y, z), at_c = angle(r.a, r.c, r.d, x, y, z);

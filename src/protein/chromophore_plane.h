@@ -27,8 +27,8 @@ PlaneRoles plane_roles_by_extremes(const std::vector<double>& x, const std::vect
 
 /// The middle atom: B when its angle A-B-D is strictly smaller than the angle A-C-D, else C;
 /// a candidate that is one of the ends gives way to the other. Coordinates at [0..n-1].
-int64_t plane_middle(const PlaneRoles& r, const std::vector<double>& x, const std::vector<double>& y,
-                     const std::vector<double>& z);
+int64_t plane_middle(const PlaneRoles& r, const std::vector<double>& x,
+                     const std::vector<double>& y, const std::vector<double>& z);
 
 inline constexpr std::string_view kNoPlane =
     "Analysis of the chromophore plane is impossible- please load the chromophore pdb file";

@@ -76,9 +76,8 @@ bool MainWindowExtraction::extract_binding_site_Action(int64_t index) {
     base::msgbox(std::string(protein::kNoProtein));
     return false;
   }
-  const protein::SiteFieldsVerdict fields =
-      protein::read_site_fields(w.EditField1().Text(), w.EditField2().Text(),
-                                w.EditField3().Text(), w.EditField4().Text());
+  const protein::SiteFieldsVerdict fields = protein::read_site_fields(
+      w.EditField1().Text(), w.EditField2().Text(), w.EditField3().Text(), w.EditField4().Text());
   if (!fields.ok) {
     base::msgbox(fields.message);
     return false;

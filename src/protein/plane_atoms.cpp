@@ -66,7 +66,8 @@ PlaneFields choose_plane_atoms(const std::vector<std::string_view>& lines, Plane
   return fields;
 }
 
-PlaneLookup resolve_plane_atoms(const std::vector<std::string_view>& lines, const PlaneFields& fields) {
+PlaneLookup resolve_plane_atoms(const std::vector<std::string_view>& lines,
+                                const PlaneFields& fields) {
   std::array<std::string_view, 3> atom;
   for (size_t l = 0; l < 3; ++l) atom[l] = trimmed(fields[l]);
   std::string_view residue;

@@ -35,11 +35,13 @@ struct PlaneLookup {
 /// The lookup: the residue name of field 1 serves all three fields (each field's second word
 /// is its atom name); the first record of that residue carrying a field's atom gives its point.
 /// With fewer than two words in field 1 the residue name is empty and the texts are atom names.
-PlaneLookup resolve_plane_atoms(const std::vector<std::string_view>& lines, const PlaneFields& fields);
+PlaneLookup resolve_plane_atoms(const std::vector<std::string_view>& lines,
+                                const PlaneFields& fields);
 
 inline constexpr std::string_view kTwoPlaneFields =
     "You need to enter three atom designations (e.g. 'LYR C7') before selection this option.  "
     "Alternatively, leave blank and they will be autoselected if possible.";
-inline constexpr std::string_view kInvalidPlaneAtoms = "One of more of the atom assignments are invalid";
+inline constexpr std::string_view kInvalidPlaneAtoms =
+    "One of more of the atom assignments are invalid";
 
 }  // namespace vextal::protein

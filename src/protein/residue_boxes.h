@@ -11,8 +11,8 @@
 namespace vextal::protein {
 
 struct ResidueEntry {
-  std::string name;    ///< the first three characters, lower case
-  int64_t number = 0;  ///< the leading number of the rest, truncated toward zero; 0 when none
+  std::string name;      ///< the first three characters, lower case
+  int64_t number = 0;    ///< the leading number of the rest, truncated toward zero; 0 when none
   bool in_range = true;  ///< the number fits a 64-bit integer
   bool operator==(const ResidueEntry&) const = default;
 };

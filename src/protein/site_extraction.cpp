@@ -58,7 +58,9 @@ bool read_numbers(std::string_view text, std::string_view which, std::vector<int
 
 bool name_is(std::string_view name, std::string_view t) { return base::equals_nocase(name, t); }
 
-bool contains(std::string_view s, std::string_view t) { return s.find(t) != std::string_view::npos; }
+bool contains(std::string_view s, std::string_view t) {
+  return s.find(t) != std::string_view::npos;
+}
 
 std::string residue_key(const AnalysisAtom& a) {
   std::string key;
@@ -100,12 +102,12 @@ SiteFieldsVerdict read_site_fields(std::string_view delta, std::string_view incl
   return v;
 }
 
-SiteRun measure_residues(const std::vector<AnalysisAtom>& atoms, const ChromophoreAtoms& chromophore,
-                         const SiteOptions& options) {
+SiteRun measure_residues(const std::vector<AnalysisAtom>& atoms,
+                         const ChromophoreAtoms& chromophore, const SiteOptions& options) {
   SiteRun run;
   run.residue_of.resize(atoms.size());
   std::unordered_map<std::string, uint32_t> index;
-  std::vector<double> best2;        // squared nearest distance per residue
+  std::vector<double> best2;  // squared nearest distance per residue
   std::vector<size_t> best_k, best_atom;
   uint32_t current = 0;
   bool conflict_shown = false;

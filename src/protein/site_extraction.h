@@ -61,13 +61,13 @@ struct SiteResidue {
 };
 
 struct SiteRun {
-  std::vector<SiteResidue> residues;     ///< in order of first record
-  std::vector<uint32_t> residue_of;      ///< per record of the table
-  std::string conflict_message;          ///< two names under one residue (once per run)
-  std::vector<std::string> messages;     ///< the lookups' messages, in order
+  std::vector<SiteResidue> residues;  ///< in order of first record
+  std::vector<uint32_t> residue_of;   ///< per record of the table
+  std::string conflict_message;       ///< two names under one residue (once per run)
+  std::vector<std::string> messages;  ///< the lookups' messages, in order
   std::string report;
-  int64_t above = 0;                     ///< residues listed above the cut-off line
-  double nd_at_cut = 1;                  ///< refractive index at the cut-off line
+  int64_t above = 0;     ///< residues listed above the cut-off line
+  double nd_at_cut = 1;  ///< refractive index at the cut-off line
 };
 
 /// The distance pass: every record filed under its residue, each residue's nearest approach
@@ -75,8 +75,8 @@ struct SiteRun {
 /// "C15 <-> NZ (2360)" and, with the plane option, its distance from the plane. A residue 60 A
 /// or more from every chromophore atom (it never joins the report) may keep kNoDistance and no
 /// label; every nearer one has its exact nearest approach.
-SiteRun measure_residues(const std::vector<AnalysisAtom>& atoms, const ChromophoreAtoms& chromophore,
-                         const SiteOptions& options);
+SiteRun measure_residues(const std::vector<AnalysisAtom>& atoms,
+                         const ChromophoreAtoms& chromophore, const SiteOptions& options);
 
 /// The include, exclude and aromatic marks.
 void classify_residues(SiteRun& run, const std::vector<AnalysisAtom>& atoms,

@@ -21,7 +21,9 @@ bool joins_at(double d, int k, bool plane_rule) {
   return plane_rule ? 2 * radius(k) > d : radius(k) > d;
 }
 
-bool plane_joined(const SiteResidue& r, const SiteOptions& o) { return o.in_plane && r.plane < 2.0; }
+bool plane_joined(const SiteResidue& r, const SiteOptions& o) {
+  return o.in_plane && r.plane < 2.0;
+}
 
 bool chromophore_name(std::string_view name) {
   for (const char* c : {"ret", "lyr", "pid", "cl2"})

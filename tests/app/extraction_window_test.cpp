@@ -134,7 +134,8 @@ TEST_F(Extraction, TrialThenFinalOnRhodopsin) {
   for (int64_t i = 1; i <= 143; ++i) labels.push_back(globals().residuename[i]);
   w->update_text();
   ASSERT_EQ(globals().natoms, 143);
-  for (int64_t i = 1; i <= 143; ++i) EXPECT_EQ(globals().residuename[i], labels[static_cast<size_t>(i - 1)]);
+  for (int64_t i = 1; i <= 143; ++i)
+    EXPECT_EQ(globals().residuename[i], labels[static_cast<size_t>(i - 1)]);
 
   EXPECT_FALSE(extract(0));
   ASSERT_EQ(messages().size(), 1u);
@@ -191,7 +192,8 @@ TEST_F(Extraction, RefusalsChangeNothing) {
   w->EditField2().setText("");
   vextal::test::clear_messages();
   globals().rnerror = 3;  // the lookups have spoken
-  ui::script_save_file((std::filesystem::temp_directory_path() / "no_such_folder" / "a.txt").string());
+  ui::script_save_file(
+      (std::filesystem::temp_directory_path() / "no_such_folder" / "a.txt").string());
   EXPECT_FALSE(extract(1));
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_NE(messages()[0].find("could not be written"), std::string::npos) << messages()[0];
@@ -243,7 +245,8 @@ TEST_F(Extraction, OptionToggles) {
     const char* caption;
   } singles[] = {
       {"pdb_glu_asp", &core::MainWindowState::Qgluasp, "Extract all Glu and Asp residues"},
-      {"pdb_his_lys_arg", &core::MainWindowState::Qhislysarg, "Extract all His, Lys and Arg residues"},
+      {"pdb_his_lys_arg", &core::MainWindowState::Qhislysarg,
+       "Extract all His, Lys and Arg residues"},
       {"include_lyr", &core::MainWindowState::Qinclude_lyr,
        "Include chromophore in refractive index analysis"},
   };
@@ -255,7 +258,8 @@ TEST_F(Extraction, OptionToggles) {
     EXPECT_FALSE(s.*t.flag) << t.item;
     EXPECT_EQ(menu_item(t.item).Text(), t.caption);
   }
-  EXPECT_EQ(s.undo_windows_available, std::min<int64_t>(undo_before + 3, 5)) << "only the backbone pair saves";
+  EXPECT_EQ(s.undo_windows_available, std::min<int64_t>(undo_before + 3, 5))
+      << "only the backbone pair saves";
 }
 
 }  // namespace

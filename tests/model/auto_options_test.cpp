@@ -32,9 +32,14 @@ TEST(AutoOptions, CheckedBoxesClearTheirGroup) {
   const struct {
     std::initializer_list<int> clicks, checked;
   } cases[] = {
-      {{11, 10}, {10}},       {{10, 16}, {10, 16}},     {{10, 16, 11}, {11, 16}},
-      {{21, 25, 27}, {27}},   {{28, 22}, {28, 22}},     {{12, 14}, {14}},
-      {{15, 30, 10}, {10, 15, 30}}, {{13, 13}, {}},
+      {{11, 10}, {10}},
+      {{10, 16}, {10, 16}},
+      {{10, 16, 11}, {11, 16}},
+      {{21, 25, 27}, {27}},
+      {{28, 22}, {28, 22}},
+      {{12, 14}, {14}},
+      {{15, 30, 10}, {10, 15, 30}},
+      {{13, 13}, {}},
   };
   for (const auto& c : cases) EXPECT_EQ(click(c.clicks), flags(c.checked));
   EXPECT_EQ(option_exclusions(14), (std::vector<int>{13, 12}));

@@ -49,11 +49,12 @@ TEST(PlaneAtoms, RhodopsinChoiceAndLookup) {
       {{"C7", "RET C11", "RET C15"}, {false, false, false}},
       {{"RET C7", "RET C7", "RET C7"}, {true, true, true}},
   };
-  for (const auto& c : cases) EXPECT_EQ(resolve_plane_atoms(rhodopsin_lines(), c.fields).found, c.found) << c.fields[0];
+  for (const auto& c : cases)
+    EXPECT_EQ(resolve_plane_atoms(rhodopsin_lines(), c.fields).found, c.found) << c.fields[0];
   EXPECT_FALSE(resolve_plane_atoms({}, chosen).all());
-  EXPECT_EQ(choose_plane_atoms({"ATOM      1  CA  ALA A   1       1.000   2.000   3.000"},
-                               {"x", "", ""}),
-            (PlaneFields{"x", "", ""}))
+  EXPECT_EQ(
+      choose_plane_atoms({"ATOM      1  CA  ALA A   1       1.000   2.000   3.000"}, {"x", "", ""}),
+      (PlaneFields{"x", "", ""}))
       << "no retinal: the fields keep their texts";
 }
 

@@ -1,13 +1,13 @@
 // The residue window's boxes read as residues, and Done's reading of all of them.
 
 #include "protein/residue_boxes.h"
-#include "protein/residue_templates.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "protein/residue_templates.h"
 #include "support/test_data.h"
 
 namespace vextal::protein {
@@ -18,9 +18,9 @@ TEST(ResidueBoxes, Entries) {
     const char* text;
     const char* name;
     int64_t number;
-  } cases[] = {{"Asp28", "asp", 28},     {"  ASP28 ", "asp", 28}, {"Unk28", "unk", 28},
-               {"Ret0", "ret", 0},       {"CL21327", "cl2", 1327}, {"Aspx", "asp", 0},
-               {"Asp28.9", "asp", 28},   {"Asp-3.7", "asp", -3},  {"Lys", "lys", 0}};
+  } cases[] = {{"Asp28", "asp", 28},   {"  ASP28 ", "asp", 28},  {"Unk28", "unk", 28},
+               {"Ret0", "ret", 0},     {"CL21327", "cl2", 1327}, {"Aspx", "asp", 0},
+               {"Asp28.9", "asp", 28}, {"Asp-3.7", "asp", -3},   {"Lys", "lys", 0}};
   for (const auto& c : cases) {
     const ResidueEntry e = residue_entry(c.text);
     EXPECT_EQ(e.name, c.name) << c.text;
@@ -88,9 +88,9 @@ TEST(ResidueTemplates, CycleAndPresets) {
                  {"", 1},
                  {"HEADER    PLANT PROTEIN 1CRN", 1}};
   for (const auto& p : presets) EXPECT_EQ(preset_template(p.text), p.preset) << p.text.size();
-  for (const auto& [file, preset] : {std::pair{"pdb/1u19_rhodopsin.pdb", 7},
-                                     std::pair{"pdb/1gzm_rhodopsin.pdb", 7},
-                                     std::pair{"pdb/1crn_crambin.pdb", 1}})
+  for (const auto& [file, preset] :
+       {std::pair{"pdb/1u19_rhodopsin.pdb", 7}, std::pair{"pdb/1gzm_rhodopsin.pdb", 7},
+        std::pair{"pdb/1crn_crambin.pdb", 1}})
     EXPECT_EQ(preset_template(test::read_data(file)), preset) << file;
 }
 

@@ -75,8 +75,8 @@ struct Outcome {
 };
 
 Outcome extract(const std::vector<AnalysisAtom>& atoms, const Chromophore& c, const SiteOptions& o,
-            const char* delta = "5.6", const char* include = "", const char* exclude = "",
-            const char* types = "Ala,Gly,Val,Leu", bool ca_to_f = false) {
+                const char* delta = "5.6", const char* include = "", const char* exclude = "",
+                const char* types = "Ala,Gly,Val,Leu", bool ca_to_f = false) {
   const SiteFieldsVerdict f = read_site_fields(delta, include, exclude, types);
   EXPECT_TRUE(f.ok) << f.message;
   Outcome r;
@@ -147,8 +147,8 @@ TEST(SiteExtraction, RhodopsinRetinalPocket) {
     const char* name;
     int64_t number;
     double pair, centre;
-  } aromatic[] = {{"TRP", 265, 6.8290, 5.6591}, {"TYR", 268, 5.7665, 4.3094},
-                  {"TYR", 191, 8.7164, 7.8722}};
+  } aromatic[] = {
+      {"TRP", 265, 6.8290, 5.6591}, {"TYR", 268, 5.7665, 4.3094}, {"TYR", 191, 8.7164, 7.8722}};
   for (const auto& a : aromatic) {
     const auto [pair, centre] = means(residue(r.run, a.name, a.number).label);
     EXPECT_NEAR(pair, a.pair, 1e-4) << a.name << a.number;
@@ -156,13 +156,15 @@ TEST(SiteExtraction, RhodopsinRetinalPocket) {
   }
 
   EXPECT_EQ(r.site.size(), 143u);
-  EXPECT_EQ(formula(r.site), (std::map<std::string, int>{{"C", 124}, {"N", 4}, {"O", 13}, {"S", 2}}));
+  EXPECT_EQ(formula(r.site),
+            (std::map<std::string, int>{{"C", 124}, {"N", 4}, {"O", 13}, {"S", 2}}));
   EXPECT_EQ(residue_sequence(r.site),
             "E113 T118 E122 Y178 E181 S186 C187 I189 Y191 M207 F208 H211 F212 F261 W265 Y268 "
             "F293 K296 RET1296 HOH2014 HOH2021 ");
   EXPECT_EQ(r.site[0].label.substr(0, 7), "GLU113(");
 
-  const Outcome f = extract(rhodopsin().atoms, retinal_a(), {}, "5.6", "", "", "Ala,Gly,Val,Leu", true);
+  const Outcome f =
+      extract(rhodopsin().atoms, retinal_a(), {}, "5.6", "", "", "Ala,Gly,Val,Leu", true);
   int fluorines = 0;
   for (size_t i = 0; i < f.site.size(); ++i)
     if (f.site[i].symbol == "F") {
@@ -219,9 +221,9 @@ TEST(SiteExtraction, NearestApproachAgreesWithGemmi) {
   const std::string script =
       (std::filesystem::temp_directory_path() / "vextal_gemmi_nearest.py").string();
   std::ofstream(script) << kGemmiNearest;
-  const test::CommandOutput out =
-      test::run_command("/usr/bin/python3 " + script + " '" + test::data_path("pdb/1u19_rhodopsin.pdb") +
-                        "' '" + test::data_path("pdb/ret_a1296_1u19.pdb") + "' 2>/dev/null");
+  const test::CommandOutput out = test::run_command(
+      "/usr/bin/python3 " + script + " '" + test::data_path("pdb/1u19_rhodopsin.pdb") + "' '" +
+      test::data_path("pdb/ret_a1296_1u19.pdb") + "' 2>/dev/null");
   ASSERT_TRUE(out.ok);
   std::map<std::string, double> gemmi;
   std::istringstream in(out.text);
@@ -274,10 +276,9 @@ TEST(SiteExtraction, Fields) {
   const struct {
     const char* delta;
     bool ok;
-  } deltas[] = {{"0", true}, {"20", true}, {"5.6 A", true}, {"-0.1", false},
-                {"20.01", false}, {"", false}, {"abc", false}};
-  for (const auto& d : deltas)
-    EXPECT_EQ(read_site_fields(d.delta, "", "", "").ok, d.ok) << d.delta;
+  } deltas[] = {{"0", true},      {"20", true}, {"5.6 A", true}, {"-0.1", false},
+                {"20.01", false}, {"", false},  {"abc", false}};
+  for (const auto& d : deltas) EXPECT_EQ(read_site_fields(d.delta, "", "", "").ok, d.ok) << d.delta;
   EXPECT_EQ(read_site_fields("x", "", "", "").message, kBadDelta);
 
   const SiteFieldsVerdict v = read_site_fields("3", "85,,96, 12.9,", "-3", "Ala, Gly,ag");
@@ -296,8 +297,8 @@ TEST(SiteExtraction, Fields) {
 std::string record(const char* rec, int serial, const char* name, const char* resname, char chain,
                    int resnum, double x, double y = 0, double z = 0) {
   char line[96];
-  std::snprintf(line, sizeof line, "%-6s%5d %-4s %3s %c%4d    %8.3f%8.3f%8.3f  1.00  0.00",
-                rec, serial, name, resname, chain, resnum, x, y, z);
+  std::snprintf(line, sizeof line, "%-6s%5d %-4s %3s %c%4d    %8.3f%8.3f%8.3f  1.00  0.00", rec,
+                serial, name, resname, chain, resnum, x, y, z);
   return line;
 }
 
@@ -345,8 +346,7 @@ TEST(SiteExtraction, MarksAndTakingRules) {
   const Chromophore c = point();
   SiteOptions o;
   const Outcome r = extract(atoms, c, o, "5.6", "11,11", "11");
-  EXPECT_EQ(residue(r.run, "ASP", 11).label,
-            "C1 <-> CA (12) <include> <include> <exclude>")
+  EXPECT_EQ(residue(r.run, "ASP", 11).label, "C1 <-> CA (12) <include> <include> <exclude>")
       << "a number in include and exclude keeps both marks";
   EXPECT_NE(residue(r.run, "ALA", 7).label.find("<exclude>"), std::string::npos);
   EXPECT_EQ(residue(r.run, "AG", 10).label.find("<exclude>"), std::string::npos)
@@ -362,12 +362,14 @@ TEST(SiteExtraction, MarksAndTakingRules) {
   const Outcome b = extract(atoms, c, o, "5.6", "11", "", "Ala,Gly,Val,Leu", true);
   names.clear();
   for (const SiteAtom& a : b.site) names.push_back(a.label);
-  EXPECT_EQ(names, (std::vector<std::string>{"LYS5(N)", "LYS5(CA)", "LYS5(C)", "LYS5(NZ)",
-                                             "PRO6(N)", "PRO6(CA)", "ALA7(CA)", "HOH8(O)",
-                                             "FOL9(C)", "AG10(AG)", "ASP11(CA)", "ASP11(O)",
-                                             "GLU5(CA)"}))
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"LYS5(N)", "LYS5(CA)", "LYS5(C)", "LYS5(NZ)", "PRO6(N)",
+                                      "PRO6(CA)", "ALA7(CA)", "HOH8(O)", "FOL9(C)", "AG10(AG)",
+                                      "ASP11(CA)", "ASP11(O)", "GLU5(CA)"}))
       << "the whole backbone interleaves in file order";
-  EXPECT_EQ(std::count_if(b.site.begin(), b.site.end(), [](const SiteAtom& a) { return a.symbol == "F"; }), 0);
+  EXPECT_EQ(std::count_if(b.site.begin(), b.site.end(),
+                          [](const SiteAtom& a) { return a.symbol == "F"; }),
+            0);
 
   o = {};
   o.localbackbone = true;
@@ -384,9 +386,9 @@ TEST(SiteExtraction, CutOffBlockAndJoinSteps) {
     double d;
     bool plane;
     int step;
-  } steps[] = {{0, false, 1},   {5.59, false, 56}, {5.6, false, 57}, {7.0, true, 36},
+  } steps[] = {{0, false, 1},    {5.59, false, 56},   {5.6, false, 57}, {7.0, true, 36},
                {7.0, false, 71}, {29.95, false, 300}, {30.0, false, 0}, {59.9, true, 300},
-               {60.0, true, 0}, {10000, false, 0}};
+               {60.0, true, 0},  {10000, false, 0}};
   for (const auto& s : steps) EXPECT_EQ(join_step(s.d, s.plane), s.step) << s.d;
 
   const std::vector<AnalysisAtom> atoms = table({
@@ -446,8 +448,8 @@ TEST(SiteExtraction, NameConflictOncePerRun) {
 }
 
 TEST(SiteExtraction, ResidueSequence) {
-  const std::vector<SiteAtom> site = {{"C", "LEU93(CA)"}, {"H", "VAL94(H)"},  {"C", "leu93(CB)"},
-                                      {"C", "VAL94(CA)"}, {"H", "HOH2(H1)"},  {"C", "LEU93(C)"},
+  const std::vector<SiteAtom> site = {{"C", "LEU93(CA)"}, {"H", "VAL94(H)"}, {"C", "leu93(CB)"},
+                                      {"C", "VAL94(CA)"}, {"H", "HOH2(H1)"}, {"C", "LEU93(C)"},
                                       {"O", "HOH301(O)"}};
   EXPECT_EQ(residue_sequence(site), "L93 V94 L93 HOH301 ");
   EXPECT_EQ(residue_sequence({{"H", "LEU93(H)"}}), "");
@@ -458,8 +460,12 @@ TEST(ResidueTables, LookupsAndTheirMessages) {
   const struct {
     const char* name;
     double nd, mw;
-  } rows[] = {{"ile", 1.43325, 113.2}, {" Met ", 1.49091, 131.2}, {"LYR", 1.68729, 412.64},
-              {"HOH", 0, 0},           {"NAG", 0, 0},             {"9ab", 9, 9}};
+  } rows[] = {{"ile", 1.43325, 113.2},
+              {" Met ", 1.49091, 131.2},
+              {"LYR", 1.68729, 412.64},
+              {"HOH", 0, 0},
+              {"NAG", 0, 0},
+              {"9ab", 9, 9}};
   for (const auto& r : rows) {
     const ResidueValue v = refractive_index(r.name, errors);
     EXPECT_EQ(v.value, r.nd) << r.name;

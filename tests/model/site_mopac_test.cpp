@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
 
-#include "io_support.h"
 #include "io/pdb_reader.h"
+#include "io_support.h"
 #include "protein/pdb_analysis.h"
 #include "protein/site_extraction.h"
 #include "protein/site_report.h"
@@ -44,7 +43,8 @@ TEST(SiteMopac, RhodopsinPocketRunsAPm7SinglePoint) {
   classify_residues(run, load.atoms, c, f.fields, {});
   int64_t errors = 0;
   write_site_report(run, f.fields, {}, {}, errors);
-  const std::vector<SiteAtom> site = site_atoms(load.atoms, taken_records(load.atoms, run, {}), {}, false);
+  const std::vector<SiteAtom> site =
+      site_atoms(load.atoms, taken_records(load.atoms, run, {}), {}, false);
   ASSERT_EQ(site.size(), 143u);
 
   // The taken records as they stand, protonated by Open Babel.
@@ -77,8 +77,7 @@ TEST(SiteMopac, RhodopsinPocketRunsAPm7SinglePoint) {
     std::snprintf(line, sizeof line, "%-2s %12.6f 0 %12.6f 0 %12.6f 0\n", symbol.c_str(), x, y, z);
     atoms += line;
   }
-  const std::string keywords =
-      std::string("1SCF PM7 GEO-OK") + (electrons % 2 ? " CHARGE=1" : "");
+  const std::string keywords = std::string("1SCF PM7 GEO-OK") + (electrons % 2 ? " CHARGE=1" : "");
   const std::string out = mopac.run("site", keywords + "\nrhodopsin retinal pocket\n\n" + atoms);
   ASSERT_NE(out.find("JOB ENDED NORMALLY"), std::string::npos) << out.substr(0, 2000);
   const size_t at = out.find("Empirical Formula:");
