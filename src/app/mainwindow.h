@@ -54,6 +54,7 @@
 #include "protein/mainwindow_extraction.h"
 #include "protein/mainwindow_protein_analysis.h"
 #include "protein/mainwindow_protein_display.h"
+#include "protein/mainwindow_residues.h"
 #include "render/frame_picture.h"
 #include "render/mainwindow_display.h"
 #include "render/mainwindow_fast_compare.h"
@@ -147,6 +148,8 @@ class MainWindow : public ui::Window,
                    public MainWindowExtraction,
                    // Proteins as the molecule: the ribbons open, the backbone hidden.
                    public MainWindowProteinDisplay,
+                   // Residue names and the internal residue list in the deck's third line.
+                   public MainWindowResidues,
                    // Hydrogens, valence codes and the forced-bond commands.
                    public MainWindowHydrogens,
                    // Conformation tools: the dihedral tool, the strongest-pairs table.
