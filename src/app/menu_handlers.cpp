@@ -259,6 +259,13 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"open_large_pdb_file", nullptr, &MainWindow::open_large_pdb_file_Action},
       {"open_pdb_chromophore", &MainWindow::open_pdb_chromophore_Action, nullptr},
       {"select_n1_n2_as_chrom", nullptr, &MainWindow::select_n1_n2_as_chrom_Action},
+      // the binding site cut out by distance and its options
+      {"extract_binding_site", nullptr, &MainWindow::extract_binding_site_Action},
+      {"extract_in_plane", &MainWindow::extract_in_plane_Action, nullptr},
+      {"pdb_extract_backbone", nullptr, &MainWindow::pdb_extract_backbone_Action},
+      {"pdb_his_lys_arg", &MainWindow::pdb_his_lys_arg_Action, nullptr},
+      {"pdb_glu_asp", &MainWindow::pdb_glu_asp_Action, nullptr},
+      {"include_lyr", &MainWindow::include_lyr_Action, nullptr},
       // proteins as the molecule
       {"open_protein_pdb_file", nullptr, &MainWindow::open_protein_pdb_file_Action},
       {"open_protein_xyz_file", &MainWindow::open_protein_xyz_file_Action, nullptr},

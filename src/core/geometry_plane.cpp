@@ -58,9 +58,15 @@ double dzsqrd(const Globals& g, int64_t i, int64_t j) {
 }
 
 double distpoc(const Globals& g, double x, double y, double z) {
-  const double x1 = g.cxyz[1], y1 = g.cxyz[2], z1 = g.cxyz[3];
-  const double x2 = g.cxyz[4], y2 = g.cxyz[5], z2 = g.cxyz[6];
-  const double x3 = g.cxyz[7], y3 = g.cxyz[8], z3 = g.cxyz[9];
+  return distpoc({g.cxyz[1], g.cxyz[2], g.cxyz[3], g.cxyz[4], g.cxyz[5], g.cxyz[6], g.cxyz[7],
+                  g.cxyz[8], g.cxyz[9]},
+                 x, y, z);
+}
+
+double distpoc(const std::array<double, 9>& p, double x, double y, double z) {
+  const double x1 = p[0], y1 = p[1], z1 = p[2];
+  const double x2 = p[3], y2 = p[4], z2 = p[5];
+  const double x3 = p[6], y3 = p[7], z3 = p[8];
   const double a = y1 * (z2 - z3) + y2 * (z3 - z1) + y3 * (z1 - z2);
   const double b = z1 * (x2 - x3) + z2 * (x3 - x1) + z3 * (x1 - x2);
   const double c = x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2);

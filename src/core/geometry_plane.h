@@ -3,6 +3,7 @@
 // chromophore plane, the extent of the coordinates, and the turn that lays the molecule flat
 // in the XY plane with its long side along X.
 
+#include <array>
 #include <cstdint>
 
 #include "base/array.h"
@@ -20,6 +21,8 @@ double dzsqrd(const Globals& g, int64_t i, int64_t j);
 /// cxyz 1..3, 4..6 and 7..9. When those points span no plane, the distance from the line
 /// through them, or from the point when all three coincide.
 double distpoc(const Globals& g, double x, double y, double z);
+/// The same from the nine coordinates of the three points (cxyz 1..9 at [0..8]).
+double distpoc(const std::array<double, 9>& p, double x, double y, double z);
 
 /// Largest minus smallest of x, y and z over elements 1..n; all three 0 when n is 1 or less.
 void dxdydz(const base::Array<double>& x, const base::Array<double>& y,

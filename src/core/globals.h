@@ -36,9 +36,6 @@ struct GlobalsServices {
   /// The dihedral-blocking reference choice (a = n2(c), b = n3(c), c = the scan atom), called
   /// by xyzint when a dihedral is flagged as reaction coordinate.
   std::function<void(int64_t a, int64_t b, int64_t c)> xyzint_block_dihedral;
-  /// The chromophore plane: three atoms of the chromophore into cxyz, selected, redrawn
-  /// (called once a chromophore read from PDB text is marked as defined).
-  std::function<void()> select_chromophore_plane_atoms;
 };
 
 struct Globals {

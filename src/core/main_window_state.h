@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/array.h"
 #include "core/array3.h"
@@ -162,6 +163,12 @@ struct MainWindowState : TextUndoStore, StructureSnapshot {
   Integer shadow_lightness = 0;
 
   // Protein, residue and ribbon data.
+  /// The chromophore as it was defined (symbols and file-frame coordinates of its atoms), the
+  /// reference of the binding-site extraction whatever the molecule has become since.
+  struct ChromophoreRecord {
+    std::vector<std::string> symbols;
+    std::vector<double> x, y, z;
+  } chromophore_record;
   Array<std::string> pdblines;
   Integer npdblines = 0;
   bool Qchromophore = false;

@@ -287,6 +287,28 @@ bool is_hydrogen(std::string_view element, bool from_column) {
   return !element.empty() && (element[0] == 'H' || element[0] == 'h');
 }
 
+bool ring_nitrogen(std::string_view raw) {
+  const std::string_view prefix = raw.substr(0, raw.size() < 2 ? raw.size() : 2);
+  return base::equals_nocase(prefix, "NA") || base::equals_nocase(prefix, "NB") ||
+         base::equals_nocase(prefix, "NC") || base::equals_nocase(prefix, "ND");
+}
+
+// The element of one record as the one-line parser gives it: columns 77-78 when they hold a
+// symbol, else from the atom name (raw: columns 13-16 without blanks) by the ATOM or HETATM rule.
+std::string record_element(std::string_view line, std::string_view raw, bool het) {
+  std::string element = element_column(line);
+  if (!element.empty()) return element;
+  if (!het) return atom_form_element(raw);
+  BracketRules rules;
+  rules.two_letters = name_in_column_13(line);
+  rules.ho_is_h = false;
+  element = bracket_form_element(raw, rules);
+  const std::string_view head = raw.substr(0, raw.size() < 3 ? raw.size() : 3);
+  if (ring_nitrogen(raw) && !contains_capitals(head, "HE") && !contains_capitals(head, "HG"))
+    element = "N";
+  return element;
+}
+
 }  // namespace
 
 bool is_atom_record(std::string_view line) {
@@ -517,6 +539,18 @@ ReadOutcome Collect_PDB_NoHs(core::Globals& g, std::string_view text) {
   return apply_pdb_read(g, read_pdb(text, o), false, true);
 }
 
+std::optional<double> pdb_field_number(std::string_view field) { return number(field); }
+
+std::string pdb_record_element(std::string_view line) {
+  std::string raw;
+  append_without_blanks(raw, columns(line, 13, 16));
+  return record_element(line, raw, contains_capitals(line, "HETATM"));
+}
+
+std::optional<int64_t> pdb_residue_number(std::string_view columns_23_26) {
+  return residue_number(columns_23_26);
+}
+
 PdbLineAtom analyze_pdb_line(std::string_view line) {
   PdbLineAtom out;
   if (!is_atom_record(line)) return out;
@@ -531,30 +565,12 @@ PdbLineAtom analyze_pdb_line(std::string_view line) {
   if (!resnum || !x || !y || !z) return out;  // rejected, atom name written
   const std::string resname(columns(line, 18, 20));
 
-  std::string element = element_column(line);
-  const bool from_column = !element.empty();
-  if (!contains_capitals(line, "HETATM")) {
-    if (!from_column) element = atom_form_element(raw);
-  } else {
-    if (!from_column) {
-      const std::string_view prefix = raw.substr(0, raw.size() < 2 ? raw.size() : 2);
-      if (base::equals_nocase(prefix, "NA") || base::equals_nocase(prefix, "NB") ||
-          base::equals_nocase(prefix, "NC") || base::equals_nocase(prefix, "ND")) {
-        if (!starts_nocase(resname, "CL")) return out;  // rejected, atom name written
-      }
-      BracketRules rules;
-      rules.two_letters = name_in_column_13(line);
-      rules.ho_is_h = false;
-      element = bracket_form_element(raw, rules);
-      if (base::equals_nocase(prefix, "NA") || base::equals_nocase(prefix, "NB") ||
-          base::equals_nocase(prefix, "NC") || base::equals_nocase(prefix, "ND")) {
-        if (!contains_capitals(raw.substr(0, raw.size() < 3 ? raw.size() : 3), "HE") &&
-            !contains_capitals(raw.substr(0, raw.size() < 3 ? raw.size() : 3), "HG"))
-          element = "N";
-      }
-    }
-    if (*resnum == 0 && core::same_symbol(element, "h")) return out;  // rejected
-  }
+  const bool het = contains_capitals(line, "HETATM");
+  // Ring nitrogens NA..ND of a HETATM record belong to a chlorophyll (residue CL...) only.
+  if (het && element_column(line).empty() && ring_nitrogen(raw) && !starts_nocase(resname, "CL"))
+    return out;  // rejected, atom name written
+  std::string element = record_element(line, raw, het);
+  if (het && *resnum == 0 && core::same_symbol(element, "h")) return out;  // rejected
   out.ok = true;
   out.resnum = *resnum;
   out.resname = resname;

@@ -72,6 +72,18 @@ std::optional<std::string> atom_lines_refusal(const std::vector<std::string_view
 /// hybrid-36 ("A000" is 10000).
 PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options = {});
 
+/// Columns 23-26 of an atom record (as they stand) as a residue number: a decimal, or
+/// hybrid-36 beyond 9999 ("A000" is 10000); blank is 0, anything else nullopt.
+std::optional<int64_t> pdb_residue_number(std::string_view columns_23_26);
+
+/// A whole coordinate or charge field (no blanks) as a finite number: plain decimals read
+/// exactly and fast, anything else by base::finite_number; nullopt when it is none.
+std::optional<double> pdb_field_number(std::string_view field);
+
+/// The element the one-line parser gives an atom record (columns 77-78, else from the name),
+/// whether or not it accepts the record.
+std::string pdb_record_element(std::string_view line);
+
 /// What the one-line parser found.
 struct PdbLineAtom {
   bool ok = false;         ///< an atom accepted

@@ -36,4 +36,11 @@ std::string_view amino_name_of_code(char code) {
   return {};
 }
 
+std::string amino_code(std::string_view name) {
+  if (name.size() == 3)
+    for (const auto& [three, code] : kAminoCodes)
+      if (base::equals_nocase(name, three)) return std::string(code);
+  return std::string(name);
+}
+
 }  // namespace vextal::protein

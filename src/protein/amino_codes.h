@@ -31,4 +31,8 @@ bool amino_validation(std::string_view text);
 /// is no code.
 std::string_view amino_name_of_code(char code);
 
+/// The one-letter code of a whole residue name that is one of the twenty (any case), else the
+/// name itself: amino_convert of a name of three characters or fewer, without its searches.
+std::string amino_code(std::string_view name);
+
 }  // namespace vextal::protein

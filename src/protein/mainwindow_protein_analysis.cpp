@@ -6,6 +6,7 @@
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
 #include "base/platform.h"
+#include "base/text.h"
 #include "core/deck_cartesian_write.h"
 #include "core/globals.h"
 #include "io/read_chosen.h"
@@ -64,6 +65,7 @@ bool MainWindowProteinAnalysis::open_large_pdb_file_Action(int64_t index) {
     s.pdblines[k] = std::move(load.lines[static_cast<size_t>(k - 1)]);
   s.npdblines = n;
   m_protein = std::move(load.kept);
+  m_atoms = std::move(load.atoms);
   // A listing, not a deck: the refresh never writes the empty molecule's deck over it.
   w.TextField().setText(load.listing);
   w.deck_record().showed_report(load.listing);
@@ -138,10 +140,20 @@ void MainWindowProteinAnalysis::finish_chromophore(bool plane_step, bool from_n1
   MainWindow& w = self();
   core::Globals& g = globals();
   core::MainWindowState& s = w.state();
+  // The extraction measures from the chromophore as defined here, whatever the molecule
+  // becomes later (a trial makes the site the molecule).
+  core::MainWindowState::ChromophoreRecord& record = s.chromophore_record;
+  record = {};
+  for (int64_t i = 1; i <= g.natoms && i <= g.mgx.ubound(); ++i) {
+    record.symbols.push_back(base::Trim(g.atom[i]));
+    record.x.push_back(g.mgx[i]);
+    record.y.push_back(g.mgy[i]);
+    record.z.push_back(g.mgz[i]);
+  }
   if (plane_step) {
     // The plane routine refuses while the flag is off.
     s.Qchromophore = true;
-    if (g.services.select_chromophore_plane_atoms) g.services.select_chromophore_plane_atoms();
+    w.select_chromophore_plane_atoms();
   }
   g.firstline = std::string(protein::kChromophoreHeader);
   g.secondline = s.savewindowname;

@@ -5,6 +5,7 @@
 // an unreadable file or a refusal changes nothing.
 
 #include <cstdint>
+#include <vector>
 
 #include "protein/pdb_analysis.h"
 
@@ -25,6 +26,8 @@ class MainWindowProteinAnalysis {
 
   /// The loaded protein's text, line by line (empty before a load).
   const protein::AnalysisText& analysis_text() const { return m_protein; }
+  /// Its atom records read by columns (empty before a load).
+  const std::vector<protein::AnalysisAtom>& analysis_atoms() const { return m_atoms; }
 
  private:
   MainWindow& self();
@@ -33,6 +36,7 @@ class MainWindowProteinAnalysis {
   void finish_chromophore(bool plane_step, bool from_n1_n2);
 
   protein::AnalysisText m_protein;
+  std::vector<protein::AnalysisAtom> m_atoms;
 };
 
 }  // namespace vextal::app

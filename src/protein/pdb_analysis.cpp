@@ -146,6 +146,7 @@ AnalysisLoad load_analysis_pdb(std::string text, std::string_view rtrn) {
     r.listing += entry;
     r.listing += rtrn;
   }
+  r.atoms = analysis_atoms(r.kept, r.Qpdb_charges);
   r.ok = true;
   return r;
 }

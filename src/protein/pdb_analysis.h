@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "protein/analysis_atoms.h"
+
 namespace vextal::protein {
 
 /// The compact line of one PDB line (no line end): columns 1-6, 7-11, 13-16, 18-20, the chain
@@ -46,6 +48,8 @@ struct AnalysisLoad {
   /// with `rtrn`.
   std::string listing;
   AnalysisText kept;
+  /// The atom records of `kept` read by columns (charges with Qpdb_charges).
+  std::vector<AnalysisAtom> atoms;
 };
 
 /// Loads a protein PDB text. Lines are split at CR or LF, whichever gives more lines (a final

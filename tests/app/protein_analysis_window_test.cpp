@@ -32,18 +32,11 @@ std::string line_of(const std::string& text, int n) {
 
 struct ProteinAnalysis : ::testing::Test {
   test::TestWindow w;
-  int plane_calls = 0;
-  bool flag_at_plane = false;
 
   void SetUp() override {
     test::set_drawing_defaults(*w);
     vextal::test::clear_messages();
-    globals().services.select_chromophore_plane_atoms = [this] {
-      ++plane_calls;
-      flag_at_plane = w->state().Qchromophore;
-    };
   }
-  void TearDown() override { globals().services.select_chromophore_plane_atoms = nullptr; }
 
   void open(const std::string& item, int64_t index, const std::string& path) {
     ui::script_open_file(path);
@@ -115,8 +108,12 @@ TEST_F(ProteinAnalysis, RhodopsinListingThenItsRetinal) {
   EXPECT_EQ(globals().atom[41], "N");
   EXPECT_EQ(globals().mgx[41], 45.589);
   EXPECT_TRUE(s.Qchromophore);
-  EXPECT_EQ(plane_calls, 1);
-  EXPECT_TRUE(flag_at_plane) << "the plane routine refuses while the flag is off";
+  // The plane of chain A's retinal, the first to match each role: C7, C11 and C15.
+  const double plane[9] = {36.337, 8.608, 18.406, 40.671, 10.996, 19.451, 44.708, 11.526, 16.458};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(globals().cxyz[i + 1], plane[i]) << i;
+  int selected = 0;
+  for (int64_t i = 1; i <= 41; ++i) selected += globals().selected[i];
+  EXPECT_EQ(selected, 3);
   const std::string deck = w->TextField().Text();
   EXPECT_EQ(line_of(deck, 1), protein::kChromophoreHeader);
   EXPECT_EQ(line_of(deck, 2), "1u19_rhodopsin.pdb");
@@ -199,20 +196,20 @@ TEST_F(ProteinAnalysis, ReferenceFileAfterTheProtein) {
   EXPECT_EQ(globals().mgz[20], globals().z[20]);
   EXPECT_EQ(w->Title(), "ret_a1296_1u19.pdb");
   EXPECT_EQ(line_of(w->TextField().Text(), 2), "ret_a1296_1u19.pdb");
-  EXPECT_EQ(plane_calls, 1);
-  EXPECT_TRUE(flag_at_plane);
+  EXPECT_EQ(globals().cxyz[1], 36.337) << "the file's C7";
   EXPECT_EQ(w->state().npdblines, 7175) << "the protein's lines stay";
   expect_presets("5.6");
 }
 
 TEST_F(ProteinAnalysis, AtomsN1N2ThroughTheFields) {
   open("open_large_pdb_file", 0, vextal::test::data_path("pdb/1u19_rhodopsin.pdb"));
+  globals().cxyz[1] = 7.5;
   range("5575", "5594", 0);
   EXPECT_TRUE(messages().empty());
   ASSERT_EQ(globals().natoms, 20);
   EXPECT_EQ(globals().residuename[1], "RET1296 (5575)");
   EXPECT_TRUE(w->state().Qchromophore);
-  EXPECT_EQ(plane_calls, 0) << "no plane for atoms n1 to n2";
+  EXPECT_EQ(globals().cxyz[1], 7.5) << "no plane for atoms n1 to n2";
   EXPECT_EQ(line_of(w->TextField().Text(), 1), protein::kChromophoreHeader);
   expect_presets("3.0");
 
