@@ -29,7 +29,7 @@ app::MainWindow& MainWindowRenderers::self() { return static_cast<app::MainWindo
 
 BuiltRenderers MainWindowRenderers::built_renderers() {
   BuiltRenderers b;
-  b.creation = b.fast = b.compare = b.levels = b.high_res = b.cylbond = true;
+  b.creation = b.fast = b.compare = b.levels = b.high_res = b.cylbond = b.ribbons = true;
   return b;
 }
 

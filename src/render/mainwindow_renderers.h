@@ -5,6 +5,7 @@
 #include "render/dispatch.h"
 #include "render/drawmolfancy_default.h"
 #include "render/palette_painter.h"
+#include "render/ribbon_paint.h"
 
 namespace vextal::app {
 class MainWindow;
@@ -38,6 +39,12 @@ class MainWindowRenderers {
                              int64_t z2);
   /// The overlays of a four-times picture: contour map, dipole arrow and mode arrows.
   FrameHooks four_times_hooks();
+  /// One ribbon frame: mode 2 the residue atoms alone (the size sliders), else with the button
+  /// down the C-alpha trace and the residue lines, with it up the whole picture in depth order.
+  /// Fewer than three C-alpha entries draw the default frame.
+  void drawribbons(int64_t mode);
+  /// Rebuilds the ribbon model from the window's lists, check marks and width factor.
+  void select_ribbons();
 
  private:
   app::MainWindow& self();
@@ -46,6 +53,9 @@ class MainWindowRenderers {
   /// The frame in g0 with these overlays, shown on Canvas1 reduced to its size.
   void show_frame(const FrameStyle& style, FramePainter& painter, const DrawSettings& s,
                   const FrameHooks& hooks);
+  /// One ribbon frame in g0, shown on Canvas1 (at its size); the default frame when no picture
+  /// can be had.
+  void show_ribbon_frame(const RibbonStyle& style, int64_t mode, const DrawSettings& s);
   /// Keeps its scaled tiles from frame to frame.
   PalettePainter m_palette;
 };

@@ -1,0 +1,124 @@
+// The ribbon view through the window: crambin opened as a protein, the full frame, a drag and
+// the size slider on Canvas1, the ribbon commands and the job values kept across the mode.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/menu_bar.h"
+#include "base/platform.h"
+#include "core/globals.h"
+#include "mainwindow_support.h"
+#include "support/test_data.h"
+#include "support/ui_scripts.h"
+#include "ui/controls_text.h"
+#include "ui/picture.h"
+
+namespace vextal::app {
+namespace {
+
+class ButtonDown : public base::RecordingPlatform {
+ public:
+  ButtonDown() : m_before(&base::platform()) {
+    button = true;
+    base::set_platform(this);
+  }
+  ~ButtonDown() override { base::set_platform(m_before); }
+
+ private:
+  base::Platform* m_before;
+};
+
+struct RibbonWindow : ::testing::Test {
+  test::TestWindow w;
+  void SetUp() override {
+    test::set_drawing_defaults(*w);
+    globals().services.select_ribbons = [this] { w->select_ribbons(); };
+    w->Canvas1().setWidth(600);
+    w->Canvas1().setHeight(450);
+  }
+  void TearDown() override { globals().services.select_ribbons = nullptr; }
+
+  int count(base::Color c) {
+    const ui::Picture& p = w->Canvas1().picture();
+    int n = 0;
+    for (int64_t y = 0; y < p.Height(); ++y)
+      for (int64_t x = 0; x < p.Width(); ++x) n += p.Pixel(x, y) == c;
+    return n;
+  }
+  int coloured() {
+    const ui::Picture& p = w->Canvas1().picture();
+    int n = 0;
+    for (int64_t y = 0; y < p.Height(); ++y)
+      for (int64_t x = 0; x < p.Width(); ++x) {
+        const base::Color c = p.Pixel(x, y);
+        n += c != base::rgb(255, 255, 255) && c != base::rgb(0, 0, 0);
+      }
+    return n;
+  }
+};
+
+TEST_F(RibbonWindow, CrambinFullDragAndSliderFrames) {
+  menu_item("auto_set_alpha_helices").setChecked(true);
+  ui::script_open_file(vextal::test::data_path("pdb/1crn_crambin.pdb"));
+  Menu().choose(menu_item("open_protein_pdb_file", 0));
+  const core::Globals& g = globals();
+  ASSERT_TRUE(g.Qribbon_mode);
+  EXPECT_TRUE(menu_item("ribbon_mode").Checked());
+  EXPECT_EQ(g.ncarbonyls, 46);
+  EXPECT_EQ(g.inca[10], 1);
+
+  w->drawribbons(1);
+  EXPECT_GT(coloured(), 5000) << "the ribbon's quads";
+  EXPECT_EQ(w->Canvas1().picture().Pixel(590, 440), base::rgb(255, 255, 255));
+  // The status band only with Select on.
+  EXPECT_EQ(count(base::rgb(255, 255, 0)), 0);
+
+  {
+    ButtonDown down;
+    w->drawribbons(0);
+  }
+  EXPECT_LT(coloured(), 2000) << "a trace, no quads";
+  EXPECT_GT(count(base::rgb(150, 0, 0)), 50) << "helices in dark red";
+
+  w->drawribbons(2);
+  EXPECT_EQ(count(base::rgb(255, 255, 0)) > 10000, true) << "the status band";
+}
+
+TEST_F(RibbonWindow, ModeSwitchKeepsTheJobValues) {
+  w->EditField1().setText("0.05");
+  w->EditField4().setText("PRECISE");
+  const std::string caption = w->StaticText13().Text();
+  Menu().choose(menu_item("ribbon_mode"));
+  EXPECT_TRUE(globals().Qribbon_mode);
+  EXPECT_EQ(w->StaticText13().Text(), "blu residues");
+  EXPECT_EQ(w->EditField4().Text(), "RET,LYR");
+  EXPECT_EQ(menu_item("ribbon_mode").Text(), globals().chksym + "Plot Protein Ribbons + Selected Residues");
+  w->update_command_line();
+  EXPECT_EQ(globals().firstline.find("RET"), std::string::npos) << globals().firstline;
+  Menu().choose(menu_item("ribbon_mode"));
+  EXPECT_FALSE(globals().Qribbon_mode);
+  EXPECT_EQ(w->EditField1().Text(), "0.05");
+  EXPECT_EQ(w->EditField4().Text(), "PRECISE");
+  EXPECT_EQ(w->StaticText13().Text(), caption);
+}
+
+TEST_F(RibbonWindow, WidthCaptionsAndSwitches) {
+  Menu().choose(menu_item("ribbon_width_handler", 0));
+  Menu().choose(menu_item("ribbon_width_handler", 0));
+  EXPECT_DOUBLE_EQ(w->state().ribbon_width, 1.4);
+  EXPECT_EQ(menu_item("ribbon_width_handler", 0).Text(), "Make ribbons fatter (-->1.6)");
+  EXPECT_EQ(menu_item("ribbon_width_handler", 1).Text(), "Make ribbons thinner (-->1.2)");
+  for (int k = 0; k < 8; ++k) Menu().choose(menu_item("ribbon_width_handler", 1));
+  EXPECT_DOUBLE_EQ(w->state().ribbon_width, 0.2);
+  EXPECT_EQ(menu_item("ribbon_width_handler", 1).Text(), "Make ribbons thinner (-->0.2)");
+  for (const char* item : {"green_ribbons", "auto_set_alpha_helices", "auto_set_beta_strands"}) {
+    const bool before = menu_item(item).Checked();
+    Menu().choose(menu_item(item));
+    EXPECT_NE(menu_item(item).Checked(), before) << item;
+    Menu().choose(menu_item(item));
+  }
+}
+
+}  // namespace
+}  // namespace vextal::app
