@@ -38,14 +38,52 @@ void MainWindowRenderers::select_ribbons() {
 
 void MainWindowRenderers::drawribbons(int64_t mode) {
   app::MainWindow& w = self();
-  const core::Globals& g = app::globals();
   const DrawSettings s = w.draw_settings();
+  if (s.show_mutations) {
+    drawribbons_mutations();
+    return;
+  }
   // Too short a chain for a ribbon: the atoms are drawn instead, so the canvas never goes stale.
-  if (g.nstart_chrom < 4) {
+  if (app::globals().nstart_chrom < 4) {
     w.drawmolfancy_default_frame(s);
     return;
   }
+  if (mode > 0 && s.high_resolution) {
+    drawribbons_hq(mode);
+    return;
+  }
   show_ribbon_frame(kBaseRibbons, mode, s);
+}
+
+void MainWindowRenderers::drawribbons_hq(int64_t mode) {
+  app::MainWindow& w = self();
+  const DrawSettings s = w.draw_settings();
+  if (app::globals().nstart_chrom < 4) {
+    w.drawmolfancy_default_frame(s);
+    return;
+  }
+  // Drags and the slider picture stay canvas frames, fluid at any size.
+  if (mode == 2 || s.mouse_down) {
+    RibbonStyle quick = kBaseRibbons;
+    quick.status_with_select = false;
+    show_ribbon_frame(quick, mode, s);
+    return;
+  }
+  show_ribbon_frame(kHqRibbons, mode, s);
+}
+
+void MainWindowRenderers::drawribbons_mutations() {
+  app::MainWindow& w = self();
+  const DrawSettings s = w.draw_settings();
+  if (s.high_resolution) {
+    drawribbons_hq(0);
+    return;
+  }
+  if (app::globals().nstart_chrom < 4) {
+    w.drawmolfancy_default_frame(s);
+    return;
+  }
+  show_ribbon_frame(kMutationRibbons, 1, s);
 }
 
 ui::Picture* draw_ribbon_frame(core::Globals& g, core::MainWindowState& st, const DrawSettings& s,
@@ -64,8 +102,10 @@ ui::Picture* draw_ribbon_frame(core::Globals& g, core::MainWindowState& st, cons
   begin_frame(pic, frame.reused(), g, s, 1);
   ui::Graphics& gr = pic.graphics();
   const RibbonView view = ribbon_view(g, st, W, H, style.scale);
-  const TurnSizes sizes = turn_sizes(st.image_magnification, g.atomsize, g.single_bond_width);
-  const auto partners = residue_partners(g);
+  const TurnSizes sizes =
+      turn_sizes(st.image_magnification, g.atomsize, g.single_bond_width, style.scale);
+  const auto partners =
+      style.residue_atoms ? residue_partners(g) : std::vector<std::vector<int64_t>>{};
   const auto status = [&] {
     draw_status_band(gr, H, style.scale,
                      ribbon_status_text(g.atomsize, g.single_bond_width, st.image_magnification));
@@ -74,15 +114,15 @@ ui::Picture* draw_ribbon_frame(core::Globals& g, core::MainWindowState& st, cons
   if (mode == 2) {
     project_residue_atoms(g, view);
     for (int64_t k = g.nstart_chrom; k <= g.nribbon_atoms; ++k) {
-      draw_atom_turn(gr, st, g, k, sizes, partners, tiles);
+      draw_atom_turn(gr, st, g, k, sizes, style.dash_style, partners, tiles);
       base::platform().yield_point();
     }
     status();
   } else if (s.mouse_down) {
     draw_planned_lines(gr, trace_lines(g, view));
     project_residue_atoms(g, view);
-    draw_planned_lines(gr, quick_lines(g, partners));
-    if (s.select_button) status();
+    if (style.residue_atoms) draw_planned_lines(gr, quick_lines(g, partners));
+    if (s.select_button && style.status_with_select) status();
   } else {
     st.rwidth = protein::ribbon_widths(g.inca, g.nstart_chrom, st.ribbon_width);
     if (st.rwidth.ubound() < 2048) st.rwidth.redim(2048);
@@ -96,8 +136,11 @@ ui::Picture* draw_ribbon_frame(core::Globals& g, core::MainWindowState& st, cons
       if (e < g.nstart_chrom) {
         if (protein::ribbon_segment_drawn(g, e)) {
           protein::gen_ribbon_matrix(g, st, e, style.steps, 2, 20);
+          const double residue_hue =
+              e <= g.inca_rnum.ubound() ? mutation_hue(g.inca_rnum[e]) : 0.35;
           draw_ribbon_segment(gr,
-                              segment_quads(st, view, st.rwidth[e], st.ribbon_width, style.steps, hue),
+                              segment_quads(st, view, st.rwidth[e], st.ribbon_width, style.steps,
+                                            hue, style.colors, residue_hue),
                               style.segment_pen);
           if (arrows) {
             const PixelPoint a = ribbon_pixel(view, st.pxm(1, 1), st.pym(1, 1));
@@ -114,16 +157,16 @@ ui::Picture* draw_ribbon_frame(core::Globals& g, core::MainWindowState& st, cons
             if (hooks.show_protein_mode) hooks.show_protein_mode(pic);
           }
         }
-      } else {
+      } else if (style.residue_atoms) {
         if (contours_pending && s.Show_Contours) {
           if (hooks.plot_contour) hooks.plot_contour(pic);
           contours_pending = false;
         }
-        draw_atom_turn(gr, st, g, e, sizes, partners, tiles);
+        draw_atom_turn(gr, st, g, e, sizes, style.dash_style, partners, tiles);
       }
       base::platform().yield_point();
     }
-    if (s.select_button) status();
+    if (s.select_button && style.status_with_select) status();
   }
   return &pic;
 }
@@ -132,8 +175,15 @@ void MainWindowRenderers::show_ribbon_frame(const RibbonStyle& style, int64_t mo
                                             const DrawSettings& s) {
   app::MainWindow& w = self();
   RibbonHooks hooks;
-  hooks.plot_contour = [&w](ui::Picture&) { w.plot_contour_protein(); };
-  hooks.show_protein_mode = [&w](ui::Picture& pic) { w.show_protein_mode(pic); };
+  if (style.scale == 1) {
+    hooks.plot_contour = [&w](ui::Picture&) { w.plot_contour_protein(); };
+    hooks.show_protein_mode = [&w](ui::Picture& pic) { w.show_protein_mode(pic); };
+  } else {
+    hooks.plot_contour = [&w](ui::Picture& pic) {
+      w.with_overlay_picture(pic, [&w] { w.plot_contour_protein_hr(); });
+    };
+    hooks.show_protein_mode = [&w](ui::Picture& pic) { w.show_protein_mode_hr(pic); };
+  }
   ui::Picture* pic =
       draw_ribbon_frame(app::globals(), w.state(), s, style, mode, w.g0, w.atoms, hooks);
   if (pic == nullptr) {

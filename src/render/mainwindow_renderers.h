@@ -43,6 +43,12 @@ class MainWindowRenderers {
   /// down the C-alpha trace and the residue lines, with it up the whole picture in depth order.
   /// Fewer than three C-alpha entries draw the default frame.
   void drawribbons(int64_t mode);
+  /// The ribbon frame four times supersampled in g0, its quarter on Canvas1; drags and the
+  /// slider picture are canvas frames.
+  void drawribbons_hq(int64_t mode);
+  /// The ribbon coloured by residue number, repeating every ten residues (drawribbons_hq(0)
+  /// while high_resolution is checked).
+  void drawribbons_mutations();
   /// Rebuilds the ribbon model from the window's lists, check marks and width factor.
   void select_ribbons();
 

@@ -74,10 +74,11 @@ int64_t project_residue_atoms(core::Globals& g, const RibbonView& v) {
   return count;
 }
 
-base::Color base_quad_color(double rwidth, double ribbon_width, double shade, double depth,
-                            double base_hue) {
+namespace {
+
+// Grey 255 L^2, its blue lowered by (rwidth - 1) 255 (not below 0) for a width ratio above 1.
+base::Color grey_or_tint(double rwidth, double ribbon_width, double shade) {
   const double r = rwidth / ribbon_width;
-  if (shade > 0 && r < 1) return base::hsv(rwidth / (ribbon_width * 3) + base_hue, depth, shade);
   const double v = shade * 255 * shade;
   if (r > 1) {
     const double m = std::min(v, (rwidth - 1) * 255);
@@ -86,14 +87,33 @@ base::Color base_quad_color(double rwidth, double ribbon_width, double shade, do
   return base::rgb(base::itrunc(v), base::itrunc(v), base::itrunc(v));
 }
 
+}  // namespace
+
+base::Color base_quad_color(double rwidth, double ribbon_width, double shade, double depth,
+                            double base_hue) {
+  const double r = rwidth / ribbon_width;
+  if (shade > 0 && r < 1) return base::hsv(rwidth / (ribbon_width * 3) + base_hue, depth, shade);
+  return grey_or_tint(rwidth, ribbon_width, shade);
+}
+
 base::Color edge_grey(double depth) {
   const int64_t g = base::itrunc(200 - depth * 200);
   return base::rgb(g, g, g);
 }
 
+double mutation_hue(int64_t residue_number) {
+  return static_cast<double>(residue_number % 10) * 0.65 / 10 + 0.35;
+}
+
+int64_t blended_blue(int64_t own, int64_t previous) {
+  if (previous < 0) return own;
+  return base::itrunc(0.4 * static_cast<double>(own) + 0.6 * static_cast<double>(previous));
+}
+
 std::vector<RibbonQuad> segment_quads(const core::MainWindowState& w, const RibbonView& v,
                                       double rwidth, double ribbon_width, int64_t steps,
-                                      double base_hue) {
+                                      double base_hue, QuadColorRule rule, double residue_hue) {
+  int64_t previous_blue = -1;
   std::vector<RibbonQuad> quads;
   quads.reserve(static_cast<size_t>(std::max<int64_t>(steps, 0)));
   const double range = v.zmax - v.zmin;
@@ -109,11 +129,24 @@ std::vector<RibbonQuad> segment_quads(const core::MainWindowState& w, const Ribb
       q.xy[static_cast<size_t>(2 * c + 1)] = s.y;
     }
     if (!ok) continue;
-    const double d = range > 0 ? (w.pzm(p, 1) - v.zmin) / range : 0.0;
-    const double shade = w.plm(p, 1);
-    q.fill = base_quad_color(rwidth, ribbon_width, std::isfinite(shade) ? shade : 0.0,
-                             std::isfinite(d) ? d : 0.0, base_hue);
-    q.edge = edge_grey(std::isfinite(d) ? d : 0.0);
+    double d = range > 0 ? (w.pzm(p, 1) - v.zmin) / range : 0.0;
+    if (!std::isfinite(d)) d = 0;
+    double shade = w.plm(p, 1);
+    if (!std::isfinite(shade)) shade = 0;
+    q.fill = base_quad_color(rwidth, ribbon_width, shade, d, base_hue);
+    q.edge = edge_grey(d);
+    if (rule == QuadColorRule::Blended && !(shade > 0 && rwidth / ribbon_width < 1) &&
+        rwidth / ribbon_width > 1) {
+      const int64_t blue = blended_blue(q.fill.blue(), previous_blue);
+      q.fill = base::rgb(q.fill.red(), q.fill.green(), blue);
+    }
+    if (rule == QuadColorRule::Blended) previous_blue = q.fill.blue();
+    if (rule == QuadColorRule::Mutation) {
+      const bool coloured = residue_hue > 0.35;
+      q.fill = coloured && shade > 0 ? base::hsv(residue_hue, 1, shade)
+                                     : grey_or_tint(rwidth, ribbon_width, shade);
+      if (coloured) q.edge = base::hsv(residue_hue, 1, 1);
+    }
     quads.push_back(q);
   }
   return quads;

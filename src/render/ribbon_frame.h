@@ -40,7 +40,9 @@ int64_t project_residue_atoms(core::Globals& g, const RibbonView& v);
 
 /// How a quad of a segment is coloured.
 enum class QuadColorRule {
-  Base,  ///< by width ratio, shade and depth
+  Base,      ///< by width ratio, shade and depth
+  Blended,   ///< as Base, a strand's blue blended with the step before within the segment
+  Mutation,  ///< by residue number, repeating every ten residues
 };
 
 /// One ribbon quad: corners A (point p of strand 1), B (p + 1 of strand 1), C (p + 1 of
@@ -58,12 +60,19 @@ base::Color base_quad_color(double rwidth, double ribbon_width, double shade, do
                             double base_hue);
 /// The edge grey 200 - 200 d.
 base::Color edge_grey(double depth);
+/// The hue of residue n in the mutation view: (n mod 10) 0.065 + 0.35 (n mod 10 of the sign
+/// of n); 0.35 and below draw grey.
+double mutation_hue(int64_t residue_number);
+/// The blended strand blue: trunc(0.4 trunc(v - b) + 0.6 previous), the segment's first step
+/// (previous < 0) its own.
+int64_t blended_blue(int64_t own, int64_t previous);
 
 /// The quads of segment e (steps of it) from the strands w.pxm..plm that gen_ribbon_matrix just
-/// wrote; quads with a corner not finite are left out.
+/// wrote; quads with a corner not finite are left out. residue_hue is the mutation view's.
 std::vector<RibbonQuad> segment_quads(const core::MainWindowState& w, const RibbonView& v,
                                       double rwidth, double ribbon_width, int64_t steps,
-                                      double base_hue);
+                                      double base_hue, QuadColorRule rule = QuadColorRule::Base,
+                                      double residue_hue = 0);
 
 /// The class colour and palette tile of a residue-atom code (tile 11: none).
 base::Color class_color(int64_t code);

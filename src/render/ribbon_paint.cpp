@@ -72,20 +72,23 @@ void draw_status_band(ui::Graphics& gr, int64_t height, int64_t scale, std::stri
   gr.DrawString(text, d(5 * scale), d(height - 20 * scale));
 }
 
-TurnSizes turn_sizes(double magnification, int64_t atomsize, int64_t bond_width) {
+TurnSizes turn_sizes(double magnification, int64_t atomsize, int64_t bond_width,
+                     int64_t scale) {
   TurnSizes s;
   constexpr int64_t kLargest = 10000;
-  s.tile = std::clamp<int64_t>(base::itrunc(magnification * 4 * d(atomsize) / 33), 0, kLargest);
+  s.tile = std::clamp<int64_t>(base::itrunc(magnification * d(4 * scale) * d(atomsize) / 33), 0,
+                               kLargest);
   s.half_tile = base::itrunc(0.5 * d(s.tile));
   s.big_tile = base::itrunc(d(s.tile) * 1.4);
-  s.bond_pen =
-      std::clamp<int64_t>(base::itrunc(magnification * d(bond_width / 10)), 0, kLargest);
+  const double pen = scale == 1 ? magnification * d(bond_width / 10)
+                                 : magnification * (d(bond_width) / 10) * d(scale);
+  s.bond_pen = std::clamp<int64_t>(base::itrunc(pen), 0, kLargest);
   s.half_pen = base::itrunc(0.5 * d(s.bond_pen));
   return s;
 }
 
 void draw_atom_turn(ui::Graphics& gr, core::MainWindowState& w, const core::Globals& g,
-                    int64_t k, const TurnSizes& sizes,
+                    int64_t k, const TurnSizes& sizes, int64_t dash_style,
                     const std::vector<std::vector<int64_t>>& partners,
                     const std::vector<std::unique_ptr<ui::Picture>>& tiles) {
   pen(gr, sizes.bond_pen);
@@ -100,8 +103,8 @@ void draw_atom_turn(ui::Graphics& gr, core::MainWindowState& w, const core::Glob
       const int64_t xm = g.igx[q1], ym = g.igy[q1];
       if (g.inca[m] == 20 || g.inca[k] == 20) {
         gr.setForeColor(base::rgb(0, 0, 0));
-        dash(gr, w, xk, yk, xm, ym, -3);
-        dash(gr, w, xk, yk, xm, ym, 3);
+        dash(gr, w, xk, yk, xm, ym, -1);
+        dash(gr, w, xk, yk, xm, ym, dash_style);
       } else {
         gr.setForeColor(class_color(g.inca[m]));
         pen(gr, sizes.bond_pen);

@@ -22,14 +22,23 @@ class Picture;
 
 namespace vextal::render {
 
-/// What a ribbon renderer changes: its picture scale, the steps of a segment and the pen of
-/// the segment edges.
+/// What a ribbon renderer changes: its picture scale, the steps of a segment, the pen of the
+/// segment edges, the quad colours, whether the residue atoms are drawn, the dash pattern of
+/// their links and whether the full and drag frames carry the status band with Select on.
 struct RibbonStyle {
   int64_t scale = 1;
   int64_t steps = 10;
   int64_t segment_pen = 1;
+  QuadColorRule colors = QuadColorRule::Base;
+  bool residue_atoms = true;
+  int64_t dash_style = 3;
+  bool status_with_select = true;
 };
 inline constexpr RibbonStyle kBaseRibbons{};
+/// Four times supersampled: 20 steps, edges 4 pixels, the blended strand blue.
+inline constexpr RibbonStyle kHqRibbons{4, 20, 4, QuadColorRule::Blended, true, 30, false};
+/// Coloured by residue number, no residue atoms, no status band.
+inline constexpr RibbonStyle kMutationRibbons{1, 10, 1, QuadColorRule::Mutation, false, 3, false};
 
 /// Fills each quad, then draws both strand edges (A-B, C-D) in its edge grey.
 void draw_ribbon_segment(ui::Graphics& gr, std::span<const RibbonQuad> quads, int64_t pen);
@@ -44,15 +53,16 @@ struct TurnSizes {
   int64_t tile = 0, half_tile = 0, big_tile = 0;
   int64_t bond_pen = 0, half_pen = 0;
 };
-/// Tile trunc(m 4 A / 33) (at most 10000 pixels), bond pen trunc(m trunc(B / 10)), from the
-/// magnification m as adjust_size leaves it.
-TurnSizes turn_sizes(double magnification, int64_t atomsize, int64_t bond_width);
+/// Tile trunc(m 4 scale A / 33) (at most 10000 pixels), bond pen trunc(m trunc(B / 10)) at
+/// scale 1 and trunc(m (B / 10) scale) above, from the magnification m as adjust_size leaves it.
+TurnSizes turn_sizes(double magnification, int64_t atomsize, int64_t bond_width,
+                     int64_t scale = 1);
 
 /// The turn of residue-atom entry k: a bond (class colour of the partner) or a black dashed
 /// link (either end code 20) to every joined partner, the partner's tile after each, its own
 /// tile last. tiles[t] is palette tile t (1..12); a missing tile is not drawn.
 void draw_atom_turn(ui::Graphics& gr, core::MainWindowState& w, const core::Globals& g,
-                    int64_t k, const TurnSizes& sizes,
+                    int64_t k, const TurnSizes& sizes, int64_t dash_style,
                     const std::vector<std::vector<int64_t>>& partners,
                     const std::vector<std::unique_ptr<ui::Picture>>& tiles);
 

@@ -13,6 +13,7 @@
 #include "support/ui_scripts.h"
 #include "ui/controls_text.h"
 #include "ui/picture.h"
+#include "ui/services.h"
 
 namespace vextal::app {
 namespace {
@@ -33,6 +34,7 @@ struct RibbonWindow : ::testing::Test {
   test::TestWindow w;
   void SetUp() override {
     test::set_drawing_defaults(*w);
+    globals().Qribbon_mode = false;
     globals().services.select_ribbons = [this] { w->select_ribbons(); };
     w->Canvas1().setWidth(600);
     w->Canvas1().setHeight(450);
@@ -69,7 +71,22 @@ TEST_F(RibbonWindow, CrambinFullDragAndSliderFrames) {
   EXPECT_EQ(g.inca[10], 1);
 
   w->drawribbons(1);
-  EXPECT_GT(coloured(), 5000) << "the ribbon's quads";
+  const int full = coloured();
+  EXPECT_GT(full, 10000) << "the ribbon's quads";
+  // Probes of the frame: a helix front face, the far face, the first segment.
+  const struct {
+    int64_t x, y;
+    base::Color c;
+  } probes[] = {{118, 348, base::rgb(120, 58, 59)},
+                {168, 191, base::rgb(237, 82, 218)},
+                {120, 249, base::rgb(205, 205, 205)},
+                {374, 177, base::rgb(154, 154, 154)}};
+  for (const auto& p : probes) {
+    const base::Color c = w->Canvas1().picture().Pixel(p.x, p.y);
+    EXPECT_NEAR(c.red(), p.c.red(), 2) << p.x << "," << p.y;
+    EXPECT_NEAR(c.green(), p.c.green(), 2) << p.x << "," << p.y;
+    EXPECT_NEAR(c.blue(), p.c.blue(), 2) << p.x << "," << p.y;
+  }
   EXPECT_EQ(w->Canvas1().picture().Pixel(590, 440), base::rgb(255, 255, 255));
   // The status band only with Select on.
   EXPECT_EQ(count(base::rgb(255, 255, 0)), 0);
@@ -78,7 +95,8 @@ TEST_F(RibbonWindow, CrambinFullDragAndSliderFrames) {
     ButtonDown down;
     w->drawribbons(0);
   }
-  EXPECT_LT(coloured(), 2000) << "a trace, no quads";
+  EXPECT_LT(coloured() * 2, full) << "a trace, no quads";
+  EXPECT_EQ(w->Canvas1().picture().Pixel(201, 346), base::rgb(150, 0, 0)) << "CA 10, a helix";
   EXPECT_GT(count(base::rgb(150, 0, 0)), 50) << "helices in dark red";
 
   w->drawribbons(2);

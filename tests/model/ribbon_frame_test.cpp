@@ -119,6 +119,15 @@ TEST(RibbonFrame, TraceLiftsItsPenOverABreakAndLinesJoinPairsOnce) {
   EXPECT_TRUE(residue_joined(g, 7, 8));
 }
 
+TEST(RibbonFrame, MutationHuesAndTheBlendedBlue) {
+  const std::pair<int64_t, double> hues[] = {{20, 0.35}, {0, 0.35},   {-10, 0.35},
+                                             {7, 0.805}, {-13, 0.155}, {31, 0.415}};
+  for (const auto& [n, hue] : hues) EXPECT_NEAR(mutation_hue(n), hue, 1e-12) << n;
+  EXPECT_EQ(blended_blue(252, -1), 252) << "a segment's first step takes its own blue";
+  EXPECT_EQ(blended_blue(252, 0), 100);
+  EXPECT_EQ(blended_blue(200, 252), 231);
+}
+
 TEST(RibbonFrame, StatusText) {
   EXPECT_EQ(ribbon_status_text(46, 20, 1), "atom size = 46, bond width = 20, mag = 1");
 }
