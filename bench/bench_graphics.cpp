@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -144,12 +145,21 @@ void BM_ShadedDiscs(benchmark::State& state) {
           {cx + i, cy + i, 85.0 - 2 * i, 85.0 - 2 * i, rgb(80 + 2 * i, 80 + 2 * i, 90 + 2 * i)});
   }
   const bool old = old_way(state);
+  // Arg 2: only the outermost oval of each disc, the floor a one-pass fill can reach.
+  const bool outer = state.range(0) == 2;
   for (auto _ : state) {
-    for (const auto& d : discs) old ? fill_one_by_one(g, d) : g.FillOvals(d);
+    for (const auto& d : discs) {
+      if (outer)
+        fill_one_by_one(g, std::span(d).first(1));
+      else if (old)
+        fill_one_by_one(g, d);
+      else
+        g.FillOvals(d);
+    }
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ShadedDiscs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShadedDiscs)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // 4000 atom numbers at text size 40, bold Helvetica, centred as the renderers centre them.
 void BM_AtomNumbers(benchmark::State& state) {
@@ -176,6 +186,24 @@ void BM_AtomNumbers(benchmark::State& state) {
     qt->set_size(40, ui::picture_impl(picture).image);
   }
   int64_t first = 0;
+  // Arg 4: each label's box (its width, the digits' height) read and written back unchanged,
+  // the floor any blending of the labels onto the picture can reach.
+  if (state.range(0) == 4) {
+    QImage& img = ui::picture_impl(picture).image;
+    const int64_t height = 30;
+    for (auto _ : state) {
+      for (const Label& l : labels) {
+        const auto w = static_cast<int64_t>(g.StringWidth(l.text));
+        const int64_t x0 = std::max<int64_t>(0, l.x - w / 2), x1 = std::min(kHiW, l.x + w / 2);
+        for (int64_t j = std::max<int64_t>(0, l.y - height); j < std::min(kHiH, l.y); ++j) {
+          auto* row = reinterpret_cast<uint32_t*>(img.scanLine(static_cast<int>(j)));
+          for (int64_t i = x0; i < x1; ++i) benchmark::DoNotOptimize(row[i] |= 0);
+        }
+      }
+      benchmark::ClobberMemory();
+    }
+    return;
+  }
   auto draw_all = [&] {
     for (const Label& l : labels) {
       const std::string text = fresh ? std::to_string(first + std::stoll(l.text)) : l.text;
@@ -194,7 +222,7 @@ void BM_AtomNumbers(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_AtomNumbers)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AtomNumbers)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // The compare renderer's atoms on its 4x picture: for each of 2 x 2000 atoms in drawing order,
 // the 21 circles of its disc and its number, at the places the renderer projects them to.
@@ -288,14 +316,24 @@ void BM_ReduceFourToOneCanvas(benchmark::State& state) {
       big.setPixel(x, y, rgb(channel(rng), channel(rng), channel(rng)));
   Picture canvas(kHiW / 4, kHiH / 4);
   const bool old = old_way(state);
+  // Arg 2: one plain read of every source pixel, the floor of any reduction.
+  const bool read_only = state.range(0) == 2;
   for (auto _ : state) {
-    if (old)
+    if (read_only) {
+      const QImage& src = ui::qimage(big);
+      uint64_t sum = 0;
+      for (int y = 0; y < kHiH; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(src.constScanLine(y));
+        for (int x = 0; x < kHiW; ++x) sum += in[x];
+      }
+      benchmark::DoNotOptimize(sum);
+    } else if (old)
       reduce_pixel_by_pixel(big, canvas);
     else
       canvas.graphics().DrawPicture(big, 0, 0, kHiW / 4, kHiH / 4, 0, 0, kHiW, kHiH);
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ReduceFourToOneCanvas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReduceFourToOneCanvas)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

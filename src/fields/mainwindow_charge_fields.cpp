@@ -56,11 +56,13 @@ void MainWindowChargeFields::plot_2d_array(const std::vector<double>& values, in
     return;
   const double top = fields::painter_top(values);
   ui::Picture field(ncolumns, nrows);
+  ui::Graphics& cells = field.graphics();
   for (int64_t c = 1; c <= ncolumns; ++c)
-    for (int64_t r = 1; r <= nrows; ++r)
-      field.setPixel(
-          c - 1, r - 1,
+    for (int64_t r = 1; r <= nrows; ++r) {
+      cells.setForeColor(
           fields::painter_colour(values[static_cast<size_t>((c - 1) * nrows + r - 1)], top, gain));
+      cells.FillRect(static_cast<double>(c - 1), static_cast<double>(r - 1), 1, 1);
+    }
   frame->graphics().DrawPicture(field, 0, 0, static_cast<double>(frame->Width()),
                                 static_cast<double>(frame->Height()), 0, 0,
                                 static_cast<double>(ncolumns), static_cast<double>(nrows));

@@ -251,7 +251,7 @@ const Graphics::Impl::OvalStack* Graphics::Impl::oval_stack() {
   stack_key.clear();
   int64_t left = 0, top = 0, right = 0, bottom = 0;
   for (const OvalBox& o : ovals) {
-    if (!o.rows) return nullptr;
+    if (o.h > kMaxCachedOvalRows) return nullptr;
     const int64_t dx = o.x - first.x, dy = o.y - first.y;
     stack_key.insert(stack_key.end(), {dx, dy, o.w, o.h});
     left = std::min(left, dx);
@@ -260,7 +260,13 @@ const Graphics::Impl::OvalStack* Graphics::Impl::oval_stack() {
     bottom = std::max(bottom, dy + o.h);
   }
   if ((right - left) * (bottom - top) > kMaxStackPixels) return nullptr;
-  if (auto it = oval_stacks.find(stack_key); it != oval_stacks.end()) return &it->second;
+  // Atoms of one kind come one after another: the stack of the call before is tried first.
+  if (last_stack && stack_key == last_stack_key) return last_stack;
+  if (auto it = oval_stacks.find(stack_key); it != oval_stacks.end()) {
+    last_stack = &it->second;
+    last_stack_key = stack_key;
+    return last_stack;
+  }
   const int64_t bytes = (right - left) * (bottom - top);
   if (oval_stacks.size() >= kMaxOvalStacks || stack_bytes + bytes > kMaxStackBytes) {
     oval_stacks.clear();
@@ -268,6 +274,9 @@ const Graphics::Impl::OvalStack* Graphics::Impl::oval_stack() {
   }
   stack_bytes += bytes;
   OvalStack& st = oval_stacks[stack_key];
+  last_stack = &st;
+  last_stack_key = stack_key;
+  for (OvalBox& o : ovals) o.rows = oval_rows(o.w, o.h);
   // Each oval's index painted over the ones before, exactly as filling them in turn would.
   st.left = left;
   st.top = top;
@@ -314,7 +323,7 @@ void Graphics::FillOvals(std::span<const FilledOval> ovals) {
     const int64_t ix = clamp_coordinate(o.x), iy = clamp_coordinate(o.y);
     const int64_t iw = clamp_coordinate(o.w), ih = clamp_coordinate(o.h);
     if (iw <= 0 || ih <= 0) continue;
-    boxes.push_back({ix, iy, iw, ih, m.oval_rows(iw, ih), pixel_of(o.color)});
+    boxes.push_back({ix, iy, iw, ih, nullptr, pixel_of(o.color)});  // rows found when needed
     colours.push_back(pixel_of(o.color));
   }
   if (!ovals.empty()) m.painter_state_stale = true;
@@ -337,6 +346,7 @@ void Graphics::FillOvals(std::span<const FilledOval> ovals) {
       }
     }
   } else {
+    for (Impl::OvalBox& o : boxes) o.rows = m.oval_rows(o.w, o.h);
     for (const Impl::OvalBox& o : boxes)
       for (int64_t j = std::max<int64_t>(o.y, 0); j <= std::min(o.y + o.h - 1, r.height - 1); ++j) {
         int64_t lo, hi;

@@ -129,6 +129,8 @@ struct Graphics::Impl {
     std::vector<StackRow> rows;
   };
   std::map<std::vector<int64_t>, OvalStack> oval_stacks;
+  const OvalStack* last_stack = nullptr;  // in oval_stacks, under last_stack_key
+  std::vector<int64_t> last_stack_key;
   std::vector<int64_t> stack_key;
   std::vector<uint32_t> stack_colours;
   /// The stack of the ovals now in `ovals`, made when new; null when it is not kept.

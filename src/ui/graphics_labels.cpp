@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -37,12 +38,6 @@ inline uint32_t byte_mul(uint32_t x, uint32_t a) {
   x = x + ((x >> 8) & 0xFF00FFu) + 0x800080u;
   x &= 0xFF00FF00u;
   return x | t;
-}
-
-// Opaque colour src over opaque dst with coverage 1..254.
-inline uint32_t blend(uint32_t dst, uint32_t src, uint32_t coverage) {
-  const uint32_t s = byte_mul(src, coverage);
-  return s + byte_mul(dst, 255 - (s >> 24));
 }
 
 }  // namespace
@@ -99,7 +94,28 @@ std::map<std::string, LabelFont>& label_fonts() {
 uint64_t g_label_generation = 1;
 uint64_t g_labels_left_to_qt = 0;
 
-void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, uint32_t src) {
+// The ink's share at each coverage, byte_mul(src, c), worked out once per colour: blending is
+// then one product per pixel, with the same result.
+struct Ink {
+  uint32_t src = 0;
+  uint32_t share[256] = {};
+  explicit Ink(uint32_t colour) : src(colour) {
+    for (uint32_t c = 0; c < 256; ++c) share[c] = byte_mul(colour, c);
+  }
+  uint32_t over(uint32_t dst, uint32_t coverage) const {
+    const uint32_t s = share[coverage];
+    return s + byte_mul(dst, 255 - (s >> 24));
+  }
+};
+
+const Ink& ink_for(uint32_t colour) {
+  static std::optional<Ink> last;
+  if (!last || last->src != colour) last.emplace(colour);
+  return *last;
+}
+
+void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, const Ink& ink) {
+  const uint32_t src = ink.src;
   const int64_t left = x + g.dx, top = y + g.dy;
   const int64_t c0 = std::max<int64_t>(0, -left), c1 = std::min(g.width, r.width - left);
   const int64_t r0 = std::max<int64_t>(0, -top), r1 = std::min(g.height, r.height - top);
@@ -113,7 +129,7 @@ void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, uint
       if (g.runs[k].solid) {
         for (int64_t i = from; i < to; ++i) out[i + shift] = src;
       } else {
-        for (int64_t i = from; i < to; ++i) out[i + shift] = blend(out[i + shift], src, cov[i]);
+        for (int64_t i = from; i < to; ++i) out[i + shift] = ink.over(out[i + shift], cov[i]);
       }
     }
   }
@@ -130,7 +146,8 @@ void blend_label(const Raster& r, const LabelMasks& m, int64_t x, int64_t y, uin
     for (int64_t i = left; i <= right; i += 16) __builtin_prefetch(row + i, 1);
     __builtin_prefetch(row + right, 1);
   }
-  for (const PlacedGlyph& g : m.glyphs) blend_glyph(r, *g.mask, x + g.x, y, src);
+  const Ink& ink = ink_for(src);
+  for (const PlacedGlyph& g : m.glyphs) blend_glyph(r, *g.mask, x + g.x, y, ink);
 }
 
 Raster raster_of(QImage& img) {

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/numeric.h"
 #include "ui/graphics.h"
 #include "ui/graphics_impl.h"
@@ -62,6 +66,43 @@ void average_blocks(const BlockRows& rows, const uint32_t* first, uint32_t* dest
     dest[i] = 0xFF000000u | (mean(rb >> 16) << 16) | (mean(ga & 0xFFFFu) << 8) | mean(rb & 0xFFFFu);
   }
 }
+
+#if defined(__SSE2__)
+// The 4:1 of the high-resolution renderers: the 16 pixels of a block are widened to 16-bit
+// channels and summed across the four rows, then the two halves and the two pixel pairs of the
+// row are folded onto one pixel: (v + 8) / 16 is the rounded mean of the 4 x 4 block.
+void average_blocks_4x4(const BlockRows& rows, const uint32_t* first, uint32_t* dest, int64_t n) {
+  const auto offset = first - reinterpret_cast<const uint32_t*>(rows.top);
+  const uint32_t* in[4];
+  for (int a = 0; a < 4; ++a)
+    in[a] = reinterpret_cast<const uint32_t*>(rows.top + a * rows.stride) + offset;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(8);
+  auto block = [&](int64_t i) {
+    __m128i lo = zero, hi = zero;
+    for (const uint32_t* row : in) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * i));
+      lo = _mm_add_epi16(lo, _mm_unpacklo_epi8(v, zero));
+      hi = _mm_add_epi16(hi, _mm_unpackhi_epi8(v, zero));
+    }
+    return _mm_add_epi16(lo, hi);  // pixels 0 + 2 in the low half, 1 + 3 in the high one
+  };
+  int64_t i = 0;
+  for (; i + 1 < n; i += 2) {
+    const __m128i a = block(i), b = block(i + 1);
+    __m128i s = _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
+    s = _mm_srli_epi16(_mm_add_epi16(s, half), 4);
+    s = _mm_or_si128(_mm_packus_epi16(s, s), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + i), s);
+  }
+  if (i < n) {
+    const __m128i a = block(i);
+    __m128i s = _mm_add_epi16(a, _mm_srli_si128(a, 8));
+    s = _mm_srli_epi16(_mm_add_epi16(s, half), 4);
+    dest[i] = 0xFF000000u | static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(s, s)));
+  }
+}
+#endif
 
 void average_blocks_any(const BlockRows& rows, const uint32_t* first, int64_t kx, uint32_t* dest,
                         int64_t n, std::vector<uint64_t>& sums) {
@@ -176,7 +217,11 @@ void Graphics::Impl::draw_picture(const Picture& p, int64_t x, int64_t y, int64_
       uint32_t* dest = out + x + ia;
       const int64_t n = ib - ia + 1;
       if (kx == 4 && ky == 4)
+#if defined(__SSE2__)
+        average_blocks_4x4(rows, first, dest, n);
+#else
         average_blocks<4, 4>(rows, first, dest, n, block_sums);
+#endif
       else if (kx == 2 && ky == 2)
         average_blocks<2, 2>(rows, first, dest, n, block_sums);
       else

@@ -226,6 +226,24 @@ TEST_F(SaveUnixTest, Link0OptionsEditTheDialogsTextOnly) {
   d.Close();
 }
 
+// Each window's dialog names the checkpoint after that window, whichever was opened before.
+TEST_F(SaveUnixTest, CheckpointTakesTheNameOfTheWindowThatOpenedTheDialog) {
+  w->gaussian_mode().setChecked(true);
+  const std::string dvb = vextal::test::read_data("gaussian/cclib_dvb_gopt.gjf");
+  SaveUnix& first = open(dvb, "dvb.gjf");
+  first.save_checkpoint().setValue(true);
+  TestWindow other;
+  other->TextField().setText(dvb);
+  other->setTitle("other.gjf");
+  SaveUnix& second = SaveUnix::instance(*other);
+  ASSERT_NE(&second, &first);
+  second.save_checkpoint().setValue(true);
+  EXPECT_NE(second.savefield().Text().find("%chk=other.chk\r\n"), std::string::npos);
+  EXPECT_NE(first.savefield().Text().find("%chk=dvb.chk\r\n"), std::string::npos);
+  second.Close();
+  first.Close();
+}
+
 TEST_F(SaveUnixTest, SolventRowsEditRouteAndTitle) {
   w->gaussian_mode().setChecked(true);
   const std::string deck = vextal::test::read_data("gaussian/cclib_water_hf_pcm.com");

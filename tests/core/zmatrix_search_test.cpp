@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,8 +52,8 @@ struct Plain {
   static bool straight(double angle) {
     return angle > 2.9670597283903604 && angle < 3.3161255787892263;
   }
-  int64_t nearest(int64_t i, int64_t from, int64_t skip1, int64_t skip2,
-                  const std::function<double(int64_t)>& extra) const {
+  template <class Extra>
+  int64_t nearest(int64_t i, int64_t from, int64_t skip1, int64_t skip2, const Extra& extra) const {
     double best = 1e30;
     int64_t chosen = 0;
     for (int64_t j = 1; j < i; ++j) {
@@ -71,7 +70,8 @@ struct Plain {
     return chosen;
   }
   // References b, a, d of atom i with the fragment penalty `across`, straight angles avoided.
-  void refs(Globals& g, int64_t i, const std::function<double(int64_t)>& across) const {
+  template <class Across>
+  void refs(Globals& g, int64_t i, const Across& across) const {
     const int64_t b = nearest(i, i, 0, 0, across);
     const int64_t a = i >= 3 ? nearest(i, b, b, 0, across) : 0;
     int64_t d = 0;
@@ -155,8 +155,9 @@ int64_t first_difference(Molecule a, Molecule b) {
 void expect_same_zmatrix(const Molecule& m) {
   ASSERT_GE(m.g.natoms, 1);
   const std::string plain = plain_zmatrix(m), grid = grid_zmatrix(m);
-  EXPECT_EQ(first_difference(m, m), 0);
-  EXPECT_TRUE(plain == grid) << "the decks differ";
+  if (plain != grid)
+    ADD_FAILURE() << "the decks differ; the first atom with other references: "
+                  << first_difference(m, m);
 }
 
 void header(Molecule& m) {
@@ -274,8 +275,8 @@ TEST(ZmatrixGridSearch, OneFarAtomChoosesAsThePlainSearch) {
                         {Shape::chain, 500, -99999, 5, 99999}};
   for (const Case& c : cases)
     for (bool far_first : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(c.shape) << " first "
-                                      << far_first);
+      SCOPED_TRACE(testing::Message()
+                   << "shape " << static_cast<int>(c.shape) << " first " << far_first);
       Molecule m = seeded(c.shape, c.n, 7);
       const int64_t k = far_first ? 1 : m.g.natoms;
       m.g.x[k] = c.far_x, m.g.y[k] = c.far_y, m.g.z[k] = c.far_z;

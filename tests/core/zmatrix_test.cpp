@@ -368,30 +368,36 @@ TEST_P(ZmatrixRoundTripSlice, RandomMoleculesComeBack) {
   std::uniform_real_distribution<double> u(0, 1);
   const char* symbols[] = {"F", "C", "N", "O", "B", "S", "C", "N", "O"};
   const int first = GetParam() * 100, end = first + 100;
+  // Candidates are judged on one reused molecule; a fresh one is built only for those tested
+  // (building a molecule is what costs).
+  Molecule probe;
+  for (int k = 1; k <= 9; ++k) probe.add({symbols[k - 1], 0, 0, 0});
   int tested = 0;
   while (tested < end) {
-    Molecule m;
     for (int k = 1; k <= 9; ++k) {
       const double s = k <= 3 ? 10 : 20, o = k <= 3 ? 0 : -5;
-      m.add({symbols[k - 1], u(rng) * s + o, u(rng) * s + o, u(rng) * s + o});
+      probe.g.x[k] = u(rng) * s + o, probe.g.y[k] = u(rng) * s + o, probe.g.z[k] = u(rng) * s + o;
     }
-    m.g.x[1] = m.g.y[1] = m.g.z[1] = 0;
-    m.g.y[2] = m.g.z[2] = 0;
-    m.g.z[3] = 0;
+    probe.g.x[1] = probe.g.y[1] = probe.g.z[1] = 0;
+    probe.g.y[2] = probe.g.z[2] = 0;
+    probe.g.z[3] = 0;
     double closest = 1000;
     for (int64_t i = 1; i <= 9; ++i)
-      for (int64_t j = i + 1; j <= 9; ++j) closest = std::min(closest, std::pow(m.g.rij(i, j), 2));
+      for (int64_t j = i + 1; j <= 9; ++j)
+        closest = std::min(closest, std::pow(probe.g.rij(i, j), 2));
     const double limit = 2.792526803190927;
-    if (closest < 1 || m.g.bangle(1, 2, 3) > limit || m.g.bangle(1, 3, 2) > limit) continue;
+    if (closest < 1 || probe.g.bangle(1, 2, 3) > limit || probe.g.bangle(1, 3, 2) > limit) continue;
     if (tested++ < first) continue;
 
-    const Molecule before = m;
+    Molecule m;
+    for (int64_t k = 1; k <= 9; ++k)
+      m.add({symbols[k - 1], probe.g.x[k], probe.g.y[k], probe.g.z[k]});
     convert(m, 1);
     for (int64_t i = 1; i <= 9; ++i) m.g.x[i] = m.g.y[i] = m.g.z[i] = 99;
     test::internal_to_xyz(m.g);
     double e = 0;
     for (int64_t i = 1; i <= 9; ++i)
-      for (int k = 0; k < 3; ++k) e += std::pow(m.at(i)[k] - before.at(i)[k], 2);
+      for (int k = 0; k < 3; ++k) e += std::pow(m.at(i)[k] - probe.at(i)[k], 2);
     ASSERT_LE(e, 1e-11) << "molecule " << tested;
   }
 }

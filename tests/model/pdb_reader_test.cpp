@@ -309,6 +309,9 @@ TEST(PdbLine, ElementRulesAndRejections) {
       {"HETATM", " HE1", "LIG", 1, "", true, "H", "HE1"},
       {"HETATM", "1HB ", "LIG", 1, "", true, "H", "HB"},
       {"HETATM", " H1 ", "HOH", 0, "", false, "", "H1"},
+      // A residue named like an element (AC5) takes its element from the atom name.
+      {"HETATM", " C5 ", "AC5", 901, "", true, "C", "C5"},
+      {"ATOM", " C5 ", "AC5", 901, "", true, "C", "C5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.record) + " '" + c.name + "' " + c.resname);
@@ -331,6 +334,9 @@ TEST(PdbLine, ElementRulesAndRejections) {
   EXPECT_EQ(atomname, "kept");
   EXPECT_EQ(resnum, 0);
   EXPECT_EQ(x + y + z, 0.0);
+  EXPECT_FALSE(analyze_single_pdb_line(g, "SITE     1 AC5  2 ALA A 260  THR A 297", resname,
+                                       resnum, element, atomname, x, y, z));
+  EXPECT_EQ(element, "");
   // A record without coordinates is rejected, its atom name written.
   EXPECT_FALSE(analyze_single_pdb_line(g, "ATOM", resname, resnum, element, atomname, x, y, z));
   EXPECT_EQ(atomname, "");

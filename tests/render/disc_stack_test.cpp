@@ -61,6 +61,24 @@ TEST(DiscStack, DefaultRendererHaloAndBody) {
     }
 }
 
+// The cylinder renderer's end spheres (rings -min(8, half)..half, step 1) and the sphere
+// renderers' two stages, in sizes up to the 4x pictures' and with a shade step that saturates.
+TEST(DiscStack, CylinderEndsAndSphereStages) {
+  for (int64_t ball : {7, 16, 30, 61, 120})
+    for (double shade : {3.0, 40.0})
+      for (const auto& [x, y] : kCentres) {
+        const int64_t half = ball / 2;
+        for (const auto& rings_of : {rings(ball, -std::min<int64_t>(8, half), half, 1),
+                                     rings(ball, -8, ball / 8, 1), rings(ball, half / 8, half, 1)}) {
+          std::vector<ui::FilledOval> circles;
+          for (const Ring& r : rings_of)
+            circles.push_back({d(x + r.offset), d(y + r.offset), d(r.side), d(r.side),
+                               ring_color(rgb(200, 60, 60), shade, r.k, 0)});
+          EXPECT_EQ(difference(circles), "") << "ball " << ball << " at " << x << ", " << y;
+        }
+      }
+}
+
 TEST(DiscStack, CompareRendererTwentyOneCircles) {
   test::Scene sc{{"C", 0, 0, 0}, {"H", 1, 0, 0}, {"O", 2, 0, 0}};
   for (bool small : {false, true})
