@@ -103,6 +103,47 @@ TEST_F(RibbonWindow, CrambinFullDragAndSliderFrames) {
   EXPECT_EQ(count(base::rgb(255, 255, 0)) > 10000, true) << "the status band";
 }
 
+void expect_near(const ui::Picture& p, int64_t x, int64_t y, base::Color want) {
+  const base::Color c = p.Pixel(x, y);
+  EXPECT_NEAR(c.red(), want.red(), 2) << x << "," << y;
+  EXPECT_NEAR(c.green(), want.green(), 2) << x << "," << y;
+  EXPECT_NEAR(c.blue(), want.blue(), 2) << x << "," << y;
+}
+
+TEST_F(RibbonWindow, HighResolutionAndResidueNumberColours) {
+  menu_item("auto_set_alpha_helices").setChecked(true);
+  ui::script_open_file(vextal::test::data_path("pdb/1crn_crambin.pdb"));
+  Menu().choose(menu_item("open_protein_pdb_file", 0));
+  ASSERT_TRUE(globals().Qribbon_mode);
+
+  w->high_resolution().setChecked(true);
+  w->drawribbons(1);
+  ASSERT_NE(w->g0.picture(), nullptr);
+  const ui::Picture& big = *w->g0.picture();
+  EXPECT_EQ(big.Width(), 2400);
+  EXPECT_EQ(big.Height(), 1800);
+  expect_near(big, 1387, 828, base::rgb(161, 161, 161));
+  expect_near(big, 1047, 559, base::rgb(246, 121, 246));
+  expect_near(big, 487, 891, base::rgb(182, 62, 168));
+  expect_near(big, 1341, 418, base::rgb(88, 88, 88));
+  expect_near(w->Canvas1().picture(), 346, 207, base::rgb(161, 161, 161));
+  {
+    ButtonDown down;
+    w->drawribbons(1);
+  }
+  EXPECT_EQ(w->g0.picture()->Width(), 600) << "a drag draws at canvas size";
+  w->high_resolution().setChecked(false);
+
+  w->show_mutations().setChecked(true);
+  w->drawribbons(1);
+  const ui::Picture& c = w->Canvas1().picture();
+  expect_near(c, 162, 191, base::rgb(0, 225, 110));
+  expect_near(c, 120, 343, base::rgb(0, 118, 104));
+  expect_near(c, 140, 373, base::rgb(106, 0, 82));
+  expect_near(c, 121, 254, base::rgb(199, 199, 199));
+  w->show_mutations().setChecked(false);
+}
+
 TEST_F(RibbonWindow, ModeSwitchKeepsTheJobValues) {
   w->EditField1().setText("0.05");
   w->EditField4().setText("PRECISE");
