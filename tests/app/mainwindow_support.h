@@ -8,6 +8,7 @@
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
+#include "base/platform.h"
 #include "core/sizing.h"
 #include "render/refresh_colors.h"
 #include "ui/graphics.h"
@@ -85,5 +86,18 @@ inline std::string write_temp(const std::string& name, const std::string& bytes)
   std::ofstream(p, std::ios::binary) << bytes;
   return p.string();
 }
+
+// The mouse held down for one call.
+class ButtonDown : public base::RecordingPlatform {
+ public:
+  ButtonDown() : m_before(&base::platform()) {
+    button = true;
+    base::set_platform(this);
+  }
+  ~ButtonDown() override { base::set_platform(m_before); }
+
+ private:
+  base::Platform* m_before;
+};
 
 }  // namespace vextal::app::test

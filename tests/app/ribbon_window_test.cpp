@@ -18,18 +18,6 @@
 namespace vextal::app {
 namespace {
 
-class ButtonDown : public base::RecordingPlatform {
- public:
-  ButtonDown() : m_before(&base::platform()) {
-    button = true;
-    base::set_platform(this);
-  }
-  ~ButtonDown() override { base::set_platform(m_before); }
-
- private:
-  base::Platform* m_before;
-};
-
 struct RibbonWindow : ::testing::Test {
   test::TestWindow w;
   void SetUp() override {
@@ -92,7 +80,7 @@ TEST_F(RibbonWindow, CrambinFullDragAndSliderFrames) {
   EXPECT_EQ(count(base::rgb(255, 255, 0)), 0);
 
   {
-    ButtonDown down;
+    test::ButtonDown down;
     w->drawribbons(0);
   }
   EXPECT_LT(coloured() * 2, full) << "a trace, no quads";
@@ -128,7 +116,7 @@ TEST_F(RibbonWindow, HighResolutionAndResidueNumberColours) {
   expect_near(big, 1341, 418, base::rgb(88, 88, 88));
   expect_near(w->Canvas1().picture(), 346, 207, base::rgb(161, 161, 161));
   {
-    ButtonDown down;
+    test::ButtonDown down;
     w->drawribbons(1);
   }
   EXPECT_EQ(w->g0.picture()->Width(), 600) << "a drag draws at canvas size";
