@@ -1,6 +1,7 @@
 // The ribbon view at 600 x 450 on one core: the 8007-atom synthetic protein through the
 // program's reader and the 2750 C-alphas of 4JSV (read by columns), a drag frame (the model
-// turned, the trace and residue lines, the copy onto a canvas-size picture) and a full frame;
+// turned, the trace and residue lines, the copy onto a canvas-size picture) and a full frame,
+// also four times supersampled and coloured by residue number;
 // the model built from the 8007 atoms and from the 100,586 atoms of 1TW7 (by columns).
 
 #include <benchmark/benchmark.h>
@@ -61,11 +62,33 @@ bool load_by_columns(bench::Scene& scene, const std::string& name, bool backbone
   return g.natoms > 0;
 }
 
+// The synthetic protein through the program's reader (its 8007 atoms are past the window's
+// capacity of 8000: the reader is given room, the arrays grow to the file).
 bool load_synthetic(bench::Scene& scene) {
   std::ifstream in(shared("synthetic/synth_1u19_8000atoms.pdb"), std::ios::binary);
   if (!in) return false;
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return io::Collect_PDB(scene.g, text).ok;
+  io::PdbReadOptions o;
+  o.max_atoms = 1 << 30;
+  o.max_residues = 1 << 30;
+  const io::PdbReadResult r = io::read_pdb(text, o);
+  if (!r.ok()) return false;
+  core::Globals& g = scene.g;
+  const auto n = static_cast<int64_t>(r.atoms.size());
+  for (auto* v : {&g.x, &g.y, &g.z, &g.atomcharge})
+    if (v->ubound() < n) v->redim(n);
+  for (auto* v : {&g.residuename, &g.atom})
+    if (v->ubound() < n) v->redim(n);
+  g.natoms = 0;
+  for (const io::PdbAtom& a : r.atoms) {
+    const int64_t i = ++g.natoms;
+    g.x[i] = a.x;
+    g.y[i] = a.y;
+    g.z[i] = a.z;
+    g.atom[i] = a.element;
+    g.residuename[i] = a.label;
+  }
+  return true;
 }
 
 protein::RibbonInputs default_lists() {
@@ -85,7 +108,8 @@ bool ribbon_scene(bench::Scene& scene, int which) {
   return true;
 }
 
-void ribbon_frames(benchmark::State& state, bool drag) {
+void ribbon_frames(benchmark::State& state, bool drag,
+                   const render::RibbonStyle& style = render::kBaseRibbons) {
   bench::ensure_application();
   bench::Scene scene({});
   if (!ribbon_scene(scene, static_cast<int>(state.range(0)))) {
@@ -98,9 +122,11 @@ void ribbon_frames(benchmark::State& state, bool drag) {
   const std::vector<std::unique_ptr<ui::Picture>> tiles;
   for (auto _ : state) {
     if (drag) protein::rotate_ribbons(scene.g, 1, 1, 0);
-    ui::Picture* pic = render::draw_ribbon_frame(scene.g, scene.w, scene.s, render::kBaseRibbons,
-                                                 drag ? 0 : 1, frame, tiles);
-    if (pic) canvas.graphics().DrawPicture(*pic, 0, 0);
+    ui::Picture* pic =
+        render::draw_ribbon_frame(scene.g, scene.w, scene.s, style, drag ? 0 : 1, frame, tiles);
+    if (pic)
+      canvas.graphics().DrawPicture(*pic, 0, 0, 600, 450, 0, 0, static_cast<double>(pic->Width()),
+                                    static_cast<double>(pic->Height()));
     benchmark::ClobberMemory();
   }
   state.counters["c_alphas"] = static_cast<double>(scene.g.ncarbonyls);
@@ -111,6 +137,21 @@ void BM_RibbonDragFrame(benchmark::State& state) { ribbon_frames(state, true); }
 void BM_RibbonFullFrame(benchmark::State& state) { ribbon_frames(state, false); }
 BENCHMARK(BM_RibbonDragFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RibbonFullFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Four times supersampled (the reduction onto the canvas-size picture included), and coloured
+// by residue number; their drags are the base drag frame above.
+void BM_RibbonHqFullFrame(benchmark::State& state) {
+  ribbon_frames(state, false, render::kHqRibbons);
+}
+void BM_RibbonMutationFullFrame(benchmark::State& state) {
+  ribbon_frames(state, false, render::kMutationRibbons);
+}
+void BM_RibbonMutationDragFrame(benchmark::State& state) {
+  ribbon_frames(state, true, render::kMutationRibbons);
+}
+BENCHMARK(BM_RibbonHqFullFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RibbonMutationFullFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RibbonMutationDragFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // 0: the 8007 atoms; 1: the 100,586 atoms of 1TW7.
 void BM_SelectRibbons(benchmark::State& state) {
