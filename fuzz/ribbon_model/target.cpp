@@ -31,7 +31,8 @@ void one_input(std::string_view data) {
     const size_t bar = first.find('|', from);
     if (bar == std::string_view::npos) break;
     const size_t next = first.find('|', bar + 1);
-    *list = std::string(first.substr(bar + 1, next == std::string_view::npos ? next : next - bar - 1));
+    *list =
+        std::string(first.substr(bar + 1, next == std::string_view::npos ? next : next - bar - 1));
     from = bar + 1;
   }
   in.auto_helices = !first.empty() && (first[0] & 1);
@@ -55,7 +56,8 @@ void one_input(std::string_view data) {
     check(protein::gen_ribbon_matrix(g, w, s, 10, 2, 20), "two strands refused");
     for (const render::RibbonQuad& q :
          render::segment_quads(w, view, w.rwidth[s], in.ribbon_width, 10, 0.67))
-      for (const int64_t v : q.xy) check(v > -(int64_t{1} << 62) && v < (int64_t{1} << 62), "pixel");
+      for (const int64_t v : q.xy)
+        check(v > -(int64_t{1} << 62) && v < (int64_t{1} << 62), "pixel");
   }
   (void)render::trace_lines(g, view);
   render::project_residue_atoms(g, view);

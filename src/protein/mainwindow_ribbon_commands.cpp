@@ -25,8 +25,8 @@ std::string fatter_caption(double factor) {
 }
 
 std::string thinner_caption(double factor) {
-  return "Make ribbons thinner (-->" +
-         base::str(std::max(kLeastWidth, one_decimal(factor - 0.2))) + ")";
+  return "Make ribbons thinner (-->" + base::str(std::max(kLeastWidth, one_decimal(factor - 0.2))) +
+         ")";
 }
 
 double next_ribbon_width(double factor, int64_t index) {
@@ -63,10 +63,9 @@ void MainWindowRibbonCommands::leave_ribbon_mode() {
   w.ribbon_mode().setText(core::kRibbonCaption);
   w.ribbon_mode().setChecked(false);
   w.show_captions(w.gaussian_mode().Checked() ? jobs::OptionMode::Gaussian
-                                               : jobs::OptionMode::Mopac);
+                                              : jobs::OptionMode::Mopac);
   if (s.Qjob_fields_saved) {
-    ui::TextField* fields[] = {&w.EditField1(), &w.EditField2(), &w.EditField3(),
-                               &w.EditField4()};
+    ui::TextField* fields[] = {&w.EditField1(), &w.EditField2(), &w.EditField3(), &w.EditField4()};
     for (size_t i = 0; i < 4; ++i) fields[i]->setText(s.saved_job_fields[i]);
     s.Qjob_fields_saved = false;
   }

@@ -91,9 +91,9 @@ std::string residue_key(std::string_view upper_label) {
 }
 
 constexpr std::string_view kThreeLetter[] = {
-    "l", "leu", "v", "val", "i", "ile", "a", "ala", "g", "gly", "f", "phe", "w",
-    "trp", "p", "pro", "m", "met", "c", "cys", "q", "gln", "n", "asn", "s", "ser",
-    "t", "thr", "y", "tyr", "d", "asp", "e", "glu", "k", "lys", "r", "arg", "h", "his"};
+    "l", "leu", "v", "val", "i", "ile", "a", "ala", "g", "gly", "f", "phe", "w", "trp",
+    "p", "pro", "m", "met", "c", "cys", "q", "gln", "n", "asn", "s", "ser", "t", "thr",
+    "y", "tyr", "d", "asp", "e", "glu", "k", "lys", "r", "arg", "h", "his"};
 
 std::string collapse_commas(std::string s) {
   std::string out;
@@ -148,9 +148,9 @@ std::string normalised_residue_list(const std::string& list) {
     std::string field = t.substr(from, comma - from);
     if (field.size() >= 2) {
       const std::string_view rest = std::string_view(field).substr(1);
-      const bool number = std::all_of(rest.begin(), rest.end(),
-                                      [](char c) { return c >= '0' && c <= '9'; }) &&
-                          base::val(rest) > 0;
+      const bool number =
+          std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+          base::val(rest) > 0;
       if (number) {
         for (size_t k = 0; k + 1 < std::size(kThreeLetter); k += 2)
           if (field[0] == kThreeLetter[k][0]) {
@@ -217,7 +217,8 @@ void select_ribbons(core::Globals& g, const RibbonInputs& in) {
   int64_t j = 0;
 
   std::vector<std::string> labels(static_cast<size_t>(std::max<int64_t>(natoms, 0) + 1));
-  for (int64_t i = 1; i <= natoms; ++i) labels[static_cast<size_t>(i)] = base::Uppercase(g.residuename[i]);
+  for (int64_t i = 1; i <= natoms; ++i)
+    labels[static_cast<size_t>(i)] = base::Uppercase(g.residuename[i]);
   const auto mode_of = [&](const base::Array<double>& m, int64_t i) {
     return i <= m.ubound() ? m[i] : 0.0;
   };
@@ -303,10 +304,14 @@ void select_ribbons(core::Globals& g, const RibbonInputs& in) {
   // The eight lists, in the order they are tested.
   enum { kGreen, kYellow, kPurple, kTeal, kBlue, kRed, kBlack, kOrange };
   constexpr int64_t kClass[] = {16, 19, 18, 17, 13, 12, 15, 11};
-  std::unordered_set<std::string> lists[8] = {
-      {}, {}, {}, {}, entries_of(normalised_residue_list(in.blue)),
-      entries_of(normalised_residue_list(in.red)), entries_of(normalised_residue_list(in.black)),
-      entries_of(normalised_residue_list(in.orange))};
+  std::unordered_set<std::string> lists[8] = {{},
+                                              {},
+                                              {},
+                                              {},
+                                              entries_of(normalised_residue_list(in.blue)),
+                                              entries_of(normalised_residue_list(in.red)),
+                                              entries_of(normalised_residue_list(in.black)),
+                                              entries_of(normalised_residue_list(in.orange))};
   if (tags) {
     static constexpr std::pair<std::string_view, int> kTags[] = {
         {"<11>", kOrange}, {"<12>", kRed},  {"<13>", kBlue},   {"<14>", kBlack},

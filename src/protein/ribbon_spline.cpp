@@ -69,7 +69,7 @@ Controls controls(const core::Globals& g, const base::Array<double>& rwidth, int
   Controls c;
   const Vec p1 = calpha(g, s);
   const bool forward = ribbon_joined(g, s);
-  const Vec p2 = forward                    ? calpha(g, s + 1)
+  const Vec p2 = forward                   ? calpha(g, s + 1)
                  : ribbon_joined(g, s - 1) ? p1 * 2.0 - calpha(g, s - 1)
                                            : p1;
   const int64_t e2 = forward ? s + 1 : s;

@@ -192,10 +192,9 @@ void MainWindowRenderers::show_ribbon_frame(const RibbonStyle& style, int64_t mo
   }
   w.state().last_frame_creation = false;
   w.state().last_frame_scale = style.scale;
-  w.Canvas1().graphics().DrawPicture(*pic, 0, 0, static_cast<double>(s.canvas_width),
-                                     static_cast<double>(s.canvas_height), 0, 0,
-                                     static_cast<double>(pic->Width()),
-                                     static_cast<double>(pic->Height()));
+  w.Canvas1().graphics().DrawPicture(
+      *pic, 0, 0, static_cast<double>(s.canvas_width), static_cast<double>(s.canvas_height), 0, 0,
+      static_cast<double>(pic->Width()), static_cast<double>(pic->Height()));
 }
 
 }  // namespace vextal::render

@@ -154,41 +154,65 @@ std::vector<RibbonQuad> segment_quads(const core::MainWindowState& w, const Ribb
 
 base::Color class_color(int64_t code) {
   switch (code) {
-    case 11: return base::rgb(220, 80, 0);
-    case 12: return base::rgb(150, 0, 0);
-    case 13: return base::rgb(0, 0, 150);
-    case 15: return base::rgb(40, 40, 40);
-    case 16: return base::rgb(0, 150, 0);
-    case 17: return base::rgb(0, 150, 150);
+    case 11:
+      return base::rgb(220, 80, 0);
+    case 12:
+      return base::rgb(150, 0, 0);
+    case 13:
+      return base::rgb(0, 0, 150);
+    case 15:
+      return base::rgb(40, 40, 40);
+    case 16:
+      return base::rgb(0, 150, 0);
+    case 17:
+      return base::rgb(0, 150, 150);
     case 18:
-    case 28: return base::rgb(150, 0, 150);
-    case 19: return base::rgb(150, 150, 0);
-    default: return base::rgb(0, 0, 0);
+    case 28:
+      return base::rgb(150, 0, 150);
+    case 19:
+      return base::rgb(150, 150, 0);
+    default:
+      return base::rgb(0, 0, 0);
   }
 }
 
 int64_t class_tile(int64_t code) {
   switch (code) {
-    case 11: return 3;
-    case 12: return 1;
-    case 13: return 7;
-    case 15: return 12;
-    case 16: return 9;
-    case 17: return 8;
-    case 18: return 10;
-    case 28: return 4;
-    case 19: return 5;
-    default: return 11;
+    case 11:
+      return 3;
+    case 12:
+      return 1;
+    case 13:
+      return 7;
+    case 15:
+      return 12;
+    case 16:
+      return 9;
+    case 17:
+      return 8;
+    case 18:
+      return 10;
+    case 28:
+      return 4;
+    case 19:
+      return 5;
+    default:
+      return 11;
   }
 }
 
 base::Color quick_line_color(int64_t code) {
   switch (code) {
-    case 11: return base::rgb(220, 80, 0);
-    case 12: return base::rgb(150, 0, 0);
-    case 13: return base::rgb(0, 0, 150);
-    case 15: return base::rgb(0, 0, 0);
-    default: return base::rgb(40, 40, 40);
+    case 11:
+      return base::rgb(220, 80, 0);
+    case 12:
+      return base::rgb(150, 0, 0);
+    case 13:
+      return base::rgb(0, 0, 150);
+    case 15:
+      return base::rgb(0, 0, 0);
+    default:
+      return base::rgb(40, 40, 40);
   }
 }
 

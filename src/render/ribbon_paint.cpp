@@ -22,8 +22,8 @@ void pen(ui::Graphics& gr, int64_t size) {
   gr.setPenHeight(size);
 }
 
-void place_tile(ui::Graphics& gr, const std::vector<std::unique_ptr<ui::Picture>>& tiles,
-                int64_t t, int64_t x, int64_t y, const TurnSizes& s) {
+void place_tile(ui::Graphics& gr, const std::vector<std::unique_ptr<ui::Picture>>& tiles, int64_t t,
+                int64_t x, int64_t y, const TurnSizes& s) {
   if (t == 11 || t < 1 || static_cast<size_t>(t) >= tiles.size() || !tiles[static_cast<size_t>(t)])
     return;
   const ui::Picture& tile = *tiles[static_cast<size_t>(t)];
@@ -33,8 +33,8 @@ void place_tile(ui::Graphics& gr, const std::vector<std::unique_ptr<ui::Picture>
     gr.DrawPicture(tile, x0, y0, d(s.big_tile), d(s.big_tile), 0, 0, 152, 152);
     return;
   }
-  gr.DrawPicture(tile, d(x + s.half_pen - s.half_tile), d(y + s.half_pen - s.half_tile),
-                 d(s.tile), d(s.tile), 0, 0, 152, 152);
+  gr.DrawPicture(tile, d(x + s.half_pen - s.half_tile), d(y + s.half_pen - s.half_tile), d(s.tile),
+                 d(s.tile), 0, 0, 152, 152);
 }
 
 }  // namespace
@@ -72,23 +72,22 @@ void draw_status_band(ui::Graphics& gr, int64_t height, int64_t scale, std::stri
   gr.DrawString(text, d(5 * scale), d(height - 20 * scale));
 }
 
-TurnSizes turn_sizes(double magnification, int64_t atomsize, int64_t bond_width,
-                     int64_t scale) {
+TurnSizes turn_sizes(double magnification, int64_t atomsize, int64_t bond_width, int64_t scale) {
   TurnSizes s;
-  constexpr int64_t kLargest = 10000;
+  constexpr int64_t kLargest = 2000;
   s.tile = std::clamp<int64_t>(base::itrunc(magnification * d(4 * scale) * d(atomsize) / 33), 0,
                                kLargest);
   s.half_tile = base::itrunc(0.5 * d(s.tile));
   s.big_tile = base::itrunc(d(s.tile) * 1.4);
   const double pen = scale == 1 ? magnification * d(bond_width / 10)
-                                 : magnification * (d(bond_width) / 10) * d(scale);
+                                : magnification * (d(bond_width) / 10) * d(scale);
   s.bond_pen = std::clamp<int64_t>(base::itrunc(pen), 0, kLargest);
   s.half_pen = base::itrunc(0.5 * d(s.bond_pen));
   return s;
 }
 
-void draw_atom_turn(ui::Graphics& gr, core::MainWindowState& w, const core::Globals& g,
-                    int64_t k, const TurnSizes& sizes, int64_t dash_style,
+void draw_atom_turn(ui::Graphics& gr, core::MainWindowState& w, const core::Globals& g, int64_t k,
+                    const TurnSizes& sizes, int64_t dash_style,
                     const std::vector<std::vector<int64_t>>& partners,
                     const std::vector<std::unique_ptr<ui::Picture>>& tiles) {
   pen(gr, sizes.bond_pen);

@@ -53,16 +53,16 @@ struct TurnSizes {
   int64_t tile = 0, half_tile = 0, big_tile = 0;
   int64_t bond_pen = 0, half_pen = 0;
 };
-/// Tile trunc(m 4 scale A / 33) (at most 10000 pixels), bond pen trunc(m trunc(B / 10)) at
-/// scale 1 and trunc(m (B / 10) scale) above, from the magnification m as adjust_size leaves it.
-TurnSizes turn_sizes(double magnification, int64_t atomsize, int64_t bond_width,
-                     int64_t scale = 1);
+/// Tile trunc(m 4 scale A / 33), bond pen trunc(m trunc(B / 10)) at scale 1 and
+/// trunc(m (B / 10) scale) above (both at most 2000 pixels), from the magnification m as
+/// adjust_size leaves it.
+TurnSizes turn_sizes(double magnification, int64_t atomsize, int64_t bond_width, int64_t scale = 1);
 
 /// The turn of residue-atom entry k: a bond (class colour of the partner) or a black dashed
 /// link (either end code 20) to every joined partner, the partner's tile after each, its own
 /// tile last. tiles[t] is palette tile t (1..12); a missing tile is not drawn.
-void draw_atom_turn(ui::Graphics& gr, core::MainWindowState& w, const core::Globals& g,
-                    int64_t k, const TurnSizes& sizes, int64_t dash_style,
+void draw_atom_turn(ui::Graphics& gr, core::MainWindowState& w, const core::Globals& g, int64_t k,
+                    const TurnSizes& sizes, int64_t dash_style,
                     const std::vector<std::vector<int64_t>>& partners,
                     const std::vector<std::unique_ptr<ui::Picture>>& tiles);
 

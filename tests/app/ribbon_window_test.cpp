@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/menu_bar.h"
@@ -132,6 +133,43 @@ TEST_F(RibbonWindow, HighResolutionAndResidueNumberColours) {
   w->show_mutations().setChecked(false);
 }
 
+TEST_F(RibbonWindow, OddCanvasesSizesAndShortChainsDrawWithoutFailing) {
+  ui::script_open_file(vextal::test::data_path("pdb/1crn_crambin.pdb"));
+  Menu().choose(menu_item("open_protein_pdb_file", 0));
+  core::Globals& g = globals();
+  ASSERT_TRUE(g.Qribbon_mode);
+  w->high_resolution().setChecked(true);
+  const struct {
+    int64_t width, height, atomsize;
+    double magnification;
+  } cases[] = {{1, 1, 46, 1},
+               {9000, 10, 46, 1},
+               {600, 450, 0, 0},
+               {600, 450, 1000000000, std::nan("")},
+               {600, 450, 46, 1e300}};
+  for (const auto& c : cases) {
+    w->Canvas1().setWidth(c.width);
+    w->Canvas1().setHeight(c.height);
+    g.atomsize = c.atomsize;
+    w->state().image_magnification = c.magnification;
+    for (int64_t mode : {0, 1, 2}) w->drawribbons(mode);
+    w->show_mutations().setChecked(true);
+    w->drawribbons(1);
+    w->show_mutations().setChecked(false);
+  }
+  // Fewer than three C-alphas: the atoms as balls and sticks.
+  g.nstart_chrom = 3;
+  w->Canvas1().setWidth(600);
+  w->Canvas1().setHeight(450);
+  w->state().image_magnification = 1;
+  g.atomsize = 46;
+  w->show_mutations().setChecked(true);
+  w->drawribbons(1);
+  EXPECT_EQ(w->g0.picture()->Width(), 600);
+  w->show_mutations().setChecked(false);
+  w->high_resolution().setChecked(false);
+}
+
 TEST_F(RibbonWindow, ModeSwitchKeepsTheJobValues) {
   w->EditField1().setText("0.05");
   w->EditField4().setText("PRECISE");
@@ -140,7 +178,8 @@ TEST_F(RibbonWindow, ModeSwitchKeepsTheJobValues) {
   EXPECT_TRUE(globals().Qribbon_mode);
   EXPECT_EQ(w->StaticText13().Text(), "blu residues");
   EXPECT_EQ(w->EditField4().Text(), "RET,LYR");
-  EXPECT_EQ(menu_item("ribbon_mode").Text(), globals().chksym + "Plot Protein Ribbons + Selected Residues");
+  EXPECT_EQ(menu_item("ribbon_mode").Text(),
+            globals().chksym + "Plot Protein Ribbons + Selected Residues");
   w->update_command_line();
   EXPECT_EQ(globals().firstline.find("RET"), std::string::npos) << globals().firstline;
   Menu().choose(menu_item("ribbon_mode"));

@@ -46,10 +46,10 @@ TEST(RibbonFrame, QuadColours) {
     base::Color expected;
   };
   const Case cases[] = {
-      {0.98, 1, 0, 0.5, 0.67, base::rgb(0, 0, 0)},          // edge-on: black
-      {0.98, 1, -1, 0.5, 0.67, base::rgb(255, 255, 255)},   // facing away: white
-      {1.0, 1, 0.5, 0.5, 0.67, base::rgb(63, 63, 63)},      // ratio 1: grey
-      {1.01, 1, 1, 0.5, 0.67, base::rgb(255, 255, 252)},    // a strand: yellow tint
+      {0.98, 1, 0, 0.5, 0.67, base::rgb(0, 0, 0)},         // edge-on: black
+      {0.98, 1, -1, 0.5, 0.67, base::rgb(255, 255, 255)},  // facing away: white
+      {1.0, 1, 0.5, 0.5, 0.67, base::rgb(63, 63, 63)},     // ratio 1: grey
+      {1.01, 1, 1, 0.5, 0.67, base::rgb(255, 255, 252)},   // a strand: yellow tint
       {1.212, 1.2, 1, 0.5, 0.67, base::rgb(255, 255, 200)},
       {1.212, 1.2, 0.3, 0.5, 0.67, base::rgb(22, 22, 0)},
       {0.2, 1, 1, 0, 0.67, base::hsv(0.2 / 3 + 0.67, 0, 1)},  // depth 0: grey of the shade
@@ -120,7 +120,7 @@ TEST(RibbonFrame, TraceLiftsItsPenOverABreakAndLinesJoinPairsOnce) {
 }
 
 TEST(RibbonFrame, MutationHuesAndTheBlendedBlue) {
-  const std::pair<int64_t, double> hues[] = {{20, 0.35}, {0, 0.35},   {-10, 0.35},
+  const std::pair<int64_t, double> hues[] = {{20, 0.35}, {0, 0.35},    {-10, 0.35},
                                              {7, 0.805}, {-13, 0.155}, {31, 0.415}};
   for (const auto& [n, hue] : hues) EXPECT_NEAR(mutation_hue(n), hue, 1e-12) << n;
   EXPECT_EQ(blended_blue(252, -1), 252) << "a segment's first step takes its own blue";

@@ -79,10 +79,9 @@ TEST(RibbonModel, ListedRangesAndWidths) {
   EXPECT_EQ(g.inca[1], 4);
   EXPECT_EQ(g.inca[20], 0);
   const base::Array<double> w = ribbon_widths(g.inca, g.nstart_chrom, 1.0);
-  const std::pair<int, double> expected[] = {{1, 0.6500},  {7, 0.9288},  {13, 0.9800},
-                                             {21, 0.6122}, {32, 0.9971}, {33, 0.9971},
-                                             {34, 0.9971}, {41, 0.2531}, {42, 0.2},
-                                             {47, 0.2}};
+  const std::pair<int, double> expected[] = {{1, 0.6500},  {7, 0.9288},  {13, 0.9800}, {21, 0.6122},
+                                             {32, 0.9971}, {33, 0.9971}, {34, 0.9971}, {41, 0.2531},
+                                             {42, 0.2},    {47, 0.2}};
   for (const auto& [k, v] : expected) EXPECT_NEAR(w[k], v, 5e-5) << k;
 }
 
@@ -178,9 +177,9 @@ TEST(RibbonModel, ListsMatchWholeEntries) {
     int64_t code;
   };
   const Case cases[] = {
-      {"asp85", "ASP85(CG)", 13},  {"asp85", "ASP8(CG)", 0},   {"d85", "ASP85(OD1)", 13},
-      {"asp85", "ASP85(CA)", 20},  {"ASP85", "ASP85(N)", -1},  {" Asp 85 ,", "ASP85(CB)", 13},
-      {",,,", "ASP85(CB)", 0},     {"7-", "ASP85(CB)", 0},     {"1e300", "ASP85(CB)", 0},
+      {"asp85", "ASP85(CG)", 13}, {"asp85", "ASP8(CG)", 0},  {"d85", "ASP85(OD1)", 13},
+      {"asp85", "ASP85(CA)", 20}, {"ASP85", "ASP85(N)", -1}, {" Asp 85 ,", "ASP85(CB)", 13},
+      {",,,", "ASP85(CB)", 0},    {"7-", "ASP85(CB)", 0},    {"1e300", "ASP85(CB)", 0},
   };
   for (const Case& c : cases) {
     test::Molecule m({{"C", 0, 0, 0}});
