@@ -109,6 +109,7 @@ void MainWindowDraw::draw_frame(bool hover) {
   if (r == render::Renderer::HighRes) return w.drawmolfancy_hq();
   if (r == render::Renderer::Cylbond) return w.drawmolfancy_cylbond();
   if (r == render::Renderer::Ribbons) return w.drawribbons(1);
+  if (r == render::Renderer::GrayLine) return w.drawmol_grayline();
   // Every other choice draws ball-and-stick so far.
   drawmolfancy_default_frame(s);
 }

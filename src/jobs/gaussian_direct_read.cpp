@@ -1,5 +1,8 @@
 // The direct read's line loop, its ring of the last lines and its failure report.
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <sstream>
 
@@ -15,15 +18,38 @@ namespace vextal::jobs {
 
 namespace {
 
-/// `s` in lower case into `out`; gives the letters it holds (direct::letter_bits).
+/// The letter bit (direct::letter_bits) of each lower-case letter; 0 for any other byte.
+constexpr std::array<uint32_t, 256> kLetterBits = [] {
+  std::array<uint32_t, 256> t{};
+  for (unsigned c = 'a'; c <= 'z'; ++c) t[c] = uint32_t{1} << (c - 'a');
+  return t;
+}();
+
+/// `s` in lower case into `out`; gives the letters it holds (direct::letter_bits). Every line
+/// passes here: the first loop has no branch and no look-up, so the compiler runs it on many
+/// bytes at once.
 uint32_t lower_into(std::string_view s, std::string& out) {
-  out.assign(s);
-  uint32_t bits = 0;
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    if (c >= 'a' && c <= 'z') bits |= uint32_t{1} << (c - 'a');
+  out.resize(s.size());
+  const auto* in = reinterpret_cast<const unsigned char*>(s.data());
+  auto* o = reinterpret_cast<unsigned char*>(out.data());
+  const size_t n = s.size();
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char c = in[i];
+    o[i] = static_cast<unsigned char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0));
   }
-  return bits;
+  // Every letter has bit 0x40 set: eight bytes without it (numbers, blanks and signs, most of
+  // most lines) hold no letter. Four sums, so that no byte waits on the one before it.
+  constexpr uint64_t kLetterBit = 0x4040404040404040ull;
+  uint32_t bits[4] = {0, 0, 0, 0};
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, o + i, 8);
+    if ((word & kLetterBit) == 0) continue;
+    for (size_t k = 0; k < 8; ++k) bits[k & 3] |= kLetterBits[o[i + k]];
+  }
+  for (; i < n; ++i) bits[0] |= kLetterBits[o[i]];
+  return bits[0] | bits[1] | bits[2] | bits[3];
 }
 
 template <typename Source>

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <sstream>
 
@@ -90,18 +91,38 @@ constexpr unsigned char fold(unsigned char c) {
 
 }  // namespace
 
+constexpr bool markers_begin_with_letters() {
+  for (std::string_view t : kMarkerTexts)
+    if (t.size() < 2 || t[0] < 'a' || t[0] > 'z') return false;
+  return true;
+}
+// The scan below passes over bytes that hold no letter, so none of them begins a marker.
+static_assert(markers_begin_with_letters());
+
 /// Marker indexes by their first two letters, folded to lower case.
 struct MarkerIndex {
-  std::array<bool, 256> starts{};      // the byte, folded, begins some marker
+  std::array<unsigned char, 256> folded{};  // the byte in lower case
+  // Bit `a << 8 | b` set: some marker begins with the bytes a, b in some case. Small enough to
+  // stay in the first-level cache, unlike `first`, which is only read for pairs this admits.
+  std::array<uint64_t, 1024> pairs{};
   std::array<uint8_t, 65536> first{};  // 1 + the first marker with that pair, 0 for none
   std::array<uint8_t, static_cast<size_t>(Marker::Count)> next{};  // 1 + the next one, 0 for none
+  /// The byte and its capital (the byte twice when it is no lower-case letter).
+  static std::array<unsigned, 2> cases(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return {u, u >= 'a' && u <= 'z' ? u - 32u : u};
+  }
   MarkerIndex() {
+    for (unsigned c = 0; c < 256; ++c) folded[c] = fold(static_cast<unsigned char>(c));
     for (size_t m = std::size(kMarkerTexts); m-- > 0;) {
       const std::string_view t = kMarkerTexts[m];
       const unsigned key = static_cast<unsigned>(static_cast<unsigned char>(t[0])) << 8 |
                            static_cast<unsigned char>(t[1]);
-      starts[static_cast<unsigned char>(t[0])] = true;
-      if (t[0] >= 'a' && t[0] <= 'z') starts[static_cast<unsigned char>(t[0] - 32)] = true;
+      for (const unsigned a : cases(t[0]))
+        for (const unsigned b : cases(t[1])) {
+          const unsigned pair = a << 8 | b;
+          pairs[pair >> 6] |= uint64_t{1} << (pair & 63);
+        }
       next[m] = first[key];
       first[key] = static_cast<uint8_t>(m + 1);
     }
@@ -117,16 +138,33 @@ Line::Line(std::string_view t, int64_t n) : text(t), number(n) {
   const MarkerIndex& index = marker_index();
   const auto* s = reinterpret_cast<const unsigned char*>(t.data());
   const size_t size = t.size();
+  // Every marker begins with a letter, and every letter has bit 0x40 set: eight bytes without
+  // it (the numbers, blanks and signs most lines are made of) are passed over at once.
+  constexpr uint64_t kLetterBit = 0x4040404040404040ull;
+  size_t group_end = 0;
   for (size_t i = 0; i + 1 < size; ++i) {
-    if (!index.starts[s[i]]) continue;
-    unsigned m = index.first[static_cast<unsigned>(fold(s[i])) << 8 | fold(s[i + 1])];
-    for (; m != 0; m = index.next[m - 1]) {
+    if (i >= group_end) {
+      if (i + 8 <= size) {
+        uint64_t word;
+        std::memcpy(&word, s + i, 8);
+        if ((word & kLetterBit) == 0) {
+          i += 7;
+          continue;
+        }
+      }
+      group_end = i + 8;
+    }
+    const unsigned pair = static_cast<unsigned>(s[i]) << 8 | s[i + 1];
+    if (!((index.pairs[pair >> 6] >> (pair & 63)) & 1u)) continue;
+    const unsigned key = static_cast<unsigned>(index.folded[s[i]]) << 8 | index.folded[s[i + 1]];
+    for (unsigned m = index.first[key]; m != 0; m = index.next[m - 1]) {
       const size_t id = m - 1;
       if ((m_found >> id) & 1u) continue;
       const std::string_view marker = kMarkerTexts[id];
       if (i + marker.size() > size) continue;
       size_t k = 2;
-      while (k < marker.size() && fold(s[i + k]) == static_cast<unsigned char>(marker[k])) ++k;
+      while (k < marker.size() && index.folded[s[i + k]] == static_cast<unsigned char>(marker[k]))
+        ++k;
       if (k < marker.size()) continue;
       m_found |= uint64_t{1} << id;
       m_at[id] = static_cast<uint32_t>(i);

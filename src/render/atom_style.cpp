@@ -165,12 +165,14 @@ ElementLook element_look(const core::Globals& g, std::string_view symbol, bool s
   return {selected ? selected_element_color(g, z) : element_color(g, z), z == 1};
 }
 
-AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes, bool halogens) {
+AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes, bool halogens,
+                   bool pi_colors) {
   int64_t z = core::Globals::atomic_number(g.atom[i]);
   const bool hydrogen = z == 1;
   if (halogens && (z == 17 || z == 35 || z == 53)) z = 9;  // drawn as fluorine
   const bool selected = i <= g.selected.ubound() && g.selected[i];
-  const bool pi = !selected && i <= g.verivu_pi_atoms.ubound() && g.verivu_pi_atoms[i];
+  const bool pi =
+      pi_colors && !selected && i <= g.verivu_pi_atoms.ubound() && g.verivu_pi_atoms[i];
   AtomLook look{element_color(g, z), hydrogen ? sizes.hydrogen_disc : sizes.heavy_disc};
   if (selected) {
     look.color = selected_element_color(g, z);
@@ -183,13 +185,20 @@ AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes, bo
   return look;
 }
 
-std::vector<Ring> rings(int64_t d, int64_t first, int64_t last, int64_t step) {
+std::vector<Ring> rings(int64_t d, int64_t first, int64_t last, int64_t step, bool half_steps) {
   d = std::max<int64_t>(d, 0);
   const int64_t h = d / 2;
   std::vector<Ring> out;
   if (step <= 0 || last < first) return out;
   out.reserve(static_cast<size_t>((last - first) / step + 1));
-  for (int64_t k = first; k <= last; k += step) out.push_back({k, -h + k, d - 2 * k});
+  for (int64_t k = first; k <= last; k += step) {
+    if (half_steps) {
+      const int64_t in = k >= 0 ? k / 2 : -((1 - k) / 2);  // floor(k / 2)
+      out.push_back({k, -h + in, d - k});
+    } else {
+      out.push_back({k, -h + k, d - 2 * k});
+    }
+  }
   return out;
 }
 

@@ -61,14 +61,15 @@ struct ElementLook {
 };
 ElementLook element_look(const core::Globals& g, std::string_view symbol, bool selected);
 
-/// The base colour and disc size of atom i by its element, selection and pi marking. With
-/// halogens, "Cl", "Br" and "I" take the fluorine colours as "F" does.
+/// The base colour and disc size of atom i by its element, selection and pi marking (pi
+/// colours only with pi_colors). With halogens, "Cl", "Br" and "I" take the fluorine colours
+/// as "F" does.
 struct AtomLook {
   base::Color color;
   int64_t disc = 0;
 };
 AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes,
-                   bool halogens = false);
+                   bool halogens = false, bool pi_colors = true);
 
 /// One ring of a shaded disc: a filled circle with top-left corner at (x - h + k, y - h + k)
 /// and side d - 2k, for the atom centred at (x, y) with disc size d and h = d / 2.
@@ -79,8 +80,11 @@ struct Ring {
 };
 /// Rings k = first, first + step, ... up to last (both ends included) of a disc of size d (held
 /// at 0 or more). The ball-and-stick halo is rings(d, -min(d / 2, 8), d / 8, 4) and its body
-/// rings(d, -2, d / 2, 2); a step of 0 or less gives no rings.
-std::vector<Ring> rings(int64_t d, int64_t first, int64_t last, int64_t step);
+/// rings(d, -2, d / 2, 2); a step of 0 or less gives no rings. With half_steps a ring shrinks
+/// by k pixels, not 2k, and its corner moves in by half of that, rounded down (offset
+/// -h + floor(k / 2), side d - k).
+std::vector<Ring> rings(int64_t d, int64_t first, int64_t last, int64_t step,
+                        bool half_steps = false);
 /// The ball-and-stick halo (drawn before the atom's bonds) and body (after them).
 inline std::vector<Ring> halo_rings(int64_t d) {
   d = d > 0 ? d : 0;

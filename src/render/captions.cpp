@@ -106,7 +106,7 @@ CaptionPlan caption_plan(const core::Globals& g, const core::MainWindowState& w,
   const std::string m1 = element(w.important_message, 1), m2 = element(w.important_message, 2);
   const int64_t n1 = base::Len_chars(m1), n2 = base::Len_chars(m2);
   auto cleared = [&w](int64_t k) { return k <= w.Qclearmessage.ubound() && w.Qclearmessage[k]; };
-  if (n1 > 3 || (n2 > 3 && (c.messages_either || !w.Qshowvibrations))) {
+  if (c.messages && (n1 > 3 || (n2 > 3 && (c.messages_either || !w.Qshowvibrations)))) {
     plan.color = kCaptionColor;
     plan.size = c.message_long;
     if (n1 < 50 && n2 < 50) plan.size = c.message_medium;
@@ -143,6 +143,7 @@ CaptionPlan caption_plan(const core::Globals& g, const core::MainWindowState& w,
   }
   if (c.no_status_for_orbitals && w.Qcontour_mos) return plan;
   if (c.no_status_with_contours && s.Show_Contours) return plan;
+  if (!c.size_line) return plan;
   plan.size = c.status_line;
   if (c.depth_ratio_line) {
     plan.bottom = "atom size = " + base::str(g.atomsize) +

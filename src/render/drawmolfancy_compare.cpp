@@ -80,8 +80,7 @@ FrameResult drawmol_compare_frame(core::Globals& g, core::MainWindowState& w, co
   project_atoms(g, w, view, W, H, reference.n1);
 
   if (s.Show_Contours) {
-    w.nresolution = 4;
-    result.stop_timer1 = true;
+    result.stop_timer1 = finest_contour_step(w);
     if (hooks.plot_contour) hooks.plot_contour(pic, w.nresolution, 1);
   }
   const bool dipole = g.Qshowdipole && hooks.plot_dipole;
@@ -105,12 +104,7 @@ FrameResult drawmol_compare_frame(core::Globals& g, core::MainWindowState& w, co
       // encloses what the area selection takes from these positions.
       draw_rectangle(gr, w.xdown * 4, w.ydown * 4, w.xup * 4, w.yup * 4);
     }
-    if (const auto captions = compare_captions(g, w)) {
-      gr.setTextSize(static_cast<float>(captions->size));
-      gr.setForeColor(rgb(60, 0, 0));
-      gr.DrawString(captions->top, 20, 80);
-      gr.DrawString(captions->bottom, 20, d(H - 80));
-    }
+    draw_caption_plan(gr, compare_caption_plan(g, w, H));
     if (refine_contour_step(w)) result.stop_timer1 = true;
   }
   if (dipole && s.draw_dipole_position) hooks.plot_dipole(pic);

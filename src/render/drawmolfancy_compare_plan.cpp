@@ -59,10 +59,11 @@ StructureColors structure_colors(int structure) {
 }
 
 base::Array<bool> compare_highlights(const core::Globals& g, const core::MainWindowState& w,
-                                     double n1, double n2) {
+                                     double n1, double n2, bool join_kept) {
   const int64_t n = std::max<int64_t>(g.natoms, 0);
   base::Array<bool> out(n);
-  for (int64_t k = 1; k <= std::min(n, w.Qatom.ubound()); ++k) out[k] = w.Qatom[k];
+  if (join_kept)
+    for (int64_t k = 1; k <= std::min(n, w.Qatom.ubound()); ++k) out[k] = w.Qatom[k];
   if (w.Qn1n2_gray_line) {
     // Fields far outside any atom number are clamped before they become integers.
     const int64_t a = base::itrunc(std::clamp(n1, -1.0, static_cast<double>(n) + 1));
@@ -79,13 +80,13 @@ base::Array<bool> compare_highlights(const core::Globals& g, const core::MainWin
 
 std::vector<CompareLine> compare_bond(double d2, std::string_view a, std::string_view b, int64_t xa,
                                       int64_t ya, int64_t xb, int64_t yb,
-                                      const StructureColors& c) {
+                                      const StructureColors& c, bool selected) {
   const double d = std::sqrt(d2);
   const Kind ka = kind_of(a), kb = kind_of(b);
   const bool polar = ka == kOxygen || ka == kNitrogen || kb == kOxygen || kb == kNitrogen;
   const bool hydrogen = ka == kHydrogen || kb == kHydrogen;
   if (!polar) {
-    if (hydrogen ? d < 1.4 : d < 1.9) return {{xa, ya, xb, yb, c.plain}};
+    if (hydrogen ? d < 1.4 : d < 1.9) return {{xa, ya, xb, yb, selected ? c.selected : c.plain}};
     return {};
   }
   if (!(d < (hydrogen ? 1.2 : 1.75))) return {};
@@ -152,8 +153,7 @@ double disc_base(bool small_atoms) { return small_atoms ? 60.0 : 120.0; }
 std::vector<DiscCircle> compare_disc(const core::Globals& g, int64_t a, int64_t x, int64_t y,
                                      bool small_atoms) {
   const int64_t z = core::Globals::atomic_number(g.atom[a]);
-  const bool sel = a <= g.selected.ubound() && g.selected[a];
-  base::Color c = sel ? selected_element_color(g, z) : element_color(g, z);
+  base::Color c = atom_look(g, a, AtomSizes{}, false, false).color;
   int64_t side = base::itrunc(disc_base(small_atoms) / 1.4);
   if (z == 1) side = small_atoms ? 32 : 64;
   const int64_t half = base::itrunc(static_cast<double>(side) * 0.5);
@@ -177,6 +177,21 @@ std::optional<CompareCaptions> compare_captions(const core::Globals& g, core::Ma
   w.s1 = top.symmetry;
   w.s2 = top.frequency;
   return CompareCaptions{70, w.s1 + w.s2, vibration_caption_short_bottom(w)};
+}
+
+CaptionPlan compare_caption_plan(const core::Globals& g, core::MainWindowState& w,
+                                 int64_t height) {
+  CaptionPlan plan;
+  const std::optional<CompareCaptions> c = compare_captions(g, w);
+  if (!c) return plan;
+  plan.size = static_cast<float>(c->size);
+  plan.color = rgb(60, 0, 0);
+  plan.top = c->top;
+  plan.bottom = c->bottom;
+  plan.top_x = plan.bottom_x = 20;
+  plan.top_y = 80;
+  plan.bottom_y = height - 80;
+  return plan;
 }
 
 }  // namespace vextal::render

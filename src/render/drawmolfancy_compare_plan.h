@@ -12,6 +12,7 @@
 #include "base/array.h"
 #include "base/color.h"
 #include "core/cell_grid.h"
+#include "render/captions.h"
 #include "render/frame_plan.h"
 
 namespace vextal::core {
@@ -21,19 +22,22 @@ struct MainWindowState;
 
 namespace vextal::render {
 
-/// The bond colours of one structure.
+/// The bond colours of one structure; selected stands for plain on a line of two atoms that
+/// are neither oxygen nor nitrogen when one of them is selected.
 struct StructureColors {
   base::Color oxygen, nitrogen, hydrogen, plain;
+  base::Color selected = base::rgb(220, 80, 0);
 };
 /// Structure 1 is atoms 1..natoms_first_structure, structure 2 the rest.
 int structure_of(const core::Globals& g, int64_t atom);
 StructureColors structure_colors(int structure);
 
 /// The atoms that get a disc, number and mode arrow this draw, 1..natoms: atoms trunc(n1) to
-/// trunc(n2) while Qn1n2_gray_line is set, else those with an optimisation flag of 1 while
-/// Qoptd_gray_line is set, joined with the flags other commands keep in Qatom (read only).
+/// trunc(n2) (clipped to the molecule) while Qn1n2_gray_line is set, else those with an
+/// optimisation flag of 1 while Qoptd_gray_line is set; with join_kept, joined with the flags
+/// other commands keep in Qatom (read only).
 base::Array<bool> compare_highlights(const core::Globals& g, const core::MainWindowState& w,
-                                     double n1, double n2);
+                                     double n1, double n2, bool join_kept = true);
 
 struct CompareLine {
   int64_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -47,8 +51,10 @@ struct CompareLine {
 /// with an oxygen or nitrogen is drawn in two halves, each in its own atom's colour (oxygen,
 /// nitrogen, hydrogen or plain): the whole bond in a's colour, then midpoint to b in b's;
 /// below 1.75 Angstrom, and below 1.2 when one atom is hydrogen-like ("H" or "D", any case).
+/// With selected (either atom), the one line of a non-polar pair takes c.selected.
 std::vector<CompareLine> compare_bond(double d2, std::string_view a, std::string_view b, int64_t xa,
-                                      int64_t ya, int64_t xb, int64_t yb, const StructureColors& c);
+                                      int64_t ya, int64_t xb, int64_t yb, const StructureColors& c,
+                                      bool selected = false);
 
 /// The bond lines of each place of a drawing order: to the atoms of the same structure at
 /// later places closer than sqrt(rij2test), by ascending place. Found through cells, so a draw
@@ -95,5 +101,8 @@ struct CompareCaptions {
   std::string top, bottom;
 };
 std::optional<CompareCaptions> compare_captions(const core::Globals& g, core::MainWindowState& w);
+/// The same as a caption plan for a picture height pixels high (nothing set when none shows).
+CaptionPlan compare_caption_plan(const core::Globals& g, core::MainWindowState& w,
+                                 int64_t height);
 
 }  // namespace vextal::render

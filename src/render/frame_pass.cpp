@@ -9,6 +9,7 @@
 #include "render/atom_style.h"
 #include "render/bonds.h"
 #include "render/captions.h"
+#include "render/drawmolfancy_compare_plan.h"
 #include "render/fit.h"
 #include "render/fog.h"
 #include "render/frame_picture.h"
@@ -35,6 +36,8 @@ bool FramePainter::pairs(ui::Graphics&, const PaintedAtom&, const PairStage&) { 
 CoincidentKey FramePainter::coincident_key(const core::Globals&, const DrawSettings&) const {
   return CoincidentKey::HydrogenLike;
 }
+
+bool FramePainter::mode_arrow(const PaintedAtom&) const { return true; }
 
 namespace {
 
@@ -113,7 +116,8 @@ void walk_atoms(Pass& k) {
   AtomSizes look_sizes;
   look_sizes.heavy_disc = k.sizes.ball;
   look_sizes.hydrogen_disc = k.sizes.h_ball;
-  ClosePairs pairs(g, k.w, k.order, k.flags, k.w.rij2test, k.painter.coincident_key(g, k.s));
+  const double reach2 = k.style.pair_distance2 > 0 ? k.style.pair_distance2 : k.w.rij2test;
+  ClosePairs pairs(g, k.w, k.order, k.flags, reach2, k.painter.coincident_key(g, k.s));
   k.painter.begin(k.style, k.sizes, k.style.hilighter ? k.w.hilighter : 0);
   const bool modes = k.w.Qshowvibrations && k.hooks.showmode;
   for (int64_t place = 1; place <= k.natoms; ++place) {
@@ -125,9 +129,10 @@ void walk_atoms(Pass& k) {
     a.y = g.igy[atom];
     a.zrat = depth_factor(g.z[atom], k.view.zmin, k.view.zmax, k.w.foglevel);
     k.w.zrat = a.zrat;
-    const AtomLook look = atom_look(g, atom, look_sizes, k.style.halogen_colors);
+    const AtomLook look =
+        atom_look(g, atom, look_sizes, k.style.halogen_colors, k.style.pi_colors);
     const bool hr = !k.style.fog_follows_check_mark || k.s.high_resolution;
-    a.color = k.s.foggy_atoms ? fogup(look.color, a.zrat, hr) : look.color;
+    a.color = k.s.foggy_atoms && k.style.fog ? fogup(look.color, a.zrat, hr) : look.color;
     a.ball = look.disc;
     k.painter.first_stage(gr, a);
     const std::vector<int64_t>& later = pairs.later(place);
@@ -136,13 +141,17 @@ void walk_atoms(Pass& k) {
     if (!k.painter.pairs(gr, a, stage)) draw_bonds(k, later, gr, a);
     k.painter.second_stage(gr, a);
     if (k.s.number_heavies && k.style.frame_numbers) draw_number(k, gr, a);
-    if (modes) k.hooks.showmode(k.pic, atom);
+    if (modes && k.painter.mode_arrow(a)) k.hooks.showmode(k.pic, atom);
     base::platform().yield_point();
   }
 }
 
 void draw_captions(ui::Graphics& gr, const core::Globals& g, core::MainWindowState& w,
                    const DrawSettings& s, const FrameStyle& style) {
+  if (style.captions.compare_form) {
+    draw_caption_plan(gr, compare_caption_plan(g, w, s.canvas_height * style.scale));
+    return;
+  }
   const CaptionPlan plan = caption_plan(g, w, s, style);
   if (plan.mode_halves && style.captions.store_mode_halves) {
     w.s1 = plan.mode_halves->symmetry;
@@ -181,7 +190,9 @@ FrameResult draw_frame_pass(core::Globals& g, core::MainWindowState& w, const Dr
   const base::Array<int64_t> order = drawing_order(g.z, natoms);
 
   begin_frame(pic, frame.reused(), g, s, style.pen);
-  draw_grid(pic, g, style.grid_step, W - style.grid_margin, H - style.grid_margin);
+  const int64_t grid_w = style.grid_follows_window ? s.window_width : W;
+  const int64_t grid_h = style.grid_follows_window ? s.window_height : H;
+  draw_grid(pic, g, style.grid_step, grid_w - style.grid_margin, grid_h - style.grid_margin);
   ui::Graphics& gr = pic.graphics();
   gr.setForeColor(base::rgb(127, 63, 63));
 
@@ -192,6 +203,8 @@ FrameResult draw_frame_pass(core::Globals& g, core::MainWindowState& w, const Dr
   if (hooks.projected) hooks.projected(p);
   const FrameSizes sizes = frame_sizes(style, g, w, s.foggy_atoms);
 
+  bool contours_done = false;
+  if (s.Show_Contours && style.finest_contours) contours_done = finest_contour_step(w);
   if (s.Show_Contours && hooks.plot_contour) hooks.plot_contour(pic, w.nresolution, 1);
   if (style.axes && s.show_axes) draw_axes(gr, p);
   const bool dipole = g.Qshowdipole && hooks.plot_dipole;
@@ -208,6 +221,7 @@ FrameResult draw_frame_pass(core::Globals& g, core::MainWindowState& w, const Dr
 
   result.drawn = true;
   result.stop_timer1 = refine_contour_step(w, style.refine_only_contours && !s.Show_Contours);
+  result.stop_timer1 = result.stop_timer1 || contours_done;
   return result;
 }
 

@@ -68,6 +68,8 @@ class FramePainter {
   virtual bool pairs(ui::Graphics& gr, const PaintedAtom& a, const PairStage& stage);
   /// Which coincident partners the frame's pair list may give once (ClosePairs).
   virtual CoincidentKey coincident_key(const core::Globals& g, const DrawSettings& s) const;
+  /// Whether the atom gets its mode arrow while modes are shown (every drawn atom by default).
+  virtual bool mode_arrow(const PaintedAtom& a) const;
 
  protected:
   const FrameStyle* m_style = nullptr;

@@ -105,4 +105,9 @@ bool refine_contour_step(core::MainWindowState& w, bool end_now) {
   return refine_contour_step(w.nresolution, end_now);
 }
 
+bool finest_contour_step(core::MainWindowState& w) {
+  w.nresolution = 4;
+  return true;
+}
+
 }  // namespace vextal::render

@@ -63,6 +63,9 @@ FrameNumber frame_number(const FrameStyle& style, int64_t atom, bool hydrogen, d
 /// and set back to 4 when 3 or less; true when the refinement is over (Timer1 goes off). With
 /// end_now (contours not shown) it is over at once: 4.
 bool refine_contour_step(core::MainWindowState& w, bool end_now = false);
+/// Contours drawn at once at the finest step: nresolution becomes 4 and the refinement is over
+/// (returns true: Timer1 goes off).
+bool finest_contour_step(core::MainWindowState& w);
 bool refine_contour_step(int64_t& nresolution, bool end_now = false);
 
 }  // namespace vextal::render

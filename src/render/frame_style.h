@@ -47,6 +47,11 @@ struct CaptionStyle {
   int64_t upper_x = 5, upper_y = 20, lower_x = 5, line_x = 5, lower_margin = 20;
   /// The size line names the widths "bond width" and "depth_ratio" (the cylinders' reading).
   bool depth_ratio_line = false;
+  /// The two user messages show (when long enough); the status line of sizes ends the group.
+  bool messages = true, size_line = true;
+  /// The compare view's pair instead (compare_caption_plan): the status texts only while
+  /// Qshowinternals is set, else the mode captions.
+  bool compare_form = false;
 };
 
 struct FrameStyle {
@@ -103,6 +108,16 @@ struct FrameStyle {
   /// Pen of the background steps; grid every grid_step pixels, grid_margin short of the
   /// picture's right and bottom edges.
   int64_t pen = 4, grid_step = 20, grid_margin = 20;
+  /// The grid covers the main window (DrawSettings::window_width/height) less grid_margin, not
+  /// the picture.
+  bool grid_follows_window = false;
+  /// Atom colours are fogged while foggy_atoms is checked; pi-marked atoms take the pi colours.
+  bool fog = true, pi_colors = true;
+  /// Squared distance of the pair search, square Angstrom; 0 takes the window's rij2test.
+  double pair_distance2 = 0;
+  /// While contours are shown they are drawn at once at the finest step (nresolution 4) and
+  /// the refinement ends: Timer1 goes off.
+  bool finest_contours = false;
   CaptionStyle captions;
 };
 
@@ -192,6 +207,49 @@ inline constexpr FrameStyle kCylbond = [] {
   c.status_texts = 10;
   c.status_texts_live = 14;
   c.depth_ratio_line = true;
+  return f;
+}();
+
+/// The gray-line view at canvas size: a chosen part of the molecule as shaded atoms with bonds,
+/// the rest as thin lines (the painter in grayline_painter.h). No fog, no pi colours, no frame
+/// numbers; the pairs closer than 2 Angstrom; the grid over the window every 5 pixels; status
+/// texts or mode captions only.
+inline constexpr FrameStyle kGrayline = [] {
+  FrameStyle f;
+  f.scale = 1;
+  f.depth = DepthStart::Origin;
+  f.frame_numbers = false;
+  f.fog = false;
+  f.pi_colors = false;
+  f.axes = true;
+  f.pen = 1;
+  f.grid_step = 5;
+  f.grid_margin = 5;
+  f.grid_follows_window = true;
+  f.pair_distance2 = 4.0;
+  CaptionStyle& c = f.captions;
+  c.messages = false;
+  c.size_line = false;
+  c.prompt = false;
+  c.status_texts = 10;
+  c.status_texts_live = 14;
+  c.mode = 14;
+  c.short_mode_bottom = true;
+  c.store_mode_halves = true;
+  return f;
+}();
+
+/// The gray-line view at four times the canvas size: the compare view's grid, contours and
+/// captions.
+inline constexpr FrameStyle kGraylineHq = [] {
+  FrameStyle f = kGrayline;
+  f.scale = 4;
+  f.pen = 4;
+  f.grid_step = 20;
+  f.grid_margin = 20;
+  f.grid_follows_window = false;
+  f.finest_contours = true;
+  f.captions.compare_form = true;
   return f;
 }();
 

@@ -17,6 +17,9 @@
 #include "render/fog.h"
 #include "render/frame_pass.h"
 #include "render/frame_style.h"
+#include "render/grayline_painter.h"
+#include "base/convert.h"
+#include "render/drawmolfancy_compare_plan.h"
 #include "render/sphere_painter.h"
 #include "ui/picture.h"
 #include "scf/charge_check.h"
@@ -29,7 +32,8 @@ app::MainWindow& MainWindowRenderers::self() { return static_cast<app::MainWindo
 
 BuiltRenderers MainWindowRenderers::built_renderers() {
   BuiltRenderers b;
-  b.creation = b.fast = b.compare = b.levels = b.high_res = b.cylbond = b.ribbons = true;
+  b.creation = b.fast = b.compare = b.levels = b.high_res = b.cylbond = b.grayline = true;
+  b.ribbons = true;
   return b;
 }
 
@@ -59,6 +63,10 @@ void MainWindowRenderers::drawmol_creation() {
   const Renderer r = creation_handoff(w.state(), s.high_resolution, g.natoms, built_renderers());
   if (r == Renderer::HighRes) {
     drawmolfancy_hq();
+    return;
+  }
+  if (r == Renderer::GrayLine) {
+    drawmol_grayline();
     return;
   }
   // No other view of the hand-off list is built yet; each joins here when it is.
@@ -152,6 +160,32 @@ void MainWindowRenderers::show_frame(const FrameStyle& style, FramePainter& pain
                                        static_cast<double>(big.Height()));
   }
   if (result.stop_timer1) w.Timer1().setMode(0);
+}
+
+void MainWindowRenderers::drawmol_grayline() {
+  app::MainWindow& w = self();
+  const DrawSettings s = w.draw_settings();
+  if (s.high_resolution) {
+    drawmol_grayline_hq();
+    return;
+  }
+  show_grayline(kGrayline, kGraylineLook, s, w.canvas_hooks());
+}
+
+void MainWindowRenderers::drawmol_grayline_hq() {
+  show_grayline(kGraylineHq, kGraylineHqLook, self().draw_settings(), four_times_hooks());
+}
+
+void MainWindowRenderers::show_grayline(const FrameStyle& style, const GraylineLook& look,
+                                        const DrawSettings& s, const FrameHooks& hooks) {
+  app::MainWindow& w = self();
+  const core::Globals& g = app::globals();
+  GraylinePainter painter(look);
+  painter.set_frame(g, w.state(),
+                    compare_highlights(g, w.state(), base::val(s.n1_text),
+                                       base::val(w.n2_input().Text()), false),
+                    s.number_heavies);
+  show_frame(style, painter, s, hooks);
 }
 
 void MainWindowRenderers::drawmolfancy_cylbond() {

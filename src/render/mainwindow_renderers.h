@@ -4,6 +4,7 @@
 
 #include "render/dispatch.h"
 #include "render/drawmolfancy_default.h"
+#include "render/grayline_plan.h"
 #include "render/palette_painter.h"
 #include "render/ribbon_paint.h"
 
@@ -51,6 +52,11 @@ class MainWindowRenderers {
   void drawribbons_mutations();
   /// Rebuilds the ribbon model from the window's lists, check marks and width factor.
   void select_ribbons();
+  /// The gray-line view: atoms n1..n2 (or the optimised ones) drawn in full, the rest as thin
+  /// lines, in g0 and on Canvas1; with high_resolution checked drawmol_grayline_hq instead.
+  void drawmol_grayline();
+  /// The same at four times the canvas size, its averaged quarter on Canvas1.
+  void drawmol_grayline_hq();
 
  private:
   app::MainWindow& self();
@@ -62,6 +68,8 @@ class MainWindowRenderers {
   /// One ribbon frame in g0, shown on Canvas1 (at its size); the default frame when no picture
   /// can be had.
   void show_ribbon_frame(const RibbonStyle& style, int64_t mode, const DrawSettings& s);
+  void show_grayline(const FrameStyle& style, const GraylineLook& look, const DrawSettings& s,
+                     const FrameHooks& hooks);
   /// Keeps its scaled tiles from frame to frame.
   PalettePainter m_palette;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "jobs/gaussian_output.h"
+#include "jobs/gaussian_output_line.h"
 #include "model/cclib_support.h"
 #include "support/test_data.h"
 
@@ -528,6 +529,37 @@ TEST(GaussianOutputRead, MalformedFiles) {
   }
   const std::string am1 = test::read_data("gaussian/g09_am1_freq.log");
   for (size_t cut = 0; cut <= am1.size(); cut += 61) fuzz_gaussian_output(am1.substr(0, cut));
+}
+
+// The marker scan passes over runs of bytes that hold no letter: every marker must still be
+// found wherever it starts, in any case, after numbers, blanks and bytes beyond ASCII, and a
+// marker cut by the line's end must not be.
+TEST(GaussianLineMarkers, FoundAtEveryStartInAnyCase) {
+  const auto capitals = [](std::string t, bool all) {
+    for (size_t k = 0; k < t.size(); ++k)
+      if ((all || k == 0) && t[k] >= 'a' && t[k] <= 'z') t[k] = static_cast<char>(t[k] - 32);
+    return t;
+  };
+  const std::string fillers[] = {"-0.12345 67.8901 ", "                    ",
+                                 "\xc3\xa9 1.5\t-2 3 "};
+  for (size_t m = 0; m < static_cast<size_t>(gaussian::Marker::Count); ++m) {
+    const std::string marker(gaussian::kMarkerTexts[m]);
+    for (const std::string& written : {marker, capitals(marker, true), capitals(marker, false)}) {
+      for (const std::string& filler : fillers) {
+        for (size_t start = 0; start <= 17; ++start) {
+          SCOPED_TRACE(written + " at " + std::to_string(start));
+          const std::string head = filler.substr(0, start % filler.size()) +
+                                   std::string(start - start % filler.size(), ' ');
+          const std::string text = head + written + "  1.0 2.0 3.0";
+          const gaussian::Line line(text, 1);
+          ASSERT_TRUE(line.has(static_cast<gaussian::Marker>(m)));
+          EXPECT_EQ(line.find(static_cast<gaussian::Marker>(m)), start);
+          const std::string cut = head + written.substr(0, written.size() - 1);
+          EXPECT_FALSE(gaussian::Line(cut, 1).has(static_cast<gaussian::Marker>(m)));
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#include "render/grayline_painter.h"
+
+#include <utility>
+#include <vector>
+
+#include "base/numeric.h"
+#include "core/globals.h"
+#include "core/main_window_state.h"
+#include "render/atom_style.h"
+#include "render/bonds.h"
+#include "render/frame_setup.h"
+#include "ui/graphics.h"
+
+namespace vextal::render {
+
+namespace {
+
+double d(int64_t v) { return static_cast<double>(v); }
+
+bool selected(const core::Globals& g, int64_t atom) {
+  return atom <= g.selected.ubound() && g.selected[atom];
+}
+
+}  // namespace
+
+void GraylinePainter::set_frame(const core::Globals& g, const core::MainWindowState& w,
+                                base::Array<bool> in_full, bool number_heavies) {
+  m_g = &g;
+  m_w = &w;
+  m_in_full = std::move(in_full);
+  m_numbers = number_heavies;
+  m_palette = grayline_palette(g, m_look, w.Qgrayscale);
+}
+
+bool GraylinePainter::in_full(int64_t atom) const {
+  return atom >= 1 && atom <= m_in_full.ubound() && m_in_full[atom];
+}
+
+bool GraylinePainter::hydrogen(int64_t atom) const { return hydrogen_like(m_g->atom[atom]); }
+
+CoincidentKey GraylinePainter::coincident_key(const core::Globals&, const DrawSettings&) const {
+  return CoincidentKey::Symbol;
+}
+
+bool GraylinePainter::mode_arrow(const PaintedAtom& a) const {
+  return !m_look.four_times || in_full(a.atom);
+}
+
+void GraylinePainter::first_stage(ui::Graphics& gr, const PaintedAtom& a) {
+  if (!in_full(a.atom)) return;
+  const OuterDisc o = grayline_outer(m_look, a.x, a.y, hydrogen(a.atom), m_w->Qsmallatoms,
+                                     m_w->Qshowvibrations);
+  set_pen(gr, m_look.outline_pen);
+  gr.setForeColor(a.color);
+  gr.FillOval(d(o.x), d(o.y), d(o.side), d(o.side));
+  gr.setForeColor(o.outline);
+  gr.DrawOval(d(o.x), d(o.y), d(o.side), d(o.side));
+}
+
+bool GraylinePainter::pairs(ui::Graphics& gr, const PaintedAtom& a, const PairStage& k) {
+  const core::Globals& g = k.g;
+  PairInput p;
+  p.a = g.atom[a.atom];
+  p.xa = a.x;
+  p.ya = a.y;
+  p.small_atoms = k.w.Qsmallatoms;
+  p.modes = k.w.Qshowvibrations;
+  const bool a_selected = selected(g, a.atom);
+  for (int64_t place : k.later) {
+    const int64_t b = k.order[place];
+    p.d2 = distance2(g, a.atom, b);
+    p.b = g.atom[b];
+    p.xb = g.igx[b];
+    p.yb = g.igy[b];
+    p.b_in_full = in_full(b);
+    p.selected = a_selected || selected(g, b);
+    for (const GrayStroke& s : grayline_pair(m_look, p, m_palette)) stroke(gr, a.atom, b, s);
+  }
+  return true;
+}
+
+void GraylinePainter::stroke(ui::Graphics& gr, int64_t, int64_t, const GrayStroke& s) {
+  gr.setForeColor(s.line.color);
+  draw_bond_line(gr, s.pen, s.line.x1, s.line.y1, s.line.x2, s.line.y2);
+}
+
+void GraylinePainter::second_stage(ui::Graphics& gr, const PaintedAtom& a) {
+  if (!in_full(a.atom)) return;
+  const bool small = m_w->Qsmallatoms;
+  set_pen(gr, 1);
+  if (m_look.four_times) {
+    std::vector<ui::FilledOval> circles;
+    for (const DiscCircle& c : compare_disc(*m_g, a.atom, a.x, a.y, small))
+      circles.push_back({d(c.x), d(c.y), d(c.side), d(c.side), c.color});
+    draw_disc(gr, circles);
+  } else {
+    draw_shaded_rings(gr, grayline_inner_rings(hydrogen(a.atom), small), a.x, a.y, a.color,
+                      kGraylineRingStep, kGraylineRingLift);
+  }
+  if (!m_numbers) return;
+  const AtomLabel label = grayline_label(m_look, *m_g, a.atom, small);
+  gr.setForeColor(base::rgb(0, 0, 0));
+  if (label.size) gr.setTextSize(*label.size);
+  if (!label.text) return;
+  const AtomText& t = *label.text;
+  const int64_t x = t.centred ? a.x - base::itrunc(gr.StringWidth(t.text) * 0.5) : a.x + t.dx;
+  gr.DrawString(t.text, d(x), d(a.y + t.dy));
+}
+
+}  // namespace vextal::render
