@@ -152,68 +152,38 @@ std::vector<RibbonQuad> segment_quads(const core::MainWindowState& w, const Ribb
   return quads;
 }
 
-base::Color class_color(int64_t code) {
-  switch (code) {
-    case 11:
-      return base::rgb(220, 80, 0);
-    case 12:
-      return base::rgb(150, 0, 0);
-    case 13:
-      return base::rgb(0, 0, 150);
-    case 15:
-      return base::rgb(40, 40, 40);
-    case 16:
-      return base::rgb(0, 150, 0);
-    case 17:
-      return base::rgb(0, 150, 150);
-    case 18:
-    case 28:
-      return base::rgb(150, 0, 150);
-    case 19:
-      return base::rgb(150, 150, 0);
-    default:
-      return base::rgb(0, 0, 0);
-  }
+namespace {
+
+// The class table of residue-atom codes: colour and palette tile (11: no tile).
+struct ClassRow {
+  int64_t code;
+  base::Color color;
+  int64_t tile;
+};
+constexpr ClassRow kClasses[] = {
+    {11, base::rgb(220, 80, 0), 3},   {12, base::rgb(150, 0, 0), 1},
+    {13, base::rgb(0, 0, 150), 7},    {15, base::rgb(40, 40, 40), 12},
+    {16, base::rgb(0, 150, 0), 9},    {17, base::rgb(0, 150, 150), 8},
+    {18, base::rgb(150, 0, 150), 10}, {28, base::rgb(150, 0, 150), 4},
+    {19, base::rgb(150, 150, 0), 5},
+};
+constexpr ClassRow kNoClass{0, base::rgb(0, 0, 0), 11};
+
+const ClassRow& class_row(int64_t code) {
+  for (const ClassRow& r : kClasses)
+    if (r.code == code) return r;
+  return kNoClass;
 }
 
-int64_t class_tile(int64_t code) {
-  switch (code) {
-    case 11:
-      return 3;
-    case 12:
-      return 1;
-    case 13:
-      return 7;
-    case 15:
-      return 12;
-    case 16:
-      return 9;
-    case 17:
-      return 8;
-    case 18:
-      return 10;
-    case 28:
-      return 4;
-    case 19:
-      return 5;
-    default:
-      return 11;
-  }
-}
+}  // namespace
+
+base::Color class_color(int64_t code) { return class_row(code).color; }
+
+int64_t class_tile(int64_t code) { return class_row(code).tile; }
 
 base::Color quick_line_color(int64_t code) {
-  switch (code) {
-    case 11:
-      return base::rgb(220, 80, 0);
-    case 12:
-      return base::rgb(150, 0, 0);
-    case 13:
-      return base::rgb(0, 0, 150);
-    case 15:
-      return base::rgb(0, 0, 0);
-    default:
-      return base::rgb(40, 40, 40);
-  }
+  if (code == 11 || code == 12 || code == 13) return class_color(code);
+  return code == 15 ? base::rgb(0, 0, 0) : base::rgb(40, 40, 40);
 }
 
 double entry_d2(const core::Globals& g, int64_t a, int64_t b) {
