@@ -1,6 +1,6 @@
 // The PDB reader, with and without hydrogens and charges, and the one-line parser on every line:
 // an accepted read stays within the capacity, and the molecule reader changes nothing on a
-// refusal but the PDB flag.
+// refusal but the PDB flag; the open's judged read applies as it stands.
 
 #include <string_view>
 
@@ -22,6 +22,20 @@ void one_input(std::string_view data) {
       check(!r.message.empty(), "capacity without a message");
   }
   for (std::string_view line : io::text_lines(data)) (void)io::analyze_pdb_line(line);
+
+  // The open's course: judged, then the accepted read applied as it stands (ribbons or not).
+  for (bool drop : {false, true}) {
+    core::Globals g = earlier_molecule().g;
+    io::PdbReadOptions options;
+    options.drop_hydrogens = drop;
+    options.max_atoms = io::pdb_atom_room(g);
+    options.max_residues = g.maxresidues;
+    const io::PdbReadResult r = io::read_pdb(data, options);
+    if (!r.ok()) continue;
+    check(io::apply_pdb_read(g, r, false, drop).ok, "an accepted read that does not apply");
+    check(g.natoms == static_cast<int64_t>(r.atoms.size()), "the applied read lost atoms");
+    check_read_molecule(g);
+  }
 
   core::Globals g = earlier_molecule().g;
   const MoleculeImage before(g);

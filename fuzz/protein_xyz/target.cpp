@@ -1,5 +1,7 @@
 // The protein XYZ reader, with residue labels known or not and charges kept or not: an accepted
-// read stays within the capacity.
+// read stays within the capacity. The open's course: judged with neither flag, a refusal leaves
+// the molecule as it was, an accepted read applied as it stands gives a molecule within the
+// arrays with one residue label per atom.
 
 #include <string_view>
 
@@ -20,6 +22,23 @@ void one_input(std::string_view data) {
   core::Globals g = earlier_molecule().g;
   g.Qlistresidue = true;
   if (io::collect_protein_XYZ(g, data).ok) check_read_molecule(g);
+
+  // The open: judge first, then apply.
+  core::Globals opened = earlier_molecule().g;
+  const MoleculeImage before(opened);
+  io::ProteinXyzInput in;
+  in.max_atoms = io::protein_xyz_room(opened);
+  io::ProteinXyzResult r = io::read_protein_xyz(data, in);
+  if (!r.ok) {
+    check(MoleculeImage(opened) == before, "a refused open changed the molecule");
+    check(!r.message.empty() || !r.reason.empty(), "a refusal without a message or reason");
+    return;
+  }
+  const auto n = static_cast<int64_t>(r.atoms.size());
+  io::apply_protein_xyz(opened, std::move(r));
+  check(opened.natoms == n, "the applied read lost atoms");
+  check_read_molecule(opened);
+  check(opened.Qlistresidue && opened.Qribbon_mode, "an applied read without ribbons");
 }
 
 }  // namespace vextal::fuzz

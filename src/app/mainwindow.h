@@ -53,6 +53,7 @@
 #include "jobs/mainwindow_mopac.h"
 #include "protein/mainwindow_protein_analysis.h"
 #include "protein/mainwindow_protein_display.h"
+#include "protein/mainwindow_residues.h"
 #include "protein/mainwindow_ribbon_commands.h"
 #include "render/frame_picture.h"
 #include "render/mainwindow_display.h"
@@ -145,6 +146,8 @@ class MainWindow : public ui::Window,
                    public MainWindowProteinAnalysis,
                    // Proteins as the molecule: the ribbons open, the backbone hidden.
                    public MainWindowProteinDisplay,
+                   // Residue names and the internal residue list in the deck's third line.
+                   public MainWindowResidues,
                    // The ribbon commands: the mode switch, helix, strand, green and widths.
                    public MainWindowRibbonCommands,
                    // Hydrogens, valence codes and the forced-bond commands.

@@ -261,6 +261,7 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"select_n1_n2_as_chrom", nullptr, &MainWindow::select_n1_n2_as_chrom_Action},
       // proteins as the molecule
       {"open_protein_pdb_file", nullptr, &MainWindow::open_protein_pdb_file_Action},
+      {"open_protein_xyz_file", &MainWindow::open_protein_xyz_file_Action, nullptr},
       {"hide_backbone_atoms", &MainWindow::hide_backbone_atoms_Action, nullptr},
       {"pdb_move_backbone_to_top", nullptr, &MainWindow::pdb_move_backbone_to_top_Action},
       {"pdb_optimize_only_flourine", &MainWindow::pdb_optimize_only_flourine_Action, nullptr},
@@ -277,6 +278,9 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"ribbon_width_handler", nullptr, &MainWindow::ribbon_width_handler_Action},
       {"save_open_backbone_internals", nullptr, &MainWindow::save_open_backbone_internals_Action},
       {"expand_remove_backbone", nullptr, &MainWindow::expand_remove_backbone_Action},
+      // residue names and the internal residue list
+      {"pdb_restore_labels", &MainWindow::pdb_restore_labels_Action, nullptr},
+      {"pdb_restore_list", &MainWindow::pdb_restore_list_Action, nullptr},
       // hydrogens and valences, forced bonds by pair
       {"add_hydrogens", nullptr, &MainWindow::add_hydrogens_Action},
       {"rectify", &MainWindow::rectify_Action, nullptr},

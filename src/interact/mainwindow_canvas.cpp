@@ -10,6 +10,7 @@
 #include "interact/mouse_levels.h"
 #include "interact/mouse_press.h"
 #include "interact/mouse_release.h"
+#include "protein/fragment_analysis.h"
 #include "protein/ribbon_model.h"
 #include "ui/event_loop.h"
 #include "ui/services.h"
@@ -170,7 +171,9 @@ void MainWindowCanvas::Canvas1_MouseMove(int64_t x, int64_t y) {
   interact::HoverServices services;
   services.drawmolfancy = [&w] { w.draw_hover_frame(); };
   services.draw_splash = [&w] { w.draw_splash_picture(); };
-  // The fragment composition line joins with the fragment analysis.
+  services.analyze_fragment = [&w](int64_t atom) {
+    protein::analyze_fragment(globals(), w.state(), atom);
+  };
   interact::Canvas1_MouseMove(globals(), w.state(), in, services);
 }
 

@@ -14,6 +14,8 @@
 #include "interact/selection_residue.h"
 #include "interact/selection_sets.h"
 #include "interact/tools_residue.h"
+#include "protein/amino_codes.h"
+#include "protein/fragment_analysis.h"
 #include "ui/services.h"
 #include "ui/system.h"
 
@@ -132,7 +134,15 @@ void MainWindowSelection::renumberselected() {
 
 void MainWindowSelection::selectfragment(int64_t atom) {
   MainWindow& w = self();
-  const interact::FragmentOutcome outcome = interact::selectfragment(globals(), w.state(), atom);
+  interact::FragmentServices services;
+  services.amino_validation = [](const std::string& name) {
+    return protein::amino_validation(name);
+  };
+  services.analyze_fragment = [&w](int64_t k) {
+    protein::analyze_fragment(globals(), w.state(), k);
+  };
+  const interact::FragmentOutcome outcome =
+      interact::selectfragment(globals(), w.state(), atom, services);
   if (outcome.fragment_caption0) w.select_fragment(0).setText(*outcome.fragment_caption0);
   apply_selection_outcome(outcome);
   // The residue-name dialog is not built yet: the labelling variant leaves the fragment

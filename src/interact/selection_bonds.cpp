@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/bond_graph.h"
-#include "core/bonded_fragments.h"
 #include "core/cell_grid.h"
+#include "core/closure_walk.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "interact/selection_flags.h"
@@ -19,8 +19,6 @@ constexpr double kShellWithH = 1.3;
 constexpr double kFragmentWithH = 1.5;
 constexpr double kHeavyPair = 3.6;
 
-// Grows the selection from the atoms in `queue` to its closure under `joins(k, l)`; each newly
-// selected atom is a centre in turn.
 // The atoms within sqrt(kHeavyPair) of atom k, the farthest any join or shell reaches, from a
 // cell grid, so growing through a large molecule costs in proportion to its contacts.
 template <typename Visit>
@@ -36,15 +34,7 @@ core::CellGrid contact_grid(const core::Globals& g) {
 
 template <typename Joins>
 void grow(core::Globals& g, std::vector<int64_t> queue, const Joins& joins) {
-  const core::CellGrid grid = contact_grid(g);
-  for (size_t q = 0; q < queue.size(); ++q) {
-    const int64_t k = queue[q];
-    near_atoms(grid, g, k, [&](int64_t l) {
-      if (g.selected[l] || !joins(k, l)) return;
-      g.selected[l] = true;
-      queue.push_back(l);
-    });
-  }
+  core::grow_closure(g, contact_grid(g), std::move(queue), g.selected, joins);
 }
 
 std::vector<int64_t> selected_atoms(const core::Globals& g) {
@@ -94,10 +84,12 @@ void grow_fragment(core::Globals& g, int64_t atom, bool clear_first) {
     for (int64_t i = 1; i <= g.natoms; ++i) g.selected[i] = false;
   g.selected[atom] = true;
   // Every fragment that holds a selected atom becomes selected as a whole.
-  for (const std::vector<int64_t>& f :
-       core::bonded_fragments(g, g.natoms, {kHeavyPair, kFragmentWithH}))
-    if (std::any_of(f.begin(), f.end(), [&](int64_t k) { return g.selected[k]; }))
-      for (int64_t k : f) g.selected[k] = true;
+  const std::vector<bool> h = hydrogens(g);
+  grow(g, selected_atoms(g), [&](int64_t k, int64_t l) {
+    const double limit =
+        h[static_cast<size_t>(k)] || h[static_cast<size_t>(l)] ? kFragmentWithH : kHeavyPair;
+    return distance2(g, k, l) < limit;
+  });
   update_Qselected(g);
 }
 

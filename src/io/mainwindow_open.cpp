@@ -119,6 +119,40 @@ bool MainWindowOpen::open_molecule_pdb_file_Action(int64_t index) {
   return false;
 }
 
+void MainWindowOpen::reset_for_opened_molecule(const ui::FileRef& file, bool ribbons) {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  core::MainWindowState& s = w.state();
+  w.reset_display_options();
+  s.Qchromophore = false;
+  w.clearoptions();
+  s.Qwarning[1] = false;
+  w.reset_defaults();
+  w.clearoptions();
+  if (ribbons) {
+    // The model is built once the atoms are in.
+    w.enter_ribbon_mode(false);
+    g.Qprotein_mode_data = false;
+    g.Qprotein_rotated = false;
+    w.protein_display_mode().setChecked(false);
+    w.show_protein_modes().setChecked(false);
+    w.display_protein_mode_analysis().setChecked(false);
+  } else {
+    if (g.Qribbon_mode) w.leave_ribbon_mode();
+    w.show_option_fields(jobs::OptionMode::Layout);
+    w.show_grids().setText(g.chksym + "Show Grids");
+    g.Qshowgrids = true;
+  }
+  name_after_file(file, io::pdb_open_title(file.Name()));
+  g.natoms = 0;
+  w.cleargraphics();
+  plain_option_items();
+  if (!g.elements_loaded()) g.loadelements();
+  // The counts an automatic extraction left belong to the molecule this one replaces.
+  g.natoms_total = 0;
+  g.natoms_normal = 0;
+}
+
 void MainWindowOpen::open_pdb_molecule(const PdbOpen& how) {
   MainWindow& w = self();
   core::Globals& g = globals();
@@ -140,36 +174,9 @@ void MainWindowOpen::open_pdb_molecule(const PdbOpen& how) {
     return;
   }
 
-  w.reset_display_options();
-  s.Qchromophore = false;
-  w.clearoptions();
-  s.Qwarning[1] = false;
-  w.reset_defaults();
-  w.clearoptions();
-  if (how.ribbons) {
-    // The model is built once the atoms are in.
-    w.enter_ribbon_mode(false);
-    g.Qprotein_mode_data = false;
-    g.Qprotein_rotated = false;
-    w.protein_display_mode().setChecked(false);
-    w.show_protein_modes().setChecked(false);
-    w.display_protein_mode_analysis().setChecked(false);
-  } else {
-    if (g.Qribbon_mode) w.leave_ribbon_mode();
-    w.show_option_fields(jobs::OptionMode::Layout);
-    w.show_grids().setText(g.chksym + "Show Grids");
-    g.Qshowgrids = true;
-  }
-  name_after_file(*f, io::pdb_open_title(f->Name()));
-  g.natoms = 0;
-  w.cleargraphics();
-  plain_option_items();
+  reset_for_opened_molecule(*f, how.ribbons);
   g.Qkeepcharges = false;
   g.Qcharges = how.charges && !how.drop_hydrogens;
-  if (!g.elements_loaded()) g.loadelements();
-  // The counts an automatic extraction left belong to the molecule this one replaces.
-  g.natoms_total = 0;
-  g.natoms_normal = 0;
   // Ribbon mode rebuilds the ribbon model from the new atoms.
   io::apply_pdb_read(g, r, g.Qcharges, how.ribbons);
   g.Qxyz = true;

@@ -39,6 +39,12 @@ class MainWindowOpen {
   /// its deck and the drawing.
   void open_pdb_molecule(const PdbOpen& how);
 
+  /// The window made ready for a molecule whose read was accepted: display options, defaults
+  /// and option items reset, the title from the file with "pdb" turned to "xyz", no atoms, no
+  /// extraction counts; the ribbon display (residue lists in the panel, grids off, protein
+  /// mode items unchecked) or the plain one.
+  void reset_for_opened_molecule(const ui::FileRef& file, bool ribbons);
+
   /// The default main window's document and title (title as given), this window's saved name.
   void name_after_file(const ui::FileRef& file, const std::string& title);
   /// The planar, sequential and renumber-by-mouse options off with their plain captions.

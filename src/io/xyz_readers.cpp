@@ -309,26 +309,16 @@ ReadOutcome Collect_SiestaXYZ(core::Globals& g, std::string_view text) {
   return {true, {}, {}};
 }
 
-ProteinXyzOutcome collect_protein_XYZ(core::Globals& g, std::string_view text) {
-  ProteinXyzInput in;
-  in.Qlistresidue = g.Qlistresidue;
-  in.Qkeepcharges = g.Qkeepcharges;
-  in.max_atoms =
-      std::min({atom_room(g), g.residuename.ubound(), g.atomcharge.ubound(), g.Qoppatom.ubound()});
-  ProteinXyzResult r = read_protein_xyz(text, in);
-  ProteinXyzOutcome out;
-  out.charge_display = r.charge_display;
-  if (r.Qmaybearc) g.Qmaybearc = true;
-  if (!r.ok) {
-    out.message = r.message;
-    out.reason = r.reason;
-    return out;
-  }
+int64_t protein_xyz_room(const core::Globals& g) {
+  return std::min({atom_room(g), g.residuename.ubound(), g.atomcharge.ubound(), g.Qoppatom.ubound()});
+}
+
+void apply_protein_xyz(core::Globals& g, ProteinXyzResult&& r) {
   g.rtrn = r.rtrn;
   g.firstline = std::move(r.firstline);
   g.secondline = std::move(r.secondline);
   g.thirdline = std::move(r.thirdline);
-  const auto n = static_cast<int64_t>(r.atoms.size());
+  const auto n = std::min(static_cast<int64_t>(r.atoms.size()), protein_xyz_room(g));
   for (int64_t i = 1; i <= n; ++i) {
     ProteinXyzAtom& a = r.atoms[size_t(i - 1)];
     g.n4[i] = i;
@@ -350,6 +340,23 @@ ProteinXyzOutcome collect_protein_XYZ(core::Globals& g, std::string_view text) {
   g.Qribbon_mode = true;
   g.Qlistresidue = true;
   if (g.services.select_ribbons) g.services.select_ribbons();
+}
+
+ProteinXyzOutcome collect_protein_XYZ(core::Globals& g, std::string_view text) {
+  ProteinXyzInput in;
+  in.Qlistresidue = g.Qlistresidue;
+  in.Qkeepcharges = g.Qkeepcharges;
+  in.max_atoms = protein_xyz_room(g);
+  ProteinXyzResult r = read_protein_xyz(text, in);
+  ProteinXyzOutcome out;
+  out.charge_display = r.charge_display;
+  if (r.Qmaybearc) g.Qmaybearc = true;
+  if (!r.ok) {
+    out.message = r.message;
+    out.reason = r.reason;
+    return out;
+  }
+  apply_protein_xyz(g, std::move(r));
   out.ok = true;
   return out;
 }

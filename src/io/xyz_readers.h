@@ -94,9 +94,13 @@ ReadOutcome Collect_SiestaXYZ(core::Globals& g, std::string_view text);
 struct ProteinXyzOutcome : ReadOutcome {
   std::optional<std::string> charge_display;  ///< for hof, with "charge" above it
 };
-/// The protein deck on the molecule: rtrn, header lines, atoms, charges, labels, ribbon mode
-/// and the ribbon model. A refusal changes nothing but Qmaybearc (set when the text looks like
-/// MOPAC output).
+/// The most atoms a protein deck may put on the molecule.
+int64_t protein_xyz_room(const core::Globals& g);
+/// An accepted protein read on the molecule as it stands, with no second parse: rtrn, header
+/// lines, atoms, charges, labels, ribbon mode and the ribbon model.
+void apply_protein_xyz(core::Globals& g, ProteinXyzResult&& r);
+/// read_protein_xyz with the molecule's residue and charge flags, then apply_protein_xyz. A
+/// refusal changes nothing but Qmaybearc (set when the text looks like MOPAC output).
 ProteinXyzOutcome collect_protein_XYZ(core::Globals& g, std::string_view text);
 
 inline constexpr std::string_view kColumnsChange =

@@ -1,6 +1,7 @@
 #include "protein/mainwindow_protein_display.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,15 @@
 #include "app/menu_bar.h"
 #include "base/platform.h"
 #include "core/deck_cleanup_convert.h"
+#include "core/deck_read.h"
 #include "core/deck_zmatrix_write.h"
 #include "core/geometry_internal.h"
 #include "core/globals.h"
 #include "interact/selection_hide.h"
+#include "io/read_chosen.h"
 #include "io/xyz_readers.h"
+#include "ui/files.h"
+#include "ui/services.h"
 #include "protein/backbone.h"
 #include "protein/fluorine_markers.h"
 #include "protein/residue_mode.h"
@@ -50,6 +55,36 @@ bool MainWindowProteinDisplay::open_protein_pdb_file_Action(int64_t index) {
   how.drop_hydrogens = index == 2;
   how.ribbons = true;
   self().open_pdb_molecule(how);
+  return false;
+}
+
+bool MainWindowProteinDisplay::open_protein_xyz_file_Action() {
+  MainWindow& w = self();
+  core::Globals& g = globals();
+  const std::optional<ui::FileRef> f = ui::GetOpenFile("????");
+  if (!f) return false;
+  const std::optional<std::string> text = io::read_chosen_file(*f);
+  if (!text) return false;
+  // Judged with no residue labels or kept charges assumed, before anything changes.
+  io::ProteinXyzInput in;
+  in.max_atoms = io::protein_xyz_room(g);
+  io::ProteinXyzResult r = io::read_protein_xyz(*text, in);
+  if (!r.ok) {
+    io::tell_refusal(r.message, r.reason, f->Name());
+    return false;
+  }
+  w.reset_for_opened_molecule(*f, true);
+  const std::optional<std::string> charge_total = r.charge_display;
+  io::apply_protein_xyz(g, std::move(r));
+  g.Qxyz = true;
+  g.Qint = false;
+  w.state().Qdata = true;
+  w.write_cartesian_deck();
+  if (charge_total) {
+    w.statictexthof().setText(core::kChargeCaption);
+    w.hof().setText(*charge_total);
+  }
+  w.drawmolfancy();
   return false;
 }
 

@@ -19,6 +19,9 @@ class MainWindowProteinDisplay {
   // Each answers false.
   /// 0 and 1: every atom record; 2: without hydrogens.
   bool open_protein_pdb_file_Action(int64_t index);
+  /// A protein deck whose atom lines end in a residue label, judged before anything changes,
+  /// then shown as ribbons with its deck rewritten.
+  bool open_protein_xyz_file_Action();
   /// Toggles the hidden flags of the backbone atoms (N, C, O, HN, HA by label).
   bool hide_backbone_atoms_Action();
   /// 0: the backbone (N, CA, C, O) to the top with flags 0, every other atom 1; 1: with CB.

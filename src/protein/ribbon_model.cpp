@@ -12,6 +12,8 @@
 #include "base/convert.h"
 #include "base/text.h"
 #include "core/globals.h"
+#include "protein/residue_names.h"
+#include "protein/residue_numbers.h"
 #include "protein/ribbon_spline.h"
 #include "protein/ribbon_widths.h"
 
@@ -90,80 +92,7 @@ std::string residue_key(std::string_view upper_label) {
   return key;
 }
 
-constexpr std::string_view kThreeLetter[] = {
-    "l", "leu", "v", "val", "i", "ile", "a", "ala", "g", "gly", "f", "phe", "w", "trp",
-    "p", "pro", "m", "met", "c", "cys", "q", "gln", "n", "asn", "s", "ser", "t", "thr",
-    "y", "tyr", "d", "asp", "e", "glu", "k", "lys", "r", "arg", "h", "his"};
-
-std::string collapse_commas(std::string s) {
-  std::string out;
-  for (const char c : s)
-    if (!(c == ',' && !out.empty() && out.back() == ',')) out.push_back(c);
-  return out;
-}
-
 }  // namespace
-
-int64_t label_residue_number(const std::string& label) {
-  int64_t result = 0;
-  const int64_t len = static_cast<int64_t>(label.size());
-  for (int64_t n = 1; n <= 8 && n <= len; ++n) {
-    const double v = base::val(base::Trim(std::string_view(label).substr(len - n)));
-    if (std::isfinite(v) && v >= 1 && v < 9.0e18) result = static_cast<int64_t>(v);
-  }
-  return result;
-}
-
-bool number_in_ranges(int64_t n, const std::string& list) {
-  const std::string t = base::Trim(list);
-  size_t from = 0;
-  const double x = static_cast<double>(n);
-  while (from <= t.size()) {
-    size_t comma = t.find(',', from);
-    if (comma == std::string::npos) comma = t.size();
-    const std::string_view field = std::string_view(t).substr(from, comma - from);
-    if (!field.empty()) {
-      const double low = base::val(field);
-      const size_t dash = field.find('-');
-      const double high = dash == std::string_view::npos ? low : base::val(field.substr(dash + 1));
-      if (x >= low && x <= high) return true;
-    }
-    from = comma + 1;
-  }
-  return false;
-}
-
-std::string normalised_residue_list(const std::string& list) {
-  std::string t = base::Trim(list);
-  if (t.empty()) return {};
-  t += ",";
-  std::erase(t, ' ');
-  t = collapse_commas(base::Lowercase(t));
-  if (!t.empty() && t.front() == ',') t.erase(0, 1);
-  std::string out;
-  size_t from = 0;
-  while (from < t.size()) {
-    size_t comma = t.find(',', from);
-    if (comma == std::string::npos) comma = t.size();
-    std::string field = t.substr(from, comma - from);
-    if (field.size() >= 2) {
-      const std::string_view rest = std::string_view(field).substr(1);
-      const bool number =
-          std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-          base::val(rest) > 0;
-      if (number) {
-        for (size_t k = 0; k + 1 < std::size(kThreeLetter); k += 2)
-          if (field[0] == kThreeLetter[k][0]) {
-            field = std::string(kThreeLetter[k + 1]) + std::string(rest);
-            break;
-          }
-      }
-    }
-    out += field + ",";
-    from = comma + 1;
-  }
-  return collapse_commas(out);
-}
 
 double dihed_ribbon(const core::Globals& g, int64_t a, int64_t b, int64_t c, int64_t d) {
   if (!entry_ok(g, a) || !entry_ok(g, b) || !entry_ok(g, c) || !entry_ok(g, d)) return 0;
@@ -262,7 +191,7 @@ void select_ribbons(core::Globals& g, const RibbonInputs& in) {
     const int64_t e = j + 1;
     take_atom(e, i);
     grow(g.inca_rnum, e);
-    const int64_t n = label_residue_number(g.residuename[i]);
+    const int64_t n = residue_number(g.residuename[i]);
     g.inca[e] = 0;
     g.inca_rnum[e] = n;
     if (tags) {
@@ -271,9 +200,9 @@ void select_ribbons(core::Globals& g, const RibbonInputs& in) {
       else if (strand)
         g.inca[e] = 3;
     } else if (helix_list) {
-      if (number_in_ranges(n, g.helices_list))
+      if (check_in_list(n, g.helices_list))
         g.inca[e] = 1;
-      else if (strand_list && number_in_ranges(n, g.beta_list))
+      else if (strand_list && check_in_list(n, g.beta_list))
         g.inca[e] = 4;
     }
     j = e;
@@ -308,10 +237,10 @@ void select_ribbons(core::Globals& g, const RibbonInputs& in) {
                                               {},
                                               {},
                                               {},
-                                              entries_of(normalised_residue_list(in.blue)),
-                                              entries_of(normalised_residue_list(in.red)),
-                                              entries_of(normalised_residue_list(in.black)),
-                                              entries_of(normalised_residue_list(in.orange))};
+                                              entries_of(cleanup(in.blue)),
+                                              entries_of(cleanup(in.red)),
+                                              entries_of(cleanup(in.black)),
+                                              entries_of(cleanup(in.orange))};
   if (tags) {
     static constexpr std::pair<std::string_view, int> kTags[] = {
         {"<11>", kOrange}, {"<12>", kRed},  {"<13>", kBlue},   {"<14>", kBlack},
@@ -320,7 +249,7 @@ void select_ribbons(core::Globals& g, const RibbonInputs& in) {
       const std::string& L = labels[static_cast<size_t>(k)];
       for (const auto& [tag, list] : kTags) {
         if (!has(L, tag)) continue;
-        for (const std::string& e : entries_of(normalised_residue_list(residue_key(L))))
+        for (const std::string& e : entries_of(cleanup(residue_key(L))))
           lists[list].insert(e);
         break;
       }
@@ -349,7 +278,7 @@ void select_ribbons(core::Globals& g, const RibbonInputs& in) {
       else if (has(L, "LYR") || has(L, "LYS296") || has(L, "LYS216"))
         v = calpha ? kClassCalpha : 13;
       else if (has(L, "PID")) {
-        const int64_t n = label_residue_number(g.residuename[k]);
+        const int64_t n = residue_number(g.residuename[k]);
         v = n == 612 || n == 622 ? 11 : 13;
       }
     }

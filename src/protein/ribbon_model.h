@@ -41,11 +41,4 @@ double dihed_carbonyls(const core::Globals& g, int64_t a, int64_t b);
 /// skipped) and adds the angles to Txx, Tyy, Tzz.
 void rotate_ribbons(core::Globals& g, double ax, double ay, double az);
 
-/// The residue-list helpers the builder uses: the residue number at the end of a label (85 for
-/// ASP85(CA)), whether a number lies in a range list ("7-19,23"), and the normalised residue
-/// list (lower case, no blanks, one-letter codes spelt out, every entry followed by ",").
-int64_t label_residue_number(const std::string& label);
-bool number_in_ranges(int64_t n, const std::string& list);
-std::string normalised_residue_list(const std::string& list);
-
 }  // namespace vextal::protein

@@ -186,7 +186,8 @@ void rivuv::scfc(const std::string& method, core::Globals& g, bool& damp) {
     MatrixXd start(n, n);
     for (Integer i = 1; i <= n; ++i)
       for (Integer j = i; j <= n; ++j) start(i - 1, j - 1) = s(i, j);
-    cs.diagonalise(start, n);
+    // The first density reads only the occupied orbitals.
+    cs.diagonalise(start, occa);
   }
   Integer iteration = 0;
   bool fock_printed = false;
@@ -251,7 +252,8 @@ void rivuv::scfc(const std::string& method, core::Globals& g, bool& damp) {
       MatrixXd hm(n, n);
       for (Integer i = 1; i <= n; ++i)
         for (Integer j = 1; j <= n; ++j) hm(i - 1, j - 1) = hamone(i, j);
-      const MatrixXd w = hm * cs.V;
+      MatrixXd w(n, n);
+      matrix_product(hm, cs.V, w);
       for (Integer i = 1; i <= n; ++i) h1[i] = cs.V.col(i - 1).dot(w.col(i - 1));
       append_h1_lines(*this);
       // The check is report text only: without the long report it is not worked out.

@@ -9,6 +9,9 @@ extern "C" {
 void dsyrk_(const char* uplo, const char* trans, const int* n, const int* k, const double* alpha,
             const double* a, const int* lda, const double* beta, double* c, const int* ldc,
             size_t uplo_len, size_t trans_len);
+void dgemm_(const char* transa, const char* transb, const int* m, const int* n, const int* k,
+            const double* alpha, const double* a, const int* lda, const double* b, const int* ldb,
+            const double* beta, double* c, const int* ldc, size_t transa_len, size_t transb_len);
 void openblas_set_num_threads(int threads);
 int openblas_get_num_threads(void);
 }
@@ -54,8 +57,14 @@ bool LapackEigen::solve(Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorXd& 
     m_order = n;
   }
   const int lwork = static_cast<int>(m_work.size());
+  // The reduction is mostly matrix-vector products, which lose on more threads at these sizes
+  // (the more so when other work holds the cores): it runs on one; the BLAS's own count serves
+  // the matrix-matrix work of the steps after it.
+  const int threads = openblas_get_num_threads();
+  if (threads > 1) openblas_set_num_threads(1);
   int info = LAPACKE_dsytrd_work(LAPACK_COL_MAJOR, 'U', order, a.data(), order, m_diagonal.data(),
                                  m_offdiagonal.data(), m_tau.data(), m_work.data(), lwork);
+  if (threads > 1) openblas_set_num_threads(threads);
   if (info != 0) return false;
   info = LAPACKE_dstedc_work(LAPACK_COL_MAJOR, nvec == 0 ? 'N' : 'I', order, m_diagonal.data(),
                              m_offdiagonal.data(), vectors.data(), order, m_work.data(), lwork,
@@ -79,6 +88,22 @@ void occupied_density(const Eigen::MatrixXd& c, Eigen::Index occupied, double fa
   const double beta = 0;
   dsyrk_("L", "N", &n, &k, &factor, c.data(), &ld, &beta, p.data(), &ld, 1, 1);
   p.triangularView<Eigen::StrictlyUpper>() = p.transpose();
+}
+
+void matrix_product(Eigen::Ref<const Eigen::MatrixXd> a, Eigen::Ref<const Eigen::MatrixXd> b,
+                    Eigen::Ref<Eigen::MatrixXd> c, bool transpose_a) {
+  const int m = static_cast<int>(transpose_a ? a.cols() : a.rows()),
+            k = static_cast<int>(transpose_a ? a.rows() : a.cols()), n = static_cast<int>(b.cols());
+  if (m == 0 || n == 0) return;
+  if (k == 0) {
+    c.setZero();
+    return;
+  }
+  const int lda = static_cast<int>(a.outerStride()), ldb = static_cast<int>(b.outerStride()),
+            ldc = static_cast<int>(c.outerStride());
+  const double one = 1, zero = 0;
+  dgemm_(transpose_a ? "T" : "N", "N", &m, &n, &k, &one, a.data(), &lda, b.data(), &ldb, &zero,
+         c.data(), &ldc, 1, 1);
 }
 
 int set_blas_threads(int threads) {

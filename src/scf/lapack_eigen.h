@@ -30,6 +30,11 @@ class LapackEigen {
 void occupied_density(const Eigen::MatrixXd& c, Eigen::Index occupied, double factor,
                       Eigen::MatrixXd& p);
 
+/// c = a b (a' b with `transpose_a`) by the BLAS; `c` must already have the shape of the
+/// product. Blocks of columns may be passed.
+void matrix_product(Eigen::Ref<const Eigen::MatrixXd> a, Eigen::Ref<const Eigen::MatrixXd> b,
+                    Eigen::Ref<Eigen::MatrixXd> c, bool transpose_a = false);
+
 /// Lets the optimised BLAS use `threads` threads (clamped to 1..4) from here on; returns the
 /// count it had.
 int set_blas_threads(int threads);

@@ -7,6 +7,7 @@
 #include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "base/convert.h"
 #include "base/platform.h"
@@ -27,6 +28,9 @@ using Eigen::VectorXd;
 
 double now() { return base::platform().microseconds() * 1e-6; }
 
+// The basis size from which the two spins of a pass are solved side by side.
+constexpr Index kSpinThreadOrder = 100;
+
 // The eigensolver of a run and the copy it works in, kept across its passes.
 struct Eigensolver {
   LapackEigen lapack;
@@ -36,10 +40,9 @@ struct Eigensolver {
 // The one place both the loops and afdiag solve: every value ascending, the lowest `nvec` unit
 // vectors (all with `all_values`) into the first columns of `vectors` (n x n; the other columns
 // may hold scratch).
-void solve(rivuv& r, Eigensolver& es, const MatrixXd& a, Index nvec, VectorXd& values,
-           MatrixXd& vectors, bool all_values = false) {
-  const double t0 = now();
-  ++r.rivuv_numdiags;
+// One solve without the bookkeeping: safe on any thread as long as `es` is its own.
+void solve_only(const rivuv& r, Eigensolver& es, const MatrixXd& a, Index nvec, VectorXd& values,
+                MatrixXd& vectors, bool all_values) {
   const Index n = a.rows();
   if (vectors.rows() != n || vectors.cols() != n) vectors = MatrixXd::Zero(n, n);
   if (n > 0) {
@@ -53,6 +56,13 @@ void solve(rivuv& r, Eigensolver& es, const MatrixXd& a, Index nvec, VectorXd& v
   } else {
     values.resize(0);
   }
+}
+
+void solve(rivuv& r, Eigensolver& es, const MatrixXd& a, Index nvec, VectorXd& values,
+           MatrixXd& vectors, bool all_values = false) {
+  const double t0 = now();
+  ++r.rivuv_numdiags;
+  solve_only(r, es, a, nvec, values, vectors, all_values);
   r.timings.eigensolves += now() - t0;
 }
 
@@ -65,7 +75,8 @@ struct OpenShell {
   MatrixXd Pa, Pb;  // densities of this pass
   MatrixXd Fa, Fb;  // Fock matrices of this pass
   MatrixXd Da, Db;  // the matrices last diagonalised (the damping partners)
-  Eigensolver solver;
+  Eigensolver solver, beta_solver;
+  MatrixXd overlap;  // of the occupied alpha and beta orbitals
 
   // Every matrix is made here, at the size of the basis, and reused by every pass.
   explicit OpenShell(rivuv& engine)
@@ -153,11 +164,14 @@ struct OpenShell {
 
   // <S^2> of the current orbitals: S(S + 1) + occb - sum of the squared overlaps of the
   // occupied alpha and beta orbitals.
-  double spin_contamination() const {
+  double spin_contamination() {
     const double s = static_cast<double>(r.occa - r.occb) * 0.5;
     double s2 = s * (s + 1) + static_cast<double>(r.occb);
-    if (r.occa > 0 && r.occb > 0)
-      s2 -= (Ca.leftCols(r.occa).transpose() * Cb.leftCols(r.occb)).squaredNorm();
+    if (r.occa > 0 && r.occb > 0) {
+      overlap.resize(r.occa, r.occb);
+      matrix_product(Ca.leftCols(r.occa), Cb.leftCols(r.occb), overlap, true);
+      s2 -= overlap.squaredNorm();
+    }
     return s2;
   }
 
@@ -279,8 +293,24 @@ void rivuv::open_shell(const std::string& method, const core::Globals& g, bool d
     os.Db = os.Fb;
     // Inside the loop only the occupied orbitals are read; the last pass solves for all.
     const bool last = it >= itmax;
-    solve(*this, os.solver, os.Da, last ? n : std::min(occa, n), os.ea, os.Ca);
-    solve(*this, os.solver, os.Db, last ? n : std::min(occb, n), os.eb, os.Cb);
+    // The two spins' matrices are independent: from a size where a solve outweighs starting a
+    // thread, and while the BLAS keeps to one thread (with more it has the cores, and it sets
+    // its count per step), the beta one is solved on a second thread while this one solves the
+    // alpha one, each with its own workspace.
+    const double t0 = now();
+    rivuv_numdiags += 2;
+    const auto solve_beta = [&] {
+      solve_only(*this, os.beta_solver, os.Db, last ? n : std::min(occb, n), os.eb, os.Cb, false);
+    };
+    std::future<void> beta;
+    if (n >= kSpinThreadOrder && blas_threads <= 1)
+      beta = std::async(std::launch::async, solve_beta);
+    solve_only(*this, os.solver, os.Da, last ? n : std::min(occa, n), os.ea, os.Ca, false);
+    if (beta.valid())
+      beta.get();
+    else
+      solve_beta();
+    timings.eigensolves += now() - t0;
     previous_s2 = os.spin_contamination();
   }
   if (rivuv_convergence_failure)

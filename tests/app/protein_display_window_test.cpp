@@ -13,6 +13,7 @@
 #include "core/capacity.h"
 #include "core/globals.h"
 #include "io/pdb_reader.h"
+#include "io/xyz_readers.h"
 #include "mainwindow_support.h"
 #include "model/io_support.h"
 #include "protein/backbone.h"
@@ -197,6 +198,56 @@ TEST_F(ProteinDisplay, NoResidueNamesNothingToHide) {
   EXPECT_FALSE(w->hide_backbone_atoms().Checked());
   EXPECT_EQ(w->hide_backbone_atoms().Text(), "Hide backbone atoms (0 hidden)");
   EXPECT_FALSE(w->state().Qhidden);
+}
+
+// The protein deck open: judged first, then the ribbon display with the deck rewritten; the
+// deck of a whole protein reads back label for label.
+TEST_F(ProteinDisplay, ProteinXyzOpen) {
+  const auto open_xyz = [](const std::string& path) {
+    ui::script_open_file(path);
+    Menu().choose(menu_item("open_protein_xyz_file"));
+  };
+  open(0, vextal::test::data_path("pdb/1u19_rhodopsin.pdb"));
+  ASSERT_EQ(globals().natoms, 5948);
+  const core::Globals& g = globals();
+  std::vector<std::string> labels;
+  for (int64_t i = 1; i <= g.natoms; ++i) labels.push_back(g.residuename[i]);
+  const std::string deck = test::write_temp("rhodopsin_PDB.xyz", w->TextField().Text());
+
+  // A deck without residue labels: the reader's message, nothing changed.
+  ribbon_builds = 0;
+  open_xyz(vextal::test::data_path("mopac/benzene_cart.mop"));
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], io::kMissingResidues);
+  EXPECT_EQ(g.natoms, 5948);
+  EXPECT_EQ(w->Title(), "1u19_rhodopsin.xyz");
+  EXPECT_EQ(ribbon_builds, 0);
+
+  vextal::test::clear_messages();
+  w->EditField1().setText("ALA");
+  open_xyz(deck);
+  EXPECT_TRUE(messages().empty());
+  ASSERT_EQ(g.natoms, 5948);
+  for (int64_t i = 1; i <= g.natoms; ++i)
+    ASSERT_EQ(g.residuename[i], labels[size_t(i - 1)]) << "atom " << i;
+  EXPECT_EQ(w->Title(), "rhodopsin_xyz.xyz");
+  EXPECT_EQ(ribbon_builds, 1);
+  EXPECT_TRUE(g.Qribbon_mode && g.Qxyz && !g.Qint && g.Qlistresidue);
+  EXPECT_TRUE(w->ribbon_mode().Checked());
+  EXPECT_FALSE(g.Qshowgrids);
+  EXPECT_EQ(w->StaticText14().Text(), "red residues");
+  EXPECT_EQ(w->EditField1().Text(), "") << "lists typed for the last protein";
+  EXPECT_EQ(w->EditField4().Text(), "RET,LYR");
+  EXPECT_NE(w->TextField().Text().find("MET1(CA)"), std::string::npos);
+
+  // A charge column: the sum shown under "charge".
+  open_xyz(vextal::test::data_path("xyz/crambin_charges.xyz"));
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(g.natoms, 30);
+  EXPECT_TRUE(g.Qcharges);
+  EXPECT_EQ(w->statictexthof().Text(), "charge");
+  EXPECT_EQ(w->hof().Text().substr(0, 1), "+");
+  fs::remove(deck);
 }
 
 }  // namespace

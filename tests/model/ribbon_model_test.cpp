@@ -198,11 +198,6 @@ TEST(RibbonModel, ListsMatchWholeEntries) {
       }
     }
   }
-  EXPECT_EQ(normalised_residue_list(" D85, k296 ,,RET"), "asp85,lys296,ret,");
-  EXPECT_TRUE(number_in_ranges(12, "1-4, 12-25"));
-  EXPECT_FALSE(number_in_ranges(5, "1-4,12-25"));
-  EXPECT_EQ(label_residue_number("ASP85(CA)"), 85);
-  EXPECT_EQ(label_residue_number("(CA)"), 0);
 }
 
 TEST(RibbonModel, BadCoordinatesAndHugeLabelsStayInsideTheArrays) {

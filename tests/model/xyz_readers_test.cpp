@@ -370,34 +370,37 @@ TEST(ProteinXyz, RefusalsChangeNothingButTheArchiveMark) {
   EXPECT_EQ(m.g.natoms, 1);
 }
 
-TEST(ProteinXyz, CrambinComesBackThroughTheDeckWriter) {
-  test::Molecule m;
-  ASSERT_TRUE(Collect_PDB(m.g, test::read_data("pdb/1crn_crambin.pdb")).ok);
-  const int64_t n = m.g.natoms;
-  std::vector<std::string> symbols, labels;
-  std::vector<double> xs, zs;
-  for (int64_t i = 1; i <= n; ++i) {
-    symbols.push_back(m.g.atom[i]);
-    labels.push_back(m.g.residuename[i]);
-    xs.push_back(m.g.x[i]);
-    zs.push_back(m.g.z[i]);
+TEST(ProteinXyz, ProteinsComeBackThroughTheDeckWriter) {
+  for (const char* file : {"pdb/1crn_crambin.pdb", "pdb/1u19_rhodopsin.pdb"}) {
+    SCOPED_TRACE(file);
+    test::Molecule m;
+    ASSERT_TRUE(Collect_PDB(m.g, test::read_data(file)).ok);
+    const int64_t n = m.g.natoms;
+    std::vector<std::string> symbols, labels;
+    std::vector<double> xs, zs;
+    for (int64_t i = 1; i <= n; ++i) {
+      symbols.push_back(m.g.atom[i]);
+      labels.push_back(m.g.residuename[i]);
+      xs.push_back(m.g.x[i]);
+      zs.push_back(m.g.z[i]);
+    }
+    m.g.rtrn = "\n";
+    m.g.firstline = "PM7";
+    m.g.secondline = "protein";
+    m.g.thirdline = "";
+    const std::string deck = core::XYZ_To_Text(m.g).text;
+    m.g.natoms = 0;
+    m.g.Qlistresidue = false;
+    ASSERT_TRUE(collect_protein_XYZ(m.g, deck).ok);
+    ASSERT_EQ(m.g.natoms, n);
+    for (int64_t i = 1; i <= n; ++i) {
+      EXPECT_EQ(m.g.atom[i], symbols[size_t(i - 1)]);
+      EXPECT_EQ(m.g.residuename[i], labels[size_t(i - 1)]) << "atom " << i;
+      EXPECT_NEAR(m.g.x[i], xs[size_t(i - 1)], 1e-8);
+      EXPECT_NEAR(m.g.z[i], zs[size_t(i - 1)], 1e-8);
+    }
+    EXPECT_TRUE(m.g.Qribbon_mode);
   }
-  m.g.rtrn = "\n";
-  m.g.firstline = "PM7";
-  m.g.secondline = "crambin";
-  m.g.thirdline = "";
-  const std::string deck = core::XYZ_To_Text(m.g).text;
-  m.g.natoms = 0;
-  m.g.Qlistresidue = false;
-  ASSERT_TRUE(collect_protein_XYZ(m.g, deck).ok);
-  ASSERT_EQ(m.g.natoms, n);
-  for (int64_t i = 1; i <= n; ++i) {
-    EXPECT_EQ(m.g.atom[i], symbols[size_t(i - 1)]);
-    EXPECT_EQ(m.g.residuename[i], labels[size_t(i - 1)]);
-    EXPECT_NEAR(m.g.x[i], xs[size_t(i - 1)], 1e-8);
-    EXPECT_NEAR(m.g.z[i], zs[size_t(i - 1)], 1e-8);
-  }
-  EXPECT_TRUE(m.g.Qribbon_mode);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <Eigen/Eigenvalues>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "scf/big_molecules.h"
 #include "scf/scf_support.h"
@@ -61,7 +62,18 @@ TEST(LapackEigen, SizesThatDoNotFitAreRefused) {
 
 // C60's occupied levels are up to fivefold degenerate: the density must not depend on which
 // vectors a solver picks within them, and the BLAS on four threads must give the run of one.
-TEST(LapackEigen, C60DensityAndEnergyIndependentOfSolverAndThreads) {
+// Each case sets one run against the LAPACK run on one thread.
+struct SolverCase {
+  const char* name;
+  bool hand;
+  int threads;
+  double energy_tolerance;  // hartree
+};
+
+class C60Solvers : public testing::TestWithParam<SolverCase> {};
+
+TEST_P(C60Solvers, DensityEnergyAndPassesAsTheLapackRunOnOneThread) {
+  const SolverCase& c = GetParam();
   const auto run_with = [](bool hand, int threads) {
     auto run = std::make_unique<scftest::ScfRun>();
     run->r.Q_hand_written_eigen = hand;
@@ -69,16 +81,23 @@ TEST(LapackEigen, C60DensityAndEnergyIndependentOfSolverAndThreads) {
     (*run)(scftest::c60());
     return run;
   };
-  const auto lapack = run_with(false, 1), hand = run_with(true, 1), four = run_with(false, 4);
-  EXPECT_NEAR(four->r.rivuv_etot_hartrees, lapack->r.rivuv_etot_hartrees, 1e-10);
-  EXPECT_NEAR(hand->r.rivuv_etot_hartrees, lapack->r.rivuv_etot_hartrees, 1e-9);
-  EXPECT_EQ(hand->r.rivuv_numdiags, lapack->r.rivuv_numdiags);
+  const auto lapack = run_with(false, 1), other = run_with(c.hand, c.threads);
+  EXPECT_FALSE(other->r.rivuv_convergence_failure);
+  EXPECT_NEAR(other->r.rivuv_etot_hartrees, lapack->r.rivuv_etot_hartrees, c.energy_tolerance);
+  EXPECT_EQ(other->r.rivuv_numdiags, lapack->r.rivuv_numdiags);
   double worst = 0;
   for (int64_t i = 1; i <= lapack->r.n; ++i)
     for (int64_t j = 1; j <= lapack->r.n; ++j)
-      worst = std::max(worst, std::fabs(lapack->r.s(i, j) - hand->r.s(i, j)));
+      worst = std::max(worst, std::fabs(lapack->r.s(i, j) - other->r.s(i, j)));
   EXPECT_LT(worst, 1e-8);
 }
+
+INSTANTIATE_TEST_SUITE_P(LapackEigen, C60Solvers,
+                         testing::Values(SolverCase{"hand_written", true, 1, 1e-9},
+                                         SolverCase{"four_threads", false, 4, 1e-10}),
+                         [](const testing::TestParamInfo<SolverCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 }  // namespace
 }  // namespace vextal::scf
