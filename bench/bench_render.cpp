@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_frames.h"
 #include "bench_scene.h"
 #include "render/drawmolfancy_creation.h"
 #include "render/drawmolfancy_default.h"
@@ -66,16 +67,8 @@ void draw_high_resolution(benchmark::State& state, const render::FrameStyle& sty
   if (state.range(0) == 0) scene.g.natoms = 1024;
   scene.s.number_heavies = true;
   render::FramePicture frame;
-  ui::Picture canvas(scene.s.canvas_width, scene.s.canvas_height);
   render::SpherePainter painter;
-  const auto W = static_cast<double>(scene.s.canvas_width);
-  const auto H = static_cast<double>(scene.s.canvas_height);
-  for (auto _ : state) {
-    render::draw_frame_pass(scene.g, scene.w, scene.s, style, painter, frame);
-    canvas.graphics().DrawPicture(*frame.picture(), 0, 0, W, H, 0, 0, 4 * W, 4 * H);
-    benchmark::ClobberMemory();
-  }
-  state.counters["atoms"] = static_cast<double>(scene.g.natoms);
+  bench::draw_four_times_frames(state, style, painter, scene, frame);
   state.counters["pictures"] = static_cast<double>(frame.allocations());
 }
 void BM_DrawHighResolution(benchmark::State& state) { draw_high_resolution(state, render::kHq); }
@@ -92,28 +85,11 @@ void BM_DrawPictureAtoms(benchmark::State& state) {
   bench::Scene scene(bench::protein_atoms(1));
   scene.g.natoms = 1024;
   scene.s.number_heavies = true;
-  std::vector<std::unique_ptr<ui::Picture>> tiles(13);
-  for (size_t n = 1; n <= 12; ++n) {
-    tiles[n] = std::make_unique<ui::Picture>(152, 152);
-    ui::Graphics& g = tiles[n]->graphics();
-    g.setForeColor(base::rgb(20 * static_cast<int>(n % 6), 90, 200 - 10 * static_cast<int>(n)));
-    g.FillOval(4, 4, 144, 144);
-    g.setForeColor(base::rgb(250, 250, 250));
-    g.FillOval(40, 30, 40, 40);
-    tiles[n]->setTransparent(1);
-  }
+  const std::vector<std::unique_ptr<ui::Picture>> tiles = bench::palette_tiles();
   render::PalettePainter painter;
   painter.set_palette(scene.g, tiles);
   render::FramePicture frame;
-  ui::Picture canvas(scene.s.canvas_width, scene.s.canvas_height);
-  const auto W = static_cast<double>(scene.s.canvas_width);
-  const auto H = static_cast<double>(scene.s.canvas_height);
-  for (auto _ : state) {
-    render::draw_frame_pass(scene.g, scene.w, scene.s, render::kHq3, painter, frame);
-    canvas.graphics().DrawPicture(*frame.picture(), 0, 0, W, H, 0, 0, 4 * W, 4 * H);
-    benchmark::ClobberMemory();
-  }
-  state.counters["atoms"] = static_cast<double>(scene.g.natoms);
+  bench::draw_four_times_frames(state, render::kHq3, painter, scene, frame);
   state.counters["scalings"] = static_cast<double>(painter.scalings());
 }
 BENCHMARK(BM_DrawPictureAtoms)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "io/pdb_reader.h"
 #include "render/draw_settings.h"
 #include "ui/application.h"
+#include "ui/graphics.h"
+#include "ui/picture.h"
 
 namespace vextal::bench {
 
@@ -82,6 +85,22 @@ inline std::vector<PdbAtom> two_structures() {
     atoms.push_back(a);
   }
   return atoms;
+}
+
+/// Twelve 152-pixel palette tiles (index 0 empty) as the window cuts them: a shaded disc with a
+/// highlight, transparent white round it.
+inline std::vector<std::unique_ptr<ui::Picture>> palette_tiles() {
+  std::vector<std::unique_ptr<ui::Picture>> tiles(13);
+  for (size_t n = 1; n <= 12; ++n) {
+    tiles[n] = std::make_unique<ui::Picture>(152, 152);
+    ui::Graphics& g = tiles[n]->graphics();
+    g.setForeColor(base::rgb(20 * static_cast<int>(n % 6), 90, 200 - 10 * static_cast<int>(n)));
+    g.FillOval(4, 4, 144, 144);
+    g.setForeColor(base::rgb(250, 250, 250));
+    g.FillOval(40, 30, 40, 40);
+    tiles[n]->setTransparent(1);
+  }
+  return tiles;
 }
 
 struct Scene {

@@ -15,6 +15,7 @@
 #include "interact/selection_sets.h"
 #include "interact/tools_residue.h"
 #include "protein/amino_codes.h"
+#include "protein/assign_residues.h"
 #include "protein/fragment_analysis.h"
 #include "ui/services.h"
 #include "ui/system.h"
@@ -145,8 +146,12 @@ void MainWindowSelection::selectfragment(int64_t atom) {
       interact::selectfragment(globals(), w.state(), atom, services);
   if (outcome.fragment_caption0) w.select_fragment(0).setText(*outcome.fragment_caption0);
   apply_selection_outcome(outcome);
-  // The residue-name dialog is not built yet: the labelling variant leaves the fragment
-  // selected with every label as it was.
+  if (!outcome.show_residue_dialog) return;
+  // Cleared first, so a dialog closed by its close box labels nothing instead of giving this
+  // fragment the label of the one before.
+  w.state().fragment_name.clear();
+  protein::assign_residues::instance(w).ShowModal();
+  apply_selection_outcome(interact::apply_fragment_label(globals(), w.state()));
 }
 
 }  // namespace vextal::app

@@ -48,7 +48,8 @@ class MainWindowSelection {
   // renumber outcomes through apply_selection_outcome).
   /// Gives the one selected atom the number in n1 and advances n1.
   void renumberselected();
-  /// Selects the bonded fragment of atom 1..natoms (fragment click mode).
+  /// Selects the bonded fragment of atom 1..natoms (fragment click mode); while labelling, asks
+  /// for its residue label in the assign_residues dialog and gives it to the fragment's atoms.
   void selectfragment(int64_t atom);
 
   // Menu commands; each answers false.

@@ -146,13 +146,14 @@ CaptionPlan caption_plan(const core::Globals& g, const core::MainWindowState& w,
   if (!c.size_line) return plan;
   plan.size = c.status_line;
   if (c.depth_ratio_line) {
-    plan.bottom = "atom size = " + base::str(g.atomsize) +
-                  ", bond width = " + base::str(g.single_bond_width) +
-                  ", depth_ratio = " + base::str(g.double_bond_width) +
+    plan.bottom = "atom size = " + base::str(frame_atom_size(style, g.atomsize)) +
+                  ", bond width = " + base::str(g.single_bond_width) + ", " + c.depth_ratio_label +
+                  " = " + base::str(g.double_bond_width) +
                   ", mag = " + base::str(w.image_magnification);
     return plan;
   }
-  plan.bottom = "atom size = " + base::str(frame_atom_size(style, g.atomsize)) +
+  const int64_t size = c.line_atom_size_setting ? g.atomsize : frame_atom_size(style, g.atomsize);
+  plan.bottom = "atom size = " + base::str(size) +
                 ", single width = " + base::str(g.single_bond_width) +
                 ", double width = " + base::str(g.double_bond_width) +
                 ", mag = " + base::str(w.image_magnification);

@@ -93,4 +93,9 @@ int64_t atom_radius_b(std::string_view symbol, int64_t ball, int64_t h_ball) {
   return ((is_h(symbol) ? h_ball : ball) + 16) / 2;
 }
 
+int64_t tile_partner_radius(std::string_view symbol, int64_t ball, double hydrogen_factor) {
+  const int64_t r = (ball + 16) / 2;
+  return is_h(symbol) ? base::itrunc(hydrogen_factor * d(r)) : r;
+}
+
 }  // namespace vextal::render

@@ -47,5 +47,8 @@ int64_t atom_radius_a(int64_t ball);
 /// The radius round a bond's far end: (ball + 16) / 2 with the hydrogen ball only for "H" (any
 /// case; a "D" partner takes the heavy one).
 int64_t atom_radius_b(std::string_view symbol, int64_t ball, int64_t h_ball);
+/// The far end's radius beside a picture atom: (ball + 16) / 2, times hydrogen_factor
+/// (truncated) for an "H" partner (any case; "D" keeps it).
+int64_t tile_partner_radius(std::string_view symbol, int64_t ball, double hydrogen_factor);
 
 }  // namespace vextal::render

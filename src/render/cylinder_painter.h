@@ -16,13 +16,17 @@ namespace vextal::render {
 class CylinderPainter : public FramePainter {
  public:
   void begin(const FrameStyle& style, const FrameSizes& sizes, int64_t hilighter) override;
-  /// Rings -min(8, half)..half, one pixel apart, with the pen at 0.
+  /// Rings -min(8, half)..half, one pixel apart, with the pen at 0; or the style's gradient
+  /// spheres (FrameStyle::gradient_spheres).
   void first_stage(ui::Graphics& gr, const PaintedAtom& a) override;
   /// Listed contacts (lines, no cylinder), then a cylinder to every later atom bonded by
   /// cylinder_bond_order above 0.25; leaves the atom's radius in atom_radius_a and the last
   /// outline in bond_cylinder.
   bool pairs(ui::Graphics& gr, const PaintedAtom& a, const PairStage& stage) override;
-  /// Pen 2, the atom's element colour ("F" alone of the halogens) and its label.
+  /// The same with the atom's radius given (a painter whose atoms are not spheres).
+  bool draw_pairs(ui::Graphics& gr, const PaintedAtom& a, const PairStage& stage, int64_t radius_a);
+  /// Pen 2, the atom's element colour ("F" alone of the halogens) and its label; nothing in a
+  /// style whose frame numbers the atoms.
   void second_stage(ui::Graphics& gr, const PaintedAtom& a) override;
   /// Coincident partners of one symbol draw alike, unless listed contacts are shown.
   CoincidentKey coincident_key(const core::Globals& g, const DrawSettings& s) const override;
@@ -33,6 +37,7 @@ class CylinderPainter : public FramePainter {
                              const base::Array<int64_t>& outline);
 
  private:
+  bool shows_contacts(const DrawSettings& s) const;
   void contact_lines(ui::Graphics& gr, const PaintedAtom& a, const PairStage& stage, int64_t b,
                      int64_t row);
   void cylinder(ui::Graphics& gr, const PaintedAtom& a, const PairStage& stage, int64_t b);

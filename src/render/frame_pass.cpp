@@ -116,9 +116,9 @@ void walk_atoms(Pass& k) {
   AtomSizes look_sizes;
   look_sizes.heavy_disc = k.sizes.ball;
   look_sizes.hydrogen_disc = k.sizes.h_ball;
+  k.painter.begin(k.style, k.sizes, k.style.hilighter ? k.w.hilighter : 0);
   const double reach2 = k.style.pair_distance2 > 0 ? k.style.pair_distance2 : k.w.rij2test;
   ClosePairs pairs(g, k.w, k.order, k.flags, reach2, k.painter.coincident_key(g, k.s));
-  k.painter.begin(k.style, k.sizes, k.style.hilighter ? k.w.hilighter : 0);
   const bool modes = k.w.Qshowvibrations && k.hooks.showmode;
   for (int64_t place = 1; place <= k.natoms; ++place) {
     const int64_t atom = k.order[place];
@@ -206,7 +206,7 @@ FrameResult draw_frame_pass(core::Globals& g, core::MainWindowState& w, const Dr
   bool contours_done = false;
   if (s.Show_Contours && style.finest_contours) contours_done = finest_contour_step(w);
   if (s.Show_Contours && hooks.plot_contour) hooks.plot_contour(pic, w.nresolution, 1);
-  if (style.axes && s.show_axes) draw_axes(gr, p);
+  if (style.axes && s.show_axes) draw_axes(gr, p, style.axes_pen);
   const bool dipole = g.Qshowdipole && hooks.plot_dipole;
   if (dipole && !s.draw_dipole_position) hooks.plot_dipole(pic);
 

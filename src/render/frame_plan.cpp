@@ -44,7 +44,11 @@ FrameSizes frame_sizes(const FrameStyle& style, const core::Globals& g,
   f.h_ball = bounded_pixels(style.hydrogen_factor * static_cast<double>(f.ball));
   const double r = 50.0 / static_cast<double>(std::max<int64_t>(f.atom_size, 1));
   const double fog = std::isfinite(w.foglevel) ? w.foglevel : 0.0;
-  if (style.cylinder_spheres) {
+  f.foggy = foggy;
+  if (style.gradient_spheres) {
+    const double k = std::isfinite(g.atom_shading_gradient) ? g.atom_shading_gradient : 0.0;
+    f.shade_step = foggy ? k * (fog + 1.0) * 0.5 : k;
+  } else if (style.cylinder_spheres) {
     const double step = style.shade * std::pow(r, 1.2);
     f.shade_step = static_cast<double>(base::itrunc(foggy ? step * (fog + 1.0) / 2.0 : step));
   } else {
@@ -56,9 +60,12 @@ FrameSizes frame_sizes(const FrameStyle& style, const core::Globals& g,
   if (style.picture_atoms) {
     const double m = w.image_magnification;
     const double mag = m > 0 && std::isfinite(m) ? m : 1.0;
-    f.tile = bounded_pixels(
-        static_cast<double>(base::itrunc(mag * 4.0 * static_cast<double>(f.atom_size))) * 0.8);
-    f.small_tile = f.tile / 2;
+    f.tile = style.tile_from_ball > 0
+                 ? bounded_pixels(style.tile_from_ball * static_cast<double>(f.ball))
+                 : bounded_pixels(static_cast<double>(
+                                      base::itrunc(mag * 4.0 * static_cast<double>(f.atom_size))) *
+                                  0.8);
+    f.small_tile = bounded_pixels(style.small_tile_factor * static_cast<double>(f.tile));
   }
   return f;
 }

@@ -33,6 +33,8 @@ struct FrameSizes {
   int64_t ball = 0, h_ball = 0;
   /// An atom size of 0 takes the step of size 1, so the step stays finite.
   double shade_step = 0;
+  /// The frame is fogged.
+  bool foggy = false;
   BondPens pens;
   /// Palette pictures: the side of an atom's and of a hydrogen-like atom's (0 without them).
   int64_t tile = 0, small_tile = 0;

@@ -68,8 +68,8 @@ void draw_grid(ui::Picture& pic, const core::Globals& g, int64_t step, int64_t w
   for (int64_t y = 0; y <= bottom; y += step) gr.DrawLine(0, d(y), d(right), d(y));
 }
 
-void draw_axes(ui::Graphics& gr, const Projection& p) {
-  set_pen(gr, 1);
+void draw_axes(ui::Graphics& gr, const Projection& p, int64_t pen) {
+  set_pen(gr, pen);
   gr.setForeColor(base::rgb(150, 0, 0));
   const PixelPoint x1 = to_pixels(p, -100, 0), x2 = to_pixels(p, 100, 0);
   const PixelPoint y1 = to_pixels(p, 0, -100), y2 = to_pixels(p, 0, 100);

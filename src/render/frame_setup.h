@@ -50,8 +50,8 @@ void draw_shaded_rings(ui::Graphics& gr, std::span<const Ring> rings, int64_t x,
 /// half the pen so the hanging pen lies centred on the atoms. The colour is the one in force.
 void draw_bond_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb, int64_t yb);
 
-/// The x and y axes from -100 to 100 Angstrom, 1 pixel wide in 150/0/0.
-void draw_axes(ui::Graphics& gr, const Projection& p);
+/// The x and y axes from -100 to 100 Angstrom, pen pixels wide in 150/0/0.
+void draw_axes(ui::Graphics& gr, const Projection& p, int64_t pen = 1);
 
 /// The caption group as planned: its colour and size when given, then its lines.
 void draw_caption_plan(ui::Graphics& gr, const CaptionPlan& plan);

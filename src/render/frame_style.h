@@ -45,8 +45,12 @@ struct CaptionStyle {
   /// Messages and status texts start at (upper_x, upper_y) and (lower_x, bottom);
   /// the lower mode caption and the status line at (line_x, bottom).
   int64_t upper_x = 5, upper_y = 20, lower_x = 5, line_x = 5, lower_margin = 20;
-  /// The size line names the widths "bond width" and "depth_ratio" (the cylinders' reading).
+  /// The size line names the widths "bond width" and depth_ratio_label (the cylinders'
+  /// reading).
   bool depth_ratio_line = false;
+  const char* depth_ratio_label = "depth_ratio";
+  /// The size line shows the atom size setting itself (else the frame's atom size).
+  bool line_atom_size_setting = false;
   /// The two user messages show (when long enough); the status line of sizes ends the group.
   bool messages = true, size_line = true;
   /// The compare view's pair instead (compare_caption_plan): the status texts only while
@@ -72,6 +76,23 @@ struct FrameStyle {
   /// bf = (A / 50)^2, and the whole shade step trunc(shade x (50 / A)^1.2), with fog times
   /// (foglevel + 1) / 2.
   bool cylinder_spheres = false;
+  /// The cylinder spheres of four-times pictures: discs at offsets -8, -6, ... half of side
+  /// ball + 16 - 4n, shaded by atom_shading_gradient (times (foglevel + 1) / 2 under fog),
+  /// outlined black round the first; bonds leave them at (ball + 16) / 2. Afterwards the pen is
+  /// 4 x 4 in the fog grey 255 - 255 sqrt(zrat) (black without fog).
+  bool gradient_spheres = false;
+  /// Pens of the cylinder outlines and of the axes.
+  int64_t cylinder_pen = 1, axes_pen = 1;
+  /// Listed contacts: dotted lines in dash style contact_dash, moved left and up by half of
+  /// atreps_vwidth times repulsion_pen (red) or attraction_pen (green).
+  int64_t contact_dash = 6, repulsion_pen = 1, attraction_pen = 1;
+  /// Listed contacts are drawn (and keep their pairs from a cylinder) while shown.
+  bool contact_lines = true;
+  /// With a factor above 0 every bond's far end takes the heavy radius (ball + 16) / 2, times
+  /// this factor for an "H" partner; else the hydrogen ball's radius for "H".
+  double hydrogen_partner_factor = 0;
+  /// Before each bond decision the colour is set to 100 grey while modes are shown, else black.
+  bool bond_decision_gray = false;
   /// The projection writes igz from atom 1 when no contour plane atom is set (else from n1).
   bool depth_from_first_atom = false;
   /// The axes are drawn after the contour map while show_axes is checked.
@@ -93,9 +114,14 @@ struct FrameStyle {
   bool fog_follows_check_mark = false;
   /// An atom size outside 0..150 is written back as 50 (the frame keeps its own rule above).
   bool write_back_atom_size = false;
-  /// Atoms are palette pictures of side trunc(trunc(magnification x 4 x atomsize) x 0.8)
-  /// (hydrogen-like ones of half that).
+  /// Atoms are palette pictures of side trunc(trunc(magnification x 4 x atomsize) x 0.8), or
+  /// with tile_from_ball above 0 of trunc(tile_from_ball x ball); tiles 9 and 10 of side
+  /// trunc(small_tile_factor x side) (palette_plan.h).
   bool picture_atoms = false;
+  double tile_from_ball = 0, small_tile_factor = 0.5;
+  /// The palette painter joins its tiles by the cylinder painter's cylinders, each tile drawn
+  /// once before its bonds (else twice, round the frame's bond strokes).
+  bool cylinder_bonds = false;
   /// Atom numbers: text sizes below 100 and from 100 up, baseline ball / divisor below the atom;
   /// or, scaled, sizes times scale_multiplier with the baseline a third of the size below.
   float number_size = 40, large_number_size = 36;
@@ -207,6 +233,51 @@ inline constexpr FrameStyle kCylbond = [] {
   c.status_texts = 10;
   c.status_texts_live = 14;
   c.depth_ratio_line = true;
+  return f;
+}();
+
+/// The cylinder view at four times the canvas: its spheres shaded by the window's gradient,
+/// numbered by the frame, the captions of the sphere views with the cylinders' size line.
+inline constexpr FrameStyle kCylbondHq = [] {
+  FrameStyle f = kHq;
+  f.atom_size_factor = 1.1;
+  f.cylinder_spheres = true;
+  f.gradient_spheres = true;
+  f.hydrogen_factor = 0.6;
+  f.cylinder_pen = 5;
+  f.axes = true;
+  f.axes_pen = 4;
+  f.contact_dash = 60;
+  f.repulsion_pen = 5;
+  f.attraction_pen = 4;
+  f.depth_from_first_atom = true;
+  f.halogen_colors = true;
+  f.number_size = 68;
+  f.large_number_size = 56;
+  f.scaled_numbers = true;
+  CaptionStyle& c = f.captions;
+  c.depth_ratio_line = true;
+  c.depth_ratio_label = "depth ratio";
+  return f;
+}();
+
+/// Palette pictures joined by the four-times cylinders: each tile drawn once before its bonds,
+/// no contact lines, the picture-atom view's captions.
+inline constexpr FrameStyle kCylbondHq3 = [] {
+  FrameStyle f = kCylbondHq;
+  f.picture_atoms = true;
+  f.hydrogen_factor = 0.8;
+  f.tile_from_ball = 1.1;
+  f.small_tile_factor = 0.8;
+  f.cylinder_bonds = true;
+  f.contact_lines = false;
+  f.hydrogen_partner_factor = 0.7;
+  f.bond_decision_gray = true;
+  f.axes = false;
+  CaptionStyle& c = f.captions;
+  c = kHq3.captions;
+  c.creation_status_texts = false;
+  c.line_atom_size_setting = true;
   return f;
 }();
 

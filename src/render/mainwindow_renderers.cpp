@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/globals_access.h"
+#include "app/maintainer.h"
 #include "app/mainwindow.h"
 #include "app/rivuv_instance.h"
 #include "app/stand_in_pictures.h"
@@ -21,10 +22,10 @@
 #include "base/convert.h"
 #include "render/drawmolfancy_compare_plan.h"
 #include "render/sphere_painter.h"
-#include "ui/picture.h"
 #include "scf/charge_check.h"
 #include "scf/rivuv.h"
 #include "ui/graphics.h"
+#include "ui/picture.h"
 
 namespace vextal::render {
 
@@ -190,6 +191,10 @@ void MainWindowRenderers::show_grayline(const FrameStyle& style, const GraylineL
 
 void MainWindowRenderers::drawmolfancy_cylbond() {
   app::MainWindow& w = self();
+  if (w.high_resolution().Checked()) {
+    drawmolfancy_cylbond_hq();
+    return;
+  }
   FrameHooks hooks = w.canvas_hooks();
   // The contours of appended backbone atoms place them with the frame's map, for this frame only.
   hooks.projected = [&w](const Projection& p) { w.set_frame_projection(&p); };
@@ -199,6 +204,40 @@ void MainWindowRenderers::drawmolfancy_cylbond() {
   } forget{w};
   CylinderPainter painter;
   show_frame(kCylbond, painter, w.draw_settings(), hooks);
+}
+
+void MainWindowRenderers::drawmolfancy_cylbond_hq() { drawmolfancy_cylbond_hq(four_times_hooks()); }
+
+void MainWindowRenderers::drawmolfancy_cylbond_hq(const FrameHooks& hooks) {
+  app::MainWindow& w = self();
+  if (app::globals().natoms > kMaxBallAndStickAtoms) return;
+  try {
+    const DrawSettings s = w.draw_settings();
+    if (s.draw_fancy_atoms) {
+      drawmolfancy_cylbond_hq3(hooks);
+      return;
+    }
+    CylinderPainter painter;
+    show_frame(kCylbondHq, painter, s, hooks);
+  } catch (const std::exception&) {
+    // Off before the box opens: a repeating timer would open another box on every tick.
+    w.Timer1().setMode(0);
+    base::msgbox(
+        std::string("memory management failure in drawmolfancy_cylbond_hq, please notify ") +
+        app::kMaintainerContact);
+  }
+}
+
+void MainWindowRenderers::drawmolfancy_cylbond_hq3() {
+  drawmolfancy_cylbond_hq3(four_times_hooks());
+}
+
+void MainWindowRenderers::drawmolfancy_cylbond_hq3(const FrameHooks& hooks) {
+  // Its own capacity; the dispatch never passes more than kMaxBallAndStickAtoms.
+  constexpr int64_t kCapacity = 2048;
+  if (app::globals().natoms > kCapacity) return;
+  m_palette.set_palette(app::globals(), self().atoms);
+  show_frame(kCylbondHq3, m_palette, self().draw_settings(), hooks);
 }
 
 void MainWindowRenderers::draw_cylindrical_bond(int64_t x1, int64_t y1, int64_t z1, int64_t x2,

@@ -30,9 +30,18 @@ class MainWindowRenderers {
   /// The second sphere view (kHq2); no command draws with it.
   void drawmolfancy_hq2();
   /// One frame of shaded spheres joined by grey bond cylinders at canvas size in g0, copied
-  /// onto Canvas1 (also while high_resolution is checked: no high-resolution cylinder view
-  /// exists yet).
+  /// onto Canvas1; with high_resolution checked, drawmolfancy_cylbond_hq.
   void drawmolfancy_cylbond();
+  /// The cylinder frame at four times the canvas size in g0, its averaged quarter on Canvas1,
+  /// with the overlays of four_times_hooks (or the hooks given). More than 2046 atoms draw
+  /// nothing. A failure inside the frame stops Timer1, shows one message box and leaves the
+  /// canvas as it was.
+  void drawmolfancy_cylbond_hq();
+  void drawmolfancy_cylbond_hq(const FrameHooks& hooks);
+  /// The same frame with the palette pictures as atoms, while draw_fancy_atoms is checked (the
+  /// frame hands over to it). More than 2048 atoms draw nothing; a failure passes to the caller.
+  void drawmolfancy_cylbond_hq3();
+  void drawmolfancy_cylbond_hq3(const FrameHooks& hooks);
   /// The outline of one cylinder from this window's atom_radius_a and atom_radius_b, the bond
   /// widths and the high_resolution check mark, into bond_cylinder (left alone when both
   /// centres fall on one point).

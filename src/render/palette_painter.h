@@ -1,13 +1,15 @@
 #pragma once
-// Atoms as their palette pictures, drawn before and again after their bonds. The twelve tiles
-// are kept scaled to the frame's sizes, made again only when a size or the palette changes, so
-// a frame draws each tile unscaled. An atom whose tile is missing is drawn as a sphere.
+// Atoms as their palette pictures, drawn before and again after their bonds, or (in a style
+// with cylinder bonds) once before the cylinder painter's cylinders. The twelve tiles are kept
+// scaled to the frame's sizes, made again only when a size or the palette changes, so a frame
+// draws each tile unscaled. An atom whose tile is missing is drawn as the style's sphere.
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "render/cylinder_painter.h"
 #include "render/sphere_painter.h"
 
 namespace vextal::core {
@@ -34,7 +36,11 @@ class PalettePainter : public FramePainter {
 
   void begin(const FrameStyle& style, const FrameSizes& sizes, int64_t hilighter) override;
   void first_stage(ui::Graphics& gr, const PaintedAtom& a) override;
+  /// With cylinder bonds: the cylinders from a tile's rim, trunc((ball + 16) / 2), times 0.8
+  /// (truncated) for the small tiles.
+  bool pairs(ui::Graphics& gr, const PaintedAtom& a, const PairStage& stage) override;
   void second_stage(ui::Graphics& gr, const PaintedAtom& a) override;
+  CoincidentKey coincident_key(const core::Globals& g, const DrawSettings& s) const override;
 
   /// Scaled tiles made so far (each is made once per size and palette).
   int64_t scalings() const { return m_scalings; }
@@ -47,6 +53,9 @@ class PalettePainter : public FramePainter {
   const core::Globals* m_g = nullptr;
   const std::vector<std::unique_ptr<ui::Picture>>* m_tiles = nullptr;
   SpherePainter m_sphere;
+  CylinderPainter m_cylinder;
+  /// The tile the last first stage drew (0: none, the sphere stands in).
+  int64_t m_drawn_tile = 0;
   struct Scaled {
     const ui::Picture* source = nullptr;
     int64_t side = 0;

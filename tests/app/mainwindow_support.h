@@ -2,6 +2,8 @@
 // A main window for the tests: built and shown offscreen, closed when the test ends. The
 // molecule is the process's one, emptied for each window.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +12,7 @@
 #include "app/mainwindow.h"
 #include "base/platform.h"
 #include "core/sizing.h"
+#include "render/palette_plan.h"
 #include "render/refresh_colors.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
@@ -85,6 +88,30 @@ inline std::string write_temp(const std::string& name, const std::string& bytes)
   const std::filesystem::path p = std::filesystem::temp_directory_path() / name;
   std::ofstream(p, std::ios::binary) << bytes;
   return p.string();
+}
+
+/// What the canvas shows at atom i's pixel when the window's tile t, scaled to side and drawn in
+/// its square (tile_rect with the small factor), lies over the whole 4 x 4 block: the block
+/// averaged. Near-white pixels in the block mean the atom is not in the tile's middle.
+inline base::Color expected_tile_pixel(MainWindow& w, int64_t i, int64_t t, int64_t side,
+                                       double small_factor = 0.5) {
+  const core::Globals& g = globals();
+  const render::TileRect r =
+      render::tile_rect(g.igx[i], g.igy[i], side, render::small_tile(t), small_factor);
+  ui::Picture scaled(r.side, r.side);
+  const ui::Picture& tile = *w.atoms[static_cast<size_t>(t)];
+  scaled.graphics().DrawPicture(tile, 0, 0, static_cast<double>(r.side),
+                                static_cast<double>(r.side), 0, 0, 152, 152);
+  const int64_t bx = (g.igx[i] / 4) * 4 - r.left, by = (g.igy[i] / 4) * 4 - r.top;
+  ui::Picture block(4, 4), one(1, 1);
+  for (int64_t y = 0; y < 4; ++y)
+    for (int64_t x = 0; x < 4; ++x) {
+      const base::Color c = scaled.Pixel(bx + x, by + y);
+      EXPECT_FALSE(c.red() >= 240 && c.green() >= 240 && c.blue() >= 240) << "near white";
+      block.setPixel(x, y, c);
+    }
+  one.graphics().DrawPicture(block, 0, 0, 1, 1, 0, 0, 4, 4);
+  return one.Pixel(0, 0);
 }
 
 // The mouse held down for one call.

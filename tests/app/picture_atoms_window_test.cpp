@@ -52,25 +52,8 @@ class PictureAtoms : public ::testing::Test {
   }
   Color canvas_at(int64_t x, int64_t y) const { return w->Canvas1().picture().Pixel(x, y); }
 
-  /// What the canvas shows at atom i's pixel when tile t lies over the whole 4 x 4 block: the
-  /// tile scaled to its square, the block averaged.
   Color expected_pixel(int64_t i, int64_t t, int64_t side) const {
-    const core::Globals& g = globals();
-    const render::TileRect r = render::tile_rect(g.igx[i], g.igy[i], side, render::small_tile(t));
-    ui::Picture scaled(r.side, r.side);
-    const ui::Picture& tile = *w->atoms[static_cast<size_t>(t)];
-    scaled.graphics().DrawPicture(tile, 0, 0, static_cast<double>(r.side),
-                                  static_cast<double>(r.side), 0, 0, 152, 152);
-    const int64_t bx = (g.igx[i] / 4) * 4 - r.left, by = (g.igy[i] / 4) * 4 - r.top;
-    ui::Picture block(4, 4), one(1, 1);
-    for (int64_t y = 0; y < 4; ++y)
-      for (int64_t x = 0; x < 4; ++x) {
-        const Color c = scaled.Pixel(bx + x, by + y);
-        EXPECT_FALSE(c.red() >= 240 && c.green() >= 240 && c.blue() >= 240) << "near white";
-        block.setPixel(x, y, c);
-      }
-    one.graphics().DrawPicture(block, 0, 0, 1, 1, 0, 0, 4, 4);
-    return one.Pixel(0, 0);
+    return test::expected_tile_pixel(*w, i, t, side);
   }
   Color atom_on_canvas(int64_t i) const {
     return canvas_at(globals().igx[i] / 4, globals().igy[i] / 4);

@@ -67,9 +67,10 @@ void load_arc(Scene& sc, const std::string& relative) {
   }
 }
 
-std::map<Pair, int64_t> cylinders(Scene& sc, FramePicture& frame) {
+std::map<Pair, int64_t> cylinders(Scene& sc, FramePicture& frame,
+                                  const FrameStyle& style = kCylbond) {
   RecordingCylinders painter;
-  EXPECT_TRUE(draw_frame_pass(sc.g, sc.w, sc.s, kCylbond, painter, frame).drawn);
+  EXPECT_TRUE(draw_frame_pass(sc.g, sc.w, sc.s, style, painter, frame).drawn);
   return painter.grays;
 }
 
@@ -93,6 +94,9 @@ TEST(CylinderRenderer, CylindersAreOpenBabelsBondsWithTheirGreys) {
     const std::map<Pair, int64_t> grays = cylinders(sc, frame);
     EXPECT_EQ(by_gray(grays), (std::map<int64_t, int64_t>{{59, c.dbl}, {233, c.single}}))
         << c.file;
+    // One rule at both scales: the four-times view draws the same cylinders.
+    FramePicture big;
+    EXPECT_EQ(cylinders(sc, big, kCylbondHq), grays) << c.file;
     if (!obabel) continue;
     std::set<Pair> pairs;
     for (const auto& [pair, gray] : grays) pairs.insert(pair);
@@ -125,18 +129,21 @@ TEST(CylinderRenderer, OptimisedGeometriesDoubleAndTripleBonds) {
 }
 
 TEST(CylinderRenderer, BondMidpointsHaveTheirGreysAndSizeLine) {
-  // A triple-length and a single-length C-C pair, 8 Angstrom apart.
-  Scene sc{{"C", 0, 0, 0}, {"C", 1.20, 0, 0}, {"C", 8, 0, 0}, {"C", 9.54, 0, 0}};
-  FramePicture frame;
-  const std::map<Pair, int64_t> grays = cylinders(sc, frame);
-  EXPECT_EQ(grays, (std::map<Pair, int64_t>{{{1, 2}, 0}, {{3, 4}, 233}}));
-  const ui::Picture& pic = *frame.picture();
-  auto mid = [&](int64_t a, int64_t b) {
-    return pic.Pixel((sc.g.igx[a] + sc.g.igx[b]) / 2, (sc.g.igy[a] + sc.g.igy[b]) / 2);
-  };
-  EXPECT_EQ(mid(1, 2), rgb(0, 0, 0));
-  EXPECT_EQ(mid(3, 4), rgb(233, 233, 233));
-  EXPECT_EQ(sc.w.atom_radius_a, (frame_sizes(kCylbond, sc.g, sc.w, false).ball + 16) / 2);
+  for (const FrameStyle* style : {&kCylbond, &kCylbondHq}) {
+    // A triple-length and a single-length C-C pair, 8 Angstrom apart.
+    Scene sc{{"C", 0, 0, 0}, {"C", 1.20, 0, 0}, {"C", 8, 0, 0}, {"C", 9.54, 0, 0}};
+    FramePicture frame;
+    const std::map<Pair, int64_t> grays = cylinders(sc, frame, *style);
+    EXPECT_EQ(grays, (std::map<Pair, int64_t>{{{1, 2}, 0}, {{3, 4}, 233}}));
+    const ui::Picture& pic = *frame.picture();
+    EXPECT_EQ(pic.Width(), 600 * style->scale);
+    auto mid = [&](int64_t a, int64_t b) {
+      return pic.Pixel((sc.g.igx[a] + sc.g.igx[b]) / 2, (sc.g.igy[a] + sc.g.igy[b]) / 2);
+    };
+    EXPECT_EQ(mid(1, 2), rgb(0, 0, 0)) << style->scale;
+    EXPECT_EQ(mid(3, 4), rgb(233, 233, 233)) << style->scale;
+    EXPECT_EQ(sc.w.atom_radius_a, (frame_sizes(*style, sc.g, sc.w, false).ball + 16) / 2);
+  }
 }
 
 TEST(CylinderRenderer, HalogensShareTheFluorineColourAndHiddenAtomsLeaveBackground) {
@@ -154,31 +161,32 @@ TEST(CylinderRenderer, HalogensShareTheFluorineColourAndHiddenAtomsLeaveBackgrou
 }
 
 TEST(CylinderRenderer, ListedPairsGetDottedLinesAndNoCylinder) {
-  for (bool item1 : {false, true}) {
-    Scene sc{{"C", 0, 0, 0}, {"C", 1.54, 0, 0}, {"C", 3.08, 0, 0}, {"C", 12, 0, 0}};
-    sc.g.atreps.redim(2, 4);
-    sc.g.atreps(2, 1) = 2;  // row 2: a repulsion, drawn with item 1
-    sc.g.atreps(2, 2) = 1;
-    sc.g.atreps(1, 1) = 1;  // row 1: an attraction, drawn with item 2 or 10 only
-    sc.g.atreps(1, 2) = 4;
-    sc.g.natreps = 2;
-    sc.g.atreps_vwidth = 6;
-    sc.s.repulsions_item1 = item1;
-    FramePicture frame;
-    const std::map<Pair, int64_t> grays = cylinders(sc, frame);
-    EXPECT_EQ(grays.count({1, 2}), item1 ? 0u : 1u);
-    EXPECT_EQ(grays.count({2, 3}), 1u);
-    // Red dots between atoms 1 and 2 only when the item is checked; none for the far pair.
-    const ui::Picture& pic = *frame.picture();
-    int64_t red = 0, green = 0;
-    for (int64_t x = 0; x < pic.Width(); ++x)
-      for (int64_t y = sc.g.igy[1] - 4; y <= sc.g.igy[1] + 4; ++y) {
-        red += pic.Pixel(x, y) == rgb(200, 0, 0);
-        green += pic.Pixel(x, y) == rgb(0, 150, 0);
-      }
-    EXPECT_EQ(red > 0, item1);
-    EXPECT_EQ(green, 0);
-  }
+  for (const FrameStyle* style : {&kCylbond, &kCylbondHq})
+    for (bool item1 : {false, true}) {
+      Scene sc{{"C", 0, 0, 0}, {"C", 1.54, 0, 0}, {"C", 3.08, 0, 0}, {"C", 12, 0, 0}};
+      sc.g.atreps.redim(2, 4);
+      sc.g.atreps(2, 1) = 2;  // row 2: a repulsion, drawn with item 1
+      sc.g.atreps(2, 2) = 1;
+      sc.g.atreps(1, 1) = 1;  // row 1: an attraction, drawn with item 2 or 10 only
+      sc.g.atreps(1, 2) = 4;
+      sc.g.natreps = 2;
+      sc.g.atreps_vwidth = 6;
+      sc.s.repulsions_item1 = item1;
+      FramePicture frame;
+      const std::map<Pair, int64_t> grays = cylinders(sc, frame, *style);
+      EXPECT_EQ(grays.count({1, 2}), item1 ? 0u : 1u);
+      EXPECT_EQ(grays.count({2, 3}), 1u);
+      // Red dots between atoms 1 and 2 only when the item is checked; none for the far pair.
+      const ui::Picture& pic = *frame.picture();
+      int64_t red = 0, green = 0;
+      for (int64_t x = 0; x < pic.Width(); ++x)
+        for (int64_t y = sc.g.igy[1] - 4; y <= sc.g.igy[1] + 4; ++y) {
+          red += pic.Pixel(x, y) == rgb(200, 0, 0);
+          green += pic.Pixel(x, y) == rgb(0, 150, 0);
+        }
+      EXPECT_EQ(red > 0, item1);
+      EXPECT_EQ(green, 0);
+    }
 }
 
 TEST(CylinderRenderer, ABondAcrossTheReferenceDepthIsDrawnTilted) {

@@ -11,6 +11,7 @@
 #include "base/color.h"
 #include "io/pdb_reader.h"
 #include "model/io_support.h"
+#include "render/cylinder_painter.h"
 #include "render/frame_pass.h"
 #include "render/frame_picture.h"
 #include "render/render_fixture.h"
@@ -146,14 +147,27 @@ TEST(HighResolutionFrame, BadMoleculesAndOddCanvasesDrawOrFallBack) {
        },
        true},
       {"n1 abc", [](Scene& s) { s.s.n1_text = "abc"; }, true},
+      {"n1 empty", [](Scene& s) { s.s.n1_text = ""; }, true},
+      {"n1 2047", [](Scene& s) { s.s.n1_text = "2047"; }, true},
+      {"gradient -1e9, hilighter 300",
+       [](Scene& s) {
+         s.g.atom_shading_gradient = -1e9;
+         s.w.hilighter = 300;
+       },
+       true},
+      {"natreps above the table",
+       [](Scene& s) {
+         s.g.atreps.redim(2, 2);
+         s.g.atreps(1, 1) = 1;
+         s.g.atreps(1, 2) = 2;
+         s.g.natreps = 40;
+         s.s.repulsions_item2 = true;
+       },
+       true},
       {"n1 0", [](Scene& s) { s.s.n1_text = "0"; }, true},
       {"n1 3.9", [](Scene& s) { s.s.n1_text = "3.9"; }, true},
       {"no atoms", [](Scene& s) { s.g.natoms = 0; }, true},
-      {"canvas 1 x 1",
-       [](Scene& s) {
-         s.s.canvas_width = s.s.canvas_height = 1;
-       },
-       true},
+      {"canvas 1 x 1", [](Scene& s) { s.s.canvas_width = s.s.canvas_height = 1; }, true},
       {"canvas 9000 x 10",
        [](Scene& s) {
          s.s.canvas_width = 9000;
@@ -161,32 +175,41 @@ TEST(HighResolutionFrame, BadMoleculesAndOddCanvasesDrawOrFallBack) {
        },
        false},
   };
-  for (const Case& c : cases) {
-    Scene sc{{"C", 0, 0, 0}, {"C", 1.34, 0, 0.2}, {"H", -0.9, 0.6, -0.3}, {"O", 2.0, 1.0, 0}};
-    sc.w.Qcontour_n1_plane = true;
-    sc.s.Show_Contours = true;
-    sc.s.n1_text = "1";
-    c.change(sc);
-    test::clear_messages();
-    SpherePainter painter;
-    FramePicture frame;
-    const FrameResult r = draw_frame_pass(sc.g, sc.w, sc.s, kHq, painter, frame);
-    EXPECT_EQ(r.drawn, c.drawn) << c.name;
-    EXPECT_EQ(r.no_picture, !c.drawn) << c.name;
-    EXPECT_LE(test::messages().size(), 1u) << c.name;
-    if (!c.drawn) {
-      EXPECT_EQ(frame.picture(), nullptr) << c.name;
-      continue;
+  SpherePainter spheres;
+  CylinderPainter cylinders;
+  const struct {
+    const FrameStyle& style;
+    FramePainter& painter;
+  } views[] = {{kHq, spheres}, {kCylbondHq, cylinders}};
+  for (const auto& [style, painter] : views)
+    for (const Case& c : cases) {
+      // Atom size 126 gives the cylinder view spheres of thousands of pixels (the size grows with
+      // its fourth power), whose hundreds of discs take seconds: that cost is the benchmark's.
+      if (style.cylinder_spheres && std::string(c.name) == "atom size 126") continue;
+      Scene sc{{"C", 0, 0, 0}, {"C", 1.34, 0, 0.2}, {"H", -0.9, 0.6, -0.3}, {"O", 2.0, 1.0, 0}};
+      sc.w.Qcontour_n1_plane = true;
+      sc.s.Show_Contours = true;
+      sc.s.n1_text = "1";
+      c.change(sc);
+      test::clear_messages();
+      FramePicture frame;
+      const FrameResult r = draw_frame_pass(sc.g, sc.w, sc.s, style, painter, frame);
+      EXPECT_EQ(r.drawn, c.drawn) << c.name;
+      EXPECT_EQ(r.no_picture, !c.drawn) << c.name;
+      EXPECT_LE(test::messages().size(), 1u) << c.name;
+      if (!c.drawn) {
+        EXPECT_EQ(frame.picture(), nullptr) << c.name;
+        continue;
+      }
+      ASSERT_NE(frame.picture(), nullptr) << c.name;
+      EXPECT_EQ(frame.picture()->Width(), 4 * sc.s.canvas_width) << c.name;
+      EXPECT_TRUE(std::isfinite(sc.w.zrat)) << c.name;
+      EXPECT_TRUE(std::isfinite(sc.w.scale_multiplier)) << c.name;
+      // A second frame of the same molecule shows no second box.
+      const FrameResult again = draw_frame_pass(sc.g, sc.w, sc.s, style, painter, frame);
+      EXPECT_TRUE(again.drawn) << c.name;
+      EXPECT_LE(test::messages().size(), 1u) << c.name;
     }
-    ASSERT_NE(frame.picture(), nullptr) << c.name;
-    EXPECT_EQ(frame.picture()->Width(), 4 * sc.s.canvas_width) << c.name;
-    EXPECT_TRUE(std::isfinite(sc.w.zrat)) << c.name;
-    EXPECT_TRUE(std::isfinite(sc.w.scale_multiplier)) << c.name;
-    // A second frame of the same molecule shows no second box.
-    const FrameResult again = draw_frame_pass(sc.g, sc.w, sc.s, kHq, painter, frame);
-    EXPECT_TRUE(again.drawn) << c.name;
-    EXPECT_LE(test::messages().size(), 1u) << c.name;
-  }
 }
 
 }  // namespace
