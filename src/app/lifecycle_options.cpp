@@ -24,6 +24,9 @@ OptionReset clearoptions(core::Globals& g, core::MainWindowState& w) {
   // the same numbers of the next one.
   edit::clear_forced_tables(w);
 
+  // The ribbon model belongs to the molecule this one replaces.
+  g.nribbon_atoms = g.ncarbonyls = g.nselected_residue_atoms = 0;
+  g.nstart_chrom = 1;
   w.image_magnification = 1.0;
   w.image_x_shift = 0;
   w.image_y_shift = 0;

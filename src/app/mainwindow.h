@@ -55,6 +55,7 @@
 #include "protein/mainwindow_protein_analysis.h"
 #include "protein/mainwindow_protein_display.h"
 #include "protein/mainwindow_residues.h"
+#include "protein/mainwindow_ribbon_commands.h"
 #include "render/frame_picture.h"
 #include "render/mainwindow_display.h"
 #include "render/mainwindow_fast_compare.h"
@@ -150,6 +151,8 @@ class MainWindow : public ui::Window,
                    public MainWindowProteinDisplay,
                    // Residue names and the internal residue list in the deck's third line.
                    public MainWindowResidues,
+                   // The ribbon commands: the mode switch, helix, strand, green and widths.
+                   public MainWindowRibbonCommands,
                    // Hydrogens, valence codes and the forced-bond commands.
                    public MainWindowHydrogens,
                    // Conformation tools: the dihedral tool, the strongest-pairs table.

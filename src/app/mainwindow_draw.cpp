@@ -7,6 +7,7 @@
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
 #include "app/timer_logic.h"
+#include "base/platform.h"
 #include "render/dispatch.h"
 #include "render/drawmolfancy_default.h"
 #include "render/mainwindow_renderers.h"
@@ -47,6 +48,13 @@ render::DrawSettings MainWindowDraw::draw_settings() {
   s.repulsions_item1 = w.show_repulsions_attractions(1).Checked();
   s.repulsions_item2 = w.show_repulsions_attractions(2).Checked();
   s.repulsions_item10 = w.show_repulsions_attractions(10).Checked();
+  s.green_ribbons = w.green_ribbons().Checked();
+  s.show_mutations = w.show_mutations().Checked();
+  s.show_protein_modes = w.show_protein_modes().Checked();
+  s.auto_set_alpha_helices = w.auto_set_alpha_helices().Checked();
+  s.auto_set_beta_strands = w.auto_set_beta_strands().Checked();
+  s.select_button = w.select_button().Value();
+  s.mouse_down = base::platform().mouse_down();
   s.n1_text = w.n1_input().Text();
   s.canvas_width = w.Canvas1().Width();
   s.canvas_height = w.Canvas1().Height();
@@ -100,6 +108,7 @@ void MainWindowDraw::draw_frame(bool hover) {
   if (r == render::Renderer::Compare) return w.drawmol_compare();
   if (r == render::Renderer::HighRes) return w.drawmolfancy_hq();
   if (r == render::Renderer::Cylbond) return w.drawmolfancy_cylbond();
+  if (r == render::Renderer::Ribbons) return w.drawribbons(1);
   if (r == render::Renderer::GrayLine) return w.drawmol_grayline();
   // Every other choice draws ball-and-stick so far.
   drawmolfancy_default_frame(s);
@@ -205,6 +214,8 @@ render::RefreshServices MainWindowDraw::refresh_services() {
   s.verivu_setcomlines = [&w] { app::verivu_setcomlines(&w); };
   // The protein-mode chart in place of the ribbons.
   s.protein_mode_analysis = [&w] { w.protein_mode_analysis(); };
+  s.select_ribbons = [&w] { w.select_ribbons(); };
+  s.drawribbons = [&w](int64_t mode) { w.drawribbons(mode); };
   return s;
 }
 

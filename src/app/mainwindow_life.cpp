@@ -319,7 +319,11 @@ void MainWindowLife::resizing_steps() {
 
 namespace vextal::app {
 
-void MainWindow::Event_Open() { open_steps(); }
+void MainWindow::Event_Open() {
+  open_steps();
+  // The ribbon model reads the lists and marks of the default window.
+  globals().services.select_ribbons = [] { default_mainwindow().select_ribbons(); };
+}
 void MainWindow::Event_Resized() { resized_steps(); }
 void MainWindow::Event_Resizing() { resizing_steps(); }
 

@@ -278,6 +278,11 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"open_protein_assignment_window", &MainWindow::open_protein_assignment_window_Action,
        nullptr},
       {"show_mutations", &MainWindow::show_mutations_Action, nullptr},
+      {"ribbon_mode", &MainWindow::ribbon_mode_Action, nullptr},
+      {"auto_set_alpha_helices", &MainWindow::auto_set_alpha_helices_Action, nullptr},
+      {"auto_set_beta_strands", &MainWindow::auto_set_beta_strands_Action, nullptr},
+      {"green_ribbons", &MainWindow::green_ribbons_Action, nullptr},
+      {"ribbon_width_handler", nullptr, &MainWindow::ribbon_width_handler_Action},
       {"save_open_backbone_internals", nullptr, &MainWindow::save_open_backbone_internals_Action},
       {"expand_remove_backbone", nullptr, &MainWindow::expand_remove_backbone_Action},
       // residue names and the internal residue list

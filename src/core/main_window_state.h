@@ -8,6 +8,7 @@
 // Per-atom tables are sized to the molecule's capacity (atoms 0..kMaxAtoms), so no molecule the
 // program accepts overruns them.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -182,6 +183,9 @@ struct MainWindowState : TextUndoStore, StructureSnapshot {
   Array<double> px, py, pz, rwidth;
   Array2<double> pxm, pym, pzm, plm;
   double ribbon_width = 0;
+  /// The job texts of EditField1..4 while ribbon mode holds residue lists in them.
+  std::array<std::string, 4> saved_job_fields;
+  bool Qjob_fields_saved = false;
 
   // Gaussian output reading and monitoring.
   std::string filename_save, filepath_save;

@@ -11,6 +11,7 @@
 #include "interact/mouse_press.h"
 #include "interact/mouse_release.h"
 #include "protein/fragment_analysis.h"
+#include "protein/ribbon_model.h"
 #include "ui/event_loop.h"
 #include "ui/services.h"
 
@@ -48,7 +49,11 @@ interact::CanvasServices MainWindowCanvas::canvas_services() {
     w.move_many_atoms(x0, y0, x1, y1);
   };
   s.set_dihedral = [&w] { w.set_dihedral(); };
-  // Ribbons and the residue inset join with their subsystems.
+  s.drawribbons = [&w](int64_t mode) { w.drawribbons(mode); };
+  s.rotate_ribbons = [](double ax, double ay, double az) {
+    protein::rotate_ribbons(globals(), ax, ay, az);
+  };
+  // The residue inset joins with its subsystem.
   return s;
 }
 
@@ -183,6 +188,8 @@ void MainWindowCanvas::Canvas1_MouseExit() {
   display.drawlevels = [&w] { (void)w.drawlevels(); };
   // The protein-mode chart in place of the ribbons.
   display.protein_mode_analysis = [&w] { w.protein_mode_analysis(); };
+  display.select_ribbons = [&w] { w.select_ribbons(); };
+  display.drawribbons = [&w](int64_t mode) { w.drawribbons(mode); };
   const interact::ExitOutcome out = interact::Canvas1_MouseExit(globals(), w.state(), in, display);
   if (out.chart != render::HelpChart::none) {
     w.set_help_chart_marks(out.charts);

@@ -129,19 +129,16 @@ void MainWindowOpen::reset_for_opened_molecule(const ui::FileRef& file, bool rib
   s.Qwarning[1] = false;
   w.reset_defaults();
   w.clearoptions();
-  g.Qribbon_mode = ribbons;
-  w.ribbon_mode().setText("Plot Protein Ribbons + Selected Residues");
-  w.ribbon_mode().setChecked(ribbons);
   if (ribbons) {
+    // The model is built once the atoms are in.
+    w.enter_ribbon_mode(false);
     g.Qprotein_mode_data = false;
     g.Qprotein_rotated = false;
     w.protein_display_mode().setChecked(false);
     w.show_protein_modes().setChecked(false);
     w.display_protein_mode_analysis().setChecked(false);
-    w.show_option_fields(jobs::OptionMode::Ribbons);
-    w.show_grids().setText("Show Grids");
-    g.Qshowgrids = false;
   } else {
+    if (g.Qribbon_mode) w.leave_ribbon_mode();
     w.show_option_fields(jobs::OptionMode::Layout);
     w.show_grids().setText(g.chksym + "Show Grids");
     g.Qshowgrids = true;

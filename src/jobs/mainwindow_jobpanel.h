@@ -57,6 +57,8 @@ class MainWindowJobPanel {
   /// The keyword line builder: the MOPAC keyword line, the MNDO-CI lines or the Gaussian
   /// route from the panel, then the deck regenerated.
   void update_command_line();
+  /// The captions of StaticText12 to StaticText16 for `mode`.
+  void show_captions(jobs::OptionMode mode);
   /// "Update Command Line".
   bool UpdateCommands_Action();
   /// While set, the route builder keeps Globals.Gaussian_job_line as the deck gave it; a
@@ -73,8 +75,6 @@ class MainWindowJobPanel {
   void set_field_texts(std::string_view f1, std::string_view f2, std::string_view f3,
                        std::string_view f4);
   static void fill(ui::PopupMenu& popup, std::span<const std::string_view> rows);
-  /// The captions of StaticText12 to StaticText16 for `mode`.
-  void show_captions(jobs::OptionMode mode);
 
   void leave_gaussian_mode();
   void setup_mopac();

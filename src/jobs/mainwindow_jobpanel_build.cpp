@@ -32,6 +32,16 @@ std::vector<std::string> deck_lines(std::string_view text) {
   }
 }
 
+// The job value of EditField1..4: while ribbon mode holds residue lists in the fields, the
+// texts they had before.
+std::string job_field(MainWindow& w, size_t i) {
+  const core::MainWindowState& s = w.state();
+  if (globals().Qribbon_mode && s.Qjob_fields_saved) return s.saved_job_fields[i - 1];
+  ui::TextField* fields[] = {nullptr, &w.EditField1(), &w.EditField2(), &w.EditField3(),
+                             &w.EditField4()};
+  return fields[i]->Text();
+}
+
 }  // namespace
 
 void assign_charge_and_multiplicity(MainWindow& w) {
@@ -42,15 +52,21 @@ void assign_charge_and_multiplicity(MainWindow& w) {
     if (w.set_charge(i).Checked()) m.charge_items[static_cast<size_t>(i)] = w.set_charge(i).Text();
   for (int64_t i = 1; i <= 3; ++i)
     m.multiplicity_items[static_cast<size_t>(i)] = w.set_multiplicity(i).Checked();
-  m.field1 = w.EditField1().Text();
-  m.field2 = w.EditField2().Text();
-  m.field3 = w.EditField3().Text();
-  m.field4 = w.EditField4().Text();
+  m.field1 = job_field(w, 1);
+  m.field2 = job_field(w, 2);
+  m.field3 = job_field(w, 3);
+  m.field4 = job_field(w, 4);
   const jobs::FieldWrites writes = jobs::assign_charge_and_multiplicity(globals(), w.state(), m);
   ui::TextField* fields[] = {nullptr, &w.EditField1(), &w.EditField2(), &w.EditField3(),
                              &w.EditField4()};
-  for (size_t i = 1; i <= 4; ++i)
-    if (writes[i]) fields[i]->setText(*writes[i]);
+  core::MainWindowState& st = w.state();
+  for (size_t i = 1; i <= 4; ++i) {
+    if (!writes[i]) continue;
+    if (globals().Qribbon_mode && st.Qjob_fields_saved)
+      st.saved_job_fields[i - 1] = *writes[i];
+    else
+      fields[i]->setText(*writes[i]);
+  }
 }
 
 void MainWindowJobPanel::build_mopac_line() {
@@ -61,10 +77,10 @@ void MainWindowJobPanel::build_mopac_line() {
   p.hamiltonian = w.HamiltonianMenu().Text();
   p.optimizer = w.OptionMenu1().Text();
   p.keywords = w.OptionMenu2().Text();
-  p.gradient = w.EditField1().Text();
-  p.time = w.EditField2().Text();
-  p.charge = w.EditField3().Text();
-  p.others = w.EditField4().Text();
+  p.gradient = job_field(w, 1);
+  p.time = job_field(w, 2);
+  p.charge = job_field(w, 3);
+  p.others = job_field(w, 4);
   g.firstline = jobs::collapse_blanks(
       jobs::with_orbital_window(jobs::mopac_keyword_line(p, g.Qint), w.state().fcwindow));
 }
@@ -78,10 +94,10 @@ void MainWindowJobPanel::build_gaussian_route() {
   p.basis = w.SystemMenu().Text();
   p.job = w.OptionMenu1().Text();
   p.extra = w.OptionMenu2().Text();
-  p.charge = w.EditField1().Text();
-  p.multiplicity = w.EditField2().Text();
-  p.opt3 = w.EditField3().Text();
-  p.opt4 = w.EditField4().Text();
+  p.charge = job_field(w, 1);
+  p.multiplicity = job_field(w, 2);
+  p.opt3 = job_field(w, 3);
+  p.opt4 = job_field(w, 4);
   p.n1 = w.n1_input().Text();
   p.n2 = w.n2_input().Text();
   p.add_redundant = g.Qaddredundant;

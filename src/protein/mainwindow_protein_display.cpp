@@ -195,7 +195,7 @@ bool MainWindowProteinDisplay::protein_display_mode_Action() {
   }
   s.Qprotein_mode = true;
   w.protein_display_mode().setText(g.chksym + caption);
-  g.Qribbon_mode = false;
+  if (g.Qribbon_mode) w.leave_ribbon_mode();
   w.ribbon_mode().setChecked(false);
   if (!labels.message.empty()) base::msgbox(labels.message);
   // A Z-matrix typed since it was written counts.

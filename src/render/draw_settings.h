@@ -27,6 +27,14 @@ struct DrawSettings {
   /// and attractions (odd rows) are drawn as dotted lines.
   bool repulsions_item1 = false, repulsions_item2 = false, repulsions_item10 = false;
 
+  // The ribbon view's settings.
+  bool green_ribbons = false;
+  bool show_mutations = false;
+  bool show_protein_modes = false;
+  bool auto_set_alpha_helices = false, auto_set_beta_strands = false;
+  bool select_button = false;  ///< the Select radio button is on
+  bool mouse_down = false;     ///< the mouse button, read once per frame
+
   /// The frame is a hover redraw (the pointer moved over the canvas, nothing else changed): it
   /// may be skipped when it would show the same selection again. Every other frame is drawn.
   bool hover_frame = false;

@@ -34,6 +34,7 @@ app::MainWindow& MainWindowRenderers::self() { return static_cast<app::MainWindo
 BuiltRenderers MainWindowRenderers::built_renderers() {
   BuiltRenderers b;
   b.creation = b.fast = b.compare = b.levels = b.high_res = b.cylbond = b.grayline = true;
+  b.ribbons = true;
   return b;
 }
 

@@ -6,6 +6,7 @@
 #include "render/drawmolfancy_default.h"
 #include "render/grayline_plan.h"
 #include "render/palette_painter.h"
+#include "render/ribbon_paint.h"
 
 namespace vextal::app {
 class MainWindow;
@@ -48,6 +49,18 @@ class MainWindowRenderers {
                              int64_t z2);
   /// The overlays of a four-times picture: contour map, dipole arrow and mode arrows.
   FrameHooks four_times_hooks();
+  /// One ribbon frame: mode 2 the residue atoms alone (the size sliders), else with the button
+  /// down the C-alpha trace and the residue lines, with it up the whole picture in depth order.
+  /// Fewer than three C-alpha entries draw the default frame.
+  void drawribbons(int64_t mode);
+  /// The ribbon frame four times supersampled in g0, its quarter on Canvas1; drags and the
+  /// slider picture are canvas frames.
+  void drawribbons_hq(int64_t mode);
+  /// The ribbon coloured by residue number, repeating every ten residues (drawribbons_hq(0)
+  /// while high_resolution is checked).
+  void drawribbons_mutations();
+  /// Rebuilds the ribbon model from the window's lists, check marks and width factor.
+  void select_ribbons();
   /// The gray-line view: atoms n1..n2 (or the optimised ones) drawn in full, the rest as thin
   /// lines, in g0 and on Canvas1; with high_resolution checked drawmol_grayline_hq instead.
   void drawmol_grayline();
@@ -61,6 +74,9 @@ class MainWindowRenderers {
   /// The frame in g0 with these overlays, shown on Canvas1 reduced to its size.
   void show_frame(const FrameStyle& style, FramePainter& painter, const DrawSettings& s,
                   const FrameHooks& hooks);
+  /// One ribbon frame in g0, shown on Canvas1 (at its size); the default frame when no picture
+  /// can be had.
+  void show_ribbon_frame(const RibbonStyle& style, int64_t mode, const DrawSettings& s);
   void show_grayline(const FrameStyle& style, const GraylineLook& look, const DrawSettings& s,
                      const FrameHooks& hooks);
   /// Keeps its scaled tiles from frame to frame.

@@ -492,19 +492,6 @@ TEST_F(ContourOverlays, PainterStretchesCellsOverTheFrameFromTheTopLeft) {
   EXPECT_EQ(frame.Pixel(20, 15), base::rgb(255, 0, 0)) << "no cells: the frame as it was";
 }
 
-// The mouse held down for one call.
-class ButtonDown : public base::RecordingPlatform {
- public:
-  ButtonDown() : m_before(&base::platform()) {
-    button = true;
-    base::set_platform(this);
-  }
-  ~ButtonDown() override { base::set_platform(m_before); }
-
- private:
-  base::Platform* m_before;
-};
-
 TEST_F(ContourOverlays, SupersampledCarbonylContoursAndTheirWaysOut) {
   open_mopac("mopac/acetate_charge.out");
   core::Globals& g = globals();
@@ -554,7 +541,7 @@ TEST_F(ContourOverlays, SupersampledCarbonylContoursAndTheirWaysOut) {
   // The button held down: the atoms are placed anew and nothing else happens.
   g.igx[9] = -5;
   {
-    ButtonDown down;
+    test::ButtonDown down;
     w->plot_contour_hr(4, 1);
   }
   EXPECT_GT(g.igx[9], 0);

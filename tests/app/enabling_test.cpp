@@ -50,12 +50,12 @@ class EnablingPass : public ::testing::Test {
 TEST_F(EnablingPass, HandledCommandsAreReachable) {
   ui::MenuBar& bar = Menu();
   ui::MenuItem* cleanup = bar.find("Cleanup");
-  ui::MenuItem* unbuilt = bar.find("green_ribbons");
+  ui::MenuItem* unbuilt = bar.find("CS_Cartesian");
   ASSERT_NE(cleanup, nullptr);
   ASSERT_NE(unbuilt, nullptr);
   ASSERT_FALSE(cleanup->AutoEnable());
   ASSERT_FALSE(unbuilt->AutoEnable());
-  ASSERT_FALSE(w->menuHandlers().has("green_ribbons"));
+  ASSERT_FALSE(w->menuHandlers().has("CS_Cartesian"));
 
   bar.runEnablingPass();
   EXPECT_TRUE(cleanup->Enabled());

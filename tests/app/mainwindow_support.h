@@ -10,6 +10,7 @@
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
+#include "base/platform.h"
 #include "core/sizing.h"
 #include "render/palette_plan.h"
 #include "render/refresh_colors.h"
@@ -112,5 +113,18 @@ inline base::Color expected_tile_pixel(MainWindow& w, int64_t i, int64_t t, int6
   one.graphics().DrawPicture(block, 0, 0, 1, 1, 0, 0, 4, 4);
   return one.Pixel(0, 0);
 }
+
+// The mouse held down for one call.
+class ButtonDown : public base::RecordingPlatform {
+ public:
+  ButtonDown() : m_before(&base::platform()) {
+    button = true;
+    base::set_platform(this);
+  }
+  ~ButtonDown() override { base::set_platform(m_before); }
+
+ private:
+  base::Platform* m_before;
+};
 
 }  // namespace vextal::app::test
