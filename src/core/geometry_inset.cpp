@@ -9,11 +9,7 @@
 
 namespace vextal::core {
 
-namespace {
-
-// x' = x cos t + y sin t, y' = y cos t - x sin t for elements 1..n; skipped unless the angle
-// (degrees) exceeds 0.001 in magnitude, which a NaN never does.
-void turn(base::Array<double>& u, base::Array<double>& v, double angle, int64_t n) {
+void turn_pairs(base::Array<double>& u, base::Array<double>& v, double angle, int64_t n) {
   if (!(std::fabs(angle) > 0.001)) return;
   const double t = angle * 0.0174532925199;
   const double c = std::cos(t), s = std::sin(t);
@@ -24,13 +20,11 @@ void turn(base::Array<double>& u, base::Array<double>& v, double angle, int64_t 
   }
 }
 
-}  // namespace
-
 void resrotate(Globals& g, double a, double b, double c) {
   const int64_t n = std::min({g.nresidueatoms, g.mgx.ubound(), g.mgy.ubound(), g.mgz.ubound()});
-  turn(g.mgy, g.mgz, a, n);
-  turn(g.mgx, g.mgz, b, n);
-  turn(g.mgx, g.mgy, c, n);
+  turn_pairs(g.mgy, g.mgz, a, n);
+  turn_pairs(g.mgx, g.mgz, b, n);
+  turn_pairs(g.mgx, g.mgy, c, n);
 }
 
 }  // namespace vextal::core

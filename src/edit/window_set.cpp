@@ -5,6 +5,7 @@
 #include "base/convert.h"
 #include "base/numeric.h"
 #include "base/text.h"
+#include "base/trim.h"
 #include "edit/slots.h"
 #include "io/file_kind.h"
 
@@ -17,11 +18,7 @@ constexpr std::string_view kMarker = " <----- Header for start of this window";
 constexpr std::string_view kNamePrefix = "SOW  window name = ";
 
 /// `s` without blanks, tabs and line ends at either end.
-std::string_view trimmed(std::string_view s) {
-  const size_t first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
+std::string_view trimmed(std::string_view s) { return base::trimmed(s, " \t\r\n"); }
 
 bool is_header(std::string_view line) {
   // The arrow has no letters: lines without it are passed over cheaply.

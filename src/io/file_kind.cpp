@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/text.h"
+#include "base/trim.h"
 
 namespace vextal::io {
 
@@ -13,11 +14,7 @@ bool contains_nocase(std::string_view s, std::string_view t) {
   return base::find_nocase(s, t) != std::string_view::npos;
 }
 
-std::string_view trimmed(std::string_view s) {
-  const size_t a = s.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
+std::string_view trimmed(std::string_view s) { return base::trimmed(s, " "); }
 
 FileKind kind_of(std::string_view line, int64_t number, FileKind before) {
   const std::string_view first = trimmed(line.substr(0, line.find(' ')));

@@ -10,6 +10,7 @@
 
 #include "base/line_reader.h"
 #include "base/number_field.h"
+#include "base/trim.h"
 #include "jobs/gaussian_output.h"
 #include "jobs/gaussian_output_blocks.h"
 
@@ -30,12 +31,7 @@ std::vector<std::string_view> fields(std::string_view s) {
   return f;
 }
 
-std::string_view trimmed(std::string_view s) {
-  const size_t a = s.find_first_not_of(" \t");
-  if (a == std::string_view::npos) return {};
-  const size_t b = s.find_last_not_of(" \t");
-  return s.substr(a, b - a + 1);
-}
+std::string_view trimmed(std::string_view s) { return base::trimmed(s, " \t"); }
 
 double number_at(std::string_view s) {
   size_t i = s.find_first_not_of(" \t");
@@ -265,7 +261,8 @@ void read_lines(base::LineReader& reader, ReadState& st) {
   }
   st.out.lines = static_cast<int64_t>(reader.line_number());
   if (reader.too_long())
-    throw gaussian::ReadRefused(gaussian::overlong_line_message(static_cast<int64_t>(reader.line_number()) + 1));
+    throw gaussian::ReadRefused(
+        gaussian::overlong_line_message(static_cast<int64_t>(reader.line_number()) + 1));
 }
 
 GaussianOutput run(base::LineReader& reader, const GaussianReadOptions& options) {

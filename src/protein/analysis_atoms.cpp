@@ -6,6 +6,7 @@
 #include "base/number_field.h"
 #include "base/platform.h"
 #include "base/text.h"
+#include "base/trim.h"
 #include "io/pdb_reader.h"
 #include "io/reader_text.h"
 #include "protein/pdb_analysis.h"
@@ -16,11 +17,7 @@ namespace {
 
 constexpr int64_t kYieldBlock = 1024;
 
-std::string_view trimmed(std::string_view s) {
-  const size_t a = s.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
+std::string_view trimmed(std::string_view s) { return base::trimmed(s, " "); }
 
 char column(std::string_view line, size_t c) { return c <= line.size() ? line[c - 1] : ' '; }
 

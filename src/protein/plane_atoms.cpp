@@ -2,6 +2,7 @@
 
 #include "base/platform.h"
 #include "base/text.h"
+#include "base/trim.h"
 #include "io/pdb_reader.h"
 
 namespace vextal::protein {
@@ -10,11 +11,7 @@ namespace {
 
 constexpr size_t kYieldBlock = 1024;
 
-std::string_view trimmed(std::string_view s) {
-  const size_t a = s.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
+std::string_view trimmed(std::string_view s) { return base::trimmed(s, " "); }
 
 // Piece n (from 1) of the text cut at every blank; empty when there is none.
 std::string_view piece(std::string_view s, size_t n) {

@@ -3,16 +3,13 @@
 #include <cmath>
 
 #include "base/convert.h"
+#include "base/trim.h"
 
 namespace vextal::protein {
 
 namespace {
 
-std::string_view trimmed(std::string_view s) {
-  const size_t a = s.find_first_not_of(" \t\r\n");
-  if (a == std::string_view::npos) return {};
-  return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
-}
+std::string_view trimmed(std::string_view s) { return base::trimmed(s, " \t\r\n"); }
 
 }  // namespace
 

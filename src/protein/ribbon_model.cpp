@@ -11,6 +11,7 @@
 #include "base/array.h"
 #include "base/convert.h"
 #include "base/text.h"
+#include "core/geometry_inset.h"
 #include "core/globals.h"
 #include "protein/residue_names.h"
 #include "protein/residue_numbers.h"
@@ -113,26 +114,13 @@ void rotate_ribbons(core::Globals& g, double ax, double ay, double az) {
   g.Qprotein_rotated = true;
   const int64_t n = std::min({g.nribbon_atoms, g.xca.ubound(), g.yca.ubound(), g.zca.ubound()});
   const int64_t nc = std::min({g.ncarbonyls, g.xco.ubound(), g.yco.ubound(), g.zco.ubound()});
-  // (u, v) of every entry and carbonyl becomes (u c + v s, v c - u s).
-  const auto turn = [&](double angle, base::Array<double>& u, base::Array<double>& v,
-                        base::Array<double>& uo, base::Array<double>& vo) {
-    if (!(std::fabs(angle) > 0.001)) return;
-    const double theta = angle * 0.0174532925199;
-    const double c = std::cos(theta), s = std::sin(theta);
-    for (int64_t k = 1; k <= n; ++k) {
-      const double a = u[k], b = v[k];
-      u[k] = a * c + b * s;
-      v[k] = b * c - a * s;
-    }
-    for (int64_t k = 1; k <= nc; ++k) {
-      const double a = uo[k], b = vo[k];
-      uo[k] = a * c + b * s;
-      vo[k] = b * c - a * s;
-    }
-  };
-  turn(ax, g.yca, g.zca, g.yco, g.zco);
-  turn(ay, g.xca, g.zca, g.xco, g.zco);
-  turn(az, g.xca, g.yca, g.xco, g.yco);
+  // Entries and carbonyls turn alike: about X, then Y, then Z.
+  core::turn_pairs(g.yca, g.zca, ax, n);
+  core::turn_pairs(g.yco, g.zco, ax, nc);
+  core::turn_pairs(g.xca, g.zca, ay, n);
+  core::turn_pairs(g.xco, g.zco, ay, nc);
+  core::turn_pairs(g.xca, g.yca, az, n);
+  core::turn_pairs(g.xco, g.yco, az, nc);
 }
 
 void select_ribbons(core::Globals& g, const RibbonInputs& in) {
@@ -249,8 +237,7 @@ void select_ribbons(core::Globals& g, const RibbonInputs& in) {
       const std::string& L = labels[static_cast<size_t>(k)];
       for (const auto& [tag, list] : kTags) {
         if (!has(L, tag)) continue;
-        for (const std::string& e : entries_of(cleanup(residue_key(L))))
-          lists[list].insert(e);
+        for (const std::string& e : entries_of(cleanup(residue_key(L)))) lists[list].insert(e);
         break;
       }
     }

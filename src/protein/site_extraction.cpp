@@ -7,6 +7,7 @@
 #include "base/convert.h"
 #include "base/platform.h"
 #include "base/text.h"
+#include "base/trim.h"
 #include "core/geometry_plane.h"
 #include "io/reader_text.h"
 #include "protein/amino_codes.h"
@@ -22,11 +23,7 @@ constexpr double kNeverJoins = 60.0;
 // Chromophore atoms per run of the distance pass.
 constexpr size_t kClusterAtoms = 16;
 
-std::string_view trimmed(std::string_view s) {
-  const size_t a = s.find_first_not_of(" \t");
-  if (a == std::string_view::npos) return {};
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
+std::string_view trimmed(std::string_view s) { return base::trimmed(s, " \t"); }
 
 // The text begins with a number: a sign, then a digit or a point and a digit.
 bool begins_with_number(std::string_view s) {
