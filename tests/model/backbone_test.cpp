@@ -10,6 +10,7 @@
 
 #include "core/deck_cartesian_write.h"
 #include "io/pdb_reader.h"
+#include "protein_support.h"
 #include "support/molecule.h"
 #include "support/test_data.h"
 
@@ -61,14 +62,7 @@ TEST(BackboneClass, FirstMatchAnyCase) {
   for (const auto& c : cases) EXPECT_EQ(backbone_class(c.label), c.cls) << c.label;
 }
 
-// The deck the window would show: a keyword and title line, then the atoms.
-std::string deck_of(core::Globals& g) {
-  g.firstline = "PM7";
-  g.secondline = "protein";
-  g.rtrn = "\n";
-  g.Qxyz = true;
-  return core::cartesian_deck_text(g);
-}
+using test_support::deck_of;
 
 struct Reorder {
   test::Molecule m;

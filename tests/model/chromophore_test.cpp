@@ -14,17 +14,14 @@
 #include "io/pdb_reader.h"
 #include "io_support.h"
 #include "protein/pdb_analysis.h"
+#include "protein_support.h"
 #include "support/molecule.h"
 #include "support/test_data.h"
 
 namespace vextal::protein {
 namespace {
 
-const AnalysisLoad& rhodopsin() {
-  static const AnalysisLoad load =
-      load_analysis_pdb(test::read_data("pdb/1u19_rhodopsin.pdb"), "\n");
-  return load;
-}
+using test_support::rhodopsin;
 
 double distance(const core::Globals& g, int64_t a, int64_t b) {
   return std::hypot(g.x[a] - g.x[b], g.y[a] - g.y[b], g.z[a] - g.z[b]);

@@ -9,20 +9,14 @@
 
 #include "core/deck_cartesian_write.h"
 #include "io/pdb_reader.h"
+#include "protein_support.h"
 #include "support/molecule.h"
 #include "support/test_data.h"
 
 namespace vextal::protein {
 namespace {
 
-// The deck the window would show: a keyword and title line, then the atoms.
-std::string deck_of(core::Globals& g) {
-  g.firstline = "PM7";
-  g.secondline = "protein";
-  g.rtrn = "\n";
-  g.Qxyz = true;
-  return core::cartesian_deck_text(g);
-}
+using test_support::deck_of;
 
 TEST(FluorineMarkers, Symbols) {
   for (const char* s : {"F", "f", " F", "F ", "  F"}) EXPECT_TRUE(is_fluorine(s)) << s;

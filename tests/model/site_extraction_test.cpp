@@ -21,16 +21,13 @@
 #include "protein/pdb_analysis.h"
 #include "protein/residue_tables.h"
 #include "protein/site_report.h"
+#include "protein_support.h"
 #include "support/test_data.h"
 
 namespace vextal::protein {
 namespace {
 
-const AnalysisLoad& rhodopsin() {
-  static const AnalysisLoad load =
-      load_analysis_pdb(test::read_data("pdb/1u19_rhodopsin.pdb"), "\n");
-  return load;
-}
+using test_support::rhodopsin;
 
 struct Chromophore {
   ChromophoreAtoms atoms;
