@@ -50,8 +50,7 @@ bool CylinderPainter::shows_contacts(const DrawSettings& s) const {
          (s.repulsions_item1 || s.repulsions_item2 || s.repulsions_item10);
 }
 
-CoincidentKey CylinderPainter::coincident_key(const core::Globals& g,
-                                              const DrawSettings& s) const {
+CoincidentKey CylinderPainter::coincident_key(const core::Globals& g, const DrawSettings& s) const {
   return shows_contacts(s) && g.natreps >= 1 ? CoincidentKey::None : CoincidentKey::Symbol;
 }
 
@@ -123,8 +122,7 @@ bool CylinderPainter::draw_pairs(ui::Graphics& gr, const PaintedAtom& a, const P
 void CylinderPainter::contact_lines(ui::Graphics& gr, const PaintedAtom& a, const PairStage& k,
                                     int64_t b, int64_t row) {
   const bool repulsion = row % 2 == 0;
-  if (repulsion ? !k.s.repulsions_item1 : !(k.s.repulsions_item2 || k.s.repulsions_item10))
-    return;
+  if (repulsion ? !k.s.repulsions_item1 : !(k.s.repulsions_item2 || k.s.repulsions_item10)) return;
   gr.setForeColor(repulsion ? base::rgb(200, 0, 0) : base::rgb(0, 150, 0));
   const int64_t pen =
       k.g.atreps_vwidth * (repulsion ? m_style->repulsion_pen : m_style->attraction_pen);
@@ -171,12 +169,7 @@ void CylinderPainter::second_stage(ui::Graphics& gr, const PaintedAtom& a) {
   if (m_style->frame_numbers) return;
   set_pen(gr, 2);
   gr.setForeColor(m_label_color);
-  if (m_label.set_black) gr.setForeColor(base::rgb(0, 0, 0));
-  if (m_label.size) gr.setTextSize(*m_label.size);
-  if (!m_label.text) return;
-  const AtomText& t = *m_label.text;
-  const int64_t x = t.centred ? a.x - base::itrunc(gr.StringWidth(t.text) * 0.5) : a.x + t.dx;
-  gr.DrawString(t.text, d(x), d(a.y + t.dy));
+  draw_atom_label(gr, m_label, a.x, a.y);
 }
 
 }  // namespace vextal::render

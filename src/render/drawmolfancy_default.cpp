@@ -27,8 +27,6 @@ namespace {
 
 using base::rgb;
 
-double d(int64_t v) { return static_cast<double>(v); }
-
 // A fresh frame: back-end, font, background and grid, then the starting colour. A reused
 // picture is brought back to the state of a new one first.
 void set_up_frame(ui::Picture& pic, bool reused, const core::Globals& g, const DrawSettings& s) {
@@ -121,14 +119,7 @@ AtomDraw plan_atom(Walk& k, int64_t n) {
 
 void draw_label(Walk& k, const AtomDraw& p) {
   ui::Graphics& gr = k.pic.graphics();
-  const AtomLabel& label = p.label;
-  if (label.set_black) gr.setForeColor(rgb(0, 0, 0));
-  if (label.size) gr.setTextSize(*label.size);
-  if (label.text) {
-    const AtomText& t = *label.text;
-    const int64_t x = t.centred ? p.x - base::itrunc(gr.StringWidth(t.text) * 0.5) : p.x + t.dx;
-    gr.DrawString(t.text, d(x), d(p.y + t.dy));
-  }
+  draw_atom_label(gr, p.label, p.x, p.y);
   if (k.w.Qshowvibrations && k.hooks.showmode) k.hooks.showmode(k.pic, p.atom);
 }
 

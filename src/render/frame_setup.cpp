@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/numeric.h"
 #include "core/globals.h"
 #include "render/atom_style.h"
 #include "render/captions.h"
@@ -35,11 +36,19 @@ void draw_shaded_rings(ui::Graphics& gr, std::span<const Ring> rings, int64_t x,
   draw_disc(gr, circles);
 }
 
-void draw_bond_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb,
-                    int64_t yb) {
+void draw_bond_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb, int64_t yb) {
   set_pen(gr, pen);
   const int64_t h = pen / 2;
   gr.DrawLine(d(xa - h), d(ya - h), d(xb - h), d(yb - h));
+}
+
+void draw_atom_label(ui::Graphics& gr, const AtomLabel& label, int64_t x, int64_t y) {
+  if (label.set_black) gr.setForeColor(base::rgb(0, 0, 0));
+  if (label.size) gr.setTextSize(*label.size);
+  if (!label.text) return;
+  const AtomText& t = *label.text;
+  const int64_t left = t.centred ? x - base::itrunc(gr.StringWidth(t.text) * 0.5) : x + t.dx;
+  gr.DrawString(t.text, d(left), d(y + t.dy));
 }
 
 void begin_frame(ui::Picture& pic, bool reused, const core::Globals& g, const DrawSettings& s,

@@ -23,6 +23,7 @@ namespace vextal::render {
 
 struct Projection;
 struct CaptionPlan;
+struct AtomLabel;
 
 void set_pen(ui::Graphics& gr, int64_t size);
 
@@ -49,6 +50,10 @@ void draw_shaded_rings(ui::Graphics& gr, std::span<const Ring> rings, int64_t x,
 /// A bond stroke from (xa, ya) to (xb, yb) with a pen x pen pen (set here), moved left and up by
 /// half the pen so the hanging pen lies centred on the atoms. The colour is the one in force.
 void draw_bond_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb, int64_t yb);
+
+/// An atom's label at its canvas point (x, y): black when it asks, at its size when it has one,
+/// then its text centred on the point or offset from it.
+void draw_atom_label(ui::Graphics& gr, const AtomLabel& label, int64_t x, int64_t y);
 
 /// The x and y axes from -100 to 100 Angstrom, pen pixels wide in 150/0/0.
 void draw_axes(ui::Graphics& gr, const Projection& p, int64_t pen = 1);

@@ -48,8 +48,8 @@ bool GraylinePainter::mode_arrow(const PaintedAtom& a) const {
 
 void GraylinePainter::first_stage(ui::Graphics& gr, const PaintedAtom& a) {
   if (!in_full(a.atom)) return;
-  const OuterDisc o = grayline_outer(m_look, a.x, a.y, hydrogen(a.atom), m_w->Qsmallatoms,
-                                     m_w->Qshowvibrations);
+  const OuterDisc o =
+      grayline_outer(m_look, a.x, a.y, hydrogen(a.atom), m_w->Qsmallatoms, m_w->Qshowvibrations);
   set_pen(gr, m_look.outline_pen);
   gr.setForeColor(a.color);
   gr.FillOval(d(o.x), d(o.y), d(o.side), d(o.side));
@@ -100,11 +100,7 @@ void GraylinePainter::second_stage(ui::Graphics& gr, const PaintedAtom& a) {
   if (!m_numbers) return;
   const AtomLabel label = grayline_label(m_look, *m_g, a.atom, small);
   gr.setForeColor(base::rgb(0, 0, 0));
-  if (label.size) gr.setTextSize(*label.size);
-  if (!label.text) return;
-  const AtomText& t = *label.text;
-  const int64_t x = t.centred ? a.x - base::itrunc(gr.StringWidth(t.text) * 0.5) : a.x + t.dx;
-  gr.DrawString(t.text, d(x), d(a.y + t.dy));
+  draw_atom_label(gr, label, a.x, a.y);
 }
 
 }  // namespace vextal::render
