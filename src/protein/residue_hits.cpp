@@ -119,11 +119,15 @@ class GradientSide {
   bool m_indexed = false;
 };
 
-void compare(ResidueHit& h, const io::PdbLineAtom& other, ResidueHits& r) {
+// False when the shift is no number (two coordinates of opposite sign near the double limit):
+// such a partner is as good as none.
+bool compare(ResidueHit& h, const io::PdbLineAtom& other, ResidueHits& r) {
+  const double dx = other.x - h.x, dy = other.y - h.y, dz = other.z - h.z;
+  if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(dz)) return false;
   h.paired = true;
-  h.dx = other.x - h.x;
-  h.dy = other.y - h.y;
-  h.dz = other.z - h.z;
+  h.dx = dx;
+  h.dy = dy;
+  h.dz = dz;
   h.moved = std::fabs(h.dx) + std::fabs(h.dy) + std::fabs(h.dz) > kMovedBeyond;
   h.heavy = h.moved && !(!h.element.empty() && (h.element[0] == 'H' || h.element[0] == 'h'));
   if (h.moved) ++r.moved;
@@ -133,6 +137,7 @@ void compare(ResidueHit& h, const io::PdbLineAtom& other, ResidueHits& r) {
   r.square_x += h.dx * h.dx;
   r.square_y += h.dy * h.dy;
   r.square_z += h.dz * h.dz;
+  return true;
 }
 
 BoxMark mark_of(const ResidueHit& h, bool gradient) {
@@ -174,10 +179,8 @@ ResidueHits residue_hits(std::span<const std::string> lines, std::span<const std
     h.y = a.y;
     h.z = a.z;
     if (other) {
-      if (const std::optional<io::PdbLineAtom> p = other->partner(static_cast<size_t>(x), line))
-        compare(h, *p, r);
-      else
-        ++r.unpaired;
+      const std::optional<io::PdbLineAtom> p = other->partner(static_cast<size_t>(x), line);
+      if (!p || !compare(h, *p, r)) ++r.unpaired;
     }
     BoxMark& m = r.boxes[static_cast<size_t>(box - 1)];
     m = std::max(m, mark_of(h, r.gradient));
