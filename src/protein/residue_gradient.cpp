@@ -65,4 +65,14 @@ GradientOutcome apply_gradient_pass(core::Globals& g, core::MainWindowState& w,
   return out;
 }
 
+HitsPass run_hits_pass(core::Globals& g, core::MainWindowState& w,
+                       std::span<const std::string> lines, std::span<const std::string> box_texts,
+                       const std::string* gradient_text, const HitsProgress& progress) {
+  start_hits_pass(g);
+  HitsPass p;
+  p.hits = residue_hits(lines, box_texts, gradient_text, progress);
+  p.gradient = apply_gradient_pass(g, w, p.hits);
+  return p;
+}
+
 }  // namespace vextal::protein

@@ -4,6 +4,7 @@
 // length the gradient norm; and the colours that the residue boxes take.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,5 +42,16 @@ struct GradientOutcome {
 /// file changes nothing.
 GradientOutcome apply_gradient_pass(core::Globals& g, core::MainWindowState& w,
                                     const ResidueHits& hits);
+
+struct HitsPass {
+  ResidueHits hits;
+  GradientOutcome gradient;
+};
+
+/// One press of the hit-search button: start_hits_pass, the search (against `gradient_text` in
+/// gradient mode, which then counts as collected) and apply_gradient_pass.
+HitsPass run_hits_pass(core::Globals& g, core::MainWindowState& w,
+                       std::span<const std::string> lines, std::span<const std::string> box_texts,
+                       const std::string* gradient_text, const HitsProgress& progress = {});
 
 }  // namespace vextal::protein

@@ -253,6 +253,18 @@ TEST(ResidueHits, GradientPartnersByAtomNotByLine) {
             "1 counted atoms have no atom of the same residue and name in the gradient file; "
             "their shifts are left at zero.");
 
+  // Coordinates at the double limit on either side: a shift that is no number pairs with
+  // nothing.
+  std::string far = a, farther = a;
+  far.replace(30, 8, "  -1e308");
+  farther.replace(30, 8, "   1e308");
+  const std::string far_gradient = "HEADER\nREMARK 1\n" + farther + "\n";
+  const ResidueHits f =
+      residue_hits(std::vector<std::string>{"HEADER", "REMARK 1", far}, std::vector<std::string>{"Asp28"}, &far_gradient);
+  ASSERT_EQ(f.counted(), 1);
+  EXPECT_EQ(f.unpaired, 1);
+  EXPECT_EQ(f.sum_x, 0);
+
   // Texts of any content find no partner and say so; none moved, so no summary.
   for (std::string junk : {std::string(), std::string("\0\1\2binary", 9), std::string(5000, 'A')}) {
     const ResidueHits j = residue_hits(main, std::vector<std::string>{"Asp28"}, &junk);
@@ -292,9 +304,7 @@ TEST_F(RhodopsinHits, GradientOfShiftedRetinal) {
     const std::string gradient = test::read_data(c.file);
     core::Globals g = sized_globals();
     core::MainWindowState w;
-    start_hits_pass(g);
-    const ResidueHits r = residue_hits(lines(), template7(), &gradient);
-    const GradientOutcome o = apply_gradient_pass(g, w, r);
+    const auto [r, o] = run_hits_pass(g, w, lines(), template7(), &gradient);
     EXPECT_EQ(hits_odometer_text(r), "0118.020") << c.file;
     EXPECT_EQ(marks(r, 8), "GGGGGGHW") << c.file;
     EXPECT_EQ(r.unpaired, 0);
@@ -313,9 +323,7 @@ TEST_F(RhodopsinHits, GradientOfShiftedRetinal) {
   const std::string same = test::read_data("pdb/1u19_rhodopsin.pdb");
   core::Globals g = sized_globals();
   core::MainWindowState w;
-  start_hits_pass(g);
-  const ResidueHits r = residue_hits(lines(), template7(), &same);
-  const GradientOutcome o = apply_gradient_pass(g, w, r);
+  const auto [r, o] = run_hits_pass(g, w, lines(), template7(), &same);
   EXPECT_EQ(hits_odometer_text(r), "0118.000");
   EXPECT_EQ(marks(r, 8), "GGGGGGGW");
   EXPECT_FALSE(o.summary);
@@ -328,9 +336,7 @@ TEST_F(RhodopsinHits, ModeArraysSmallerThanThePass) {
   const std::string gradient = test::read_data("pdb/1u19_ret_a_shifted.pdb");
   core::Globals g;  // mode arrays of 100 atoms, as before start-up sizing
   core::MainWindowState w;
-  start_hits_pass(g);
-  const GradientOutcome o =
-      apply_gradient_pass(g, w, residue_hits(lines(), template7(), &gradient));
+  const GradientOutcome o = run_hits_pass(g, w, lines(), template7(), &gradient).gradient;
   ASSERT_EQ(o.messages.size(), 1u);
   EXPECT_EQ(o.messages[0], "Only the first 100 counted atoms get mode vectors.");
   EXPECT_NEAR(g.xmode[98], -0.3, 1e-9);
