@@ -85,15 +85,28 @@ bool have(benchmark::State& state, const Protein& p) {
                            "pdb/synthetic/synth_1u19_8000atoms.pdb");
 }
 
+// The read of the same text: Collect_PDB into a window-sized molecule; the synthetic protein's
+// 8007 atoms are beyond a window's 8000, so there the reader runs with its limits lifted.
 void BM_CollectPdbPeer(benchmark::State& state) {
   const Protein& p = protein_of(state.range(0));
   if (!have(state, p)) return;
   test::Molecule m;
+  io::PdbReadOptions lifted;
+  lifted.max_atoms = 1 << 30;
+  lifted.max_residues = 1 << 30;
+  size_t atoms = 0;
   for (auto _ : state) {
-    const io::ReadOutcome r = io::Collect_PDB(m.g, p.text);
-    benchmark::DoNotOptimize(r.ok);
+    if (state.range(0) == 0) {
+      const io::ReadOutcome r = io::Collect_PDB(m.g, p.text);
+      benchmark::DoNotOptimize(r.ok);
+      atoms = static_cast<size_t>(m.g.natoms);
+    } else {
+      const io::PdbReadResult r = io::read_pdb(p.text, lifted);
+      atoms = r.atoms.size();
+      benchmark::DoNotOptimize(atoms);
+    }
   }
-  state.counters["atoms"] = static_cast<double>(m.g.natoms);
+  state.counters["atoms"] = static_cast<double>(atoms);
 }
 BENCHMARK(BM_CollectPdbPeer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
