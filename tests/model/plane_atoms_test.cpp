@@ -33,8 +33,8 @@ TEST(PlaneAtoms, RhodopsinChoiceAndLookup) {
   EXPECT_EQ(chosen, (PlaneFields{"RET C7", "RET C11", "RET C15"}));
   const PlaneLookup r = resolve_plane_atoms(rhodopsin_lines(), chosen);
   ASSERT_TRUE(r.all());
-  const std::array<double, 9> chain_b = {61.191, 9.750,  -18.894, 56.461, 11.458,
-                                         -19.254, 52.861, 11.286, -15.639};
+  const std::array<double, 9> chain_b = {61.191,  9.750,  -18.894, 56.461, 11.458,
+                                         -19.254, 52.861, 11.286,  -15.639};
   EXPECT_EQ(r.points, chain_b);
 
   const struct {
