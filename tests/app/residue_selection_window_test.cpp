@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "app/globals_access.h"
-#include "base/platform.h"
 #include "core/geometry_plane.h"
 #include "core/globals.h"
 #include "protein/plane_atoms.h"
 #include "protein/residue_boxes.h"
 #include "protein/residue_list_input_window.h"
 #include "protein/select_by_hand.h"
+#include "support/forwarding_platform.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
 #include "ui/services.h"
@@ -29,33 +29,11 @@ using Window = residue_list_input_window;
 const base::Color kWhite(0xFFFFFF);
 const base::Color kYellow(0xFFFF00);
 
-// Forwards every service to the installed one, with Shift held as a test says.
-class HeldShift : public base::Platform {
+// Shift held as a test says.
+class HeldShift : public test::ForwardingPlatform {
  public:
-  HeldShift() : m_inner(base::platform()) { base::set_platform(this); }
-  ~HeldShift() override { base::set_platform(&m_inner); }
-  HeldShift(const HeldShift&) = delete;
-  HeldShift& operator=(const HeldShift&) = delete;
-
   bool shift = false;
-
-  void msgbox(const std::string& text) override { m_inner.msgbox(text); }
-  void do_events() override { m_inner.do_events(); }
-  void yield_point() override { m_inner.yield_point(); }
-  bool esc_pressed() override { return m_inner.esc_pressed(); }
-  void clear_escape() override { m_inner.clear_escape(); }
-  bool mouse_down() override { return m_inner.mouse_down(); }
-  bool key_held(int code) override { return m_inner.key_held(code); }
   bool shift_held() override { return shift; }
-  bool option_held() override { return m_inner.option_held(); }
-  bool control_held() override { return m_inner.control_held(); }
-  double microseconds() override { return m_inner.microseconds(); }
-  double random01() override { return m_inner.random01(); }
-  void beep() override { m_inner.beep(); }
-  std::string now_sql() override { return m_inner.now_sql(); }
-
- private:
-  base::Platform& m_inner;
 };
 
 const std::string& rhodopsin() {
