@@ -52,9 +52,4 @@ bool flip_gradient_visible(std::string_view gradient_text) {
   return base::Len_chars(gradient_text) > kVisibleBeyond;
 }
 
-std::optional<std::string> done_gradient_refusal(bool Qgradient, bool gradients_collected) {
-  if (Qgradient && !gradients_collected) return std::string(kGradientsNotCollected);
-  return std::nullopt;
-}
-
 }  // namespace vextal::protein

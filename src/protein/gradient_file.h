@@ -1,7 +1,7 @@
 #pragma once
 // The residue selection window's second PDB text, the same protein after a run elsewhere (the
-// gradient file): loading it, switching the text area between the two texts, and the rules
-// that hang on it (when its switch button shows, when Done may close).
+// gradient file): loading it, switching the text area between the two texts, and the rule
+// that hangs on it (when its switch button shows).
 
 #include <optional>
 #include <string>
@@ -24,9 +24,6 @@ inline constexpr std::string_view kGradientNotice =
     "residues are identical, and red when they have moved.";
 inline constexpr std::string_view kGradientNotLoaded =
     "User did not select a file, or file was not found.";
-inline constexpr std::string_view kGradientsNotCollected =
-    "You have not collected the gradients so we cannot exit.  Please press \"Analyze "
-    "Gradients\" and then exit.";
 inline constexpr std::string_view kAnalyzeGradientsCaption = "Analyze Gradients";
 inline constexpr std::string_view kShowGradientCaption = "Show Gradient PDB File";
 inline constexpr std::string_view kShowOriginalCaption = "Show Original PDB File";
@@ -64,8 +61,5 @@ FlipOutcome flip_gradient(std::string_view caption, std::string_view main_text,
 
 /// The switch button shows while the gradient text has more than 100 characters.
 bool flip_gradient_visible(std::string_view gradient_text);
-
-/// Done in gradient mode before a gradient pass ran since the last load attempt: the refusal.
-std::optional<std::string> done_gradient_refusal(bool Qgradient, bool gradients_collected);
 
 }  // namespace vextal::protein

@@ -312,12 +312,13 @@ TEST_F(ResidueWindow, DoneRefusesAndWritesNothing) {
     EXPECT_FALSE(g.Qauto_extract[10]);
     w.residue_field(c.box).setText(before);
   }
-  // Gradients due: only the count is tested.
+  // Gradients due until a pass in gradient mode ran; a count left from before does not do.
   vextal::test::clear_messages();
   w.Qgradient = true;
+  w.numshow = 3;
   w.Done_button().Push();
   EXPECT_EQ(messages(), std::vector<std::string>{kGradientsDue});
-  w.numshow = 3;
+  w.gradients_collected = true;
   w.Done_button().Push();
   EXPECT_TRUE(w.closed());
   EXPECT_EQ(g.sbh_number, 8);

@@ -1,6 +1,6 @@
 // The residue hit search: its matching rules, the progress bar it leaves, the gradient
 // comparison against a second text of the protein and what that writes into the mode arrays
-// and the main window; the gradient file's load, switch and Done rules.
+// and the main window; the gradient file's load and switch rules.
 
 #include "protein/residue_hits.h"
 
@@ -385,10 +385,6 @@ TEST(GradientFile, LoadFlipAndVisibility) {
 
   EXPECT_FALSE(flip_gradient_visible(std::string(100, 'x')));
   EXPECT_TRUE(flip_gradient_visible(std::string(101, 'x')));
-
-  EXPECT_EQ(done_gradient_refusal(true, false), std::string(kGradientsNotCollected));
-  EXPECT_EQ(done_gradient_refusal(true, true), std::nullopt);
-  EXPECT_EQ(done_gradient_refusal(false, false), std::nullopt);
 }
 
 }  // namespace
