@@ -3,7 +3,9 @@
 // and on the 8007-atom synthetic protein with the mutant template (2), plain (at most 3 x the
 // read) and against a gradient file (at most 5 x the read: 1u19_ret_a_shifted.pdb for 1U19, for
 // the synthetic protein a copy with every tenth atom moved, made in memory). Then one odometer
-// strip of eight cells drawn scaled into a 232 x 31 canvas offscreen (under 0.5 ms).
+// strip of eight cells drawn scaled into a 232 x 31 canvas offscreen (under 0.5 ms), and the
+// whole press of the residue window's button on 1U19 offscreen, painting included, plain and in
+// gradient mode (under 50 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -12,11 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "app/globals_access.h"
+#include "app/mainwindow.h"
 #include "app/stand_in_pictures.h"
+#include "core/globals.h"
 #include "bench_fixtures.h"
 #include "bench_scene.h"
 #include "io/pdb_reader.h"
 #include "protein/residue_hits.h"
+#include "protein/residue_list_input_window.h"
 #include "protein/residue_templates.h"
 #include "render/odometer.h"
 #include "render/odometer_draw.h"
@@ -166,5 +172,30 @@ void BM_OdometerStrip(benchmark::State& state) {
   state.counters["digits_width"] = static_cast<double>(digits.Width());
 }
 BENCHMARK(BM_OdometerStrip)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// The window's press reaches the main window for the mode arrays and the gradient norm: one
+// hidden main window serves every run.
+void BM_PressedPassInWindow(benchmark::State& state) {
+  bench::ensure_application();
+  static app::MainWindow* main = [] {
+    app::globals().natoms = 0;
+    app::MainWindow& m = ui::make_window<app::MainWindow>();
+    m.Hide();
+    return &m;
+  }();
+  benchmark::DoNotOptimize(main);
+  core::Globals& g = app::globals();
+  g.sbh_pdbfile = protein_of(0).text;
+  protein::residue_list_input_window& w = protein::residue_list_input_window::instance();
+  if (state.range(0) == 1) {
+    g.sbh_gradient_pdbfile = protein_of(0).gradient;
+    w.Qgradient = true;
+  }
+  for (auto _ : state) w.mark_matches_Action();
+  state.counters["counted"] = static_cast<double>(w.numshow);
+  w.Close();
+  g.sbh_gradient_pdbfile.clear();
+}
+BENCHMARK(BM_PressedPassInWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace

@@ -42,7 +42,7 @@ class StillDigits : public test::ForwardingPlatform {
 };
 
 std::string write_file(const std::string& name, const std::string& bytes) {
-  const std::filesystem::path p = std::filesystem::absolute(name);
+  const std::filesystem::path p = std::filesystem::temp_directory_path() / name;
   std::ofstream(p, std::ios::binary) << bytes;
   return p.string();
 }
@@ -178,7 +178,7 @@ TEST_F(ResidueWindowHits, FailedLoadsResetAndTheSwitchAlternates) {
     const char* message;
   } failures[] = {
       {std::nullopt, "User did not select a file, or file was not found."},
-      {std::filesystem::absolute("missing.pdb").string(), "could not be read"},
+      {(std::filesystem::temp_directory_path() / "missing.pdb").string(), "could not be read"},
   };
   for (const auto& f : failures) {
     w.flip_gradient().setCaption("Show Original PDB File");

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/stand_in_pictures.h"
-#include "base/platform.h"
 #include "render/odometer.h"
+#include "support/forwarding_platform.h"
 #include "ui/controls.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
@@ -22,20 +22,14 @@ namespace vextal::render {
 namespace {
 
 // Random numbers from a fixed list, round and round.
-class FixedRandom : public base::RecordingPlatform {
+class FixedRandom : public test::ForwardingPlatform {
  public:
-  explicit FixedRandom(std::vector<double> r) : m_r(std::move(r)), m_prev(base::platform()) {
-    base::set_platform(this);
-  }
-  ~FixedRandom() override { base::set_platform(&m_prev); }
-  FixedRandom(const FixedRandom&) = delete;
-  FixedRandom& operator=(const FixedRandom&) = delete;
+  explicit FixedRandom(std::vector<double> r) : m_r(std::move(r)) {}
   double random01() override { return m_r[m_next++ % m_r.size()]; }
 
  private:
   std::vector<double> m_r;
   size_t m_next = 0;
-  base::Platform& m_prev;
 };
 
 class OdometerWindow : public ui::Window {
