@@ -47,7 +47,7 @@ std::string test_file(const std::string& relative) {
 std::string shifted_copy(const std::string& text) {
   std::string out;
   int64_t atoms = 0;
-  for (const std::string& line : protein::pdb_text_lines(text)) {
+  for (const std::string& line : protein::open_pdb_text(text, "\n").lines) {
     std::string l = line;
     if (io::is_atom_record(l) && l.size() >= 38 && ++atoms % 10 == 0) {
       char x[16];
@@ -66,7 +66,7 @@ const Protein& protein_of(int64_t which) {
                                  Protein r;
                                  r.text = test_file("pdb/1u19_rhodopsin.pdb");
                                  r.gradient = test_file("pdb/1u19_ret_a_shifted.pdb");
-                                 r.lines = protein::pdb_text_lines(r.text);
+                                 r.lines = protein::open_pdb_text(r.text, "\n").lines;
                                  const auto t = protein::template_box_texts(7);
                                  r.boxes.assign(t.begin(), t.end());
                                  return r;
@@ -78,7 +78,7 @@ const Protein& protein_of(int64_t which) {
                                  if (path.empty()) return r;
                                  r.text = bench::file_text(path);
                                  r.gradient = shifted_copy(r.text);
-                                 r.lines = protein::pdb_text_lines(r.text);
+                                 r.lines = protein::open_pdb_text(r.text, "\n").lines;
                                  const auto t = protein::template_box_texts(2);
                                  r.boxes.assign(t.begin(), t.end());
                                  return r;

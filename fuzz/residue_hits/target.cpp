@@ -23,7 +23,7 @@ void one_input(std::string_view data) {
   const std::string_view main = data.substr(0, cut);
   const std::string gradient(cut == std::string_view::npos ? std::string_view{}
                                                            : data.substr(cut + 1));
-  const std::vector<std::string> lines = protein::pdb_text_lines(main);
+  const std::vector<std::string> lines = protein::open_pdb_text(main, "\n").lines;
   const auto t = protein::template_box_texts(7);
   std::vector<std::string> boxes(t.begin(), t.end());
   boxes[9] = "Unk0";
@@ -49,8 +49,9 @@ void one_input(std::string_view data) {
     check(std::isfinite(h.dx) && std::isfinite(h.dy) && std::isfinite(h.dz),
           "a shift that is no number");
 
-  core::Globals g;
-  core::MainWindowState w;
+  // Made once: a molecule's tables are large, and a pass resets what it reads of them.
+  static core::Globals& g = *new core::Globals;
+  static core::MainWindowState& w = *new core::MainWindowState;
   protein::start_hits_pass(g);
   const protein::GradientOutcome o = protein::apply_gradient_pass(g, w, r);
   check(o.summary == (r.moved > 0), "a summary without a moved atom");

@@ -7,6 +7,7 @@
 #include "base/platform.h"
 #include "base/text.h"
 #include "base/trim.h"
+#include "core/deck_text.h"
 #include "io/pdb_reader.h"
 #include "io/reader_text.h"
 #include "protein/residue_boxes.h"
@@ -73,23 +74,10 @@ std::string atom_key(std::string_view line) {
   return k;
 }
 
-std::vector<std::string_view> split_lines(std::string_view text) {
-  std::vector<std::string_view> out;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    out.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  out.push_back(text.substr(start));
-  return out;
-}
-
 // The gradient file, split once per pass; its atom index is built on the first miss.
 class GradientSide {
  public:
-  explicit GradientSide(std::string_view text) : m_lines(split_lines(text)) {}
+  explicit GradientSide(std::string_view text) : m_lines(core::deck::split_lines(text)) {}
 
   std::optional<io::PdbLineAtom> partner(size_t index, std::string_view line) {
     const std::string key = atom_key(line);
@@ -189,11 +177,6 @@ ResidueHits residue_hits(std::span<const std::string> lines, std::span<const std
     if (progress) progress(r);
   }
   return r;
-}
-
-std::vector<std::string> pdb_text_lines(std::string_view text) {
-  const std::vector<std::string_view> v = split_lines(text);
-  return {v.begin(), v.end()};
 }
 
 std::string hits_odometer_text(const ResidueHits& hits) {

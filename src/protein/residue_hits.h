@@ -71,9 +71,6 @@ ResidueHits residue_hits(std::span<const std::string> lines, std::span<const std
                          const std::string* gradient_text = nullptr,
                          const HitsProgress& progress = {});
 
-/// The lines of a text split at every line end (CR+LF, lone CR, lone LF), the first at [0].
-std::vector<std::string> pdb_text_lines(std::string_view text);
-
 /// The odometer's text for a pass so far: the count with eight digits, or in gradient mode
 /// "counted.moved".
 std::string hits_odometer_text(const ResidueHits& hits);

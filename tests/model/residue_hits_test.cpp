@@ -277,7 +277,7 @@ TEST(ResidueHits, GradientPartnersByAtomNotByLine) {
 struct RhodopsinHits : ::testing::Test {
   static const std::vector<std::string>& lines() {
     static const std::vector<std::string> l =
-        pdb_text_lines(test::read_data("pdb/1u19_rhodopsin.pdb"));
+        open_pdb_text(test::read_data("pdb/1u19_rhodopsin.pdb"), "\n").lines;
     return l;
   }
   static std::vector<std::string> template7() {
