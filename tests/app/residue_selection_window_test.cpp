@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <set>
 #include <string>
 #include <vector>
@@ -287,6 +290,28 @@ TEST_F(ResidueWindow, DoneReadsTheBoxesAndOptions) {
   EXPECT_EQ(g.sbh_resname[3], "unk");
   EXPECT_EQ(g.sbh_resnum[9], 216);
   EXPECT_FALSE(g.Qauto_extract[28]);
+}
+
+TEST_F(ResidueWindow, OnlyDoneLeavesTheWindow) {
+  Window& w = Window::instance();
+  g.sbh_number = 5;
+  for (QWidget* target : {w.frame(), w.residue_field(1).widget(), w.Done_button().widget(),
+                          w.clear_button().widget()}) {
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QCoreApplication::sendEvent(target, &press);
+      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+      QCoreApplication::sendEvent(target, &release);
+    }
+  }
+  // The hit search and the second PDB file are not there yet: their buttons change nothing.
+  for (ui::PushButton* b : {&w.mark_matches(), &w.open_shifted_protein(), &w.flip_gradient()})
+    b->Push();
+  EXPECT_FALSE(w.closed());
+  EXPECT_EQ(g.sbh_number, 5);
+  EXPECT_EQ(w.residue_field(1).Text(), "glu113");
+  EXPECT_EQ(w.mark_matches().Caption(), "Show Hits in Yellow");
+  EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(ResidueWindow, DoneRefusesAndWritesNothing) {
