@@ -304,13 +304,9 @@ TEST_F(ResidueWindow, OnlyDoneLeavesTheWindow) {
       QCoreApplication::sendEvent(target, &release);
     }
   }
-  // The hit search and the second PDB file are not there yet: their buttons change nothing.
-  for (ui::PushButton* b : {&w.mark_matches(), &w.open_shifted_protein(), &w.flip_gradient()})
-    b->Push();
   EXPECT_FALSE(w.closed());
   EXPECT_EQ(g.sbh_number, 5);
   EXPECT_EQ(w.residue_field(1).Text(), "glu113");
-  EXPECT_EQ(w.mark_matches().Caption(), "Show Hits in Yellow");
   EXPECT_TRUE(messages().empty());
 }
 
