@@ -17,9 +17,9 @@
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
 #include "app/stand_in_pictures.h"
-#include "core/globals.h"
 #include "bench_fixtures.h"
 #include "bench_scene.h"
+#include "core/globals.h"
 #include "io/pdb_reader.h"
 #include "protein/residue_hits.h"
 #include "protein/residue_list_input_window.h"
@@ -62,27 +62,27 @@ std::string shifted_copy(const std::string& text) {
 
 // 0: 1U19 with template 7; 1: the synthetic protein with template 2 (empty when absent).
 const Protein& protein_of(int64_t which) {
-  static const Protein p[2] = {[] {
-                                 Protein r;
-                                 r.text = test_file("pdb/1u19_rhodopsin.pdb");
-                                 r.gradient = test_file("pdb/1u19_ret_a_shifted.pdb");
-                                 r.lines = protein::open_pdb_text(r.text, "\n").lines;
-                                 const auto t = protein::template_box_texts(7);
-                                 r.boxes.assign(t.begin(), t.end());
-                                 return r;
-                               }(),
-                               [] {
-                                 Protein r;
-                                 const std::string path =
-                                     bench::shared_fixture("pdb/synthetic/synth_1u19_8000atoms.pdb");
-                                 if (path.empty()) return r;
-                                 r.text = bench::file_text(path);
-                                 r.gradient = shifted_copy(r.text);
-                                 r.lines = protein::open_pdb_text(r.text, "\n").lines;
-                                 const auto t = protein::template_box_texts(2);
-                                 r.boxes.assign(t.begin(), t.end());
-                                 return r;
-                               }()};
+  static const Protein p[2] = {
+      [] {
+        Protein r;
+        r.text = test_file("pdb/1u19_rhodopsin.pdb");
+        r.gradient = test_file("pdb/1u19_ret_a_shifted.pdb");
+        r.lines = protein::open_pdb_text(r.text, "\n").lines;
+        const auto t = protein::template_box_texts(7);
+        r.boxes.assign(t.begin(), t.end());
+        return r;
+      }(),
+      [] {
+        Protein r;
+        const std::string path = bench::shared_fixture("pdb/synthetic/synth_1u19_8000atoms.pdb");
+        if (path.empty()) return r;
+        r.text = bench::file_text(path);
+        r.gradient = shifted_copy(r.text);
+        r.lines = protein::open_pdb_text(r.text, "\n").lines;
+        const auto t = protein::template_box_texts(2);
+        r.boxes.assign(t.begin(), t.end());
+        return r;
+      }()};
   return p[which];
 }
 

@@ -34,7 +34,7 @@ std::optional<std::string> gradient_notice(core::MainWindowState& w);
 
 /// What a load leaves in the window.
 struct GradientLoadOutcome {
-  std::string stored;            ///< the new gradient text (empty after a failure)
+  std::string stored;  ///< the new gradient text (empty after a failure)
   bool Qgradient = false;
   bool flip_visible = false;
   bool show_vibrations = false;  ///< turn the main window's mode display on

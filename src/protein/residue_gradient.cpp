@@ -11,11 +11,16 @@ namespace vextal::protein {
 
 base::Color box_colour(BoxMark m) {
   switch (m) {
-    case BoxMark::Yellow: return base::rgb(255, 255, 0);
-    case BoxMark::Unmoved: return base::rgb(50, 255, 50);
-    case BoxMark::MovedHydrogen: return base::rgb(255, 100, 100);
-    case BoxMark::MovedHeavy: return base::rgb(255, 50, 150);
-    case BoxMark::White: break;
+    case BoxMark::Yellow:
+      return base::rgb(255, 255, 0);
+    case BoxMark::Unmoved:
+      return base::rgb(50, 255, 50);
+    case BoxMark::MovedHydrogen:
+      return base::rgb(255, 100, 100);
+    case BoxMark::MovedHeavy:
+      return base::rgb(255, 50, 150);
+    case BoxMark::White:
+      break;
   }
   return base::rgb(255, 255, 255);
 }
@@ -59,8 +64,8 @@ GradientOutcome apply_gradient_pass(core::Globals& g, core::MainWindowState& w,
   g.xmode[0] = root(hits.square_x, hits.sum_x);
   g.ymode[0] = root(hits.square_y, hits.sum_y);
   g.zmode[0] = root(hits.square_z, hits.sum_z);
-  out.length = std::sqrt(g.xmode[0] * g.xmode[0] + g.ymode[0] * g.ymode[0] +
-                         g.zmode[0] * g.zmode[0]);
+  out.length =
+      std::sqrt(g.xmode[0] * g.xmode[0] + g.ymode[0] * g.ymode[0] + g.zmode[0] * g.zmode[0]);
   fields::show_gradient_norm(w, out.length, out.edits);
   return out;
 }

@@ -28,9 +28,9 @@ base::Color box_colour(BoxMark m);
 void start_hits_pass(core::Globals& g);
 
 struct GradientOutcome {
-  bool summary = false;      ///< at least one atom moved: the shift vector went to the window
-  double length = 0;         ///< its length (Angstrom)
-  app::WindowEdits edits;    ///< for the main window: `Gradient`, the slider, `StaticText3`
+  bool summary = false;    ///< at least one atom moved: the shift vector went to the window
+  double length = 0;       ///< its length (Angstrom)
+  app::WindowEdits edits;  ///< for the main window: `Gradient`, the slider, `StaticText3`
   std::vector<std::string> messages;  ///< to show after the pass, in order
 };
 

@@ -56,7 +56,8 @@ int hit_box(const std::vector<std::optional<Box>>& boxes, std::string_view resna
   for (size_t i = 0; i < boxes.size(); ++i) {
     const std::optional<Box>& b = boxes[i];
     if (!b) continue;
-    if (base::equals_nocase(b->text, key) || (b->numbered && b->name == "unk" && b->number == resnum) ||
+    if (base::equals_nocase(b->text, key) ||
+        (b->numbered && b->name == "unk" && b->number == resnum) ||
         (b->numbered && b->number == 0 && base::equals_nocase(resname, b->name)))
       return static_cast<int>(i) + 1;
   }

@@ -35,21 +35,21 @@ struct ResidueHit {
   std::string element;  ///< as the one-line parser gives it
   double x = 0, y = 0, z = 0;
   // Gradient mode only.
-  bool paired = false;         ///< the gradient file holds this atom
+  bool paired = false;            ///< the gradient file holds this atom
   double dx = 0, dy = 0, dz = 0;  ///< gradient position less this one (Angstrom); 0 unpaired
-  bool moved = false;          ///< |dx| + |dy| + |dz| above 0.01
-  bool heavy = false;          ///< moved, and the element does not begin with H
+  bool moved = false;             ///< |dx| + |dy| + |dz| above 0.01
+  bool heavy = false;             ///< moved, and the element does not begin with H
 };
 
 struct ResidueHits {
   bool gradient = false;
-  std::vector<ResidueHit> atoms;                ///< the counted atoms, in line order
-  std::array<BoxMark, kHitBoxes> boxes{};       ///< boxes 1..20 at [0..19]
-  int64_t moved = 0;                            ///< counted atoms that moved
-  int64_t unpaired = 0;                         ///< counted atoms the gradient file lacks
-  double sum_x = 0, sum_y = 0, sum_z = 0;       ///< signed sums of the shifts
+  std::vector<ResidueHit> atoms;                    ///< the counted atoms, in line order
+  std::array<BoxMark, kHitBoxes> boxes{};           ///< boxes 1..20 at [0..19]
+  int64_t moved = 0;                                ///< counted atoms that moved
+  int64_t unpaired = 0;                             ///< counted atoms the gradient file lacks
+  double sum_x = 0, sum_y = 0, sum_z = 0;           ///< signed sums of the shifts
   double square_x = 0, square_y = 0, square_z = 0;  ///< sums of the squared shifts
-  int64_t bar_maximum = 0;                      ///< the last line index; 0 for no lines
+  int64_t bar_maximum = 0;                          ///< the last line index; 0 for no lines
   /// The progress value the pass wrote last (a multiple of 40, or a counted atom's line);
   /// nullopt when it wrote none, so the bar keeps what it showed.
   std::optional<int64_t> bar_value;

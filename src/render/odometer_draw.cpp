@@ -44,7 +44,9 @@ void copy_cells(ui::Graphics& gr, const ui::Picture& digits, const std::vector<i
 class TileAtlas {
  public:
   TileAtlas(const ui::Picture& digits, int64_t width, int64_t height)
-      : m_digits(&digits), m_width(width), m_height(height),
+      : m_digits(&digits),
+        m_width(width),
+        m_height(height),
         m_tiles(width, height * kCells * kOffsets) {
     for (int cell = 0; cell < kCells; ++cell)
       for (int o = 0; o < kOffsets; ++o) {
@@ -67,8 +69,8 @@ class TileAtlas {
   bool draw(ui::Graphics& canvas, int64_t p, int cell, int64_t row) const {
     const int64_t o = row - kOdometerCellHeight * cell - kLowestOffset;
     if (cell < 0 || cell >= kCells || o < 0 || o >= kOffsets) return false;
-    canvas.DrawPicture(m_tiles, static_cast<double>(p * m_width), 0,
-                       static_cast<double>(m_width), static_cast<double>(m_height), 0,
+    canvas.DrawPicture(m_tiles, static_cast<double>(p * m_width), 0, static_cast<double>(m_width),
+                       static_cast<double>(m_height), 0,
                        static_cast<double>(top(cell, static_cast<int>(o))),
                        static_cast<double>(m_width), static_cast<double>(m_height));
     return true;
@@ -115,8 +117,8 @@ void draw_odometer(ui::Canvas& canvas, const ui::Picture& digits, std::string_vi
   gr.setUseOldRenderer(true);
   copy_cells(gr, digits, rows);
   draw_bands(gr, strip);
-  canvas.graphics().DrawPicture(pic, 0, 0, static_cast<double>(width),
-                                static_cast<double>(height), 0, 0, strip, kOdometerCellHeight);
+  canvas.graphics().DrawPicture(pic, 0, 0, static_cast<double>(width), static_cast<double>(height),
+                                0, 0, strip, kOdometerCellHeight);
 }
 
 }  // namespace vextal::render

@@ -44,15 +44,15 @@ std::string marks(const ResidueHits& r, size_t n) {
 // must never count.
 const std::vector<std::string>& rule_lines() {
   static const std::vector<std::string> lines = {
-      atom("ATOM", " CG ", "ASP", 'A', 28, 1, 0, 0, "C"),     // 0: never read
-      atom("ATOM", " N  ", "ASP", 'A', 28, 1, 0, 0, "N"),     // passed over
+      atom("ATOM", " CG ", "ASP", 'A', 28, 1, 0, 0, "C"),  // 0: never read
+      atom("ATOM", " N  ", "ASP", 'A', 28, 1, 0, 0, "N"),  // passed over
       atom("ATOM", " CA ", "ASP", 'A', 28, 1, 1, 0, "C"),
-      atom("ATOM", " C  ", "ASP", 'A', 28, 1, 2, 0, "C"),     // passed over
-      atom("ATOM", " O  ", "ASP", 'A', 28, 1, 3, 0, "O"),     // passed over
+      atom("ATOM", " C  ", "ASP", 'A', 28, 1, 2, 0, "C"),  // passed over
+      atom("ATOM", " O  ", "ASP", 'A', 28, 1, 3, 0, "O"),  // passed over
       atom("ATOM", " CB ", "ASP", 'A', 28, 1, 4, 0, "C"),
-      atom("ATOM", " HA ", "ASP", 'A', 28, 1, 5, 0, "H"),     // passed over
-      atom("ATOM", "1HA ", "ASP", 'A', 28, 1, 6, 0, "H"),     // read as HA: passed over
-      atom("ATOM", " CA ", "ASP", 'B', 28, 2, 1, 0, "C"),     // other chain counts too
+      atom("ATOM", " HA ", "ASP", 'A', 28, 1, 5, 0, "H"),  // passed over
+      atom("ATOM", "1HA ", "ASP", 'A', 28, 1, 6, 0, "H"),  // read as HA: passed over
+      atom("ATOM", " CA ", "ASP", 'B', 28, 2, 1, 0, "C"),  // other chain counts too
       atom("ATOM", " CB ", "ASP", 'B', 28, 2, 2, 0, "C"),
       "REMARK   no atom here",
       atom("HETATM", " C1 ", "RET", 'A', 1296, 3, 0, 0, "C"),
@@ -149,11 +149,11 @@ TEST(ResidueHits, GradientMovesAndColours) {
   } cases[] = {
       {"identical", text(main), 0, BoxMark::Unmoved},
       {"hydrogen by 0.011",
-       text({"HEADER", atom("ATOM", " HB ", "ASP", 'A', 28, 1.005, 1.003, 1.003, "H"), c0, c1}),
-       1, BoxMark::MovedHydrogen},
+       text({"HEADER", atom("ATOM", " HB ", "ASP", 'A', 28, 1.005, 1.003, 1.003, "H"), c0, c1}), 1,
+       BoxMark::MovedHydrogen},
       {"hydrogen by 0.009",
-       text({"HEADER", atom("ATOM", " HB ", "ASP", 'A', 28, 1.003, 1.003, 1.003, "H"), c0, c1}),
-       0, BoxMark::Unmoved},
+       text({"HEADER", atom("ATOM", " HB ", "ASP", 'A', 28, 1.003, 1.003, 1.003, "H"), c0, c1}), 0,
+       BoxMark::Unmoved},
       // The box's last atom stands still: the moved carbon before it still decides.
       {"heavy, then still",
        text({"HEADER", h0, atom("ATOM", " CB ", "ASP", 'A', 28, 2.3, 2, 2, "C"), c1}), 1,
@@ -189,9 +189,9 @@ core::Globals sized_globals() {
 }
 
 TEST(ResidueHits, GradientSumsSignsAndSummary) {
-  const std::vector<std::string> main = {
-      "HEADER", atom("ATOM", " CB ", "ASP", 'A', 28, 1, 0, 0, "C"),
-      atom("ATOM", " CG ", "ASP", 'A', 28, 2, 0, 0, "C")};
+  const std::vector<std::string> main = {"HEADER",
+                                         atom("ATOM", " CB ", "ASP", 'A', 28, 1, 0, 0, "C"),
+                                         atom("ATOM", " CG ", "ASP", 'A', 28, 2, 0, 0, "C")};
   const std::string gradient = "HEADER\n" + atom("ATOM", " CB ", "ASP", 'A', 28, 1.3, 0, 0, "C") +
                                "\n" + atom("ATOM", " CG ", "ASP", 'A', 28, 1.6, 0, 0, "C") + "\n";
   core::Globals g = sized_globals();
@@ -213,8 +213,7 @@ TEST(ResidueHits, GradientSumsSignsAndSummary) {
     EXPECT_TRUE(w.Qshowvibrations);
     ASSERT_NE(o.edits.last("Gradient", app::ControlProperty::Text), nullptr);
     EXPECT_EQ(o.edits.last("Gradient", app::ControlProperty::Text)->text, "0.500");
-    EXPECT_EQ(o.edits.last("StaticText3", app::ControlProperty::Text)->text,
-              "Gradient Magnifier");
+    EXPECT_EQ(o.edits.last("StaticText3", app::ControlProperty::Text)->text, "Gradient Magnifier");
     EXPECT_EQ(o.edits.last("sym_slider", app::ControlProperty::Maximum)->number, 100);
     EXPECT_EQ(o.edits.last("sym_slider", app::ControlProperty::Value)->number, 30);
     EXPECT_TRUE(o.messages.empty());
@@ -259,8 +258,8 @@ TEST(ResidueHits, GradientPartnersByAtomNotByLine) {
   far.replace(30, 8, "  -1e308");
   farther.replace(30, 8, "   1e308");
   const std::string far_gradient = "HEADER\nREMARK 1\n" + farther + "\n";
-  const ResidueHits f =
-      residue_hits(std::vector<std::string>{"HEADER", "REMARK 1", far}, std::vector<std::string>{"Asp28"}, &far_gradient);
+  const ResidueHits f = residue_hits(std::vector<std::string>{"HEADER", "REMARK 1", far},
+                                     std::vector<std::string>{"Asp28"}, &far_gradient);
   ASSERT_EQ(f.counted(), 1);
   EXPECT_EQ(f.unpaired, 1);
   EXPECT_EQ(f.sum_x, 0);
@@ -349,8 +348,8 @@ TEST(GradientFile, LoadFlipAndVisibility) {
   EXPECT_EQ(gradient_notice(w), std::string(kGradientNotice));
   EXPECT_EQ(gradient_notice(w), std::nullopt);
 
-  const GradientLoadOutcome ok = gradient_load(std::string("a\r\nb\rc\nd"), false,
-                                               "Show Gradient pdb File", "\n");
+  const GradientLoadOutcome ok =
+      gradient_load(std::string("a\r\nb\rc\nd"), false, "Show Gradient pdb File", "\n");
   EXPECT_EQ(ok.stored, "a\nb\nc\nd\n\n");
   EXPECT_TRUE(ok.Qgradient && ok.flip_visible && ok.show_vibrations);
   EXPECT_TRUE(ok.message.empty());
@@ -361,7 +360,8 @@ TEST(GradientFile, LoadFlipAndVisibility) {
     const char* caption;
     const char* message;
     bool back;
-  } failures[] = {{false, "Show Gradient pdb File", "User did not select a file, or file was not found.", false},
+  } failures[] = {{false, "Show Gradient pdb File",
+                   "User did not select a file, or file was not found.", false},
                   {true, "Show Original PDB File", "", true}};
   for (const auto& f : failures) {
     const GradientLoadOutcome o = gradient_load(std::nullopt, f.reader_told, f.caption, "\n");

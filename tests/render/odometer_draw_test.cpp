@@ -41,10 +41,10 @@ class OdometerWindow : public ui::Window {
     return {{"Title", "odometer"}, {"Width", 300}, {"Height", 100}, {"Visible", false}};
   }
   void createControls() override {
-    add<ui::Canvas>("odometer_canvas",
-                    {{"Left", 0}, {"Top", 0}, {"Width", 232}, {"Height", 31}}, 1);
-    add<ui::Canvas>("odometer_canvas",
-                    {{"Left", 0}, {"Top", 40}, {"Width", 116}, {"Height", 31}}, 2);
+    add<ui::Canvas>("odometer_canvas", {{"Left", 0}, {"Top", 0}, {"Width", 232}, {"Height", 31}},
+                    1);
+    add<ui::Canvas>("odometer_canvas", {{"Left", 0}, {"Top", 40}, {"Width", 116}, {"Height", 31}},
+                    2);
   }
 };
 
@@ -55,10 +55,10 @@ std::vector<base::Color> whole_strip(std::string_view text, const std::vector<do
   const auto n = static_cast<int64_t>(cells.size());
   ui::Picture strip(95 * n, 100);
   for (int64_t p = 0; p < n; ++p)
-    strip.graphics().DrawPicture(app::nums2(), 95.0 * static_cast<double>(p), 0, 95, 100, 0,
-                                 static_cast<double>(odometer_source_row(
-                                     cells[size_t(p)], r[size_t(p) % r.size()])),
-                                 95, 100);
+    strip.graphics().DrawPicture(
+        app::nums2(), 95.0 * static_cast<double>(p), 0, 95, 100, 0,
+        static_cast<double>(odometer_source_row(cells[size_t(p)], r[size_t(p) % r.size()])), 95,
+        100);
   ui::Graphics& gr = strip.graphics();
   gr.setPenWidth(8);
   gr.setPenHeight(8);
@@ -66,9 +66,8 @@ std::vector<base::Color> whole_strip(std::string_view text, const std::vector<do
   gr.DrawLine(0, 0, 95.0 * static_cast<double>(n), 0);
   gr.DrawLine(0, 92, 95.0 * static_cast<double>(n), 92);
   ui::Picture out(width, height);
-  out.graphics().DrawPicture(strip, 0, 0, static_cast<double>(width),
-                             static_cast<double>(height), 0, 0, 95.0 * static_cast<double>(n),
-                             100);
+  out.graphics().DrawPicture(strip, 0, 0, static_cast<double>(width), static_cast<double>(height),
+                             0, 0, 95.0 * static_cast<double>(n), 100);
   std::vector<base::Color> px;
   for (int64_t y = 0; y < height; ++y)
     for (int64_t x = 0; x < width; ++x) px.push_back(out.Pixel(x, y));
@@ -102,19 +101,19 @@ TEST(OdometerDraw, EveryTextIsTheScaledBandedStrip) {
     int64_t canvas;
     std::string text;
   } cases[] = {
-      {1, odometer_text(118, 8)},                 // eight cells, a whole number of columns each
-      {1, odometer_gradient_text(12, 3)},         // the point cell
-      {1, odometer_gradient_text(12345, 6)},      // nine characters, none dropped
-      {2, odometer_text(7, 4)},                   // the fragment window's counters
-      {2, odometer_text(12345, 4)},               // five cells on four cells' room
+      {1, odometer_text(118, 8)},             // eight cells, a whole number of columns each
+      {1, odometer_gradient_text(12, 3)},     // the point cell
+      {1, odometer_gradient_text(12345, 6)},  // nine characters, none dropped
+      {2, odometer_text(7, 4)},               // the fragment window's counters
+      {2, odometer_text(12345, 4)},           // five cells on four cells' room
   };
   for (const auto& c : cases) {
     const FixedRandom fixed(r);
     draw_odometer(w.canvas(c.canvas), app::nums2(), c.text);
     const ui::Canvas& canvas = w.canvas(c.canvas);
-    EXPECT_LE(worst_channel_gap(pixels(canvas), whole_strip(c.text, r, canvas.Width(),
-                                                           canvas.Height())),
-              1)
+    EXPECT_LE(
+        worst_channel_gap(pixels(canvas), whole_strip(c.text, r, canvas.Width(), canvas.Height())),
+        1)
         << c.text;
   }
   // Equal digits at equal jitter draw equal cells; the point cell differs from a digit's.
