@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "bench_scene.h"
 #include "io/pdb_reader.h"
 #include "protein/ribbon_model.h"
 #include "render/drawribbons.h"
+#include "render/drawribbons_cylbond.h"
 #include "render/frame_picture.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
@@ -172,5 +174,61 @@ void BM_SelectRibbons(benchmark::State& state) {
   state.counters["entries"] = static_cast<double>(scene.g.nribbon_atoms);
 }
 BENCHMARK(BM_SelectRibbons)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The residue atoms as spheres and cylinders: 0 the synthetic protein (52 residue atoms), 1
+// rhodopsin with every residue in the blue list (3,860 residue atoms), full frames.
+bool cylinder_scene(bench::Scene& scene, int which) {
+  scene.w.load_atomic_radii();
+  if (which == 0) return ribbon_scene(scene, 0);
+  std::ifstream in(shared("chromophore/1u19_rhodopsin.pdb"), std::ios::binary);
+  if (!in) return false;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const io::PdbReadResult r = io::read_pdb(text);
+  if (!r.ok()) return false;
+  core::Globals& g = scene.g;
+  const auto n = static_cast<int64_t>(r.atoms.size());
+  for (auto* v : {&g.x, &g.y, &g.z, &g.atomcharge})
+    if (v->ubound() < n) v->redim(n);
+  for (auto* v : {&g.residuename, &g.atom})
+    if (v->ubound() < n) v->redim(n);
+  g.natoms = 0;
+  std::set<std::string> residues;
+  for (const io::PdbAtom& a : r.atoms) {
+    const int64_t i = ++g.natoms;
+    g.x[i] = a.x;
+    g.y[i] = a.y;
+    g.z[i] = a.z;
+    g.atom[i] = a.element;
+    g.residuename[i] = a.label;
+    residues.insert(trimmed(a.label.substr(0, a.label.find('('))));
+  }
+  protein::RibbonInputs lists = default_lists();
+  for (const std::string& key : residues) lists.blue += key + ",";
+  scene.w.ribbon_width = 1.0;
+  protein::select_ribbons(g, lists);
+  return true;
+}
+
+void BM_RibbonCylbondFullFrame(benchmark::State& state) {
+  bench::ensure_application();
+  bench::Scene scene({});
+  if (!cylinder_scene(scene, static_cast<int>(state.range(0)))) {
+    state.SkipWithError("shared fixtures absent: the protein file is not beside the repository");
+    return;
+  }
+  scene.w.rij2test = 8.0;
+  render::FramePicture frame;
+  ui::Picture canvas(600, 450, 32);
+  const std::vector<std::unique_ptr<ui::Picture>> tiles;
+  for (auto _ : state) {
+    ui::Picture* pic = render::draw_ribbon_frame(scene.g, scene.w, scene.s,
+                                                 render::kCylbondRibbons, 1, frame, tiles);
+    if (pic) canvas.graphics().DrawPicture(*pic, 0, 0, 600, 450, 0, 0, 600, 450);
+    benchmark::ClobberMemory();
+  }
+  state.counters["residue_atoms"] =
+      static_cast<double>(scene.g.nribbon_atoms - scene.g.nstart_chrom + 1);
+}
+BENCHMARK(BM_RibbonCylbondFullFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
