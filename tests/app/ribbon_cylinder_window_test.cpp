@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 #include <vector>
 #include <string>
@@ -266,6 +267,74 @@ TEST_F(CylinderRibbonWindow, RhodopsinChromophoreBallsCylindersAndAxes) {
   if (o.y >= 0 && o.y < 450) {
     EXPECT_EQ(canvas.Pixel(left, o.y), base::rgb(255, 255, 255)) << "no axes";
   }
+}
+
+TEST_F(CylinderRibbonWindow, OutOfRangeSettingsAndOddResidueAtomsDrawEveryFrame) {
+  core::Globals& g = globals();
+  core::MainWindowState& st = w->state();
+  ASSERT_TRUE(g.Qribbon_mode);
+  st.Qshowfunnies = true;
+  w->number_heavies().setChecked(true);
+  w->show_axes().setChecked(true);
+  const int64_t first = g.nstart_chrom;
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    int64_t atomsize_after;  // -1: as set
+  };
+  const Case cases[] = {
+      {"atom size 151", [&] { g.atomsize = 151; }, 50},
+      {"atom size -1", [&] { g.atomsize = -1; }, 50},
+      {"atom size 500", [&] { g.atomsize = 500; }, 50},
+      {"atom size 0", [&] { g.atomsize = 0; }, 0},
+      {"atom size 1e9", [&] { g.atomsize = 1000000000; }, 50},
+      {"bond width 9", [&] { g.single_bond_width = 9; }, -1},
+      {"bond width -1", [&] { g.single_bond_width = -1; }, -1},
+      {"rij2test 0", [&] { st.rij2test = 0; }, -1},
+      {"rij2test NaN", [&] { st.rij2test = std::nan(""); }, -1},
+      {"lighter", [&] { st.hilighter = 1000000; }, -1},
+      {"darker", [&] { st.hilighter = -1000000; }, -1},
+      {"one spot",
+       [&] {
+         g.xca[first + 1] = g.xca[first];
+         g.yca[first + 1] = g.yca[first];
+         g.zca[first + 1] = g.zca[first];
+       },
+       -1},
+      {"symbols", [&] { g.chromophore_atom[1] = ""; g.chromophore_atom[2] = std::string(10240, 'S'); },
+       -1},
+      {"one depth",
+       [&] {
+         for (int64_t e = 1; e <= g.nribbon_atoms; ++e) g.zca[e] = 0;
+       },
+       -1},
+      {"no residue atoms", [&] { g.nribbon_atoms = g.nstart_chrom - 1; }, -1},
+  };
+  for (const Case& c : cases) {
+    w->select_ribbons();  // the model afresh
+    g.atomsize = 46;
+    g.single_bond_width = 20;
+    st.rij2test = 8;
+    st.hilighter = 0;
+    st.image_magnification = 4;
+    c.set();
+    const int64_t set_to = g.atomsize;
+    for (bool hq : {false, true}) {
+      w->high_resolution().setChecked(hq);
+      w->drawribbons(1);
+      ASSERT_NE(w->g0.picture(), nullptr) << c.what;
+      EXPECT_EQ(w->g0.picture()->Width(), hq ? 2400 : 600) << c.what;
+      EXPECT_EQ(g.atomsize, c.atomsize_after < 0 ? set_to : c.atomsize_after) << c.what;
+    }
+    w->high_resolution().setChecked(false);
+  }
+  // A canvas too wide for a picture four times its size: the default frame.
+  w->high_resolution().setChecked(true);
+  w->Canvas1().setWidth(9000);
+  w->Canvas1().setHeight(10);
+  w->drawribbons(1);
+  EXPECT_EQ(w->g0.picture()->Width(), 9000);
+  w->high_resolution().setChecked(false);
 }
 
 }  // namespace
