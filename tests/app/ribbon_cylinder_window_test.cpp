@@ -33,12 +33,16 @@ struct CylinderRibbonWindow : ::testing::Test {
     globals().services.select_ribbons = [this] { w->select_ribbons(); };
     w->Canvas1().setWidth(600);
     w->Canvas1().setHeight(450);
-    ui::script_open_file(vextal::test::data_path("pdb/1u19_rhodopsin.pdb"));
-    Menu().choose(menu_item("open_protein_pdb_file", 0));
     menu_item("Draw_cylindrical_bonds").setChecked(true);
+  }
+  void open(const char* file) {
+    ui::script_open_file(vextal::test::data_path(file));
+    Menu().choose(menu_item("open_protein_pdb_file", 0));
   }
   void TearDown() override {
     menu_item("Draw_cylindrical_bonds").setChecked(false);
+    menu_item("auto_set_alpha_helices").setChecked(false);
+    w->high_resolution().setChecked(false);
     globals().services.select_ribbons = nullptr;
   }
 
@@ -126,6 +130,7 @@ void expect_near(base::Color got, base::Color want, const std::string& what) {
 }
 
 TEST_F(CylinderRibbonWindow, RhodopsinChromophoreBallsCylindersAndAxes) {
+  open("pdb/1u19_rhodopsin.pdb");
   core::Globals& g = globals();
   core::MainWindowState& st = w->state();
   ASSERT_TRUE(g.Qribbon_mode);
@@ -269,7 +274,40 @@ TEST_F(CylinderRibbonWindow, RhodopsinChromophoreBallsCylindersAndAxes) {
   }
 }
 
+TEST_F(CylinderRibbonWindow, CrambinFourTimesSupersampled) {
+  menu_item("auto_set_alpha_helices").setChecked(true);
+  open("pdb/1crn_crambin.pdb");
+  ASSERT_TRUE(globals().Qribbon_mode);
+  w->high_resolution().setChecked(true);
+  w->drawribbons(1);
+  ASSERT_NE(w->g0.picture(), nullptr);
+  const ui::Picture& big = *w->g0.picture();
+  ASSERT_EQ(big.Width(), 2400);
+  ASSERT_EQ(big.Height(), 1800);
+  const struct {
+    int64_t x, y;
+    base::Color c;
+  } probes[] = {{374, 1481, base::rgb(115, 57, 58)},
+                {998, 582, base::rgb(222, 107, 222)},
+                {596, 879, base::rgb(240, 85, 221)},
+                {1764, 559, base::rgb(168, 168, 168)}};
+  for (const auto& p : probes) {
+    const std::string at = std::to_string(p.x) + "," + std::to_string(p.y);
+    expect_near(big.Pixel(p.x, p.y), p.c, "g0 " + at);
+    // The canvas holds the average of the 4 x 4 block the probe lies in.
+    expect_near(w->Canvas1().picture().Pixel(p.x / 4, p.y / 4), big.Pixel(p.x / 4 * 4, p.y / 4 * 4),
+                "Canvas1 " + at);
+  }
+  // A drag draws at canvas size.
+  {
+    test::ButtonDown down;
+    w->drawribbons(1);
+  }
+  EXPECT_EQ(w->g0.picture()->Width(), 600);
+}
+
 TEST_F(CylinderRibbonWindow, OutOfRangeSettingsAndOddResidueAtomsDrawEveryFrame) {
+  open("pdb/1u19_rhodopsin.pdb");
   core::Globals& g = globals();
   core::MainWindowState& st = w->state();
   ASSERT_TRUE(g.Qribbon_mode);
