@@ -192,7 +192,8 @@ bool cylinder_scene(bench::Scene& scene, int which) {
   if (!r.ok()) return false;
   take_atoms(scene, r);
   std::set<std::string> residues;
-  for (const io::PdbAtom& a : r.atoms) residues.insert(trimmed(a.label.substr(0, a.label.find('('))));
+  for (const io::PdbAtom& a : r.atoms)
+    residues.insert(trimmed(a.label.substr(0, a.label.find('('))));
   protein::RibbonInputs lists = default_lists();
   for (const std::string& key : residues) lists.blue += key + ",";
   scene.w.ribbon_width = 1.0;
@@ -212,8 +213,8 @@ void BM_RibbonCylbondFullFrame(benchmark::State& state) {
   ui::Picture canvas(600, 450, 32);
   const std::vector<std::unique_ptr<ui::Picture>> tiles;
   for (auto _ : state) {
-    ui::Picture* pic = render::draw_ribbon_frame(scene.g, scene.w, scene.s,
-                                                 render::kCylbondRibbons, 1, frame, tiles);
+    ui::Picture* pic = render::draw_ribbon_frame(scene.g, scene.w, scene.s, render::kCylbondRibbons,
+                                                 1, frame, tiles);
     if (pic) canvas.graphics().DrawPicture(*pic, 0, 0, 600, 450, 0, 0, 600, 450);
     benchmark::ClobberMemory();
   }

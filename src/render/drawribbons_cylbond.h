@@ -17,12 +17,12 @@ namespace vextal::render {
 
 /// The cylinder ribbon at canvas size: 10 steps, edges 1 pixel, the base quad colours, the
 /// status band with Select on.
-inline constexpr RibbonStyle kCylbondRibbons{1, 10, 1, QuadColorRule::Base, true, 6, true,
-                                             &kCylbond};
+inline constexpr RibbonStyle kCylbondRibbons{1,    10, 1,    QuadColorRule::Base,
+                                             true, 6,  true, &kCylbond};
 /// Four times supersampled: 24 steps, edges 2 picture pixels, the base quad colours, the band
 /// four times as large with Select on.
-inline constexpr RibbonStyle kCylbondHqRibbons{4, 24, 2, QuadColorRule::Base, true, 60, true,
-                                               &kRibbonCylindersHq};
+inline constexpr RibbonStyle kCylbondHqRibbons{4,    24, 2,    QuadColorRule::Base,
+                                               true, 60, true, &kRibbonCylindersHq};
 
 /// Residue-atom entry e of the frame: the axes (show_axes) when it is the one drawn last, its
 /// sphere (none for a selected C-alpha), its links and its label. Sets dashwidth, atom_radius_a

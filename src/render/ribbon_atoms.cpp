@@ -62,8 +62,7 @@ void project_residue_depths(core::Globals& g, const RibbonView& v) {
   const Projection& p = v.p;
   const double z0 = g.zca[s];
   for (int64_t k = 1; k <= count; ++k) {
-    const double z =
-        p.xyscale * d(p.box_width) * std::abs(g.zca[s + k - 1] - z0) / p.dx;
+    const double z = p.xyscale * d(p.box_width) * std::abs(g.zca[s + k - 1] - z0) / p.dx;
     g.igz[k] = std::isfinite(z) ? base::itrunc(std::min(z, 1e15)) : 0;
   }
 }
@@ -135,10 +134,9 @@ std::vector<RibbonLink> ribbon_links(const core::Globals& g, const core::MainWin
     if (!(bond > 0.25)) continue;
     link.gray = cylinder_gray(bond);
     link.radius_b = atom_radius_b(partner, pass.sizes.ball, pass.sizes.h_ball);
-    link.outline =
-        draw_cylindrical_bond(g.igx[p], g.igy[p], g.igz[p], g.igx[q], g.igy[q], g.igz[q], radius_a,
-                              link.radius_b, g.single_bond_width, g.double_bond_width,
-                              high_resolution);
+    link.outline = draw_cylindrical_bond(g.igx[p], g.igy[p], g.igz[p], g.igx[q], g.igy[q], g.igz[q],
+                                         radius_a, link.radius_b, g.single_bond_width,
+                                         g.double_bond_width, high_resolution);
     links.push_back(link);
   }
   return links;

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <tuple>
 #include <vector>
-#include <string>
 
 #include "app/menu_bar.h"
 #include "core/globals.h"
@@ -44,26 +44,6 @@ struct CylinderRibbonWindow : ::testing::Test {
     menu_item("auto_set_alpha_helices").setChecked(false);
     w->high_resolution().setChecked(false);
     globals().services.select_ribbons = nullptr;
-  }
-
-  // The links of every residue atom as the last frame left its points.
-  struct Counts {
-    int cylinders = 0, gray233 = 0, gray59 = 0, dotted = 0;
-  };
-  Counts links(const render::RibbonAtomPass& pass) {
-    Counts c;
-    core::Globals& g = globals();
-    for (int64_t p = 1; static_cast<size_t>(p) < pass.place.size(); ++p)
-      for (const render::RibbonLink& l : render::ribbon_links(g, w->state(), pass, p, 10, false)) {
-        if (l.dotted) {
-          ++c.dotted;
-          continue;
-        }
-        ++c.cylinders;
-        c.gray233 += l.gray == 233;
-        c.gray59 += l.gray == 59;
-      }
-    return c;
   }
 };
 
@@ -116,7 +96,7 @@ bool uncovered(const core::Globals& g, const core::MainWindowState& st, const re
         if ((pass.place[static_cast<size_t>(m)] > l || g.inca[c + m - 1] == 20) &&
             distance_to_segment(x, y, qx, qy, static_cast<double>(g.igx[m]),
                                 static_cast<double>(g.igy[m])) <=
-            static_cast<double>(pass.sizes.ball + 16) / 2 + 3)
+                static_cast<double>(pass.sizes.ball + 16) / 2 + 3)
           return false;
     }
   }
@@ -183,11 +163,16 @@ TEST_F(CylinderRibbonWindow, RhodopsinChromophoreBallsCylindersAndAxes) {
         (hq ? set4 : set1).emplace_back(p, l.partner, l.dotted, l.gray);
     for (const render::RibbonLink& l : render::ribbon_links(g, st, pass, p, 10, false)) {
       const bool to_alpha = g.inca[g.nstart_chrom + l.partner - 1] == 20;
-      if (l.dotted) ++t.dotted;
-      else if (alpha || to_alpha) ++t.alpha_cylinders;
-      else if (l.gray == 233) ++t.single;
-      else if (l.gray == 59) ++t.dbl;
-      else ++t.other;
+      if (l.dotted)
+        ++t.dotted;
+      else if (alpha || to_alpha)
+        ++t.alpha_cylinders;
+      else if (l.gray == 233)
+        ++t.single;
+      else if (l.gray == 59)
+        ++t.dbl;
+      else
+        ++t.other;
     }
   }
   EXPECT_EQ(t.single, 40);
@@ -339,7 +324,11 @@ TEST_F(CylinderRibbonWindow, OutOfRangeSettingsAndOddResidueAtomsDrawEveryFrame)
          g.zca[first + 1] = g.zca[first];
        },
        -1},
-      {"symbols", [&] { g.chromophore_atom[1] = ""; g.chromophore_atom[2] = std::string(10240, 'S'); },
+      {"symbols",
+       [&] {
+         g.chromophore_atom[1] = "";
+         g.chromophore_atom[2] = std::string(10240, 'S');
+       },
        -1},
       {"one depth",
        [&] {
