@@ -401,28 +401,56 @@ void Graphics::FillOvals(std::span<const FilledOval> ovals) {
   m.changed();
 }
 
+// The pixels of the oval in (x, y, w, h) outside the oval in the hole (hw, hh > 0 for one).
+void Graphics::Impl::fill_oval_less(int64_t x, int64_t y, int64_t w, int64_t h, int64_t hx,
+                                    int64_t hy, int64_t hw, int64_t hh) {
+  if (w <= 0 || h <= 0) return;
+  const Raster r = raster(pixel_of(fore));
+  const bool hole = hw > 0 && hh > 0;
+  // Both shapes' spans kept, taken after the one trim of the kept shapes.
+  trim_oval_shapes();
+  const int64_t* outer = oval_rows(w, h);
+  const int64_t* inner = hole ? oval_rows(hw, hh) : nullptr;
+  auto row_of = [](const int64_t* kept, int64_t ow, int64_t oh, int64_t row, int64_t& lo,
+                   int64_t& hi) {
+    if (!kept) return oval_row(ow, oh, row, lo, hi);
+    lo = kept[2 * row];
+    hi = kept[2 * row + 1];
+    return lo <= hi;
+  };
+  const int64_t j0 = std::max<int64_t>(y, 0), j1 = std::min(y + h - 1, r.height - 1);
+  for (int64_t j = j0; j <= j1; ++j) {
+    int64_t lo = 0, hi = -1;
+    if (!row_of(outer, w, h, j - y, lo, hi)) continue;
+    lo += x;
+    hi += x;
+    int64_t ilo, ihi;
+    if (hole && j >= hy && j < hy + hh && row_of(inner, hw, hh, j - hy, ilo, ihi)) {
+      ilo += hx;
+      ihi += hx;
+      r.span(j, lo, std::min(hi, ilo - 1));
+      r.span(j, std::max(lo, ihi + 1), hi);
+    } else {
+      r.span(j, lo, hi);
+    }
+  }
+}
+
+void Graphics::FillOvalLess(double x, double y, double w, double h, double hx, double hy,
+                            double hw, double hh) {
+  m_impl->fill_oval_less(clamp_coordinate(x), clamp_coordinate(y), clamp_coordinate(w),
+                         clamp_coordinate(h), clamp_coordinate(hx), clamp_coordinate(hy),
+                         clamp_coordinate(hw), clamp_coordinate(hh));
+  m_impl->changed();
+}
+
 // The ring between the oval and the oval shrunk by the pen on every side.
 void Graphics::DrawOval(double x, double y, double w, double h) {
   const int64_t ix = clamp_coordinate(x), iy = clamp_coordinate(y);
   const int64_t iw = clamp_coordinate(w), ih = clamp_coordinate(h);
   const int64_t pw = std::min(m_impl->pen_w, kFarCoordinate);
   const int64_t ph = std::min(m_impl->pen_h, kFarCoordinate);
-  if (iw > 0 && ih > 0 && pw > 0 && ph > 0) {
-    const Raster r = m_impl->raster(pixel_of(m_impl->fore));
-    const int64_t inw = iw - 2 * pw, inh = ih - 2 * ph;
-    m_impl->for_oval_rows(ix, iy, iw, ih, [&](int64_t j, int64_t lo, int64_t hi) {
-      int64_t ilo, ihi;
-      if (inw > 0 && inh > 0 && j >= iy + ph && j < iy + ph + inh &&
-          oval_row(inw, inh, j - iy - ph, ilo, ihi)) {
-        ilo += ix + pw;
-        ihi += ix + pw;
-        r.span(j, lo, std::min(hi, ilo - 1));
-        r.span(j, std::max(lo, ihi + 1), hi);
-      } else {
-        r.span(j, lo, hi);
-      }
-    });
-  }
+  if (pw > 0 && ph > 0) m_impl->fill_oval_less(ix, iy, iw, ih, ix + pw, iy + ph, iw - 2 * pw, ih - 2 * ph);
   m_impl->changed();
 }
 

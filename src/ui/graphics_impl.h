@@ -196,6 +196,8 @@ struct Graphics::Impl {
   void find_raster();
 
   void stroke_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+  void fill_oval_less(int64_t x, int64_t y, int64_t w, int64_t h, int64_t hx, int64_t hy,
+                      int64_t hw, int64_t hh);
   template <typename SpanFn>
   void polygon_spans(const base::Array<int64_t>& points, SpanFn&& fn);
   void draw_picture(const Picture& p, int64_t x, int64_t y, int64_t w, int64_t h, int64_t sx,

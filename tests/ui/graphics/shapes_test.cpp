@@ -196,6 +196,37 @@ TEST(Shapes, SmallOvalsFillTheirBox) {
   }
 }
 
+// The outline is the filled oval less the oval shrunk by the pen on every side, for outlines
+// drawn one after another (the kept shapes of both sizes) and cut by the picture's edges.
+TEST(Shapes, DrawOvalIsTheOvalLessTheOvalInsideThePen) {
+  std::mt19937 rng(9);
+  constexpr int64_t kSide = 48;
+  Picture drawn(kSide, kSide), cut(kSide, kSide);
+  for (int trial = 0; trial < 400; ++trial) {
+    const int64_t x = static_cast<int64_t>(rng() % 60) - 12, y = static_cast<int64_t>(rng() % 60) - 12;
+    const int64_t w = 1 + static_cast<int64_t>(rng() % 40), h = 1 + static_cast<int64_t>(rng() % 40);
+    const int64_t pw = 1 + static_cast<int64_t>(rng() % 6), ph = 1 + static_cast<int64_t>(rng() % 6);
+    const auto d = [](int64_t v) { return static_cast<double>(v); };
+    drawn.graphics().ClearRect(0, 0, kSide, kSide);
+    cut.graphics().ClearRect(0, 0, kSide, kSide);
+    Graphics& g = drawn.graphics();
+    g.setForeColor(base::rgb(0, 0, 0));
+    g.setPenWidth(pw);
+    g.setPenHeight(ph);
+    g.DrawOval(d(x), d(y), d(w), d(h));
+    Graphics& c = cut.graphics();
+    c.setForeColor(base::rgb(0, 0, 0));
+    c.FillOval(d(x), d(y), d(w), d(h));
+    c.setForeColor(base::rgb(255, 255, 255));
+    if (w > 2 * pw && h > 2 * ph) c.FillOval(d(x + pw), d(y + ph), d(w - 2 * pw), d(h - 2 * ph));
+    for (int64_t v = 0; v < kSide; ++v)
+      for (int64_t u = 0; u < kSide; ++u)
+        ASSERT_EQ(drawn.Pixel(u, v), cut.Pixel(u, v))
+            << "oval " << x << ", " << y << ", " << w << " x " << h << " pen " << pw << " x " << ph
+            << " at (" << u << ", " << v << ")";
+  }
+}
+
 TEST(Shapes, DrawOvalOutlineLiesInsideItsRectangle) {
   Picture p(50, 40);
   Graphics& g = p.graphics();
