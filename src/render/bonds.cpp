@@ -15,10 +15,7 @@ namespace vextal::render {
 
 namespace {
 
-bool flag_of(const core::BitMatrix& m, int64_t a, int64_t b) {
-  if (a < 0 || b < 0 || a > m.ubound(1) || b > m.ubound(2)) return false;
-  return m.get(a, b);
-}
+bool flag_of(const core::BitMatrix& m, int64_t a, int64_t b) { return m.test(a, b); }
 
 }  // namespace
 
