@@ -1,0 +1,285 @@
+// The automatic binding-site model: picked residues from one chain, the carbonyl and candidate
+// sets of the read, the key residues and waters chosen near the model, their addition and its
+// report, on rhodopsin and dihydrofolate reductase and on small hand-made records.
+
+#include "protein/auto_extraction.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "support/test_data.h"
+
+namespace vextal::protein {
+namespace {
+
+AutoFlags flags(std::initializer_list<int> on) {
+  AutoFlags f{};
+  for (const int k : on) f[static_cast<size_t>(k)] = true;
+  return f;
+}
+
+// An ATOM record by its columns; `name` is columns 13-16 as they stand (" CA ").
+std::string atom(const char* name, const char* resname, int resnum, double x, double y, double z,
+                 const char* element, char chain = 'A', const char* segid = "") {
+  char buf[100];
+  std::snprintf(buf, sizeof buf, "ATOM  %5d %-4s %-3s %c%4d    %8.3f%8.3f%8.3f  1.00  0.00      %-4s%2s",
+                1, name, resname, chain, resnum, x, y, z, segid, element);
+  return buf;
+}
+
+std::string text_of(std::initializer_list<std::string> lines, const char* eol = "\n") {
+  std::string t;
+  for (const std::string& l : lines) t += l + eol;
+  return t;
+}
+
+const std::array<double, 9> kNoPlane{};
+
+std::vector<std::string> labels(const AutoModel& m, size_t from = 0) {
+  std::vector<std::string> out;
+  for (size_t i = from; i < m.atoms.size(); ++i) out.push_back(m.atoms[i].label);
+  return out;
+}
+
+TEST(AutoExtraction, RealProteinsGiveTheReferenceModels) {
+  const struct {
+    const char* file;
+    std::vector<AutoPick> picks;
+    std::initializer_list<int> options;
+    size_t picked;
+    std::vector<std::string> chosen;
+    int64_t appended;
+  } cases[] = {
+      {"pdb/1u19_rhodopsin.pdb", {{"ret", 1296}, {"lys", 296}}, {10, 24}, 26,
+       {"GLU113", "GLU122", "WAT2014"}, 13},
+      {"pdb/1u19_rhodopsin.pdb", {{"ret", 1296}, {"lys", 296}}, {10, 24, 12}, 29,
+       {"GLU113", "GLU122", "WAT2014"}, 19},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const AutoModel m = auto_extract(test::read_data(c.file), c.picks, flags(c.options), kNoPlane);
+    EXPECT_EQ(m.picked, c.picked);
+    EXPECT_EQ(m.chosen, c.chosen);
+    EXPECT_EQ(m.appended, c.appended);
+    ASSERT_EQ(m.messages.size(), 1u);
+    EXPECT_EQ(m.messages[0], std::string(kIncreasedBy) + std::to_string(c.appended) +
+                                 std::string(kKeyResiduesWording) +
+                                 std::to_string(c.picked + static_cast<size_t>(c.appended)));
+    EXPECT_TRUE(m.rewrite_deck);
+  }
+}
+
+TEST(AutoExtraction, FolateKeepsItsOwnCarbonAndOxygen) {
+  const AutoModel m =
+      auto_extract(test::read_data("pdb/1drf_dhfr_folate.pdb"), {{"fol", 187}}, flags({10, 24}),
+                   kNoPlane);
+  EXPECT_EQ(m.picked, 32u);
+  ASSERT_FALSE(m.chosen.empty());
+  EXPECT_EQ(m.chosen.size(), 13u);
+  EXPECT_EQ(m.appended, 18);
+  EXPECT_EQ(m.atoms.size(), 50u);
+}
+
+
+TEST(AutoExtraction, PicksComeFromTheChainOfTheirFirstRecord) {
+  const std::string text = text_of({
+      atom(" N  ", "LYS", 7, 0, 0, 0, "N"),
+      atom(" CA ", "LYS", 7, 1, 0, 0, "C"),
+      atom(" HA ", "LYS", 7, 1, 1, 0, "H"),
+      atom(" HA2", "LYS", 7, 1, 2, 0, "H"),
+      atom(" H  ", "LYS", 7, 1, 3, 0, "H"),
+      atom(" C  ", "LYS", 7, 2, 0, 0, "C"),
+      atom(" O  ", "LYS", 7, 3, 0, 0, "O"),
+      atom(" C1 ", "LIG", 8, 5, 0, 0, "C"),
+      atom(" C  ", "LIG", 8, 6, 0, 0, "C"),
+      atom(" O  ", "LIG", 8, 7, 0, 0, "O"),
+      atom(" N  ", "LIG", 8, 8, 0, 0, "N"),
+      atom(" CA ", "LYS", 7, 50, 0, 0, "C", 'B'),  // chain B: never a pick
+      atom(" CA ", "ALA", -3, 9, 0, 0, "C"),
+  });
+  const struct {
+    std::vector<AutoPick> picks;
+    std::initializer_list<int> options;
+    std::vector<std::string> labels;
+  } cases[] = {
+      // Amino acids lose N, HN, C, O (without a carbonyl option) and HA; ligands keep all.
+      {{{"lys", 7}}, {}, {"LYS7(CA)", "LYS7(HA2)", "LYS7(H)"}},
+      {{{"lys", 7}}, {12}, {"LYS7(N)", "LYS7(CA)", "LYS7(HA2)", "LYS7(H)", "LYS7(C)", "LYS7(O)"}},
+      {{{"lig", 8}}, {}, {"LIG8(C1)", "LIG8(C)", "LIG8(O)", "LIG8(N)"}},
+      // "unk" takes any name, 0 any number; an atom two entries match joins twice.
+      {{{"unk", 8}}, {}, {"LIG8(C1)", "LIG8(C)", "LIG8(O)", "LIG8(N)"}},
+      {{{"ala", 0}, {"unk", -3}}, {}, {"ALA-3(CA)", "ALA-3(CA)"}},
+      {{{"gly", 1}}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.labels.size());
+    const AutoModel m = auto_extract(text, c.picks, flags(c.options), kNoPlane);
+    EXPECT_EQ(labels(m), c.labels);
+    EXPECT_TRUE(m.messages.empty());
+  }
+  // Chain B comes first: its lysine is the pick, chain A's is not.
+  const AutoModel b = auto_extract(text_of({atom(" CA ", "LYS", 7, 50, 0, 0, "C", 'B'),
+                                            atom(" CA ", "LYS", 7, 1, 0, 0, "C")}),
+                                   {{"lys", 7}}, flags({}), kNoPlane);
+  ASSERT_EQ(b.atoms.size(), 1u);
+  EXPECT_EQ(b.atoms[0].x, 50);
+}
+
+TEST(AutoExtraction, CandidatesAndCarbonylsOfTheRead) {
+  const std::string text = text_of({
+      atom(" CA ", "RET", 1, 0, 0, 0, "C"),
+      atom(" N  ", "arg", 82, 0, 0, 1, "N"),
+      atom(" CA ", "arg", 82, 0, 0, 2, "C"),
+      atom(" C  ", "arg", 82, 0, 0, 3, "C"),
+      atom(" O  ", "arg", 82, 0, 0, 3.5, "O"),
+      atom(" NE2", "HIS", 83, 0, 1, 0, "N"),
+      atom(" O  ", "HOH", 301, 1, 0, 0, "O"),
+      atom(" O  ", "TIP", 302, 1, 1, 0, "O"),
+  });
+  const struct {
+    std::initializer_list<int> options;
+    std::vector<std::string> candidates;
+    size_t carbonyls;
+  } cases[] = {
+      {{}, {}, 0},
+      {{12}, {}, 2},  // a carbonyl option alone gathers no candidate
+      {{10}, {"WAT301(O)", "WAT302(O)"}, 0},
+      {{21}, {"arg82(CA)", "WAT301(O)", "WAT302(O)"}, 0},
+      {{21, 12}, {"arg82(N)", "arg82(CA)", "arg82(C)", "arg82(O)", "WAT301(O)", "WAT302(O)"}, 2},
+      // Polar residues bring the charged ones within their reach.
+      {{27}, {"arg82(CA)", "WAT301(O)", "WAT302(O)"}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.candidates.size());
+    const AutoModel m = auto_extract(text, {{"ret", 1}}, flags(c.options), kNoPlane);
+    std::vector<std::string> got;
+    for (const AutoCandidate& k : m.candidates) got.push_back(k.label + "(" + k.atomname + ")");
+    EXPECT_EQ(got, c.candidates);
+    EXPECT_EQ(m.carbonyls.size(), c.carbonyls);
+  }
+}
+
+// A model atom at the origin and candidates along x.
+std::string origin_and(std::initializer_list<std::string> more) {
+  std::string t = atom(" C1 ", "RET", 1, 0, 0, 0, "C") + "\n";
+  for (const std::string& l : more) t += l + "\n";
+  return t;
+}
+
+TEST(AutoExtraction, SelectionByClassCutoffAndPlane) {
+  const struct {
+    std::string line;
+    std::initializer_list<int> options;
+    bool plane;
+    int64_t appended;
+  } cases[] = {
+      {atom(" OE1", "GLU", 5, 4.0, 0, 0, "O"), {24}, false, 1},    // exactly at the cut-off
+      {atom(" OE1", "GLU", 5, 4.001, 0, 0, "O"), {24}, false, 0},  // just beyond
+      {atom(" OE1", "glu", 5, 0, 7.9, 0, "O"), {25}, false, 1},    // lower case, 8 A class
+      {atom(" OG ", "SER", 5, 0, 7.9, 0, "O"), {25}, false, 0},    // serine is no charged residue
+      {atom(" OG ", "SER", 5, 0, 3.9, 0, "O"), {27}, false, 1},
+      {atom(" NZ ", "LYS", 5, 0, 0, 3.9, "N"), {24}, false, 0},    // its class is off
+      {atom(" O  ", "HOH", 9, 0, 0, 3.9, "O"), {24}, false, 0},    // water cut-off 0
+      {atom(" O  ", "HOH", 9, 0, 0, 3.9, "O"), {10}, false, 1},
+      // The plane z = 0 with z measured from it: 4.0 passes, 4.001 does not.
+      {atom(" O  ", "HOH", 9, 0, 0, 4.0, "O"), {10}, true, 1},
+      {atom(" O  ", "HOH", 9, 0, 0.1, 4.0, "O"), {11, 30}, true, 1},
+      {atom(" O  ", "HOH", 9, 0, 0.1, 4.001, "O"), {11, 30}, true, 0},
+  };
+  const std::array<double, 9> plane{0, 0, 0, 1, 0, 0, 0, 1, 0};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const AutoModel m = auto_extract(origin_and({c.line}), {{"ret", 1}}, flags(c.options),
+                                     c.plane ? plane : kNoPlane);
+    EXPECT_EQ(m.appended, c.appended);
+    EXPECT_EQ(m.rewrite_deck, c.appended > 0);
+  }
+}
+
+TEST(AutoExtraction, ResiduesJoinWholeOnceInOrderOfAcceptance) {
+  const std::string text = text_of({
+      atom(" C1 ", "RET", 1, 0, 0, 0, "C"),
+      atom(" C2 ", "RET", 1, 20, 0, 0, "C"),
+      atom(" O  ", "HOH", 50, 21, 0, 0, "O"),    // near the second model atom only
+      atom(" H1 ", "HOH", 50, 25, 0, 0, "H"),    // beyond reach, joins with its residue
+      atom(" OE1", "GLU", 7, 1, 0, 0, "O"),      // near the first
+      atom(" OE2", "GLU", 7, 1, 0, 0, "O"),      // on the atom before: skipped
+      atom(" OE1", "GLU", 7, 1, 1, 0, "O", 'B'), // same name and number, chain B: its own key
+      atom(" CD ", "GLU", 7, 30, 0, 0, "C", 'B'),
+      atom(" CD ", "GLU", 8, 0.316, 0, 0, "C"),  // 0.0999 A2 from a model atom: skipped
+      atom(" CG ", "GLU", 8, 0.317, 0, 0, "C"),  // 0.1005 A2: appended
+  });
+  const AutoModel m = auto_extract(text, {{"ret", 1}}, flags({24, 10}), kNoPlane);
+  EXPECT_EQ(m.chosen, (std::vector<std::string>{"GLU7", "GLU7", "GLU8", "WAT50"}));
+  EXPECT_EQ(labels(m, 2), (std::vector<std::string>{"WAT50(O)", "WAT50(H1)", "GLU7(OE1)",
+                                                    "GLU7(OE1)", "GLU7(CD)", "GLU8(CG)"}));
+  EXPECT_EQ(m.atoms[4].symbol, "O");
+  EXPECT_EQ(m.messages.back(), std::string(kIncreasedBy) + "6" + std::string(kKeyResiduesWording) + "8");
+}
+
+TEST(AutoExtraction, ReportsAndTheirAbsence) {
+  const std::string water = atom(" O  ", "HOH", 9, 0, 0, 9, "O");
+  const struct {
+    std::string text;
+    std::vector<AutoPick> picks;
+    std::initializer_list<int> options;
+    std::vector<std::string> messages;
+  } cases[] = {
+      // No candidates: no report.
+      {origin_and({water}), {{"ret", 1}}, {12}, {}},
+      // Water only: the water wording, even with nothing appended.
+      {origin_and({water}), {{"ret", 1}}, {10},
+       {std::string(kIncreasedBy) + "0" + std::string(kWaterWording) + "1"}},
+      // No picked atom found: the count and the total 0.
+      {origin_and({water}), {{"trp", 1}}, {21},
+       {std::string(kIncreasedBy) + "0" + std::string(kKeyResiduesWording) + "0"}},
+  };
+  for (const auto& c : cases) {
+    const AutoModel m = auto_extract(c.text, c.picks, flags(c.options), kNoPlane);
+    EXPECT_EQ(m.messages, c.messages);
+    EXPECT_FALSE(m.rewrite_deck);
+  }
+}
+
+TEST(AutoExtraction, CapacityRefusesPicksAndSkipsAdditions) {
+  const std::string text = origin_and({atom(" C2 ", "RET", 1, 1, 0, 0, "C"),
+                                       atom(" O  ", "HOH", 9, 0, 0, 2, "O"),
+                                       atom(" H1 ", "HOH", 9, 0, 1, 2, "H")});
+  const AutoModel over = auto_extract(text, {{"ret", 1}, {"unk", 1}}, flags({10}), kNoPlane, 3);
+  EXPECT_TRUE(over.refused);
+  EXPECT_TRUE(over.atoms.empty());
+  EXPECT_EQ(over.messages,
+            std::vector<std::string>{"The model would have 4 atoms; the molecule holds at most 3."});
+  const AutoModel full = auto_extract(text, {{"ret", 1}}, flags({10}), kNoPlane, 3);
+  EXPECT_FALSE(full.refused);
+  EXPECT_EQ(full.atoms.size(), 2u);
+  EXPECT_EQ(full.appended, 0);
+  EXPECT_EQ(full.messages,
+            std::vector<std::string>{"The model would have 4 atoms; the molecule holds at most 3."});
+}
+
+TEST(AutoExtraction, BadTextAndProgress) {
+  // CR line ends, junk, cut records and binary bytes: lines the parser refuses are skipped.
+  std::string text = text_of({atom(" C1 ", "RET", 1, 0, 0, 0, "C"), "ATOM      1  C2  RET A   1",
+                              "junk", std::string("\0\x01\xff", 3),
+                              atom(" O  ", "HOH", 9, 0, 0, 2, "O")},
+                             "\r");
+  const AutoModel m = auto_extract(text, {{"ret", 1}}, flags({10}), kNoPlane);
+  EXPECT_EQ(labels(m), (std::vector<std::string>{"RET1(C1)", "WAT9(O)"}));
+  EXPECT_TRUE(auto_extract("", {{"unk", 0}}, flags({10}), kNoPlane).atoms.empty());
+
+  std::string many;
+  for (int i = 0; i < 25; ++i) many += atom(" C1 ", "RET", 1, i, 0, 0, "C") + "\n";
+  many += atom(" O  ", "HOH", 9, 0, 0, 2, "O");
+  std::vector<std::pair<int64_t, int64_t>> seen;
+  auto_extract(many, {{"ret", 1}}, flags({10}), kNoPlane, 8000,
+               [&](int64_t v, int64_t max) { seen.emplace_back(v, max); });
+  EXPECT_EQ(seen, (std::vector<std::pair<int64_t, int64_t>>{{10, 25}, {20, 25}}));
+}
+
+}  // namespace
+}  // namespace vextal::protein
