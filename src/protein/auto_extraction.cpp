@@ -105,7 +105,6 @@ struct ReadState {
   char chain = ' ';
   std::string segid;
   std::unordered_map<std::string, uint32_t> residue_index;
-  std::vector<uint32_t> residue_of;  // per candidate
 };
 
 void read_line(ReadState& s, std::string_view line) {
@@ -150,9 +149,9 @@ void read_line(ReadState& s, std::string_view line) {
   k.x = a.x;
   k.y = a.y;
   k.z = a.z;
-  const auto [it, fresh] =
-      s.residue_index.try_emplace(k.key, static_cast<uint32_t>(s.residue_index.size()));
-  s.residue_of.push_back(it->second);
+  k.residue =
+      s.residue_index.try_emplace(k.key, static_cast<uint32_t>(s.residue_index.size()))
+          .first->second;
 }
 
 double d2_of(double ax, double ay, double az, double bx, double by, double bz) {
@@ -162,10 +161,9 @@ double d2_of(double ax, double ay, double az, double bx, double by, double bz) {
 // The selection pass: for each model atom in turn, the candidates within their class's
 // cut-off (and near the plane), in candidate order; a residue is chosen at its first
 // acceptance. Returns the chosen flag per residue.
-std::vector<char> select_residues(AutoModel& m, const std::vector<uint32_t>& residue_of,
-                                  size_t residues, const std::array<double, 9>& plane,
+std::vector<char> select_residues(AutoModel& m, const std::array<double, 9>& plane,
                                   const AutoProgress& progress) {
-  std::vector<char> chosen(residues, 0);
+  std::vector<char> chosen(m.residues, 0);
   const AutoCutoffs& c = m.cutoffs;
   const size_t n = m.candidates.size();
   std::vector<double> cut(n);
@@ -201,7 +199,7 @@ std::vector<char> select_residues(AutoModel& m, const std::vector<uint32_t>& res
     });
     std::sort(passed.begin(), passed.end());
     for (const size_t j : passed) {
-      char& flag = chosen[residue_of[j]];
+      char& flag = chosen[m.candidates[j].residue];
       if (flag) continue;
       flag = 1;
       m.chosen.push_back(m.candidates[j].label);
@@ -211,11 +209,10 @@ std::vector<char> select_residues(AutoModel& m, const std::vector<uint32_t>& res
 }
 
 // The members of chosen residues that lie on no model atom and on no member appended before.
-std::vector<size_t> additions(const AutoModel& m, const std::vector<uint32_t>& residue_of,
-                              const std::vector<char>& chosen) {
+std::vector<size_t> additions(const AutoModel& m, const std::vector<char>& chosen) {
   std::vector<size_t> members;
   for (size_t k = 0; k < m.candidates.size(); ++k)
-    if (chosen[residue_of[k]]) members.push_back(k);
+    if (chosen[m.candidates[k].residue]) members.push_back(k);
   if (members.empty()) return {};
   enum : uint8_t { kModel = 0, kMember = 1 };
   std::vector<core::GridPoint> points;
@@ -250,12 +247,14 @@ std::vector<size_t> additions(const AutoModel& m, const std::vector<uint32_t>& r
   return out;
 }
 
-void add_key_residues(AutoModel& m, const std::vector<uint32_t>& residue_of, size_t residues,
-                      const std::array<double, 9>& plane, int64_t capacity,
+}  // namespace
+
+void add_key_residues(AutoModel& m, const std::array<double, 9>& plane, int64_t capacity,
                       const AutoProgress& progress) {
-  std::vector<char> chosen(residues, 0);
-  if (m.picked > 0) chosen = select_residues(m, residue_of, residues, plane, progress);
-  const std::vector<size_t> added = additions(m, residue_of, chosen);
+  if (m.refused || m.candidates.empty()) return;
+  std::vector<char> chosen(m.residues, 0);
+  if (m.picked > 0) chosen = select_residues(m, plane, progress);
+  const std::vector<size_t> added = additions(m, chosen);
   const auto total = static_cast<int64_t>(m.picked + added.size());
   if (total > capacity) {
     m.messages.push_back(auto_capacity_message(total, capacity));
@@ -274,16 +273,13 @@ void add_key_residues(AutoModel& m, const std::vector<uint32_t>& residue_of, siz
                        std::to_string(m.atoms.size()));
 }
 
-}  // namespace
-
 std::string auto_capacity_message(int64_t atoms, int64_t capacity) {
   return "The model would have " + std::to_string(atoms) + " atoms; the molecule holds at most " +
          std::to_string(capacity) + ".";
 }
 
-AutoModel auto_extract(std::string_view text, const std::vector<AutoPick>& picks,
-                       const AutoFlags& options, const std::array<double, 9>& plane,
-                       int64_t capacity, const AutoProgress& progress) {
+AutoModel auto_extract_read(std::string_view text, const std::vector<AutoPick>& picks,
+                            const AutoFlags& options, int64_t capacity) {
   AutoModel m;
   m.cutoffs = decode_auto_options(options);
   ReadState s(m, picks, capacity);
@@ -300,8 +296,15 @@ AutoModel auto_extract(std::string_view text, const std::vector<AutoPick>& picks
     return m;
   }
   m.picked = m.atoms.size();
-  if (!m.candidates.empty())
-    add_key_residues(m, s.residue_of, s.residue_index.size(), plane, capacity, progress);
+  m.residues = s.residue_index.size();
+  return m;
+}
+
+AutoModel auto_extract(std::string_view text, const std::vector<AutoPick>& picks,
+                       const AutoFlags& options, const std::array<double, 9>& plane,
+                       int64_t capacity, const AutoProgress& progress) {
+  AutoModel m = auto_extract_read(text, picks, options, capacity);
+  add_key_residues(m, plane, capacity, progress);
   return m;
 }
 

@@ -44,6 +44,7 @@ struct AutoCandidate {
   std::string atomname;  ///< PDB atom name as parsed
   std::string key;       ///< label in capitals with chain, segment id and insertion code
   double x = 0, y = 0, z = 0;
+  uint32_t residue = 0;  ///< the residue's number among the candidates' residues (by key)
 };
 
 struct AutoModel {
@@ -52,6 +53,7 @@ struct AutoModel {
   size_t picked = 0;            ///< atoms the read took from the picked residues
   std::vector<AutoCarbonyl> carbonyls;
   std::vector<AutoCandidate> candidates;
+  size_t residues = 0;              ///< distinct keys among the candidates
   std::vector<std::string> chosen;  ///< labels of the chosen residues, in order of acceptance
   int64_t appended = 0;             ///< candidate atoms appended
   /// The picked residues alone would pass the molecule's capacity: nothing is written.
@@ -72,6 +74,15 @@ using AutoProgress = std::function<void(int64_t value, int64_t maximum)>;
 AutoModel auto_extract(std::string_view text, const std::vector<AutoPick>& picks,
                        const AutoFlags& options, const std::array<double, 9>& plane,
                        int64_t capacity = 8000, const AutoProgress& progress = {});
+
+/// The read alone: the picked residues' atoms, the carbonyl set and the candidates (the model
+/// refused when the picks pass `capacity`).
+AutoModel auto_extract_read(std::string_view text, const std::vector<AutoPick>& picks,
+                            const AutoFlags& options, int64_t capacity = 8000);
+/// The step after the read, when there are candidates: the selection pass, the addition and
+/// its report.
+void add_key_residues(AutoModel& m, const std::array<double, 9>& plane, int64_t capacity = 8000,
+                      const AutoProgress& progress = {});
 
 /// "The model would have N atoms; the molecule holds at most C."
 std::string auto_capacity_message(int64_t atoms, int64_t capacity);
