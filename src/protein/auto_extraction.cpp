@@ -119,6 +119,7 @@ void read_line(ReadState& s, std::string_view line) {
     co.symbol = "*" + a.element;
     co.label = a.resname + number + "(" + a.atomname + ")";
     co.key = residue_key(a.resname + number, r.chain, r.icode, r.segid);
+    co.atomname = a.atomname;
     co.x = a.x;
     co.y = a.y;
     co.z = a.z;

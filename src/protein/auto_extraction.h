@@ -27,6 +27,7 @@ struct AutoPick {
 struct AutoAtom {
   std::string symbol, label;
   double x = 0, y = 0, z = 0;
+  double charge = 0;  ///< elementary charges
 };
 
 /// A backbone carbonyl atom gathered during the read.
@@ -34,6 +35,7 @@ struct AutoCarbonyl {
   std::string symbol;  ///< "*" and the element symbol
   std::string label;   ///< residue label, as a model atom's
   std::string key;     ///< the residue's key: chain, segment id, number, insertion code
+  std::string atomname;  ///< "C" or "O" in any case
   double x = 0, y = 0, z = 0;
 };
 
@@ -61,6 +63,11 @@ struct AutoModel {
   /// Atoms were appended: the deck text is rewritten with residue labels.
   bool rewrite_deck = false;
   std::vector<std::string> messages;  ///< to show, in order
+
+  /// Backbone carbonyl pairs (C, then O) stored behind the model, with +0.4 and -0.4.
+  std::vector<AutoAtom> carbonyl_atoms;
+  /// The charges were set: a carbonyl pair appended or a charged or polar residue or water.
+  bool charges = false;
 };
 
 /// Progress of the selection pass: the value (every tenth model atom) and the maximum.

@@ -57,41 +57,51 @@ std::vector<std::string> labels(const AutoModel& m, size_t from = 0) {
 constexpr const char* kGemmiModel = R"(
 import sys, gemmi
 AMINO = set("ALA ARG ASN ASP CYS GLN GLU GLY HIS ILE LEU LYS MET PHE PRO SER THR TRP TYR VAL".split())
-path, carb, wsq, alsq, gasq, psq = sys.argv[1], sys.argv[2] == "1", *map(float, sys.argv[3:7])
-picks = [(sys.argv[k].upper(), int(sys.argv[k + 1])) for k in range(7, len(sys.argv), 2)]
-st = gemmi.read_structure(path)
-model, cands, fixed = [], [], None
 def water(n): return any(w in n for w in ("TIP", "HOH", "WAT"))
-for ch in st[0]:
-    for r in ch:
-        n = r.name.upper()
-        for a in r:
-            for pn, pnum in picks:
-                if (pn != "UNK" and pn != n) or (pnum != 0 and pnum != r.seqid.num): continue
-                if fixed is None: fixed = (ch.name, r.segment)
-                if (ch.name, r.segment) != fixed: continue
-                if n in AMINO and a.name in ("N", "HN", "C", "O") and not carb: continue
-                if n in AMINO and a.name in ("HA", "HB", "HC", "HD"): continue
-                model.append(a.pos)
-            key = None
-            if water(n): key = "WAT"
-            cls = [("ARG", "LYS", alsq), ("GLU", "ASP", gasq)]
-            for t1, t2, c in cls:
-                if c > 1 and (t1 in n or t2 in n): key = n if (carb or a.name not in ("N", "HN", "HA", "C", "O")) else None
-            if psq > 1 and any(t in n for t in ("TYR", "SER", "THR", "ASN", "GLN")):
-                key = n if (carb or a.name not in ("N", "HN", "HA", "C", "O")) else None
-            if key is not None:
-                cut = {"ASP": gasq, "GLU": gasq, "ARG": alsq, "LYS": alsq}.get(key[:3], wsq)
-                if key[:3] in ("TYR", "SER", "THR", "ASN", "GLN"): cut = psq
-                cands.append(((key + str(r.seqid.num), ch.name, r.seqid.icode), a.pos, cut))
-chosen = set()
-for p in model:
-    for lab, q, cut in cands:
-        if p.dist(q) ** 2 <= cut: chosen.add(lab)
-added = []
-for lab, q, cut in cands:
-    if lab in chosen and all(p.dist(q) ** 2 >= 0.1 for p in model + added): added.append(q)
-print(len(model), len(added), " ".join(sorted(l[0] for l in chosen)))
+def one(st, carb, wsq, alsq, gasq, psq, picks):
+  model, cands, fixed = [], [], None
+  for ch in st[0]:
+      for r in ch:
+          n = r.name.upper()
+          for a in r:
+              for pn, pnum in picks:
+                  if (pn != "UNK" and pn != n) or (pnum != 0 and pnum != r.seqid.num): continue
+                  if fixed is None: fixed = (ch.name, r.segment)
+                  if (ch.name, r.segment) != fixed: continue
+                  if n in AMINO and a.name in ("N", "HN", "C", "O") and not carb: continue
+                  if n in AMINO and a.name in ("HA", "HB", "HC", "HD"): continue
+                  model.append(a.pos)
+              key = None
+              if water(n): key = "WAT"
+              cls = [("ARG", "LYS", alsq), ("GLU", "ASP", gasq)]
+              for t1, t2, c in cls:
+                  if c > 1 and (t1 in n or t2 in n): key = n if (carb or a.name not in ("N", "HN", "HA", "C", "O")) else None
+              if psq > 1 and any(t in n for t in ("TYR", "SER", "THR", "ASN", "GLN")):
+                  key = n if (carb or a.name not in ("N", "HN", "HA", "C", "O")) else None
+              if key is not None:
+                  cut = {"ASP": gasq, "GLU": gasq, "ARG": alsq, "LYS": alsq}.get(key[:3], wsq)
+                  if key[:3] in ("TYR", "SER", "THR", "ASN", "GLN"): cut = psq
+                  cands.append(((key + str(r.seqid.num), ch.name, r.seqid.icode), a.pos, cut))
+  chosen = set()
+  for p in model:
+      for lab, q, cut in cands:
+          if p.dist(q) ** 2 <= cut: chosen.add(lab)
+  added = []
+  for lab, q, cut in cands:
+      if lab in chosen and all(p.dist(q) ** 2 >= 0.1 for p in model + added): added.append(q)
+  print(len(model), len(added), " ".join(sorted(l[0] for l in chosen)))
+# Cases: file carbonyls water_sq arg_lys_sq glu_asp_sq polar_sq name number ..., then "--".
+structures, case = {}, []
+for arg in sys.argv[1:] + ["--"]:
+  if arg != "--":
+    case.append(arg)
+    continue
+  if not case: continue
+  path = case[0]
+  if path not in structures: structures[path] = gemmi.read_structure(path)
+  picks = [(case[k].upper(), int(case[k + 1])) for k in range(6, len(case), 2)]
+  one(structures[path], case[1] == "1", *map(float, case[2:6]), picks)
+  case = []
 )";
 
 TEST(AutoExtraction, RealProteinsGiveTheReferenceModels) {
@@ -112,10 +122,7 @@ TEST(AutoExtraction, RealProteinsGiveTheReferenceModels) {
        {"GLU30", "WAT619", "WAT647", "WAT648", "WAT656", "WAT679", "WAT689", "WAT696", "WAT702",
         "WAT721", "WAT726", "WAT728", "WAT729"}, 18},
   };
-  const bool gemmi = test::have_gemmi();
-  const std::string script =
-      (std::filesystem::temp_directory_path() / "vextal_gemmi_auto_model.py").string();
-  if (gemmi) std::ofstream(script) << kGemmiModel;
+  std::ostringstream args, ours;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     const AutoModel m = auto_extract(test::read_data(c.file), c.picks, flags(c.options), kNoPlane);
@@ -129,21 +136,23 @@ TEST(AutoExtraction, RealProteinsGiveTheReferenceModels) {
                                  std::string(kKeyResiduesWording) +
                                  std::to_string(c.picked + static_cast<size_t>(c.appended)));
     EXPECT_TRUE(m.rewrite_deck);
-    if (!gemmi) continue;
     const AutoCutoffs cut = decode_auto_options(flags(c.options));
-    std::ostringstream args;
-    args << (cut.add_carbonyls ? 1 : 0) << ' ' << cut.water_sq << ' ' << cut.arg_lys_sq << ' '
-         << cut.glu_asp_sq << ' ' << cut.polar_sq;
+    args << " '" << test::data_path(c.file) << "' " << (cut.add_carbonyls ? 1 : 0) << ' '
+         << cut.water_sq << ' ' << cut.arg_lys_sq << ' ' << cut.glu_asp_sq << ' ' << cut.polar_sq;
     for (const AutoPick& p : c.picks) args << ' ' << p.name << ' ' << p.number;
-    const test::CommandOutput out = test::run_command("/usr/bin/python3 " + script + " '" +
-                                                      test::data_path(c.file) + "' " + args.str());
-    ASSERT_TRUE(out.ok);
-    std::ostringstream ours;
+    args << " --";
     ours << m.picked << ' ' << m.appended;
     for (const std::string& l : sorted) ours << ' ' << l;
-    EXPECT_EQ(out.text, ours.str() + "\n");
+    ours << '\n';
   }
+  const bool gemmi = test::have_gemmi();
   if (!gemmi) GTEST_SKIP() << "gemmi (python3-gemmi) is not installed: the counts were not judged";
+  const std::string script =
+      (std::filesystem::temp_directory_path() / "vextal_gemmi_auto_model.py").string();
+  std::ofstream(script) << kGemmiModel;
+  const test::CommandOutput out = test::run_command("/usr/bin/python3 " + script + args.str());
+  ASSERT_TRUE(out.ok);
+  EXPECT_EQ(out.text, ours.str());
 }
 
 TEST(AutoExtraction, PicksComeFromTheChainOfTheirFirstRecord) {
