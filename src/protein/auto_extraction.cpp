@@ -212,39 +212,17 @@ std::vector<char> select_residues(AutoModel& m, const std::array<double, 9>& pla
 // The members of chosen residues that lie on no model atom and on no member appended before.
 std::vector<size_t> additions(const AutoModel& m, const std::vector<char>& chosen) {
   std::vector<size_t> members;
-  for (size_t k = 0; k < m.candidates.size(); ++k)
-    if (chosen[m.candidates[k].residue]) members.push_back(k);
-  if (members.empty()) return {};
-  enum : uint8_t { kModel = 0, kMember = 1 };
-  std::vector<core::GridPoint> points;
-  points.reserve(m.picked + members.size());
-  for (size_t i = 0; i < m.picked; ++i)
-    points.push_back({static_cast<int64_t>(i), m.atoms[i].x, m.atoms[i].y, m.atoms[i].z, kModel});
-  for (const size_t k : members) {
+  std::vector<std::vector<AutoPoint>> groups;
+  for (size_t k = 0; k < m.candidates.size(); ++k) {
     const AutoCandidate& c = m.candidates[k];
-    points.push_back({static_cast<int64_t>(k), c.x, c.y, c.z, kMember});
+    if (!chosen[c.residue]) continue;
+    members.push_back(k);
+    groups.push_back({{c.x, c.y, c.z}});
   }
-  const core::CellGrid grid(std::move(points), 1.0);
-  std::vector<char> appended(m.candidates.size(), 0);
-  std::vector<size_t> out;
-  for (size_t step = 0; step < members.size(); ++step) {
-    if ((step + 1) % kYieldBlock == 0) base::platform().yield_point();
-    const size_t k = members[step];
-    const AutoCandidate& c = m.candidates[k];
-    bool on_atom = false;
-    grid.around(c.x, c.y, c.z, [&](const core::CellGrid::Site& site) {
-      if (on_atom || !(d2_of(c.x, c.y, c.z, site.x, site.y, site.z) < kCoincident)) return;
-      if (site.kind == kModel) {
-        on_atom = true;
-        return;
-      }
-      for (const int64_t id : grid.members(site))
-        if (static_cast<size_t>(id) < k && appended[static_cast<size_t>(id)]) on_atom = true;
-    });
-    if (on_atom) continue;
-    appended[k] = 1;
-    out.push_back(k);
-  }
+  std::vector<AutoPoint> model;
+  for (size_t i = 0; i < m.picked; ++i) model.push_back({m.atoms[i].x, m.atoms[i].y, m.atoms[i].z});
+  std::vector<size_t> out = groups_clear_of(model, groups);
+  for (size_t& k : out) k = members[k];
   return out;
 }
 
@@ -272,6 +250,38 @@ void add_key_residues(AutoModel& m, const std::array<double, 9>& plane, int64_t 
   m.messages.push_back(std::string(kIncreasedBy) + std::to_string(m.appended) +
                        std::string(key_residues ? kKeyResiduesWording : kWaterWording) +
                        std::to_string(m.atoms.size()));
+}
+
+std::vector<size_t> groups_clear_of(const std::vector<AutoPoint>& fixed,
+                                    const std::vector<std::vector<AutoPoint>>& groups) {
+  enum : uint8_t { kFixed = 0, kGroup = 1 };
+  std::vector<core::GridPoint> points;
+  for (size_t i = 0; i < fixed.size(); ++i)
+    points.push_back({static_cast<int64_t>(i), fixed[i][0], fixed[i][1], fixed[i][2], kFixed});
+  for (size_t g = 0; g < groups.size(); ++g)
+    for (const AutoPoint& p : groups[g])
+      points.push_back({static_cast<int64_t>(g), p[0], p[1], p[2], kGroup});
+  const core::CellGrid grid(std::move(points), 1.0);
+  std::vector<char> taken(groups.size(), 0);
+  std::vector<size_t> out;
+  for (size_t g = 0; g < groups.size(); ++g) {
+    if ((g + 1) % kYieldBlock == 0) base::platform().yield_point();
+    bool on_atom = false;
+    for (const AutoPoint& p : groups[g])
+      grid.around(p[0], p[1], p[2], [&](const core::CellGrid::Site& site) {
+        if (on_atom || !(d2_of(p[0], p[1], p[2], site.x, site.y, site.z) < kCoincident)) return;
+        if (site.kind == kFixed) {
+          on_atom = true;
+          return;
+        }
+        for (const int64_t id : grid.members(site))
+          if (static_cast<size_t>(id) < g && taken[static_cast<size_t>(id)]) on_atom = true;
+      });
+    if (on_atom) continue;
+    taken[g] = 1;
+    out.push_back(g);
+  }
+  return out;
 }
 
 std::string auto_capacity_message(int64_t atoms, int64_t capacity) {

@@ -91,6 +91,12 @@ AutoModel auto_extract_read(std::string_view text, const std::vector<AutoPick>& 
 void add_key_residues(AutoModel& m, const std::array<double, 9>& plane, int64_t capacity = 8000,
                       const AutoProgress& progress = {});
 
+/// Of `groups` taken in order, the indices of those none of whose points lies on a point of
+/// `fixed` or of a group taken before (squared distance below 0.1 A2). Points are x, y, z.
+using AutoPoint = std::array<double, 3>;
+std::vector<size_t> groups_clear_of(const std::vector<AutoPoint>& fixed,
+                                    const std::vector<std::vector<AutoPoint>>& groups);
+
 /// "The model would have N atoms; the molecule holds at most C."
 std::string auto_capacity_message(int64_t atoms, int64_t capacity);
 

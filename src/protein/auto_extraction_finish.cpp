@@ -9,6 +9,7 @@
 
 #include "base/platform.h"
 #include "base/text.h"
+#include "base/trim.h"
 #include "core/cell_grid.h"
 #include "core/geometry_plane.h"
 
@@ -19,7 +20,6 @@ namespace {
 constexpr size_t kYieldBlock = 1024;
 // A model atom this close (square Angstrom) to a pair's C is that C: it accepts nothing.
 constexpr double kOwnAtom = 0.2;
-constexpr double kCoincident = 0.1;
 constexpr double kPlaneReach = 4.0;
 
 struct Pair {
@@ -88,40 +88,19 @@ std::vector<char> accepted_pairs(const AutoModel& m, const std::vector<Pair>& pa
 // appended before.
 std::vector<size_t> appended_pairs(const AutoModel& m, const std::vector<Pair>& pairs,
                                    const std::vector<char>& accepted) {
-  enum : uint8_t { kModel = 0, kPairAtom = 1 };
-  std::vector<core::GridPoint> points;
-  for (size_t i = 0; i < m.atoms.size(); ++i)
-    points.push_back({static_cast<int64_t>(i), m.atoms[i].x, m.atoms[i].y, m.atoms[i].z, kModel});
+  std::vector<size_t> index;
+  std::vector<std::vector<AutoPoint>> groups;
   for (size_t p = 0; p < pairs.size(); ++p) {
     if (!accepted[p]) continue;
-    for (const size_t e : {pairs[p].c, pairs[p].o}) {
-      const AutoCarbonyl& c = m.carbonyls[e];
-      points.push_back({static_cast<int64_t>(p), c.x, c.y, c.z, kPairAtom});
-    }
+    const AutoCarbonyl& c = m.carbonyls[pairs[p].c];
+    const AutoCarbonyl& o = m.carbonyls[pairs[p].o];
+    index.push_back(p);
+    groups.push_back({{c.x, c.y, c.z}, {o.x, o.y, o.z}});
   }
-  const core::CellGrid grid(std::move(points), 1.0);
-  std::vector<char> appended(pairs.size(), 0);
-  std::vector<size_t> out;
-  for (size_t p = 0; p < pairs.size(); ++p) {
-    if (!accepted[p]) continue;
-    if ((p + 1) % kYieldBlock == 0) base::platform().yield_point();
-    bool on_atom = false;
-    for (const size_t e : {pairs[p].c, pairs[p].o}) {
-      const AutoCarbonyl& c = m.carbonyls[e];
-      grid.around(c.x, c.y, c.z, [&](const core::CellGrid::Site& site) {
-        if (on_atom || !(d2_of(c.x, c.y, c.z, site.x, site.y, site.z) < kCoincident)) return;
-        if (site.kind == kModel) {
-          on_atom = true;
-          return;
-        }
-        for (const int64_t id : grid.members(site))
-          if (static_cast<size_t>(id) < p && appended[static_cast<size_t>(id)]) on_atom = true;
-      });
-    }
-    if (on_atom) continue;
-    appended[p] = 1;
-    out.push_back(p);
-  }
+  std::vector<AutoPoint> model;
+  for (const AutoAtom& a : m.atoms) model.push_back({a.x, a.y, a.z});
+  std::vector<size_t> out = groups_clear_of(model, groups);
+  for (size_t& p : out) p = index[p];
   return out;
 }
 
@@ -214,6 +193,13 @@ void assign_auto_charges(AutoModel& m) {
     m.atoms[i].charge = c.charge;
     if (c.listed) m.charges = true;
   }
+}
+
+std::string display_symbol(std::string_view symbol, std::string_view label) {
+  const std::string_view s = base::trimmed(symbol, " ");
+  if (!code_is(s, {"CA", "CB", "CE", "CD"})) return std::string(symbol);
+  const std::string_view residue = base::trimmed(label.substr(0, std::min<size_t>(3, label.size())), " ");
+  return base::equals_nocase(residue, s) ? std::string(symbol) : std::string("C");
 }
 
 void auto_extraction_finish(AutoModel& m, const AutoFlags& options,

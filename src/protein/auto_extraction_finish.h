@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "protein/auto_extraction.h"
@@ -36,6 +37,10 @@ void assign_auto_charges(AutoModel& m);
 /// The steps after the key residues and waters: the carbonyl phase, then the charges.
 void auto_extraction_finish(AutoModel& m, const AutoFlags& options,
                             const std::array<double, 9>& plane, int64_t capacity = 8000);
+
+/// The symbol shown for a model atom: the PDB carbon names CA, CB, CE and CD become C, except
+/// in a residue of that name (the calcium, cerium and cadmium ions keep their element).
+std::string display_symbol(std::string_view symbol, std::string_view label);
 
 inline constexpr std::string_view kCarbonylWording = " with backbone C=O addition.  Now natoms = ";
 

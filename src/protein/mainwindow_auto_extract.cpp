@@ -14,6 +14,7 @@
 #include "io/pdb_reader.h"
 #include "io/read_chosen.h"
 #include "protein/auto_extraction.h"
+#include "protein/auto_extraction_finish.h"
 #include "protein/select_by_hand.h"
 #include "ui/files.h"
 #include "ui/services.h"
@@ -25,20 +26,25 @@ namespace {
 constexpr std::string_view kPlatformEol = "\n";
 const std::string kAnyFile = "????";
 
-// The model replaces the molecule from atom 1.
-void write_model(core::Globals& g, const std::vector<protein::AutoAtom>& atoms) {
-  if (!g.elements_loaded()) g.loadelements();
+// Atoms from index `from` + 1 on.
+void write_atoms(core::Globals& g, int64_t from, const std::vector<protein::AutoAtom>& atoms) {
   for (size_t j = 0; j < atoms.size(); ++j) {
-    const auto i = static_cast<int64_t>(j) + 1;
+    const int64_t i = from + static_cast<int64_t>(j) + 1;
     const protein::AutoAtom& a = atoms[j];
     g.atom[i] = a.symbol;
     g.residuename[i] = a.label;
     g.x[i] = a.x;
     g.y[i] = a.y;
     g.z[i] = a.z;
+    g.atomcharge[i] = a.charge;
   }
-  g.natoms = static_cast<int64_t>(atoms.size());
-  g.assign_vanderwalls();
+}
+
+void write_deck(MainWindow& w) {
+  const core::CartesianDeck deck = core::XYZ_To_Text(globals(), w.deck_writer_options());
+  w.load_deck_text(deck.text);
+  w.TextField().Refresh(true);
+  w.apply_cartesian_deck(deck);
 }
 
 }  // namespace
@@ -84,7 +90,7 @@ bool MainWindowAutoExtract::auto_extract_Action(int64_t /*index*/) {
 
   ui::ProgressBar& bar = w.ProgressBar1();
   const int64_t capacity = std::min(g.maxatoms, io::pdb_atom_room(g));
-  const protein::AutoModel m = protein::auto_extract(
+  protein::AutoModel m = protein::auto_extract(
       g.sbh_pdbfile, picks, hand.options, plane, capacity, [&](int64_t value, int64_t maximum) {
         bar.setMaximum(maximum);
         bar.setValue(value);
@@ -95,18 +101,42 @@ bool MainWindowAutoExtract::auto_extract_Action(int64_t /*index*/) {
     for (const std::string& message : m.messages) base::msgbox(message);
     return false;
   }
+  const size_t key_messages = m.messages.size();
+  protein::auto_extraction_finish(m, hand.options, plane, capacity);
+
+  // The model replaces the molecule from atom 1.
+  if (!g.elements_loaded()) g.loadelements();
   g.natoms = 0;
-  write_model(g, m.atoms);
+  write_atoms(g, 0, m.atoms);
+  g.natoms = static_cast<int64_t>(m.atoms.size());
   if (!m.candidates.empty()) bar.setMaximum(static_cast<int64_t>(m.picked));
-  for (const std::string& message : m.messages) base::msgbox(message);
+  for (size_t k = 0; k < key_messages; ++k) base::msgbox(m.messages[k]);
   if (m.rewrite_deck) {
     g.Qlistresidue = true;
-    const core::CartesianDeck deck = core::XYZ_To_Text(g, w.deck_writer_options());
-    w.load_deck_text(deck.text);
-    w.TextField().Refresh(true);
-    w.apply_cartesian_deck(deck);
+    write_deck(w);
     g.Qxyz = true;
   }
+  // The backbone carbonyl atoms are stored behind the model, out of view until the display.
+  g.natoms_total = 0;
+  if (m.cutoffs.add_carbonyls) {
+    write_atoms(g, g.natoms, m.carbonyl_atoms);
+    g.natoms_normal = g.natoms;
+    g.natoms_total = g.natoms + static_cast<int64_t>(m.carbonyl_atoms.size());
+  }
+  if (m.charges) g.Qcharges = true;
+  for (size_t k = key_messages; k < m.messages.size(); ++k) base::msgbox(m.messages[k]);
+
+  // Every stored atom in view, the carbon names as carbon, the deck with labels.
+  g.natoms = std::max(g.natoms, g.natoms_total);
+  for (int64_t i = 1; i <= g.natoms; ++i)
+    g.atom[i] = protein::display_symbol(g.atom[i], g.residuename[i]);
+  g.assign_vanderwalls();
+  g.Qlistresidue = true;
+  g.Qxyz = true;
+  write_deck(w);
+  w.number_heavies().setChecked(false);
+  if (g.natoms > 90) w.Draw_cylindrical_bonds().setChecked(false);
+  bar.setVisible(false);
   w.drawmolfancy();
   return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The window's automatic binding-site model (PDB Files > "Open pdb file inside Extraction
 // Window", "Open two pdb files (reference and gradient)"): the protein file, the residue
-// selection window, then the model cut out of the file's text, its messages, molecule and deck.
+// selection window, then the model cut out of the file's text: its messages, the molecule with
+// the backbone carbonyl pairs stored behind it, the charges, the deck and the drawing.
 
 #include <cstdint>
 

@@ -67,21 +67,26 @@ struct AutoExtract : ::testing::Test {
 };
 
 TEST_F(AutoExtract, RhodopsinPocketThroughBothItems) {
+  const std::string key13 =
+      "The number of atoms was increased by 13 with addition of key residues and water.  Now "
+      "natoms = 39";
+  const std::string key19 =
+      "The number of atoms was increased by 19 with addition of key residues and water.  Now "
+      "natoms = 48";
   const struct {
     int64_t index;
     std::vector<int64_t> options;
-    int64_t natoms;
-    const char* message;
+    std::vector<std::string> messages;
+    int64_t model, natoms;
   } cases[] = {
-      {9, {10, 24}, 39,
-       "The number of atoms was increased by 13 with addition of key residues and water.  Now "
-       "natoms = 39"},
-      {100, {10, 24}, 39,
-       "The number of atoms was increased by 13 with addition of key residues and water.  Now "
-       "natoms = 39"},
-      {9, {10, 24, 12}, 48,
-       "The number of atoms was increased by 19 with addition of key residues and water.  Now "
-       "natoms = 48"},
+      {9, {10, 24}, {key13}, 39, 39},
+      {100, {10, 24}, {key13}, 39, 39},
+      {9,
+       {10, 24, 12},
+       {key19,
+        "The number of atoms was increased by 86 with backbone C=O addition.  Now natoms = 134"},
+       48,
+       134},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
@@ -89,22 +94,35 @@ TEST_F(AutoExtract, RhodopsinPocketThroughBothItems) {
     core::Globals& g = globals();
     g.Qlistresidue = g.Qxyz = false;
     g.Qribbon_mode = g.Qshowgrids = true;
+    w->Draw_cylindrical_bonds().setChecked(true);
     EXPECT_FALSE(run(c.index, "pdb/1u19_rhodopsin.pdb", {{"Ret1296", "Lys296"}, c.options}));
-    EXPECT_EQ(messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(messages(), c.messages);
     ASSERT_EQ(g.natoms, c.natoms);
+    EXPECT_EQ(g.natoms_total, c.natoms == c.model ? 0 : c.natoms);
+    if (c.natoms != c.model) {
+      EXPECT_EQ(g.natoms_normal, c.model);
+    }
     EXPECT_EQ(g.residuename[1].substr(0, 7), "LYS296(");  // ATOM records come first
-    EXPECT_EQ(g.residuename[c.natoms], "WAT2014(O)");
-    EXPECT_EQ(g.atom[c.natoms], "O");
-    EXPECT_TRUE(g.Qlistresidue && g.Qxyz);
+    EXPECT_EQ(g.residuename[c.model], "WAT2014(O)");
+    EXPECT_EQ(g.atom[c.model], "O");
+    EXPECT_TRUE(g.Qlistresidue && g.Qxyz && g.Qcharges);
+    double charge = 0;
+    for (int64_t i = 1; i <= c.model; ++i) {
+      charge += g.atomcharge[i];
+      EXPECT_NE(g.atom[i], "CA") << i;
+    }
+    EXPECT_NEAR(charge, -1.5000001, 1e-9);
     EXPECT_FALSE(g.Qribbon_mode || g.Qshowgrids);
     EXPECT_EQ(deck_atom_lines(w->TextField().Text()), c.natoms);
     EXPECT_NE(w->TextField().Text().find("GLU122(OE2)"), std::string::npos);
+    EXPECT_EQ(w->Draw_cylindrical_bonds().Checked(), c.natoms <= 90);
+    EXPECT_FALSE(w->number_heavies().Checked());
     EXPECT_EQ(default_mainwindow().Title(), "1u19_rhodopsin.pdb");
     EXPECT_EQ(w->TextField().TextFont(), "Monaco");
     EXPECT_EQ(w->TextField().TextSize(), 10);
     EXPECT_EQ(w->ribbon_mode().Text(), "Plot Protein Ribbons + Selected Residues");
     EXPECT_EQ(w->show_grids().Text(), "Show Grids");
-    EXPECT_TRUE(w->ProgressBar1().Visible());
+    EXPECT_FALSE(w->ProgressBar1().Visible());
     EXPECT_EQ(g.sbh_pdbfile.find('\r'), std::string::npos);
   }
 }

@@ -11,23 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "auto_extraction_support.h"
 #include "support/test_data.h"
 
 namespace vextal::protein {
 namespace {
 
-AutoFlags flags(std::initializer_list<int> on) {
-  AutoFlags f{};
-  for (const int k : on) f[static_cast<size_t>(k)] = true;
-  return f;
-}
+AutoFlags flags(std::initializer_list<int> on) { return test_support::auto_flags(on); }
 
 std::string atom(const char* name, const char* resname, int resnum, double x, double y, double z,
-                 const char* element, char chain = 'A') {
-  char buf[100];
-  std::snprintf(buf, sizeof buf, "ATOM  %5d %-4s %-3s %c%4d    %8.3f%8.3f%8.3f  1.00  0.00      %-4s%2s",
-                1, name, resname, chain, resnum, x, y, z, "", element);
-  return std::string(buf) + "\n";
+                 const char* element) {
+  return test_support::atom_record(name, resname, resnum, x, y, z, element) + "\n";
 }
 
 const std::array<double, 9> kNoPlane{};
@@ -141,6 +135,19 @@ TEST(AutoExtractionFinish, ChargesByLabel) {
     EXPECT_EQ(q.charge, c.charge) << c.label;
     EXPECT_EQ(q.listed, c.listed) << c.label;
   }
+}
+
+TEST(AutoExtractionFinish, DisplaySymbols) {
+  const struct {
+    const char* symbol;
+    const char* label;
+    const char* shown;
+  } cases[] = {
+      {"CA", "LYS296(CA)", "C"}, {"cb", "LYS296(CB)", "C"}, {"CE", "LYS296(CE)", "C"},
+      {"CD", "GLU113(CD)", "C"}, {"CA", " CA401(CA)", "CA"}, {"CD", "CD 7(CD)", "CD"},
+      {"CG", "LYS296(CG)", "CG"}, {"CL", "CL 9(CL)", "CL"}, {"C", "GLY5(C)", "C"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(display_symbol(c.symbol, c.label), c.shown) << c.label;
 }
 
 }  // namespace

@@ -15,25 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "auto_extraction_support.h"
 #include "io_support.h"
 #include "support/test_data.h"
 
 namespace vextal::protein {
 namespace {
 
-AutoFlags flags(std::initializer_list<int> on) {
-  AutoFlags f{};
-  for (const int k : on) f[static_cast<size_t>(k)] = true;
-  return f;
-}
-
-// An ATOM record by its columns; `name` is columns 13-16 as they stand (" CA ").
+AutoFlags flags(std::initializer_list<int> on) { return test_support::auto_flags(on); }
 std::string atom(const char* name, const char* resname, int resnum, double x, double y, double z,
                  const char* element, char chain = 'A', const char* segid = "") {
-  char buf[100];
-  std::snprintf(buf, sizeof buf, "ATOM  %5d %-4s %-3s %c%4d    %8.3f%8.3f%8.3f  1.00  0.00      %-4s%2s",
-                1, name, resname, chain, resnum, x, y, z, segid, element);
-  return buf;
+  return test_support::atom_record(name, resname, resnum, x, y, z, element, chain, segid);
 }
 
 std::string text_of(std::initializer_list<std::string> lines, const char* eol = "\n") {
