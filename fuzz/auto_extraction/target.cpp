@@ -1,9 +1,11 @@
 // The automatic binding-site model on any text read as a PDB file, with picks and options taken
 // from its first bytes: the picked residues' atoms come from records of the picks in one chain,
 // every appended atom belongs to a chosen residue, and no appended atom lies on a model atom or
-// on another appended one.
+// on another appended one. Then the carbonyl pairs stored behind it: each the C and the O of one
+// residue with +0.4 and -0.4, none on an atom before it, all within the capacity.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "io/pdb_reader.h"
 #include "io/reader_text.h"
 #include "protein/auto_extraction.h"
+#include "protein/auto_extraction_finish.h"
 #include "support/entry.h"
 
 namespace vextal::fuzz {
@@ -89,7 +92,8 @@ void one_input(std::string_view data) {
     const Record& r = records[i / 3];
     plane[i] = i % 3 == 0 ? r.x : (i % 3 == 1 ? r.y : r.z);
   }
-  const protein::AutoModel m = protein::auto_extract(data, picks, flags_of(data), plane, capacity);
+  const protein::AutoFlags options = flags_of(data);
+  protein::AutoModel m = protein::auto_extract(data, picks, options, plane, capacity);
 
   check(static_cast<int64_t>(m.atoms.size()) <= capacity, "a model past the capacity");
   if (m.refused) {
@@ -126,6 +130,29 @@ void one_input(std::string_view data) {
     if (m.atoms.size() > 3000) continue;
     for (size_t j = 0; j < i; ++j)
       check(!(d2(m.atoms[i], m.atoms[j]) < 0.1), "an appended atom on an atom before it");
+  }
+
+  protein::auto_extraction_finish(m, options, plane, capacity);
+  const std::vector<protein::AutoAtom>& co = m.carbonyl_atoms;
+  check(co.size() % 2 == 0, "a carbonyl atom without its partner");
+  check(static_cast<int64_t>(m.atoms.size() + co.size()) <= capacity,
+        "carbonyls past the capacity");
+  for (size_t k = 0; k + 1 < co.size(); k += 2) {
+    const std::string& c = co[k].label;
+    const std::string& o = co[k + 1].label;
+    check(c.size() > 3 && o.size() > 3 && base::equals_nocase(c.substr(c.rfind('(')), "(C)") &&
+              base::equals_nocase(o.substr(o.rfind('(')), "(O)") &&
+              c.substr(0, c.rfind('(')) == o.substr(0, o.rfind('(')),
+          "a carbonyl pair that is no C and O of one residue");
+    check(co[k].charge == -co[k + 1].charge && std::fabs(co[k].charge) == 0.4,
+          "a carbonyl pair without its dipole");
+  }
+  if (m.atoms.size() + co.size() > 3000) return;
+  for (size_t k = 0; k < co.size(); ++k) {
+    for (const protein::AutoAtom& a : m.atoms)
+      check(!(d2(co[k], a) < 0.1), "a carbonyl atom on a model atom");
+    for (size_t j = 0; j < k - k % 2; ++j)
+      check(!(d2(co[k], co[j]) < 0.1), "a carbonyl atom on one stored before");
   }
 }
 
