@@ -168,16 +168,30 @@ std::vector<char> select_residues(AutoModel& m, const std::array<double, 9>& pla
   const AutoCutoffs& c = m.cutoffs;
   const size_t n = m.candidates.size();
   std::vector<double> cut(n);
-  std::vector<core::GridPoint> points(n);
   double reach = 0;
   for (size_t j = 0; j < n; ++j) {
-    const AutoCandidate& k = m.candidates[j];
-    cut[j] = class_cutoff(k.label, c);
+    cut[j] = class_cutoff(m.candidates[j].label, c);
     reach = std::max(reach, cut[j]);
-    points[j] = {static_cast<int64_t>(j), k.x, k.y, k.z, 0};
   }
-  // One cell edge holds every pair within the largest cut-off, with room for rounding.
-  const core::CellGrid grid(std::move(points), std::max(1.0, std::sqrt(reach) * (1 + 1e-9)));
+  // One cell edge holds every pair within the largest cut-off, with room for rounding; only
+  // candidates inside the model's box widened by that edge can pass.
+  const double edge = std::max(1.0, std::sqrt(reach) * (1 + 1e-9));
+  double lo[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, hi[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  for (size_t i = 0; i < m.picked; ++i) {
+    const double v[3] = {m.atoms[i].x, m.atoms[i].y, m.atoms[i].z};
+    for (int k = 0; k < 3; ++k) {
+      lo[k] = std::min(lo[k], v[k] - edge);
+      hi[k] = std::max(hi[k], v[k] + edge);
+    }
+  }
+  std::vector<core::GridPoint> points;
+  for (size_t j = 0; j < n; ++j) {
+    const AutoCandidate& k = m.candidates[j];
+    if (k.x >= lo[0] && k.x <= hi[0] && k.y >= lo[1] && k.y <= hi[1] && k.z >= lo[2] &&
+        k.z <= hi[2])
+      points.push_back({static_cast<int64_t>(j), k.x, k.y, k.z, 0});
+  }
+  const core::CellGrid grid(std::move(points), edge);
   const auto total = static_cast<int64_t>(m.picked);
   std::vector<size_t> passed;
   size_t tested = 0;
