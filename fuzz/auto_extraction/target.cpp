@@ -122,10 +122,13 @@ void one_input(std::string_view data) {
     check(found, "a model atom from no picked residue of the chain");
   }
   for (size_t i = m.picked; i < m.atoms.size(); ++i) {
+    // The label is the chosen residue's, then "(" and the atom name (which may hold "(").
     const std::string& label = m.atoms[i].label;
-    const std::string residue = label.substr(0, label.rfind('('));
     check(std::any_of(m.chosen.begin(), m.chosen.end(),
-                      [&](const std::string& c) { return base::equals_nocase(base::Trim(c), residue); }),
+                      [&](const std::string& c) {
+                        const std::string head = base::Trim(c) + "(";
+                        return base::equals_nocase(label.substr(0, head.size()), head);
+                      }),
           "an appended atom of no chosen residue");
     if (m.atoms.size() > 3000) continue;
     for (size_t j = 0; j < i; ++j)
@@ -140,9 +143,9 @@ void one_input(std::string_view data) {
   for (size_t k = 0; k + 1 < co.size(); k += 2) {
     const std::string& c = co[k].label;
     const std::string& o = co[k + 1].label;
-    check(c.size() > 3 && o.size() > 3 && base::equals_nocase(c.substr(c.rfind('(')), "(C)") &&
-              base::equals_nocase(o.substr(o.rfind('(')), "(O)") &&
-              c.substr(0, c.rfind('(')) == o.substr(0, o.rfind('(')),
+    const bool c_name = c.size() > 3 && base::equals_nocase(c.substr(c.size() - 3), "(C)");
+    const bool o_name = o.size() > 3 && base::equals_nocase(o.substr(o.size() - 3), "(O)");
+    check(c_name && o_name && c.substr(0, c.size() - 3) == o.substr(0, o.size() - 3),
           "a carbonyl pair that is no C and O of one residue");
     check(co[k].charge == -co[k + 1].charge && std::fabs(co[k].charge) == 0.4,
           "a carbonyl pair without its dipole");
