@@ -51,6 +51,7 @@
 #include "jobs/mainwindow_gaussian_output.h"
 #include "jobs/mainwindow_gaussian_direct.h"
 #include "jobs/mainwindow_mopac.h"
+#include "protein/mainwindow_auto_extract.h"
 #include "protein/mainwindow_extraction.h"
 #include "protein/mainwindow_protein_analysis.h"
 #include "protein/mainwindow_protein_display.h"
@@ -147,6 +148,8 @@ class MainWindow : public ui::Window,
                    public MainWindowProteinAnalysis,
                    // The binding site cut out by distance, its options and the chromophore plane.
                    public MainWindowExtraction,
+                   // The automatic binding-site model from picked residues.
+                   public MainWindowAutoExtract,
                    // Proteins as the molecule: the ribbons open, the backbone hidden.
                    public MainWindowProteinDisplay,
                    // Residue names and the internal residue list in the deck's third line.

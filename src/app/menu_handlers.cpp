@@ -266,6 +266,8 @@ std::span<const MenuHandlerRow> mainwindow_menu_handlers() {
       {"pdb_his_lys_arg", &MainWindow::pdb_his_lys_arg_Action, nullptr},
       {"pdb_glu_asp", &MainWindow::pdb_glu_asp_Action, nullptr},
       {"include_lyr", &MainWindow::include_lyr_Action, nullptr},
+      // the automatic binding-site model from picked residues
+      {"auto_extract", nullptr, &MainWindow::auto_extract_Action},
       // proteins as the molecule
       {"open_protein_pdb_file", nullptr, &MainWindow::open_protein_pdb_file_Action},
       {"open_protein_xyz_file", &MainWindow::open_protein_xyz_file_Action, nullptr},

@@ -1,0 +1,191 @@
+// The automatic binding-site model through the window: the PDB Files items open rhodopsin, the
+// residue selection window is filled and closed with Done, and the model, its messages, deck and
+// flags are checked; the early ends (dialog cancelled, no residue) and the size refusal.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/menu_bar.h"
+#include "core/globals.h"
+#include "mainwindow_support.h"
+#include "protein/auto_extraction.h"
+#include "protein/residue_list_input_window.h"
+#include "support/test_data.h"
+#include "support/ui_scripts.h"
+#include "ui/controls_text.h"
+#include "ui/services.h"
+
+namespace vextal::app {
+namespace {
+
+using vextal::test::messages;
+using ResidueWindow = protein::residue_list_input_window;
+
+struct Residues {
+  std::vector<std::string> boxes;
+  std::vector<int64_t> options;
+};
+
+// The residue window as the user fills it: the preset boxes cleared, the residues typed, the
+// option boxes checked in order, then Done.
+void script_residue_window(Residues r) {
+  ui::script_modal([r](ui::Window& shown) {
+    auto& w = dynamic_cast<ResidueWindow&>(shown);
+    w.clear_button().Push();
+    for (size_t i = 0; i < r.boxes.size(); ++i)
+      w.residue_field(static_cast<int64_t>(i) + 1).setText(r.boxes[i]);
+    for (const int64_t k : r.options) w.option_box(k).setValue(true);
+    w.Done_button().Push();
+  });
+}
+
+int64_t deck_atom_lines(const std::string& deck) {
+  int64_t n = 0;
+  for (size_t at = deck.find('('); at != std::string::npos; at = deck.find('(', at + 1)) ++n;
+  return n;
+}
+
+struct AutoExtract : ::testing::Test {
+  test::TestWindow w;
+
+  void SetUp() override {
+    test::set_drawing_defaults(*w);
+    vextal::test::clear_messages();
+    core::Globals& g = globals();
+    for (int64_t k = 0; k <= 40; ++k) g.Qauto_extract[k] = false;
+    g.Qpdb_gradient_show = false;
+  }
+  bool run(int64_t index, const std::string& file, Residues r) {
+    ui::script_open_file(vextal::test::data_path(file));
+    script_residue_window(std::move(r));
+    return w->auto_extract_Action(index);
+  }
+};
+
+TEST_F(AutoExtract, RhodopsinPocketThroughBothItems) {
+  const std::string key13 =
+      "The number of atoms was increased by 13 with addition of key residues and water.  Now "
+      "natoms = 39";
+  const std::string key19 =
+      "The number of atoms was increased by 19 with addition of key residues and water.  Now "
+      "natoms = 48";
+  const struct {
+    int64_t index;
+    std::vector<int64_t> options;
+    std::vector<std::string> messages;
+    int64_t model, natoms;
+  } cases[] = {
+      {9, {10, 24}, {key13}, 39, 39},
+      {100, {10, 24}, {key13}, 39, 39},
+      {9,
+       {10, 24, 12},
+       {key19,
+        "The number of atoms was increased by 86 with backbone C=O addition.  Now natoms = 134"},
+       48,
+       134},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    vextal::test::clear_messages();
+    core::Globals& g = globals();
+    g.Qlistresidue = g.Qxyz = false;
+    g.Qribbon_mode = g.Qshowgrids = true;
+    w->Draw_cylindrical_bonds().setChecked(true);
+    EXPECT_FALSE(run(c.index, "pdb/1u19_rhodopsin.pdb", {{"Ret1296", "Lys296"}, c.options}));
+    EXPECT_EQ(messages(), c.messages);
+    ASSERT_EQ(g.natoms, c.natoms);
+    EXPECT_EQ(g.natoms_total, c.natoms == c.model ? 0 : c.natoms);
+    if (c.natoms != c.model) {
+      EXPECT_EQ(g.natoms_normal, c.model);
+    }
+    EXPECT_EQ(g.residuename[1].substr(0, 7), "LYS296(");  // ATOM records come first
+    EXPECT_EQ(g.residuename[c.model], "WAT2014(O)");
+    EXPECT_EQ(g.atom[c.model], "O");
+    EXPECT_TRUE(g.Qlistresidue && g.Qxyz && g.Qcharges);
+    double charge = 0;
+    for (int64_t i = 1; i <= c.model; ++i) {
+      charge += g.atomcharge[i];
+      EXPECT_NE(g.atom[i], "CA") << i;
+    }
+    EXPECT_NEAR(charge, -1.5000001, 1e-9);
+    EXPECT_FALSE(g.Qribbon_mode || g.Qshowgrids);
+    EXPECT_EQ(deck_atom_lines(w->TextField().Text()), c.natoms);
+    EXPECT_NE(w->TextField().Text().find("GLU122(OE2)"), std::string::npos);
+    EXPECT_EQ(w->Draw_cylindrical_bonds().Checked(), c.natoms <= 90);
+    EXPECT_FALSE(w->number_heavies().Checked());
+    EXPECT_EQ(default_mainwindow().Title(), "1u19_rhodopsin.pdb");
+    EXPECT_EQ(w->TextField().TextFont(), "Monaco");
+    EXPECT_EQ(w->TextField().TextSize(), 10);
+    EXPECT_EQ(w->ribbon_mode().Text(), "Plot Protein Ribbons + Selected Residues");
+    EXPECT_EQ(w->show_grids().Text(), "Show Grids");
+    EXPECT_FALSE(w->ProgressBar1().Visible());
+    EXPECT_EQ(g.sbh_pdbfile.find('\r'), std::string::npos);
+  }
+}
+
+TEST_F(AutoExtract, PlaneChosenInTheWindowFiltersTheAdditions) {
+  // Box 30 with empty plane fields chooses C7, C11 and C15 of the retinal, each from the last
+  // record naming it (chain B's).
+  ASSERT_FALSE(run(9, "pdb/1u19_rhodopsin.pdb", {{"Ret1296", "Lys296"}, {16, 30}}));
+  core::Globals& g = globals();
+  const double want[9] = {61.191, 9.750, -18.894, 56.461, 11.458, -19.254, 52.861, 11.286, -15.639};
+  for (int64_t i = 1; i <= 9; ++i) EXPECT_DOUBLE_EQ(g.cxyz[i], want[i - 1]) << i;
+  const std::array<double, 9> plane{want[0], want[1], want[2], want[3], want[4],
+                                    want[5], want[6], want[7], want[8]};
+  protein::AutoFlags f{};
+  f[16] = f[30] = true;
+  const protein::AutoModel m = protein::auto_extract(
+      g.sbh_pdbfile, {{"ret", 1296}, {"lys", 296}}, f, plane);
+  f[30] = false;
+  const protein::AutoModel wide = protein::auto_extract(
+      g.sbh_pdbfile, {{"ret", 1296}, {"lys", 296}}, f, plane);
+  EXPECT_LT(m.appended, wide.appended);
+  EXPECT_EQ(g.natoms, static_cast<int64_t>(m.atoms.size()));
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], m.messages[0]);
+}
+
+TEST_F(AutoExtract, EarlyEnds) {
+  core::Globals& g = globals();
+  // Cancelled: false, nothing read, the bar left shown.
+  ui::script_open_file(std::nullopt);
+  EXPECT_FALSE(w->auto_extract_Action(9));
+  EXPECT_TRUE(w->ProgressBar1().Visible());
+
+  // No residue: true, the molecule's count kept; a CR-only file is kept with LF line ends.
+  const std::string cr = (std::filesystem::temp_directory_path() / "cr_only.pdb").string();
+  {
+    std::string text = vextal::test::read_data("pdb/1u19_rhodopsin.pdb");
+    for (char& c : text)
+      if (c == '\n') c = '\r';
+    std::ofstream(cr, std::ios::binary) << text;
+  }
+  g.natoms = 5;
+  ui::script_open_file(cr);
+  script_residue_window({{}, {}});
+  EXPECT_TRUE(w->auto_extract_Action(100));
+  EXPECT_EQ(g.natoms, 5);
+  EXPECT_EQ(g.sbh_pdbfile.find('\r'), std::string::npos);
+  EXPECT_GT(std::count(g.sbh_pdbfile.begin(), g.sbh_pdbfile.end(), '\n'), 5000);
+  EXPECT_EQ(default_mainwindow().Title(), "cr_only.pdb");
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(AutoExtract, ModelPastTheMoleculesCapacityChangesNothing) {
+  core::Globals& g = globals();
+  g.natoms = 2;
+  const int64_t saved = g.maxatoms;
+  g.maxatoms = 20;
+  EXPECT_FALSE(run(9, "pdb/1u19_rhodopsin.pdb", {{"Ret1296", "Lys296"}, {10}}));
+  g.maxatoms = saved;
+  EXPECT_EQ(messages(), std::vector<std::string>{
+                            "The model would have 26 atoms; the molecule holds at most 20."});
+  EXPECT_EQ(g.natoms, 2);
+}
+
+}  // namespace
+}  // namespace vextal::app
