@@ -152,9 +152,9 @@ bool fixed_by_units(std::string& text, double value, const Mask& m) {
   if (!rounded_units(std::fabs(value), m.dec_zeros, units)) return false;
   const uint64_t whole = units / kUnits[m.dec_zeros], part = units % kUnits[m.dec_zeros];
   char digits[24];
-  const int int_digits =
-      whole > 0 ? static_cast<int>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits)
-                : 0;
+  const char* digits_end = whole > 0 ? std::to_chars(digits, digits + sizeof digits, whole).ptr
+                                     : digits;
+  const int int_digits = static_cast<int>(digits_end - digits);
   const int width = int_digits > m.int_zeros ? int_digits : m.int_zeros;
   Out out(text, static_cast<size_t>(width + m.dec_zeros) + m.suffix.size() + 2);
   out.put_sign(m, value < 0 && units > 0);

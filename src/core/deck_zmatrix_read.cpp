@@ -110,25 +110,29 @@ ZmatrixReading read_zmatrix(const Globals& g, std::string_view text) {
     // passed over.
     if (n == 0 || (j == 0 && deck::is_prose(f))) continue;
     if (n < c)
-      return refused(std::move(out), refuse_line(
-          DeckRefusal::bad_line, k, line,
-          std::to_string(n) + " fields where a Z-matrix line has " + std::to_string(c)));
+      return refused(std::move(out),
+                     refuse_line(DeckRefusal::bad_line, k, line,
+                                 std::to_string(n) + " fields where a Z-matrix line has " +
+                                     std::to_string(c)));
     if (++j > cap) continue;  // only counted, for the message
 
     ParsedAtom a;
     a.symbol = std::string(f[0]);
     a.line = static_cast<int64_t>(k);
-    if (auto bad = deck::read_atom_numbers(f, k, line, a.numbers)) return refused(std::move(out), std::move(*bad));
+    if (auto bad = deck::read_atom_numbers(f, k, line, a.numbers))
+      return refused(std::move(out), std::move(*bad));
     if (a.numbers.flag[2] == -1) ntscan = j;
 
     // The short form of line 5 bonds its atom to atom 1 whatever field 8 holds.
     const size_t first_ref = c == 8 ? 9 : 8;
     for (size_t r = first_ref; r <= c; ++r)
       if (!deck::is_integer_field(f[r - 1]))
-        return refused(std::move(out), refuse(DeckRefusal::bad_reference,
-                      "Line " + std::to_string(k) + " (atom " + std::to_string(j) + ") has \"" +
-                          std::string(f[r - 1]) + "\" where a reference atom number belongs.",
-                      static_cast<int64_t>(k)));
+        return refused(std::move(out),
+                       refuse(DeckRefusal::bad_reference,
+                              "Line " + std::to_string(k) + " (atom " + std::to_string(j) +
+                                  ") has \"" + std::string(f[r - 1]) +
+                                  "\" where a reference atom number belongs.",
+                              static_cast<int64_t>(k)));
     if (c == 8) a.n3 = 1;
     if (c >= 9) {
       a.n3 = base::itrunc(base::val(f[7]));
@@ -136,7 +140,9 @@ ZmatrixReading read_zmatrix(const Globals& g, std::string_view text) {
     }
     if (c == 10) a.n1 = base::itrunc(base::val(f[9]));
     const std::string bad = check_references(a, j, k);
-    if (!bad.empty()) return refused(std::move(out), refuse(DeckRefusal::bad_reference, bad, static_cast<int64_t>(k)));
+    if (!bad.empty())
+      return refused(std::move(out),
+                     refuse(DeckRefusal::bad_reference, bad, static_cast<int64_t>(k)));
 
     const deck::AtomTail t = deck::split_tail(f, c + 1);
     if (n >= c + 1) {
@@ -144,9 +150,11 @@ ZmatrixReading read_zmatrix(const Globals& g, std::string_view text) {
       a.charge = t.has_charge ? t.charge : 0;
     }
     if (!std::isfinite(a.charge))
-      return refused(std::move(out), refuse(DeckRefusal::bad_number,
-                    "Line " + std::to_string(k) + " holds a charge that is no finite number.",
-                    static_cast<int64_t>(k)));
+      return refused(std::move(out),
+                     refuse(DeckRefusal::bad_number,
+                            "Line " + std::to_string(k) +
+                                " holds a charge that is no finite number.",
+                            static_cast<int64_t>(k)));
     if (residue_mode) {
       // A line without the residue column ends residue reading for the rest of the deck.
       if (t.has_extra) {
@@ -164,7 +172,9 @@ ZmatrixReading read_zmatrix(const Globals& g, std::string_view text) {
     r.atom_lines = j;
     return refused(std::move(out), r);
   }
-  if (j == 0) return refused(std::move(out), refuse(DeckRefusal::no_atoms, "This deck has no Z-matrix atom lines."));
+  if (j == 0)
+    return refused(std::move(out),
+                   refuse(DeckRefusal::no_atoms, "This deck has no Z-matrix atom lines."));
 
   for (ParsedAtom& a : atoms) {
     out.references.push_back({a.n3, a.n2, a.n1, a.line});

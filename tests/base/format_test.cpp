@@ -241,7 +241,8 @@ std::string rounded_by_hand(double v, int decimals) {
   }
   digits.append(static_cast<size_t>(decimals) + 1, '0');
   const bool up = digits[point + 1 + static_cast<size_t>(decimals)] >= '5';
-  std::string kept = digits.substr(0, point) + digits.substr(point + 1, static_cast<size_t>(decimals));
+  std::string kept =
+      digits.substr(0, point) + digits.substr(point + 1, static_cast<size_t>(decimals));
   if (up) {
     size_t i = kept.size();
     while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
@@ -270,7 +271,8 @@ TEST(Format, FixedDecimalsRoundTheShortestDigitsAtEveryMagnitude) {
       if (i % 3 == 1) {
         // A tie: the digits of v cut after `decimals` places, then a 5.
         char buf[64];
-        const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+        const auto res =
+            std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
         const std::string tie = std::string(buf, res.ptr) + "5";
         v = std::stod(tie);
         if (i % 2 == 0) v = std::nextafter(v, i % 4 == 0 ? 1e300 : -1e300);
