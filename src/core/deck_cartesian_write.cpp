@@ -23,8 +23,7 @@ void put_flag(std::string& text, int64_t f) {
 // The atom line of atom i onto the end of `text`, without its line end.
 void put_atom_line(std::string& text, const Globals& g, int64_t i) {
   const std::string& symbol = g.atom[i];
-  if (symbol.size() < 2) text += ' ';
-  text += symbol;
+  deck::put_symbol(text, symbol);
   put_coordinate(text, g.x[i], "  ");
   put_flag(text, g.oppx[i]);
   put_coordinate(text, g.y[i], "   ");
@@ -32,13 +31,7 @@ void put_atom_line(std::string& text, const Globals& g, int64_t i) {
   put_coordinate(text, g.z[i], "   ");
   put_flag(text, g.oppz[i]);
   if (g.Qmopac2005) return;
-  text += "     ";
-  if (g.Qcharges) {
-    base::format_to(text, g.atomcharge[i], "+0.0000");
-    text += "   ";
-  }
-  text += symbol;
-  base::append_integer(text, i);
+  deck::put_charge_and_label(text, g.Qcharges, g.atomcharge[i], symbol, i);
   if (g.Qshow_valence) {
     text += "     ";
     text += g.atom_valence[i];

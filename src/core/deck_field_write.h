@@ -32,4 +32,23 @@ inline void put_flag_digits(std::string& text, int64_t f) {
     base::format_to(text, static_cast<double>(f), "#");
 }
 
+/// The atom symbol, one blank in front of a one-letter symbol: the line's first column.
+inline void put_symbol(std::string& text, std::string_view symbol) {
+  if (symbol.size() < 2) text += ' ';
+  text += symbol;
+}
+
+/// The atom line's tail after the numbers: the partial charge (with `charges`) and the label,
+/// the symbol followed by the atom number.
+inline void put_charge_and_label(std::string& text, bool charges, double charge,
+                                 std::string_view symbol, int64_t i) {
+  text += "     ";
+  if (charges) {
+    base::format_to(text, charge, "+0.0000");
+    text += "   ";
+  }
+  text += symbol;
+  base::append_integer(text, i);
+}
+
 }  // namespace vextal::core::deck

@@ -23,8 +23,7 @@ void put_reference(std::string& text, int64_t n) {
 
 void put_atom_line(std::string& text, const Globals& g, int64_t i) {
   const std::string& symbol = g.atom[i];
-  if (symbol.size() < 2) text += ' ';
-  text += symbol;
+  deck::put_symbol(text, symbol);
   deck::put_padded_number(text, "  ", g.r43[i], "-###.0000000", 15);
   put_flag(text, g.oppr43[i]);
   deck::put_padded_number(text, "   ", g.a432[i], "-##0.0000000", 15);
@@ -35,13 +34,7 @@ void put_atom_line(std::string& text, const Globals& g, int64_t i) {
   put_reference(text, g.n2[i]);
   put_reference(text, g.n1[i]);
   if (g.Qmopac2005) return;
-  text += "     ";
-  if (g.Qcharges) {
-    base::format_to(text, g.atomcharge[i], "+0.0000");
-    text += "   ";
-  }
-  text += symbol;
-  base::append_integer(text, i);
+  deck::put_charge_and_label(text, g.Qcharges, g.atomcharge[i], symbol, i);
   if (g.Qlistresidue) {
     text += "     ";
     text += g.residuename[i];
