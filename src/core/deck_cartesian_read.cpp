@@ -62,13 +62,15 @@ CartesianReadingBasis cartesian_reading_basis(const Globals& g) {
 namespace {
 
 // A reading that refuses the deck keeps the lines and no atoms.
-CartesianReading refused(CartesianReading r, DeckReadResult why) {
+// Taken by reference: the refusal may be made from the reading's own lines, which must still
+// be there while it is.
+CartesianReading refused(CartesianReading& r, DeckReadResult why) {
   r.ok = false;
   r.refusal = std::move(why);
   r.atoms.clear();
   r.valence.clear();
   r.has_valence.clear();
-  return r;
+  return std::move(r);
 }
 
 }  // namespace
@@ -98,7 +100,7 @@ CartesianReading read_cartesian(const Globals& g, std::string_view text) {
   for (size_t j = 1; j <= nlines; ++j) {
     if (!deck::is_archive_marker(lines[j - 1])) continue;
     out.archive = true;
-    return refused(std::move(out),
+    return refused(out,
                    refuse(DeckRefusal::archive,
                           "Line " + std::to_string(j) +
                               " is MOPAC output: this is an archive or output file, not an "
@@ -111,10 +113,10 @@ CartesianReading read_cartesian(const Globals& g, std::string_view text) {
   // stray blank splitting a number), not the third short line of a Z-matrix.
   if (fc[5] >= 7 && fc[6] >= 7 && fc[7] > fc[6] && fc[7] > fc[5]) {
     if (fc[7] >= 10)
-      return refused(std::move(out),
+      return refused(out,
                      refuse(DeckRefusal::zmatrix_deck,
                             "This is a Z-matrix (internal coordinate) deck, not a Cartesian one."));
-    return refused(std::move(out),
+    return refused(out,
                    refuse_line(DeckRefusal::bad_line, 7, lines[6],
                                std::to_string(fc[7]) + " fields where a Cartesian line has " +
                                    std::to_string(fc[6])));
@@ -151,16 +153,16 @@ CartesianReading read_cartesian(const Globals& g, std::string_view text) {
     if (in_block) {
       if (count == 0 && deck::is_prose(f)) continue;
       if (zmatrix_line && count == 0)
-        return refused(std::move(out),
+        return refused(out,
                        refuse(DeckRefusal::zmatrix_deck,
                               "This is a Z-matrix (internal coordinate) deck, not a Cartesian one.",
                               static_cast<int64_t>(j)));
       if (n <= 6)
-        return refused(std::move(out),
+        return refused(out,
                        refuse_line(DeckRefusal::bad_line, j, line,
                                    std::to_string(n) + " fields where a Cartesian line has 7"));
       if (zmatrix_line)
-        return refused(std::move(out),
+        return refused(out,
                        refuse_line(DeckRefusal::bad_line, j, line,
                                    "ten numbers, as on a Z-matrix line, among Cartesian lines"));
     } else {
@@ -179,18 +181,18 @@ CartesianReading read_cartesian(const Globals& g, std::string_view text) {
     deck::ReadAtom a;
     // A NUL byte typed or pasted into the symbol would end it short wherever it is shown.
     if (f[0].find('\0') != std::string_view::npos)
-      return refused(std::move(out),
+      return refused(out,
                      refuse_line(DeckRefusal::bad_line, j, line, "a NUL byte in the atom symbol"));
     a.symbol = std::string(f[0]);
     if (auto bad = deck::read_atom_numbers(f, j, line, a.numbers))
-      return refused(std::move(out), std::move(*bad));
+      return refused(out, std::move(*bad));
     const deck::AtomTail t = deck::split_tail(f, 8);
     if (n >= 8) {
       a.has_charge = true;
       a.charge = t.has_charge ? t.charge : 0;
     }
     if (!std::isfinite(a.charge))
-      return refused(std::move(out),
+      return refused(out,
                      refuse(DeckRefusal::bad_number,
                             "Line " + std::to_string(j) +
                                 " holds a charge that is no finite number.",
@@ -206,7 +208,7 @@ CartesianReading read_cartesian(const Globals& g, std::string_view text) {
   }
 
   if (overlong >= 2)
-    return refused(std::move(out),
+    return refused(out,
                    refuse(DeckRefusal::overlong_lines,
                           std::to_string(overlong) +
                               " lines have more fields than an atom line (the first is line " +
@@ -215,10 +217,10 @@ CartesianReading read_cartesian(const Globals& g, std::string_view text) {
   if (count > cap) {
     DeckReadResult r = refuse(DeckRefusal::too_many_atoms, atom_capacity_message(cap, count));
     r.atom_lines = count;
-    return refused(std::move(out), std::move(r));
+    return refused(out, std::move(r));
   }
   if (count == 0)
-    return refused(std::move(out), refuse(DeckRefusal::no_atoms, "This deck has no atom lines."));
+    return refused(out, refuse(DeckRefusal::no_atoms, "This deck has no atom lines."));
 
   out.ok = true;
   out.keep = keep;

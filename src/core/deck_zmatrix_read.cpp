@@ -48,12 +48,14 @@ std::string check_references(ParsedAtom& a, int64_t j, size_t line) {
 }
 
 // A reading that refuses the deck keeps the lines, the archive mark and no atoms.
-ZmatrixReading refused(ZmatrixReading r, DeckReadResult why) {
+// Taken by reference: the refusal may be made from the reading's own lines, which must still
+// be there while it is.
+ZmatrixReading refused(ZmatrixReading& r, DeckReadResult why) {
   r.ok = false;
   r.refusal = std::move(why);
   r.atoms.clear();
   r.references.clear();
-  return r;
+  return std::move(r);
 }
 
 }  // namespace
@@ -110,24 +112,28 @@ ZmatrixReading read_zmatrix(const Globals& g, std::string_view text) {
     // passed over.
     if (n == 0 || (j == 0 && deck::is_prose(f))) continue;
     if (n < c)
-      return refused(std::move(out),
+      return refused(out,
                      refuse_line(DeckRefusal::bad_line, k, line,
                                  std::to_string(n) + " fields where a Z-matrix line has " +
                                      std::to_string(c)));
     if (++j > cap) continue;  // only counted, for the message
 
     ParsedAtom a;
+    // A NUL byte typed or pasted into the symbol would end it short wherever it is shown.
+    if (f[0].find('\0') != std::string_view::npos)
+      return refused(out,
+                     refuse_line(DeckRefusal::bad_line, k, line, "a NUL byte in the atom symbol"));
     a.symbol = std::string(f[0]);
     a.line = static_cast<int64_t>(k);
     if (auto bad = deck::read_atom_numbers(f, k, line, a.numbers))
-      return refused(std::move(out), std::move(*bad));
+      return refused(out, std::move(*bad));
     if (a.numbers.flag[2] == -1) ntscan = j;
 
     // The short form of line 5 bonds its atom to atom 1 whatever field 8 holds.
     const size_t first_ref = c == 8 ? 9 : 8;
     for (size_t r = first_ref; r <= c; ++r)
       if (!deck::is_integer_field(f[r - 1]))
-        return refused(std::move(out),
+        return refused(out,
                        refuse(DeckRefusal::bad_reference,
                               "Line " + std::to_string(k) + " (atom " + std::to_string(j) +
                                   ") has \"" + std::string(f[r - 1]) +
@@ -141,7 +147,7 @@ ZmatrixReading read_zmatrix(const Globals& g, std::string_view text) {
     if (c == 10) a.n1 = base::itrunc(base::val(f[9]));
     const std::string bad = check_references(a, j, k);
     if (!bad.empty())
-      return refused(std::move(out),
+      return refused(out,
                      refuse(DeckRefusal::bad_reference, bad, static_cast<int64_t>(k)));
 
     const deck::AtomTail t = deck::split_tail(f, c + 1);
@@ -150,7 +156,7 @@ ZmatrixReading read_zmatrix(const Globals& g, std::string_view text) {
       a.charge = t.has_charge ? t.charge : 0;
     }
     if (!std::isfinite(a.charge))
-      return refused(std::move(out),
+      return refused(out,
                      refuse(DeckRefusal::bad_number,
                             "Line " + std::to_string(k) +
                                 " holds a charge that is no finite number.",
@@ -170,10 +176,10 @@ ZmatrixReading read_zmatrix(const Globals& g, std::string_view text) {
   if (j > cap) {
     DeckReadResult r = refuse(DeckRefusal::too_many_atoms, atom_capacity_message(cap, j));
     r.atom_lines = j;
-    return refused(std::move(out), r);
+    return refused(out, r);
   }
   if (j == 0)
-    return refused(std::move(out),
+    return refused(out,
                    refuse(DeckRefusal::no_atoms, "This deck has no Z-matrix atom lines."));
 
   for (ParsedAtom& a : atoms) {
