@@ -21,12 +21,6 @@ using deck::refuse_line;
 
 namespace {
 
-// An atom line as read; the valence code is the Cartesian deck's own column.
-struct ParsedAtom : deck::ReadAtom {
-  bool has_valence = false;
-  std::string valence;
-};
-
 std::vector<std::string_view> fields_of_line(const std::vector<std::string_view>& lines, size_t j,
                                              std::string& store) {
   store = j >= 1 && j <= lines.size() ? deck::clean_line(lines[j - 1]) : std::string();
@@ -35,8 +29,8 @@ std::vector<std::string_view> fields_of_line(const std::vector<std::string_view>
 
 // A valence code in the column after the label (only decks written with valence codes carry
 // one there).
-bool takes_valence(const Globals& g, const deck::AtomTail& t) {
-  return g.Qshow_valence && t.has_extra && deck::is_valence_code(t.extra);
+bool takes_valence(const CartesianReadingBasis& b, const deck::AtomTail& t) {
+  return b.show_valence && t.has_extra && deck::is_valence_code(t.extra);
 }
 
 // The compare marker of line 3: "natoms_first_structure = n" splits the deck into two
@@ -56,31 +50,62 @@ bool apply_compare_marker(Globals& g, const std::string& line3, int64_t natoms) 
 
 }  // namespace
 
-DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
-  const std::vector<std::string_view> lines = deck::split_lines(text);
+CartesianReadingBasis cartesian_reading_basis(const Globals& g) {
+  CartesianReadingBasis b;
+  b.listresidue = g.Qlistresidue;
+  b.show_valence = g.Qshow_valence;
+  b.keepcharges = g.Qkeepcharges;
+  b.capacity = deck::capacity(g);
+  return b;
+}
+
+namespace {
+
+// A reading that refuses the deck keeps the lines and no atoms.
+// Taken by reference: the refusal may be made from the reading's own lines, which must still
+// be there while it is.
+CartesianReading refused(CartesianReading& r, DeckReadResult why) {
+  r.ok = false;
+  r.refusal = std::move(why);
+  r.atoms.clear();
+  r.valence.clear();
+  r.has_valence.clear();
+  return std::move(r);
+}
+
+}  // namespace
+
+CartesianReading read_cartesian(const Globals& g, std::string_view text) {
+  CartesianReading out;
+  out.basis = cartesian_reading_basis(g);
+  const CartesianReadingBasis& basis = out.basis;
+  out.lines = deck::split_lines(text);
+  const std::vector<std::string_view>& lines = out.lines;
   const size_t nlines = lines.size();
   std::string scratch;
 
   // Field counts of lines 4..9 decide the deck kind and the residue column.
   int64_t fc[10] = {};
-  bool residue_mode = g.Qlistresidue;
+  bool residue_mode = basis.listresidue;
   for (size_t j = 4; j <= 9; ++j) {
     const auto f = fields_of_line(lines, j, scratch);
     fc[j] = static_cast<int64_t>(f.size());
     if ((j == 8 || j == 9) && f.size() >= 7) {
       const deck::AtomTail t = deck::split_tail(f, 8);
-      if (t.has_extra && !deck::is_number_field(t.label) && !takes_valence(g, t))
+      if (t.has_extra && !deck::is_number_field(t.label) && !takes_valence(basis, t))
         residue_mode = true;
     }
   }
   // MOPAC output is told first: its banner lines would pass for a Z-matrix's field counts.
   for (size_t j = 1; j <= nlines; ++j) {
     if (!deck::is_archive_marker(lines[j - 1])) continue;
-    g.Qmaybearc = true;
-    return refuse(DeckRefusal::archive,
-                  "Line " + std::to_string(j) +
-                      " is MOPAC output: this is an archive or output file, not an input deck.",
-                  static_cast<int64_t>(j));
+    out.archive = true;
+    return refused(out,
+                   refuse(DeckRefusal::archive,
+                          "Line " + std::to_string(j) +
+                              " is MOPAC output: this is an archive or output file, not an "
+                              "input deck.",
+                          static_cast<int64_t>(j)));
   }
   // The short forms of a Z-matrix's first lines grow by one field a line. Lines 5 and 6 must
   // be atom lines for that to tell: a blank line typed among a Cartesian deck's first atoms
@@ -88,19 +113,21 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
   // stray blank splitting a number), not the third short line of a Z-matrix.
   if (fc[5] >= 7 && fc[6] >= 7 && fc[7] > fc[6] && fc[7] > fc[5]) {
     if (fc[7] >= 10)
-      return refuse(DeckRefusal::zmatrix_deck,
-                    "This is a Z-matrix (internal coordinate) deck, not a Cartesian one.");
-    return refuse_line(
-        DeckRefusal::bad_line, 7, lines[6],
-        std::to_string(fc[7]) + " fields where a Cartesian line has " + std::to_string(fc[6]));
+      return refused(out,
+                     refuse(DeckRefusal::zmatrix_deck,
+                            "This is a Z-matrix (internal coordinate) deck, not a Cartesian one."));
+    return refused(out,
+                   refuse_line(DeckRefusal::bad_line, 7, lines[6],
+                               std::to_string(fc[7]) + " fields where a Cartesian line has " +
+                                   std::to_string(fc[6])));
   }
 
-  const int64_t cap = deck::capacity(g);
-  std::vector<ParsedAtom> atoms;
-  atoms.reserve(static_cast<size_t>(std::min<int64_t>(cap, static_cast<int64_t>(nlines))));
+  const int64_t cap = basis.capacity;
+  std::vector<deck::ReadAtom>& atoms = out.atoms;
+  const size_t room = static_cast<size_t>(std::min<int64_t>(cap, static_cast<int64_t>(nlines)));
+  atoms.reserve(room);
   int64_t count = 0, overlong = 0, first_overlong = 0;
-  bool keep = g.Qkeepcharges;
-
+  bool keep = basis.keepcharges;
   // The atom block runs from line 4 to the first blank line after an atom: every line of it
   // but prose above the first atom must read as an atom line, or the deck is refused. After it,
   // lines of seven to ten fields are still atoms and shorter ones are passed over.
@@ -126,15 +153,18 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
     if (in_block) {
       if (count == 0 && deck::is_prose(f)) continue;
       if (zmatrix_line && count == 0)
-        return refuse(DeckRefusal::zmatrix_deck,
-                      "This is a Z-matrix (internal coordinate) deck, not a Cartesian one.",
-                      static_cast<int64_t>(j));
+        return refused(out,
+                       refuse(DeckRefusal::zmatrix_deck,
+                              "This is a Z-matrix (internal coordinate) deck, not a Cartesian one.",
+                              static_cast<int64_t>(j)));
       if (n <= 6)
-        return refuse_line(DeckRefusal::bad_line, j, line,
-                           std::to_string(n) + " fields where a Cartesian line has 7");
+        return refused(out,
+                       refuse_line(DeckRefusal::bad_line, j, line,
+                                   std::to_string(n) + " fields where a Cartesian line has 7"));
       if (zmatrix_line)
-        return refuse_line(DeckRefusal::bad_line, j, line,
-                           "ten numbers, as on a Z-matrix line, among Cartesian lines");
+        return refused(out,
+                       refuse_line(DeckRefusal::bad_line, j, line,
+                                   "ten numbers, as on a Z-matrix line, among Cartesian lines"));
     } else {
       if (n <= 6) continue;
       // Ten fields are charge, label and a last column, as the writer puts them; a line of
@@ -148,26 +178,28 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
     }
     if (++count > cap) continue;  // only counted, for the message
 
-    ParsedAtom a;
+    deck::ReadAtom a;
     // A NUL byte typed or pasted into the symbol would end it short wherever it is shown.
     if (f[0].find('\0') != std::string_view::npos)
-      return refuse_line(DeckRefusal::bad_line, j, line, "a NUL byte in the atom symbol");
+      return refused(out,
+                     refuse_line(DeckRefusal::bad_line, j, line, "a NUL byte in the atom symbol"));
     a.symbol = std::string(f[0]);
-    if (auto bad = deck::read_atom_numbers(f, j, line, a.numbers)) return std::move(*bad);
+    if (auto bad = deck::read_atom_numbers(f, j, line, a.numbers))
+      return refused(out, std::move(*bad));
     const deck::AtomTail t = deck::split_tail(f, 8);
     if (n >= 8) {
       a.has_charge = true;
       a.charge = t.has_charge ? t.charge : 0;
     }
     if (!std::isfinite(a.charge))
-      return refuse(DeckRefusal::bad_number,
-                    "Line " + std::to_string(j) + " holds a charge that is no finite number.",
-                    static_cast<int64_t>(j));
-    const bool valence = takes_valence(g, t);
-    if (valence) {
-      a.has_valence = true;
-      a.valence = std::string(t.extra);
-    }
+      return refused(out,
+                     refuse(DeckRefusal::bad_number,
+                            "Line " + std::to_string(j) +
+                                " holds a charge that is no finite number.",
+                            static_cast<int64_t>(j)));
+    const bool valence = takes_valence(basis, t);
+    out.has_valence.push_back(valence ? 1 : 0);
+    out.valence.emplace_back(valence ? t.extra : std::string_view());
     if (residue_mode) {
       a.has_residue = true;
       if (t.has_extra && !valence) a.residue = std::string(t.extra);
@@ -176,31 +208,46 @@ DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
   }
 
   if (overlong >= 2)
-    return refuse(DeckRefusal::overlong_lines,
-                  std::to_string(overlong) +
-                      " lines have more fields than an atom line (the first is line " +
-                      std::to_string(first_overlong) + "): this is no Cartesian deck.",
-                  first_overlong);
+    return refused(out,
+                   refuse(DeckRefusal::overlong_lines,
+                          std::to_string(overlong) +
+                              " lines have more fields than an atom line (the first is line " +
+                              std::to_string(first_overlong) + "): this is no Cartesian deck.",
+                          first_overlong));
   if (count > cap) {
     DeckReadResult r = refuse(DeckRefusal::too_many_atoms, atom_capacity_message(cap, count));
     r.atom_lines = count;
-    return r;
+    return refused(out, std::move(r));
   }
-  if (count == 0) return refuse(DeckRefusal::no_atoms, "This deck has no atom lines.");
+  if (count == 0)
+    return refused(out, refuse(DeckRefusal::no_atoms, "This deck has no atom lines."));
 
-  // The shared part of each atom moves on; the reader's own columns stay in `atoms`.
-  std::vector<deck::ReadAtom> read;
-  read.reserve(atoms.size());
-  for (ParsedAtom& a : atoms) read.push_back(std::move(static_cast<deck::ReadAtom&>(a)));
-  DeckReadResult r =
-      deck::accept_deck(g, lines, base::detect_line_ending(text), read, keep, residue_mode);
-  if (nlines >= 3) r.compare_mode_on = apply_compare_marker(g, g.thirdline, count);
+  out.ok = true;
+  out.keep = keep;
+  out.residue_mode = residue_mode;
+  return out;
+}
+
+DeckReadResult take_cartesian(Globals& g, CartesianReading&& reading, std::string_view text) {
+  if (!reading.ok) {
+    if (reading.archive) g.Qmaybearc = true;
+    return std::move(reading.refusal);
+  }
+  std::vector<deck::ReadAtom>& read = reading.atoms;
+  const int64_t count = static_cast<int64_t>(read.size());
+  DeckReadResult r = deck::accept_deck(g, reading.lines, base::detect_line_ending(text), read,
+                                       reading.keep, reading.residue_mode);
+  if (reading.lines.size() >= 3) r.compare_mode_on = apply_compare_marker(g, g.thirdline, count);
   for (int64_t i = 1; i <= count; ++i) {
-    ParsedAtom& a = atoms[static_cast<size_t>(i - 1)];
-    if (a.has_valence) g.atom_valence[i] = std::move(a.valence);
+    const size_t k = static_cast<size_t>(i - 1);
+    if (reading.has_valence[k]) g.atom_valence[i] = std::move(reading.valence[k]);
   }
   deck::store_atoms(g, read, {{&g.x, &g.y, &g.z}, {&g.oppx, &g.oppy, &g.oppz}});
   return r;
+}
+
+DeckReadResult Collect_Cartesian(Globals& g, std::string_view text) {
+  return take_cartesian(g, read_cartesian(g, text), text);
 }
 
 }  // namespace vextal::core

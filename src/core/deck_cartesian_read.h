@@ -1,8 +1,12 @@
 #pragma once
 // Reading a Cartesian input deck into the molecule.
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/deck_atom_line.h"
 #include "core/deck_read.h"
 
 namespace vextal::core {
@@ -25,5 +29,33 @@ struct Globals;
 /// over-long lines, more atoms than the capacity) leaves the molecule exactly as it was;
 /// archive text only sets Qmaybearc.
 DeckReadResult Collect_Cartesian(Globals& g, std::string_view text);
+
+/// What of the molecule a Cartesian reading depends on: while it is unchanged, a reading made
+/// earlier is the one Collect_Cartesian would make now.
+struct CartesianReadingBasis {
+  bool listresidue = false, show_valence = false, keepcharges = false;
+  int64_t capacity = 0;
+  bool operator==(const CartesianReadingBasis&) const = default;
+};
+CartesianReadingBasis cartesian_reading_basis(const Globals& g);
+
+/// A Cartesian deck read without changing the molecule: whether Collect_Cartesian takes it or
+/// refuses it, and what it would take. Holds views into the text it was read from.
+struct CartesianReading {
+  bool ok = false;
+  DeckReadResult refusal;  ///< why the deck is refused, when it is
+  bool archive = false;    ///< refused as MOPAC text: taking it sets only Qmaybearc
+  CartesianReadingBasis basis;
+  std::vector<std::string_view> lines;
+  std::vector<deck::ReadAtom> atoms;
+  std::vector<std::string> valence;  ///< per atom; used where has_valence is set
+  std::vector<char> has_valence;
+  bool keep = false, residue_mode = false;
+};
+CartesianReading read_cartesian(const Globals& g, std::string_view text);
+
+/// Collect_Cartesian of a text already read: take_cartesian(g, read_cartesian(g, text), text)
+/// is Collect_Cartesian(g, text), and so is any reading whose basis is g's.
+DeckReadResult take_cartesian(Globals& g, CartesianReading&& reading, std::string_view text);
 
 }  // namespace vextal::core

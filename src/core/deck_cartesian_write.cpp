@@ -4,22 +4,47 @@
 
 #include "base/convert.h"
 #include "base/text.h"
+#include "core/deck_field_write.h"
 #include "core/globals.h"
 
 namespace vextal::core {
 
 namespace {
 
-std::string pad_left(std::string s, size_t width) {
-  if (s.size() < width) s.insert(0, width - s.size(), ' ');
-  return s;
+void put_coordinate(std::string& text, double v, std::string_view lead) {
+  deck::put_padded_number(text, lead, v, "-###0.00000000", 17);
 }
 
-std::string coordinate(double v, const char* lead) {
-  return pad_left(lead + base::format(v, "-###0.00000000"), 17);
+void put_flag(std::string& text, int64_t f) {
+  text += "  ";
+  deck::put_flag_digits(text, f);
 }
 
-std::string flag(int64_t f) { return "  " + base::format(static_cast<double>(f), "#"); }
+// The atom line of atom i onto the end of `text`, without its line end.
+void put_atom_line(std::string& text, const Globals& g, int64_t i) {
+  const std::string& symbol = g.atom[i];
+  deck::put_symbol(text, symbol);
+  put_coordinate(text, g.x[i], "  ");
+  put_flag(text, g.oppx[i]);
+  put_coordinate(text, g.y[i], "   ");
+  put_flag(text, g.oppy[i]);
+  put_coordinate(text, g.z[i], "   ");
+  put_flag(text, g.oppz[i]);
+  if (g.Qmopac2005) return;
+  deck::put_charge_and_label(text, g.Qcharges, g.atomcharge[i], symbol, i);
+  if (g.Qshow_valence) {
+    text += "     ";
+    text += g.atom_valence[i];
+  } else if (g.Qlistresidue) {
+    text += "     ";
+    text += g.residuename[i];
+  }
+}
+
+// Room for the atom lines: the widest common line with its residue or valence column.
+size_t atom_lines_bound(const Globals& g) {
+  return static_cast<size_t>(g.natoms > 0 ? g.natoms : 0) * (96 + g.rtrn.size());
+}
 
 bool word_break(char c) { return c == ' ' || c == '\t' || c == ','; }
 
@@ -33,31 +58,38 @@ int64_t rounded_charge(double sum) {
   return std::llround(sum);
 }
 
+// The deck with the keyword line given: header, atom lines, closing lines.
+std::string deck_text(const Globals& g, std::string_view keyword_line) {
+  const std::string& e = g.rtrn;
+  std::string text;
+  text.reserve(keyword_line.size() + g.secondline.size() + g.thirdline.size() +
+               atom_lines_bound(g) + 8 * e.size() + 8);
+  text += keyword_line;
+  text += e;
+  text += g.secondline;
+  text += e;
+  text += g.thirdline;
+  text += e;
+  for (int64_t i = 1; i <= g.natoms; ++i) {
+    put_atom_line(text, g, i);
+    text += e;
+  }
+  text += "  ";
+  text += e;
+  text += " ";
+  text += e;
+  return text;
+}
+
 }  // namespace
 
 std::string cartesian_atom_line(const Globals& g, int64_t i) {
-  const std::string& symbol = g.atom[i];
-  std::string line = symbol.size() < 2 ? " " + symbol : symbol;
-  line += coordinate(g.x[i], "  ") + flag(g.oppx[i]);
-  line += coordinate(g.y[i], "   ") + flag(g.oppy[i]);
-  line += coordinate(g.z[i], "   ") + flag(g.oppz[i]);
-  if (g.Qmopac2005) return line;
-  line += "     ";
-  if (g.Qcharges) line += base::format(g.atomcharge[i], "+0.0000") + "   ";
-  line += symbol + base::str(i);
-  if (g.Qshow_valence)
-    line += "     " + g.atom_valence[i];
-  else if (g.Qlistresidue)
-    line += "     " + g.residuename[i];
+  std::string line;
+  put_atom_line(line, g, i);
   return line;
 }
 
-std::string cartesian_deck_text(const Globals& g) {
-  const std::string& e = g.rtrn;
-  std::string text = g.firstline + e + g.secondline + e + g.thirdline + e;
-  for (int64_t i = 1; i <= g.natoms; ++i) text += cartesian_atom_line(g, i) + e;
-  return text + "  " + e + " " + e;
-}
+std::string cartesian_deck_text(const Globals& g) { return deck_text(g, g.firstline); }
 
 std::string keyword_line_with_charge(std::string_view line, int64_t c) {
   const std::string value = base::str(c);
@@ -100,13 +132,9 @@ CartesianDeck XYZ_To_Text(Globals& g, const CartesianWriteOptions& options) {
   const bool verivu = base::InStr(g.firstline, "verivu") > 0;
   const bool charge_column = g.Qcharges && !g.Qmopac2005;
 
-  const std::string& e = g.rtrn;
-  std::string atoms;
   double sum = 0;
-  for (int64_t i = 1; i <= g.natoms; ++i) {
-    atoms += cartesian_atom_line(g, i) + e;
-    if (charge_column) sum += g.atomcharge[i];
-  }
+  if (charge_column)
+    for (int64_t i = 1; i <= g.natoms; ++i) sum += g.atomcharge[i];
 
   std::string keywords = g.firstline;
   const int64_t c = g.charge != 0 ? g.charge : (charge_column ? rounded_charge(sum) : 0);
@@ -122,7 +150,7 @@ CartesianDeck XYZ_To_Text(Globals& g, const CartesianWriteOptions& options) {
     deck.net_charge = c;
   }
 
-  deck.text = keywords + e + g.secondline + e + g.thirdline + e + atoms + "  " + e + " " + e;
+  deck.text = deck_text(g, keywords);
   return deck;
 }
 

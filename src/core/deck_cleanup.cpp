@@ -1,6 +1,7 @@
 #include "core/deck_cleanup.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "base/convert.h"
@@ -152,14 +153,30 @@ DeckOutcome cleanup_input_file(Globals& g, MainWindowState& w, const CleanupInpu
     return out;
   }
 
-  // Both readers judge the text on a copy: when both take it the deck is refused, and a
-  // refused deck leaves the molecule as it was.
+  // Both readers judge the text, the Cartesian one after the Z-matrix one has taken it: when
+  // both take it the deck is refused, and a refused deck leaves the molecule as it was. A
+  // Z-matrix reading that refuses changes nothing the Cartesian reader looks at, so then both
+  // read the molecule itself and no copy is needed; a Cartesian reading of it may serve again.
   DeckReadResult zmatrix, cartesian;
+  std::optional<CartesianReading> cartesian_reading;
   {
-    Globals probe = g;
-    zmatrix = Collect_Internals(probe, text);
-    cartesian = Collect_Cartesian(probe, text);
-    g.Qmaybearc = probe.Qmaybearc;
+    ZmatrixReading z = read_zmatrix(g, text);
+    if (z.ok) {
+      Globals probe = g;
+      zmatrix = take_zmatrix(probe, std::move(z));
+      cartesian = Collect_Cartesian(probe, text);
+      g.Qmaybearc = probe.Qmaybearc;
+    } else {
+      zmatrix = take_zmatrix(g, std::move(z));
+      cartesian_reading = read_cartesian(g, text);
+      if (cartesian_reading->ok) {
+        cartesian.ok = true;
+      } else {
+        if (cartesian_reading->archive) g.Qmaybearc = true;
+        cartesian = std::move(cartesian_reading->refusal);
+        cartesian_reading.reset();
+      }
+    }
   }
   const bool a = zmatrix.ok, b = cartesian.ok;
 
@@ -189,7 +206,10 @@ DeckOutcome cleanup_input_file(Globals& g, MainWindowState& w, const CleanupInpu
       out.text = g.originalint;
       out.cleanup = CleanupKind::zmatrix;
     } else {
-      out.read = Collect_Cartesian(g, text);
+      // The keywords just loaded may have changed what the reading depends on.
+      out.read = cartesian_reading && cartesian_reading->basis == cartesian_reading_basis(g)
+                     ? take_cartesian(g, std::move(*cartesian_reading), text)
+                     : Collect_Cartesian(g, text);
       g.Qxyz = out.read.ok;
       out.cartesian = XYZ_To_Text(g, writer);
       g.Qclean = true;

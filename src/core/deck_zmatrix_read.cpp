@@ -47,12 +47,26 @@ std::string check_references(ParsedAtom& a, int64_t j, size_t line) {
   return {};
 }
 
+// A reading that refuses the deck keeps the lines, the archive mark and no atoms.
+// Taken by reference: the refusal may be made from the reading's own lines, which must still
+// be there while it is.
+ZmatrixReading refused(ZmatrixReading& r, DeckReadResult why) {
+  r.ok = false;
+  r.refusal = std::move(why);
+  r.atoms.clear();
+  r.references.clear();
+  return std::move(r);
+}
+
 }  // namespace
 
-DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
-  const std::vector<std::string_view> lines = deck::split_lines(text);
+ZmatrixReading read_zmatrix(const Globals& g, std::string_view text) {
+  ZmatrixReading out;
+  out.lines = deck::split_lines(text);
+  const std::vector<std::string_view>& lines = out.lines;
   const size_t nlines = lines.size();
-  const std::string rtrn(base::detect_line_ending(text));
+  out.rtrn = std::string(base::detect_line_ending(text));
+  const std::string& rtrn = out.rtrn;
   std::string cleaned;
 
   // Field counts of lines 4..9 give the form of the first atom lines and the residue column.
@@ -77,7 +91,7 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
   for (size_t k = 1; k <= nlines; ++k) {
     const std::string_view line = lines[k - 1];
     if (k == 4 && deck::has_three_points(line)) keep = true;
-    if (deck::is_archive_marker(line)) g.Qmaybearc = true;
+    if (deck::is_archive_marker(line)) out.archive_marker = true;
     if (k <= 3) continue;
 
     cleaned = deck::clean_line(line);
@@ -98,25 +112,33 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
     // passed over.
     if (n == 0 || (j == 0 && deck::is_prose(f))) continue;
     if (n < c)
-      return refuse_line(
-          DeckRefusal::bad_line, k, line,
-          std::to_string(n) + " fields where a Z-matrix line has " + std::to_string(c));
+      return refused(out,
+                     refuse_line(DeckRefusal::bad_line, k, line,
+                                 std::to_string(n) + " fields where a Z-matrix line has " +
+                                     std::to_string(c)));
     if (++j > cap) continue;  // only counted, for the message
 
     ParsedAtom a;
+    // A NUL byte typed or pasted into the symbol would end it short wherever it is shown.
+    if (f[0].find('\0') != std::string_view::npos)
+      return refused(out,
+                     refuse_line(DeckRefusal::bad_line, k, line, "a NUL byte in the atom symbol"));
     a.symbol = std::string(f[0]);
     a.line = static_cast<int64_t>(k);
-    if (auto bad = deck::read_atom_numbers(f, k, line, a.numbers)) return std::move(*bad);
+    if (auto bad = deck::read_atom_numbers(f, k, line, a.numbers))
+      return refused(out, std::move(*bad));
     if (a.numbers.flag[2] == -1) ntscan = j;
 
     // The short form of line 5 bonds its atom to atom 1 whatever field 8 holds.
     const size_t first_ref = c == 8 ? 9 : 8;
     for (size_t r = first_ref; r <= c; ++r)
       if (!deck::is_integer_field(f[r - 1]))
-        return refuse(DeckRefusal::bad_reference,
-                      "Line " + std::to_string(k) + " (atom " + std::to_string(j) + ") has \"" +
-                          std::string(f[r - 1]) + "\" where a reference atom number belongs.",
-                      static_cast<int64_t>(k));
+        return refused(out,
+                       refuse(DeckRefusal::bad_reference,
+                              "Line " + std::to_string(k) + " (atom " + std::to_string(j) +
+                                  ") has \"" + std::string(f[r - 1]) +
+                                  "\" where a reference atom number belongs.",
+                              static_cast<int64_t>(k)));
     if (c == 8) a.n3 = 1;
     if (c >= 9) {
       a.n3 = base::itrunc(base::val(f[7]));
@@ -124,7 +146,9 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
     }
     if (c == 10) a.n1 = base::itrunc(base::val(f[9]));
     const std::string bad = check_references(a, j, k);
-    if (!bad.empty()) return refuse(DeckRefusal::bad_reference, bad, static_cast<int64_t>(k));
+    if (!bad.empty())
+      return refused(out,
+                     refuse(DeckRefusal::bad_reference, bad, static_cast<int64_t>(k)));
 
     const deck::AtomTail t = deck::split_tail(f, c + 1);
     if (n >= c + 1) {
@@ -132,9 +156,11 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
       a.charge = t.has_charge ? t.charge : 0;
     }
     if (!std::isfinite(a.charge))
-      return refuse(DeckRefusal::bad_number,
-                    "Line " + std::to_string(k) + " holds a charge that is no finite number.",
-                    static_cast<int64_t>(k));
+      return refused(out,
+                     refuse(DeckRefusal::bad_number,
+                            "Line " + std::to_string(k) +
+                                " holds a charge that is no finite number.",
+                            static_cast<int64_t>(k)));
     if (residue_mode) {
       // A line without the residue column ends residue reading for the rest of the deck.
       if (t.has_extra) {
@@ -150,26 +176,46 @@ DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
   if (j > cap) {
     DeckReadResult r = refuse(DeckRefusal::too_many_atoms, atom_capacity_message(cap, j));
     r.atom_lines = j;
-    return r;
+    return refused(out, r);
   }
-  if (j == 0) return refuse(DeckRefusal::no_atoms, "This deck has no Z-matrix atom lines.");
+  if (j == 0)
+    return refused(out,
+                   refuse(DeckRefusal::no_atoms, "This deck has no Z-matrix atom lines."));
 
-  // The shared part of each atom moves on; the reader's own columns stay in `atoms`.
-  std::vector<deck::ReadAtom> read;
-  read.reserve(atoms.size());
-  for (ParsedAtom& a : atoms) read.push_back(std::move(static_cast<deck::ReadAtom&>(a)));
-  DeckReadResult r = deck::accept_deck(g, lines, rtrn, read, keep, residue_mode);
-  g.ntscan = ntscan;
-  g.trailer = std::move(trailer);
-  for (int64_t i = 1; i <= j; ++i) {
-    const ParsedAtom& a = atoms[static_cast<size_t>(i - 1)];
-    g.n3[i] = a.n3;
-    g.n2[i] = a.n2;
-    g.n1[i] = a.n1;
-    r.atom_line_numbers.push_back(a.line);
+  for (ParsedAtom& a : atoms) {
+    out.references.push_back({a.n3, a.n2, a.n1, a.line});
+    out.atoms.push_back(std::move(static_cast<deck::ReadAtom&>(a)));
+  }
+  out.ok = true;
+  out.ntscan = ntscan;
+  out.trailer = std::move(trailer);
+  out.keep = keep;
+  out.residue_mode = residue_mode;
+  return out;
+}
+
+DeckReadResult take_zmatrix(Globals& g, ZmatrixReading&& reading) {
+  if (reading.archive_marker) g.Qmaybearc = true;
+  if (!reading.ok) return std::move(reading.refusal);
+  std::vector<deck::ReadAtom>& read = reading.atoms;
+  DeckReadResult r =
+      deck::accept_deck(g, reading.lines, reading.rtrn, read, reading.keep, reading.residue_mode);
+  g.ntscan = reading.ntscan;
+  g.trailer = std::move(reading.trailer);
+  const int64_t count = static_cast<int64_t>(read.size());
+  for (int64_t i = 1; i <= count; ++i) {
+    const std::array<int64_t, 4>& ref = reading.references[static_cast<size_t>(i - 1)];
+    g.n3[i] = ref[0];
+    g.n2[i] = ref[1];
+    g.n1[i] = ref[2];
+    r.atom_line_numbers.push_back(ref[3]);
   }
   deck::store_atoms(g, read, {{&g.r43, &g.a432, &g.t4321}, {&g.oppr43, &g.oppa432, &g.oppt4321}});
   return r;
+}
+
+DeckReadResult Collect_Internals(Globals& g, std::string_view text) {
+  return take_zmatrix(g, read_zmatrix(g, text));
 }
 
 }  // namespace vextal::core

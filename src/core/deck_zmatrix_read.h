@@ -1,8 +1,13 @@
 #pragma once
 // Reading a Z-matrix (internal coordinate) input deck into the molecule.
 
+#include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/deck_atom_line.h"
 #include "core/deck_read.h"
 
 namespace vextal::core {
@@ -25,5 +30,25 @@ struct Globals;
 /// capacity) leaves the molecule exactly as it was, and its message names the line. MOPAC archive or output markers set Qmaybearc and the reading goes on. It
 /// computes no Cartesian coordinates (internal_to_xyz does).
 DeckReadResult Collect_Internals(Globals& g, std::string_view text);
+
+/// A Z-matrix deck read without changing the molecule: whether Collect_Internals takes it or
+/// refuses it, and what it would take. Holds views into the text it was read from.
+struct ZmatrixReading {
+  bool ok = false;
+  DeckReadResult refusal;       ///< why the deck is refused, when it is
+  bool archive_marker = false;  ///< a MOPAC marker line was met: taking sets Qmaybearc
+  std::vector<std::string_view> lines;
+  std::string rtrn;
+  std::vector<deck::ReadAtom> atoms;
+  std::vector<std::array<int64_t, 4>> references;  ///< per atom: n3, n2, n1, its deck line
+  int64_t ntscan = 0;
+  std::string trailer;
+  bool keep = false, residue_mode = false;
+};
+ZmatrixReading read_zmatrix(const Globals& g, std::string_view text);
+
+/// Collect_Internals of a text already read: take_zmatrix(g, read_zmatrix(g, text)) is
+/// Collect_Internals(g, text).
+DeckReadResult take_zmatrix(Globals& g, ZmatrixReading&& reading);
 
 }  // namespace vextal::core

@@ -155,7 +155,14 @@ void MenuBar::adopt(MenuItem& subtree) {
         list.insert(at, &item);
       }
     }
-    item.setObserver([this](MenuItem& changed) { detail::mirrors_item_changed(*this, changed); });
+    item.setObserver([this](MenuItem& changed) {
+      if (!m_in_pass) {
+        detail::mirrors_item_changed(*this, changed);
+      } else if (std::find(m_pass_changed.begin(), m_pass_changed.end(), &changed) ==
+                 m_pass_changed.end()) {
+        m_pass_changed.push_back(&changed);
+      }
+    });
   };
   index(subtree);
   for_each_below(subtree, index);
@@ -222,9 +229,14 @@ void MenuBar::runEnablingPass() {
   if (m_in_pass) return;
   m_in_pass = true;
   struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{m_in_pass};
+    MenuBar& bar;
+    ~Done() {
+      bar.m_in_pass = false;
+      std::vector<MenuItem*> changed;
+      changed.swap(bar.m_pass_changed);
+      for (MenuItem* item : changed) detail::mirrors_item_changed(bar, *item);
+    }
+  } done{*this};
 
   resetEnabling();
   std::exception_ptr failure;

@@ -114,6 +114,9 @@ class MenuBar : public MenuItem {
   struct Names;
   std::unique_ptr<Names> m_names;
   bool m_in_pass = false;
+  // Items a running pass changed, each once: their mirrors are brought up to date when it ends,
+  // so an item reset and enabled again costs one update, not two.
+  std::vector<MenuItem*> m_pass_changed;
 };
 
 /// One window's handlers by item name (ignoring case). Plain handlers take nothing; indexed ones

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "base/convert.h"
+#include "base/number_append.h"
 
 namespace vextal::base {
 namespace {
@@ -222,6 +226,73 @@ TEST(Format, NoMinusOnZeroResults) {
   for (const char* mask : masks)
     for (double v : {-1e-20, -0.0, -1e-13, -4e-14})
       EXPECT_EQ(format(v, mask).find('-'), std::string::npos) << v << " \"" << mask << '"';
+}
+
+// Rounding by hand on the shortest fixed-notation digits, half away from zero: what a person
+// rounding the printed number gets. Masks of one "0" before the point and `decimals` zeros.
+std::string rounded_by_hand(double v, int decimals) {
+  char buf[400];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed);
+  std::string digits(buf, res.ptr);
+  size_t point = digits.find('.');
+  if (point == std::string::npos) {
+    point = digits.size();
+    digits += '.';
+  }
+  digits.append(static_cast<size_t>(decimals) + 1, '0');
+  const bool up = digits[point + 1 + static_cast<size_t>(decimals)] >= '5';
+  std::string kept =
+      digits.substr(0, point) + digits.substr(point + 1, static_cast<size_t>(decimals));
+  if (up) {
+    size_t i = kept.size();
+    while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+    if (i == 0)
+      kept.insert(0, 1, '1');
+    else
+      ++kept[i - 1];
+  }
+  while (kept.size() > static_cast<size_t>(decimals) + 1 && kept[0] == '0') kept.erase(0, 1);
+  const bool zero = kept.find_first_not_of('0') == std::string::npos;
+  const size_t cut = kept.size() - static_cast<size_t>(decimals);
+  return (v < 0 && !zero ? "-" : "") + kept.substr(0, cut) + "." + kept.substr(cut);
+}
+
+// Coordinates of every size, values whose shortest digits end in a 5 just past the mask's
+// decimals (ties, which the shortest digits decide and the binary value does not), and their
+// neighbours one binary place either side.
+TEST(Format, FixedDecimalsRoundTheShortestDigitsAtEveryMagnitude) {
+  std::mt19937_64 random(66);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  for (int decimals : {1, 4, 7, 8, 12, 15}) {
+    const std::string mask = "0." + std::string(static_cast<size_t>(decimals), '0');
+    for (int i = 0; i < 3000; ++i) {
+      const double scale = std::pow(10.0, i % 12 - 4);
+      double v = unit(random) * scale;
+      if (i % 3 == 1) {
+        // A tie: the digits of v cut after `decimals` places, then a 5.
+        char buf[64];
+        const auto res =
+            std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+        const std::string tie = std::string(buf, res.ptr) + "5";
+        v = std::stod(tie);
+        if (i % 2 == 0) v = std::nextafter(v, i % 4 == 0 ? 1e300 : -1e300);
+      }
+      ASSERT_EQ(format(v, mask), rounded_by_hand(v, decimals)) << v << " \"" << mask << '"';
+    }
+  }
+}
+
+// Written onto the end of a text, a number leaves what is there alone, whichever way it is
+// written (fixed decimals, shortest digits, exponent, not finite).
+TEST(Format, WrittenOntoTheEndOfATextKeepsItsStart) {
+  const MaskCase cases[] = {{-12.345678901, "-###0.00000000", ""}, {2.675, "0.00", ""},
+                            {1234567.5, "###,###.#", ""},         {-1.5e-7, "+0.00E", ""},
+                            {std::nan(""), "0.0 eV", ""},          {-0.0, "+0.0000", ""}};
+  for (const MaskCase& c : cases) {
+    std::string text = "C 12 ";
+    format_to(text, c.value, c.mask);
+    EXPECT_EQ(text, "C 12 " + format(c.value, c.mask)) << c.mask;
+  }
 }
 
 }  // namespace

@@ -217,6 +217,20 @@ TEST(DeckZmatrixRead, BadReferencesAreRefusedByLine) {
   EXPECT_EQ(r.line, 4);
 }
 
+// As the Cartesian reader does: a symbol holding a NUL byte would be cut short wherever it is
+// shown, so the deck is refused at that line and the molecule stays as it was.
+TEST(DeckZmatrixRead, NulByteInASymbolRefusesTheDeck) {
+  Deck d{{"N", 1, 2, 3}};
+  const std::string text = deck_of({"PM7", "t", "", " O 0 0 0 0 0 0 0 0 0",
+                                    std::string(" C\x01\0 1.2 1 0 0 0 0 1 0 0", 24)});
+  const DeckReadResult r = Collect_Internals(d.g, text);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.refusal, DeckRefusal::bad_line);
+  EXPECT_EQ(r.line, 5);
+  EXPECT_EQ(d.g.natoms, 1);
+  EXPECT_EQ(d.g.atom[1], "N");
+}
+
 TEST(DeckZmatrixRead, TrailerAndTheEndOfTheAtoms) {
   Deck d;
   const DeckReadResult r = Collect_Internals(
