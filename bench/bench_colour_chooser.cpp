@@ -7,6 +7,7 @@
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
+#include "bench_main_window.h"
 #include "bench_scene.h"
 #include "dialogs/choose_color.h"
 #include "render/drawmolfancy_default.h"
@@ -40,21 +41,9 @@ BENCHMARK(BM_DefaultFrameStandardColours)->Arg(4)->Unit(benchmark::kMillisecond)
 void BM_DefaultFrameChosenColours(benchmark::State& state) { draw_default(state, true); }
 BENCHMARK(BM_DefaultFrameChosenColours)->Arg(4)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// The chooser reads the main window's modes when it opens: one window serves every row. It is
-// hidden, so the yield points of later rows have no main window to keep painted.
-void ensure_main_window() {
-  bench::ensure_application();
-  static app::MainWindow* w = [] {
-    app::globals().natoms = 0;
-    app::MainWindow& m = ui::make_window<app::MainWindow>();
-    m.Hide();
-    return &m;
-  }();
-  benchmark::DoNotOptimize(w);
-}
-
 void BM_ColourChooserOpenClose(benchmark::State& state) {
-  ensure_main_window();
+  // The chooser reads the main window's modes when it opens: one hidden window serves every row.
+  bench::hidden_main_window();
   for (auto _ : state) {
     dialogs::choose_color& d = dialogs::choose_color::instance();
     benchmark::DoNotOptimize(&d);
@@ -67,7 +56,7 @@ void BM_ColourChooserOpenClose(benchmark::State& state) {
 BENCHMARK(BM_ColourChooserOpenClose)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_ColourChooserStrips(benchmark::State& state) {
-  ensure_main_window();
+  bench::hidden_main_window();
   dialogs::choose_color& d = dialogs::choose_color::instance();
   for (auto _ : state) {
     d.gen_line_buffers();
@@ -78,7 +67,7 @@ void BM_ColourChooserStrips(benchmark::State& state) {
 BENCHMARK(BM_ColourChooserStrips)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_ColourChooserBrightness(benchmark::State& state) {
-  ensure_main_window();
+  bench::hidden_main_window();
   dialogs::choose_color& d = dialogs::choose_color::instance();
   int64_t v = 0;
   for (auto _ : state) {

@@ -18,6 +18,7 @@
 #include "app/mainwindow.h"
 #include "app/stand_in_pictures.h"
 #include "bench_fixtures.h"
+#include "bench_main_window.h"
 #include "bench_scene.h"
 #include "core/globals.h"
 #include "io/pdb_reader.h"
@@ -176,17 +177,10 @@ BENCHMARK(BM_OdometerStrip)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 // The window's press reaches the main window for the mode arrays and the gradient norm: one
 // hidden main window serves every run.
 void BM_PressedPassInWindow(benchmark::State& state) {
-  bench::ensure_application();
-  static app::MainWindow* main = [] {
-    app::globals().natoms = 0;
-    app::MainWindow& m = ui::make_window<app::MainWindow>();
-    m.Hide();
-    return &m;
-  }();
-  benchmark::DoNotOptimize(main);
+  app::MainWindow& main = bench::hidden_main_window();
   core::Globals& g = app::globals();
   g.sbh_pdbfile = protein_of(0).text;
-  protein::residue_list_input_window& w = protein::residue_list_input_window::instance();
+  protein::residue_list_input_window& w = protein::residue_list_input_window::instance(main);
   if (state.range(0) == 1) {
     g.sbh_gradient_pdbfile = protein_of(0).gradient;
     w.Qgradient = true;

@@ -12,6 +12,7 @@
 
 #include "app/globals_access.h"
 #include "bench_fixtures.h"
+#include "bench_main_window.h"
 #include "bench_scene.h"
 #include "core/globals.h"
 #include "protein/residue_boxes.h"
@@ -59,7 +60,8 @@ void BM_ResidueWindowOpen(benchmark::State& state) {
   if (!text_for(state, text)) return;
   for (auto _ : state) {
     app::globals().sbh_pdbfile = text;
-    protein::residue_list_input_window& w = protein::residue_list_input_window::instance();
+    protein::residue_list_input_window& w =
+        protein::residue_list_input_window::instance(bench::hidden_main_window());
     w.Refresh();
     benchmark::DoNotOptimize(&w);
     state.PauseTiming();
@@ -90,7 +92,8 @@ BENCHMARK(BM_QtTextViewSetText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 void BM_ResidueWindowTemplateAndClear(benchmark::State& state) {
   bench::ensure_application();
   app::globals().sbh_pdbfile = rhodopsin_text();
-  protein::residue_list_input_window& w = protein::residue_list_input_window::instance();
+  protein::residue_list_input_window& w =
+      protein::residue_list_input_window::instance(bench::hidden_main_window());
   for (auto _ : state) {
     w.template_button().Push();
     w.clear_button().Push();

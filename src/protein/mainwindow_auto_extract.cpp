@@ -63,7 +63,7 @@ bool MainWindowAutoExtract::auto_extract_Action(int64_t /*index*/) {
   if (!text) return false;
   g.sbh_pdbfile = base::replace_line_endings(*text, kPlatformEol);
   w.reset_defaults();
-  default_mainwindow().setTitle(f->Name());
+  w.setTitle(f->Name());
   w.clearoptions();
   g.Qribbon_mode = false;
   w.ribbon_mode().setText("Plot Protein Ribbons + Selected Residues");
@@ -73,7 +73,7 @@ bool MainWindowAutoExtract::auto_extract_Action(int64_t /*index*/) {
   w.TextField().setTextFont("Monaco");
   w.TextField().setTextSize(10);
 
-  const protein::HandPicks hand = protein::select_by_hand();
+  const protein::HandPicks hand = protein::select_by_hand(w);
   if (hand.n < 1 || hand.n > 20) return true;
   if (g.Qpdb_gradient_show) {
     s.karrowlength = 10;
@@ -90,12 +90,12 @@ bool MainWindowAutoExtract::auto_extract_Action(int64_t /*index*/) {
 
   ui::ProgressBar& bar = w.ProgressBar1();
   const int64_t capacity = std::min(g.maxatoms, io::pdb_atom_room(g));
-  protein::AutoModel m = protein::auto_extract(
-      g.sbh_pdbfile, picks, hand.options, plane, capacity, [&](int64_t value, int64_t maximum) {
-        bar.setMaximum(maximum);
-        bar.setValue(value);
-        bar.Refresh(true);
-      });
+  protein::AutoModel m = protein::auto_extract(g.sbh_pdbfile, picks, hand.options, plane, capacity,
+                                               [&](int64_t value, int64_t maximum) {
+                                                 bar.setMaximum(maximum);
+                                                 bar.setValue(value);
+                                                 bar.Refresh(true);
+                                               });
   if (m.refused) {
     // The molecule stays as it was.
     for (const std::string& message : m.messages) base::msgbox(message);

@@ -164,9 +164,9 @@ bool residue_list_input_window::assign_chromophore_plane_coordinates() {
   return found.all();
 }
 
-HandPicks select_by_hand() {
+HandPicks select_by_hand(app::MainWindow& main) {
   g_accepted = false;
-  residue_list_input_window::instance().ShowModal();
+  residue_list_input_window::instance(main).ShowModal();
   const core::Globals& g = app::globals();
   HandPicks r;
   r.accepted = g_accepted;
@@ -183,8 +183,9 @@ HandPicks select_by_hand() {
   return r;
 }
 
-void select_by_hand(int64_t& n, base::Array<std::string>& names, base::Array<int64_t>& nums) {
-  const HandPicks picks = select_by_hand();
+void select_by_hand(app::MainWindow& main, int64_t& n, base::Array<std::string>& names,
+                    base::Array<int64_t>& nums) {
+  const HandPicks picks = select_by_hand(main);
   n = picks.n;
   for (int64_t i = 1; i <= n; ++i) {
     names[i] = picks.picks[static_cast<size_t>(i - 1)].name;

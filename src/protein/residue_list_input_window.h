@@ -15,6 +15,10 @@
 #include "ui/controls.h"
 #include "ui/window.h"
 
+namespace vextal::app {
+class MainWindow;
+}
+
 namespace vextal::protein {
 
 class residue_list_input_window : public ui::Window {
@@ -37,8 +41,12 @@ class residue_list_input_window : public ui::Window {
     using ui::TextField::TextField;
   };
 
-  /// The open window, else a new one built now (laid out, its 59 controls made, Event_Open run).
-  static residue_list_input_window& instance();
+  /// The open window, else a new one built now (laid out, its 59 controls made, Event_Open run);
+  /// one open for another main window is closed first.
+  static residue_list_input_window& instance(app::MainWindow& main);
+  explicit residue_list_input_window(app::MainWindow& main) : m_main(main) {}
+  /// The main window whose extraction opened it: the gradient pass writes its mode arrows there.
+  app::MainWindow& owner() const { return m_main; }
 
   ui::Label& StaticText1() const;
   ui::TextArea& template_field() const;
@@ -116,6 +124,8 @@ class residue_list_input_window : public ui::Window {
   void CreateControls1();
   /// Boxes 1 to 20, the odometer and the bar as the pass so far leaves them.
   void show_pass(const ResidueHits& hits);
+
+  app::MainWindow& m_main;
 };
 
 /// The line end the window shows, searches and splits its PDB texts with: the platform's.

@@ -47,7 +47,7 @@ void residue_list_input_window::show_pass(const ResidueHits& hits) {
 
 void residue_list_input_window::mark_matches_Action() {
   core::Globals& g = app::globals();
-  app::MainWindow& main = app::default_mainwindow();
+  app::MainWindow& main = owner();
   std::vector<std::string> boxes;
   for (int64_t i = 1; i <= kHitBoxes; ++i) boxes.push_back(residue_field(i).Text());
   const std::string* gradient = Qgradient ? &g.sbh_gradient_pdbfile : nullptr;
@@ -75,7 +75,7 @@ void residue_list_input_window::mark_matches_Action() {
 
 void residue_list_input_window::open_shifted_protein_Action() {
   core::Globals& g = app::globals();
-  app::MainWindow& main = app::default_mainwindow();
+  app::MainWindow& main = owner();
   gradients_collected = false;
   std::optional<std::string> bytes;
   bool told = false;

@@ -7,6 +7,7 @@
 #include "dialogs/dialog_records.h"
 #include "dialogs/window_record.h"
 #include "protein/residue_list_input_window.h"
+#include "ui/owned_instance.h"
 
 namespace vextal::protein {
 
@@ -72,8 +73,8 @@ constexpr std::array<OptionRow, 17> kOptionRows = {{
 
 }  // namespace
 
-residue_list_input_window& residue_list_input_window::instance() {
-  return ui::implicit_instance<residue_list_input_window>();
+residue_list_input_window& residue_list_input_window::instance(app::MainWindow& main) {
+  return ui::owned_instance<residue_list_input_window>(main);
 }
 
 ui::LayoutRecord residue_list_input_window::layout() {

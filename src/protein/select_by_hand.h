@@ -12,6 +12,10 @@
 #include "protein/auto_options.h"
 #include "protein/residue_boxes.h"
 
+namespace vextal::app {
+class MainWindow;
+}
+
 namespace vextal::protein {
 
 struct HandPicks {
@@ -31,13 +35,14 @@ struct HandPicks {
   std::array<double, 9> plane_points{};
 };
 
-/// Shows residue_list_input_window modally (a new window each call) and returns once it has
-/// closed, with every write of its Done button complete.
-HandPicks select_by_hand();
+/// Shows residue_list_input_window modally for `main` (a new window each call) and returns once it
+/// has closed, with every write of its Done button complete.
+HandPicks select_by_hand(app::MainWindow& main);
 
 /// The same with the three in-out parameters of the list: n := Globals.sbh_number and entries
 /// 1..n of names and nums := sbh_resname and sbh_resnum. Elements 0 and above n stay as they
 /// were; the arrays are never resized, so each must reach index 20.
-void select_by_hand(int64_t& n, base::Array<std::string>& names, base::Array<int64_t>& nums);
+void select_by_hand(app::MainWindow& main, int64_t& n, base::Array<std::string>& names,
+                    base::Array<int64_t>& nums);
 
 }  // namespace vextal::protein

@@ -117,7 +117,7 @@ TEST_F(AutoExtract, RhodopsinPocketThroughBothItems) {
     EXPECT_NE(w->TextField().Text().find("GLU122(OE2)"), std::string::npos);
     EXPECT_EQ(w->Draw_cylindrical_bonds().Checked(), c.natoms <= 90);
     EXPECT_FALSE(w->number_heavies().Checked());
-    EXPECT_EQ(default_mainwindow().Title(), "1u19_rhodopsin.pdb");
+    EXPECT_EQ(w->Title(), "1u19_rhodopsin.pdb");
     EXPECT_EQ(w->TextField().TextFont(), "Monaco");
     EXPECT_EQ(w->TextField().TextSize(), 10);
     EXPECT_EQ(w->ribbon_mode().Text(), "Plot Protein Ribbons + Selected Residues");
@@ -138,11 +138,11 @@ TEST_F(AutoExtract, PlaneChosenInTheWindowFiltersTheAdditions) {
                                     want[5], want[6], want[7], want[8]};
   protein::AutoFlags f{};
   f[16] = f[30] = true;
-  const protein::AutoModel m = protein::auto_extract(
-      g.sbh_pdbfile, {{"ret", 1296}, {"lys", 296}}, f, plane);
+  const protein::AutoModel m =
+      protein::auto_extract(g.sbh_pdbfile, {{"ret", 1296}, {"lys", 296}}, f, plane);
   f[30] = false;
-  const protein::AutoModel wide = protein::auto_extract(
-      g.sbh_pdbfile, {{"ret", 1296}, {"lys", 296}}, f, plane);
+  const protein::AutoModel wide =
+      protein::auto_extract(g.sbh_pdbfile, {{"ret", 1296}, {"lys", 296}}, f, plane);
   EXPECT_LT(m.appended, wide.appended);
   EXPECT_EQ(g.natoms, static_cast<int64_t>(m.atoms.size()));
   ASSERT_EQ(messages().size(), 1u);
@@ -171,7 +171,7 @@ TEST_F(AutoExtract, EarlyEnds) {
   EXPECT_EQ(g.natoms, 5);
   EXPECT_EQ(g.sbh_pdbfile.find('\r'), std::string::npos);
   EXPECT_GT(std::count(g.sbh_pdbfile.begin(), g.sbh_pdbfile.end(), '\n'), 5000);
-  EXPECT_EQ(default_mainwindow().Title(), "cr_only.pdb");
+  EXPECT_EQ(w->Title(), "cr_only.pdb");
   EXPECT_TRUE(messages().empty());
 }
 

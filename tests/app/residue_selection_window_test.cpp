@@ -14,6 +14,7 @@
 #include "app/globals_access.h"
 #include "core/geometry_plane.h"
 #include "core/globals.h"
+#include "mainwindow_support.h"
 #include "protein/plane_atoms.h"
 #include "protein/residue_boxes.h"
 #include "protein/residue_list_input_window.h"
@@ -46,6 +47,7 @@ const std::string& rhodopsin() {
 
 class ResidueWindow : public ::testing::Test {
  protected:
+  app::test::TestWindow main;
   core::Globals& g = app::globals();
 
   void SetUp() override {
@@ -55,14 +57,14 @@ class ResidueWindow : public ::testing::Test {
     vextal::test::clear_messages();
   }
   void TearDown() override {
-    if (ui::detail::find_implicit(typeid(Window))) Window::instance().Close();
+    if (ui::detail::find_implicit(typeid(Window))) Window::instance(*main).Close();
     ui::clear_dialog_scripts();
   }
   // A new window on the text (the one open before is closed first).
   Window& opened(const std::string& text) {
-    if (ui::detail::find_implicit(typeid(Window))) Window::instance().Close();
+    if (ui::detail::find_implicit(typeid(Window))) Window::instance(*main).Close();
     g.sbh_pdbfile = text;
-    return Window::instance();
+    return Window::instance(*main);
   }
   static std::vector<std::string> boxes(const Window& w, int64_t from, int64_t to) {
     std::vector<std::string> texts;
@@ -88,12 +90,12 @@ class ResidueWindow : public ::testing::Test {
 };
 
 TEST_F(ResidueWindow, FrameAndFiftyNineControlsInTabOrder) {
-  Window& w = Window::instance();
+  Window& w = Window::instance(*main);
   EXPECT_EQ(w.Title(), "Protein Residue Selection Window (Press Done to Exit)");
   EXPECT_EQ(w.Width(), 775);
   EXPECT_EQ(w.Height(), 691);
   EXPECT_FALSE(w.Resizeable());
-  EXPECT_EQ(&Window::instance(), &w) << "one window while it is open";
+  EXPECT_EQ(&Window::instance(*main), &w) << "one window while it is open";
 
   // Creation order is tab order, 0 to 58.
   std::vector<std::pair<std::string, int64_t>> order = {{"StaticText1", ui::kNoIndex},
@@ -165,7 +167,7 @@ TEST_F(ResidueWindow, FrameAndFiftyNineControlsInTabOrder) {
 }
 
 TEST_F(ResidueWindow, OpensOnThePdbTextWithItsPreset) {
-  Window& w = Window::instance();
+  Window& w = Window::instance(*main);
   EXPECT_EQ(w.index, 0);
   EXPECT_EQ(w.numshow, 0);
   EXPECT_FALSE(w.Qgradient);
@@ -216,7 +218,7 @@ TEST_F(ResidueWindow, OpensOnThePdbTextWithItsPreset) {
 }
 
 TEST_F(ResidueWindow, TemplatesCycleThroughNineAndLeaveTheRestAlone) {
-  Window& w = Window::instance();
+  Window& w = Window::instance(*main);
   w.residue_field(22).setText("Glu113");
   w.residue_field(3).setBackColor(kYellow);
   w.option_box(24).setValue(true);
@@ -253,7 +255,7 @@ TEST_F(ResidueWindow, TemplatesCycleThroughNineAndLeaveTheRestAlone) {
 }
 
 TEST_F(ResidueWindow, DoneReadsTheBoxesAndOptions) {
-  Window& w = Window::instance();
+  Window& w = Window::instance(*main);
   const std::vector<std::string> texts = {"Asp28",   "  ASP28 ", "Unk28",   "Ret0",
                                           "CL21327", "Aspx",     "Asp28.9", "Asp-3.7",
                                           "Asp",     "",         "   ",     "Lys216"};
@@ -277,7 +279,7 @@ TEST_F(ResidueWindow, DoneReadsTheBoxesAndOptions) {
 
   // A second Done with fewer entries leaves the later elements; the count says what holds.
   // The new window opens with boxes 10 and 15 as the last Done left them, 28 unchecked.
-  Window& second = Window::instance();
+  Window& second = Window::instance(*main);
   EXPECT_EQ(checked(second), (std::set<int64_t>{10, 15}));
   second.clear_button().Push();
   second.residue_field(1).setText("Lys216");
@@ -293,7 +295,7 @@ TEST_F(ResidueWindow, DoneReadsTheBoxesAndOptions) {
 }
 
 TEST_F(ResidueWindow, OnlyDoneLeavesTheWindow) {
-  Window& w = Window::instance();
+  Window& w = Window::instance(*main);
   g.sbh_number = 5;
   for (QWidget* target : {w.frame(), w.residue_field(1).widget(), w.Done_button().widget(),
                           w.clear_button().widget()}) {
@@ -311,7 +313,7 @@ TEST_F(ResidueWindow, OnlyDoneLeavesTheWindow) {
 }
 
 TEST_F(ResidueWindow, DoneRefusesAndWritesNothing) {
-  Window& w = Window::instance();
+  Window& w = Window::instance(*main);
   g.sbh_number = 5;
   const struct {
     int64_t box;
@@ -347,7 +349,7 @@ TEST_F(ResidueWindow, DoneRefusesAndWritesNothing) {
 
 TEST_F(ResidueWindow, TextSizesStepByOnePointAndNeverBelowOne) {
   HeldShift keys;
-  Window& w = Window::instance();
+  Window& w = Window::instance(*main);
   w.text_size(1).Push();
   EXPECT_EQ(w.EditField1().TextSize(), 13.0f);
   EXPECT_EQ(w.template_field().TextSize(), 13.0f);
@@ -368,7 +370,7 @@ TEST_F(ResidueWindow, TextSizesStepByOnePointAndNeverBelowOne) {
 }
 
 TEST_F(ResidueWindow, OptionBoxRules) {
-  Window& w = Window::instance();
+  Window& w = Window::instance(*main);
   const struct {
     std::vector<int64_t> clicks;
     std::set<int64_t> on;
@@ -398,7 +400,7 @@ TEST_F(ResidueWindow, OptionBoxRules) {
 }
 
 TEST_F(ResidueWindow, PlaneFieldsOnRhodopsin) {
-  Window& w = Window::instance();
+  Window& w = Window::instance(*main);
   click(w, 30);
   EXPECT_EQ(plane_texts_of(w), (PlaneFields{"RET C7", "RET C11", "RET C15"}));
   EXPECT_EQ(plane_colours(w), std::vector<base::Color>(3, kYellow));
@@ -477,7 +479,7 @@ TEST_F(ResidueWindow, SelectByHandShowsTheWindowAndHandsBackWhatDoneStored) {
     for (int64_t k : {10, 15, 28, 30}) w.option_box(k).setValue(true);
     w.Done_button().Push();
   });
-  const HandPicks picks = select_by_hand();
+  const HandPicks picks = select_by_hand(*main);
   EXPECT_EQ(messages(), std::vector<std::string>{std::string(kBoxesBeyondTwenty)});
   EXPECT_TRUE(picks.accepted);
   ASSERT_EQ(picks.n, 8);
@@ -506,7 +508,7 @@ TEST_F(ResidueWindow, SelectByHandShowsTheWindowAndHandsBackWhatDoneStored) {
   base::Array<int64_t> nums(20);
   names[0] = "zero";
   names[3] = "old";
-  select_by_hand(n, names, nums);
+  select_by_hand(*main, n, names, nums);
   EXPECT_EQ(n, 2);
   EXPECT_EQ(names[1], "asp");
   EXPECT_EQ(nums[1], 28);

@@ -61,7 +61,7 @@ class ResidueWindowHits : public ::testing::Test {
     vextal::test::clear_messages();
   }
   void TearDown() override {
-    if (ui::detail::find_implicit(typeid(Window))) Window::instance().Close();
+    if (ui::detail::find_implicit(typeid(Window))) Window::instance(*main).Close();
     ui::clear_dialog_scripts();
   }
   static std::vector<base::Color> colours(const Window& w, int64_t to) {
@@ -93,7 +93,7 @@ class ResidueWindowHits : public ::testing::Test {
 };
 
 TEST_F(ResidueWindowHits, HitsThenGradientsOfTheMovedRetinal) {
-  Window& w = Window::instance();
+  Window& w = Window::instance(*main);
   w.mark_matches().Push();
   EXPECT_EQ(w.numshow, 118);
   std::vector<base::Color> expected(7, kYellow);
@@ -149,7 +149,7 @@ TEST_F(ResidueWindowHits, HitsThenGradientsOfTheMovedRetinal) {
 }
 
 TEST_F(ResidueWindowHits, FailedLoadsResetAndTheSwitchAlternates) {
-  Window& w = Window::instance();
+  Window& w = Window::instance(*main);
   load(w, write_file("binary.pdb", std::string("\0\1\2\3 no atoms here", 19)));
   EXPECT_TRUE(w.Qgradient) << "any readable file is taken";
   EXPECT_EQ(g.sbh_gradient_pdbfile.size(), 21u);
