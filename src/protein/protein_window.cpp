@@ -344,7 +344,8 @@ void protein_window::guess_helices_Action() {
   const int64_t n = std::min({static_cast<int64_t>(labels.size()), g.x.ubound(), g.y.ubound(),
                               g.z.ubound()});
   for (int64_t i = 1; i <= n; ++i) positions.push_back({g.x[i], g.y[i], g.z[i]});
-  const HelixGuess guess = guess_helices(labels, positions, m_main.auto_set_beta_strands().Checked());
+  const HelixGuess guess =
+      protein::guess_helices(labels, positions, m_main.auto_set_beta_strands().Checked());
   helices_field().setText(guess.helices);
   beta_field().setText(guess.beta);
   // The main window's residue fields: blue, red, black, orange.
