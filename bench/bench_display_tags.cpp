@@ -49,7 +49,7 @@ const Tagged& tagged() {
       out.at.push_back({a.x, a.y, a.z});
     }
     out.fields = *protein::protein_preset("rhodopsin");
-    // Every chain-A residue, once each.
+    // Every chain-A amino-acid residue (ATOM records), once each.
     std::string yellow, last;
     size_t from = 0;
     while (from < text.size()) {
@@ -57,7 +57,7 @@ const Tagged& tagged() {
       if (end == std::string::npos) end = text.size();
       const std::string_view line(text.data() + from, end - from);
       from = end + 1;
-      if (!io::is_atom_record(line) || line.size() < 27 || line[21] != 'A') continue;
+      if (!line.starts_with("ATOM") || line.size() < 27 || line[21] != 'A') continue;
       const std::string entry = base::Lowercase(base::Trim(line.substr(17, 3))) +
                                 std::to_string(std::stoll(std::string(line.substr(22, 4))));
       if (entry == last) continue;

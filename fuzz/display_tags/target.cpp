@@ -111,7 +111,7 @@ void one_input(std::string_view data) {
   const protein::HelixGuess guess = protein::guess_helices(labels, at, true);
   check(!guess.marks.empty() && guess.marks.back() == protein::kGuessLastCalpha,
         "the last C-alpha without its code");
-  check(guess.marks.size() == guess.residue_numbers.size(), "marks and numbers differ");
+  check(guess.marks.size() <= labels.size() + 1, "more C-alphas than labels");
 }
 
 }  // namespace vextal::fuzz

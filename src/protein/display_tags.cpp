@@ -51,10 +51,14 @@ std::string_view untagged_label(std::string_view label) {
 std::string_view residue_part(std::string_view label) { return label.substr(0, label.find('(')); }
 
 int colour_class_of(std::string_view label) {
-  if (!holds(label, "<")) return -1;
-  for (int c = 0; c < kColourClasses; ++c)
-    if (holds(label, kColourTags[static_cast<size_t>(c)])) return c;
-  return -1;
+  // Each "<" is read once: the earliest class in test order among the tags found counts.
+  int best = -1;
+  for (size_t at = label.find('<'); at != std::string_view::npos; at = label.find('<', at + 1)) {
+    const std::string_view rest = label.substr(at);
+    for (int c = 0; c < kColourClasses && (best < 0 || c < best); ++c)
+      if (rest.starts_with(kColourTags[static_cast<size_t>(c)])) best = c;
+  }
+  return best;
 }
 
 bool residue_in_list(std::string_view entry, std::string_view list) {
@@ -121,22 +125,30 @@ UpdatedTags update_labels(const std::vector<std::string>& untagged, const Displa
   // Consecutive atoms share a residue number: its range answers are kept.
   int64_t looked_up = -1;
   bool in_helix = false, in_strand = false;
+  // Consecutive atoms mostly share their residue entry: its key's place and number are kept.
+  std::string_view previous_entry;
+  bool have_previous = false;
+  auto found = classes_of.end();
+  std::string key;
+  int64_t n = 0;
   for (const std::string& label : untagged) {
     std::string tagged = label;
     const std::string_view entry = residue_part(label);
-    bool has_tag = false;
-    if (!classes_of.empty()) {
-      const std::string key = entry_key(entry);
-      const auto it = key.empty() ? classes_of.end() : classes_of.find(key);
-      if (it != classes_of.end() && it->second != 0) {
-        const int c = std::countr_zero(it->second);
-        it->second &= ~(1u << c);
-        used[static_cast<size_t>(c)].insert(key);
-        tagged += kColourTags[static_cast<size_t>(c)];
-        has_tag = true;
-      }
+    if (!have_previous || entry != previous_entry) {
+      have_previous = true;
+      previous_entry = entry;
+      key = entry_key(entry);
+      found = key.empty() ? classes_of.end() : classes_of.find(key);
+      n = residue_number(entry);
     }
-    const int64_t n = residue_number(entry);
+    bool has_tag = false;
+    if (found != classes_of.end() && found->second != 0) {
+      const int c = std::countr_zero(found->second);
+      found->second &= ~(1u << c);
+      used[static_cast<size_t>(c)].insert(key);
+      tagged += kColourTags[static_cast<size_t>(c)];
+      has_tag = true;
+    }
     if (!has_tag && n != 0 && n != last_tagged) {
       if (n != looked_up) {
         looked_up = n;

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "base/text.h"
 #include "protein/display_tags.h"
 #include "protein/range_text.h"
 #include "protein/residue_numbers.h"
@@ -13,7 +12,21 @@ namespace {
 
 constexpr double kDegree = 0.017453292519943295;
 
-bool holds_blind(std::string_view s, std::string_view t) { return base::InStr(s, t) > 0; }
+enum class AtomKind { other, oxygen, calpha };
+
+// "(O)" anywhere in the label makes an oxygen, else "(CA)" a C-alpha; letters of either case.
+// One look at each "(" and no copy of the label.
+AtomKind atom_kind(std::string_view label) {
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  bool calpha = false;
+  for (size_t at = label.find('('); at != std::string_view::npos; at = label.find('(', at + 1)) {
+    const std::string_view rest = label.substr(at + 1);
+    if (rest.size() >= 2 && upper(rest[0]) == 'O' && rest[1] == ')') return AtomKind::oxygen;
+    if (rest.size() >= 3 && upper(rest[0]) == 'C' && upper(rest[1]) == 'A' && rest[2] == ')')
+      calpha = true;
+  }
+  return calpha ? AtomKind::calpha : AtomKind::other;
+}
 
 }  // namespace
 
@@ -22,16 +35,16 @@ HelixGuess guess_helices(const std::vector<std::string>& labels,
   HelixGuess out;
   std::vector<core::detail::Point> calpha(1);
   std::vector<std::optional<core::detail::Point>> oxygen(1);
-  out.residue_numbers.assign(1, 0);
+  std::vector<size_t> calpha_label(1);
   const size_t n = std::min(labels.size(), positions.size());
   for (size_t i = 0; i < n; ++i) {
-    const std::string& label = labels[i];
-    if (holds_blind(label, "(O)")) {
+    const AtomKind kind = atom_kind(labels[i]);
+    if (kind == AtomKind::oxygen) {
       oxygen.back() = positions[i];
-    } else if (holds_blind(label, "(CA)")) {
+    } else if (kind == AtomKind::calpha) {
       calpha.push_back(positions[i]);
       oxygen.emplace_back();
-      out.residue_numbers.push_back(residue_number(residue_part(label)));
+      calpha_label.push_back(i);
     }
   }
   const size_t count = calpha.size() - 1;
@@ -51,8 +64,10 @@ HelixGuess guess_helices(const std::vector<std::string>& labels,
   out.marks[count] = kGuessLastCalpha;
   std::vector<int64_t> helix, strand;
   for (size_t k = 1; k <= count; ++k) {
-    if (out.marks[k] == kGuessHelix) helix.push_back(out.residue_numbers[k]);
-    if (out.marks[k] == kGuessStrand) strand.push_back(out.residue_numbers[k]);
+    const int mark = out.marks[k];
+    if (mark != kGuessHelix && mark != kGuessStrand) continue;
+    (mark == kGuessHelix ? helix : strand)
+        .push_back(residue_number(residue_part(labels[calpha_label[k]])));
   }
   out.helices = range_text(helix);
   out.beta = range_text(strand);

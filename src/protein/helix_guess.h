@@ -17,9 +17,8 @@ struct HelixGuess {
   /// One code per C-alpha, element k for C-alpha k (element 0 unused): kGuess... codes; the
   /// last C-alpha always kGuessLastCalpha.
   std::vector<int> marks;
-  /// The residue number of each C-alpha's label (element 0 unused).
-  std::vector<int64_t> residue_numbers;
-  /// The range texts of the residue numbers marked helix and strand, in C-alpha order.
+  /// The range texts of the residue numbers (of the C-alphas' labels) marked helix and strand,
+  /// in C-alpha order.
   std::string helices, beta;
 };
 

@@ -49,15 +49,20 @@ int64_t residue_number(std::string_view label) {
 
 bool check_in_list(int64_t n, std::string_view list) {
   const std::string t = base::Trim(list);
-  const int64_t fields = t.empty() ? 1 : base::CountFields(t, ",");
-  for (int64_t i = 1; i <= fields; ++i) {
-    const std::string f = base::NthField(t, ",", i);
+  // One pass over the entries: a pasted list may hold a million of them. The empty list is one
+  // empty entry.
+  const std::string_view all(t);
+  size_t from = 0;
+  for (;;) {
+    const size_t comma = all.find(',', from);
+    const std::string_view f = all.substr(from, comma == std::string_view::npos ? all.npos : comma - from);
     const int64_t low = leading_whole(f);
     const size_t dash = f.find('-');
-    const int64_t high = dash == std::string::npos ? low : leading_whole(std::string_view(f).substr(dash + 1));
+    const int64_t high = dash == std::string_view::npos ? low : leading_whole(f.substr(dash + 1));
     if (low <= n && n <= high) return true;
+    if (comma == std::string_view::npos) return false;
+    from = comma + 1;
   }
-  return false;
 }
 
 }  // namespace vextal::protein

@@ -241,6 +241,37 @@ TEST(DisplayTags, UpdateThenOpenGivesTheFieldsBack) {
   EXPECT_EQ(o.fields.colours, f.colours);
 }
 
+TEST(DisplayTags, AnyFieldTextIsTakenAsTheRangeTestReadsIt) {
+  const std::vector<std::string> labels = {"ALA3(N)", "ALA5(N)", "ALA15(N)", "ALA25(N)"};
+  std::string paste;
+  while (paste.size() < (1u << 20)) paste += "d85, ala5,";
+  const std::string junk("\x00\xff\x01<12>((,,]", 12);
+  for (const std::string& text :
+       {std::string("10-20-30"), std::string("-5"), std::string("abc"), std::string(17, ','),
+        paste, junk}) {
+    DisplayFields f;
+    f.helices = text;
+    for (std::string& c : f.colours) c = text;
+    const UpdatedTags u = update_labels(labels, f);
+    ASSERT_EQ(u.labels.size(), labels.size());
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const std::string& l = u.labels[i];
+      ASSERT_EQ(l.compare(0, labels[i].size(), labels[i]), 0) << l;
+      const bool colour = l.find("<1") != std::string::npos && l.find("<1>") == std::string::npos;
+      const int64_t n = residue_number(residue_part(labels[i]));
+      if (!colour) {
+        EXPECT_EQ(l.find("<1>") != std::string::npos, check_in_list(n, text)) << l;
+      }
+    }
+  }
+  // The pasted list: one tag for ALA5 from the first list, the rest of it left whole.
+  DisplayFields f;
+  f.colours[kOrange] = paste;
+  const UpdatedTags u = update_labels(labels, f);
+  EXPECT_EQ(u.labels[1], "ALA5(N)<11>");
+  EXPECT_EQ(u.colours_left[kOrange].substr(0, 12), "asp85,asp85,");
+}
+
 TEST(ResidueFinder, CodesAndLists) {
   const struct {
     const char* typed;
