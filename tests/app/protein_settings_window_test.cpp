@@ -144,6 +144,8 @@ TEST_F(ProteinSettings, RhodopsinPresetWrittenIntoLabelsAndDeck) {
 TEST_F(ProteinSettings, FinderGrabDropLabelsAndTheClosingBox) {
   const std::vector<std::string> before = labels();
   globals().helices_list = "kept";
+  // The menu is shared by every window: its check mark is put back at the end.
+  const bool strands = w->auto_set_beta_strands().Checked();
   w->auto_set_beta_strands().setChecked(true);
   open_window([](protein_window& pw) {
     ui::Label& finder = pw.field_label(11);
@@ -219,6 +221,7 @@ TEST_F(ProteinSettings, FinderGrabDropLabelsAndTheClosingBox) {
   });
   EXPECT_EQ(labels(), before);
   EXPECT_EQ(globals().helices_list, "kept");
+  w->auto_set_beta_strands().setChecked(strands);
 }
 
 }  // namespace
