@@ -1,5 +1,6 @@
 #include "protein/residue_numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -39,6 +40,17 @@ double leading_number(std::string_view text) {
 int64_t leading_whole(std::string_view text) { return base::itrunc(leading_number(text)); }
 
 int64_t residue_number(std::string_view label) {
+  // The usual label ends in letters and then digits within its last eight characters ("ASP85"):
+  // every longer tail begins with a letter, so the number is the digits themselves.
+  const std::string_view tail = label.substr(label.size() - std::min<size_t>(label.size(), 8));
+  size_t digits = tail.size();
+  while (digits > 0 && tail[digits - 1] >= '0' && tail[digits - 1] <= '9') --digits;
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  if (digits < tail.size() && std::all_of(tail.begin(), tail.begin() + static_cast<long>(digits), letter)) {
+    int64_t v = 0;
+    for (size_t k = digits; k < tail.size(); ++k) v = v * 10 + (tail[k] - '0');
+    return v;
+  }
   int64_t result = 0;
   for (int64_t k = 1; k <= 8; ++k) {
     const int64_t v = leading_whole(base::Trim(base::Right(label, k)));
