@@ -22,8 +22,7 @@ namespace {
 
 const base::Color kWhite(0xFFFFFF);
 const base::Color kYellow(0xFFFF00);
-// The platform's line end: the PDB text is shown, searched and split with it.
-constexpr std::string_view kEndOfLine = "\n";
+constexpr std::string_view kEndOfLine = kPdbEndOfLine;
 
 // What the Done that closed the window left for the hand-off (the window is gone by then).
 bool g_accepted = false;
@@ -71,7 +70,7 @@ void residue_list_input_window::template_button_Action() {
 }
 
 void residue_list_input_window::Done_button_Action() {
-  if (numshow == 0 && Qgradient) {
+  if (Qgradient && !gradients_collected) {
     base::msgbox(kGradientsDue);
     return;
   }

@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "protein/residue_hits.h"
 #include "ui/controls.h"
 #include "ui/window.h"
 
@@ -71,10 +73,18 @@ class residue_list_input_window : public ui::Window {
   /// One point down (index 0) or up, never below 1: with Shift held boxes 1 to 20, else
   /// EditField1 and template_field.
   void text_size_Action(ui::PushButton& pressed);
-  // The hit search, the second PDB file and the switch between the two texts come later.
-  void mark_matches_Action() {}
-  void open_shifted_protein_Action() {}
-  void flip_gradient_Action() {}
+  /// The hit search over lines 1.. with boxes 1 to 20: the boxes coloured, the count on the
+  /// odometer, the bar moved; in gradient mode against the gradient text, its shifts into the
+  /// main window's mode arrays and, when an atom moved, the gradient norm there.
+  void mark_matches_Action();
+  /// Loads the gradient text (a file of any content), once with the button's notice.
+  void open_shifted_protein_Action();
+  /// EditField1 between the main and the gradient text.
+  void flip_gradient_Action();
+  /// flip_gradient shows while more than 100 characters of gradient text are held.
+  void Event_EnableMenuItems() override;
+  /// The text as odometer cells on odometer_canvas.
+  void draw_odometer(std::string_view text);
   /// The exclusion rule of the box that changed, then the plane step: checking box 30 starts
   /// the plane-atom check, every other change whitens the plane fields.
   void option_box_Action(ui::CheckBox& box);
@@ -92,6 +102,8 @@ class residue_list_input_window : public ui::Window {
   int64_t index = 0;
   bool Qgradient = false;
   int64_t numshow = 0;
+  /// A hit search ran in gradient mode since the last load attempt: Done may close.
+  bool gradients_collected = false;
   /// The PDB text of this showing, one line per element (first line at [0]).
   std::vector<std::string> lines;
 
@@ -102,7 +114,12 @@ class residue_list_input_window : public ui::Window {
  private:
   void CreateControls0();
   void CreateControls1();
+  /// Boxes 1 to 20, the odometer and the bar as the pass so far leaves them.
+  void show_pass(const ResidueHits& hits);
 };
+
+/// The line end the window shows, searches and splits its PDB texts with: the platform's.
+inline constexpr std::string_view kPdbEndOfLine = "\n";
 
 /// Messages of Done's refusals.
 inline constexpr const char* kGradientsDue =

@@ -304,13 +304,9 @@ TEST_F(ResidueWindow, OnlyDoneLeavesTheWindow) {
       QCoreApplication::sendEvent(target, &release);
     }
   }
-  // The hit search and the second PDB file are not there yet: their buttons change nothing.
-  for (ui::PushButton* b : {&w.mark_matches(), &w.open_shifted_protein(), &w.flip_gradient()})
-    b->Push();
   EXPECT_FALSE(w.closed());
   EXPECT_EQ(g.sbh_number, 5);
   EXPECT_EQ(w.residue_field(1).Text(), "glu113");
-  EXPECT_EQ(w.mark_matches().Caption(), "Show Hits in Yellow");
   EXPECT_TRUE(messages().empty());
 }
 
@@ -337,12 +333,13 @@ TEST_F(ResidueWindow, DoneRefusesAndWritesNothing) {
     EXPECT_FALSE(g.Qauto_extract[10]);
     w.residue_field(c.box).setText(before);
   }
-  // Gradients due: only the count is tested.
+  // Gradients due until a pass in gradient mode ran; a count left from before does not do.
   vextal::test::clear_messages();
   w.Qgradient = true;
+  w.numshow = 3;
   w.Done_button().Push();
   EXPECT_EQ(messages(), std::vector<std::string>{kGradientsDue});
-  w.numshow = 3;
+  w.gradients_collected = true;
   w.Done_button().Push();
   EXPECT_TRUE(w.closed());
   EXPECT_EQ(g.sbh_number, 8);
