@@ -64,10 +64,11 @@ double Globals::dang(double a1, double a2, double b1, double b2) {
   return s > 0 ? theta - kTwoPi : -theta;
 }
 
-double Globals::dihed(Integer i, Integer j, Integer k, Integer l) const {
-  double px = x[i] - x[k], py = y[i] - y[k], pz = z[i] - z[k];
-  double qx = x[j] - x[k], qy = y[j] - y[k], qz = z[j] - z[k];
-  double ux = x[l] - x[k], uy = y[l] - y[k], uz = z[l] - z[k];
+double dihed_of(const detail::Point& i, const detail::Point& j, const detail::Point& k,
+                const detail::Point& l) {
+  double px = i.x - k.x, py = i.y - k.y, pz = i.z - k.z;
+  double qx = j.x - k.x, qy = j.y - k.y, qz = j.z - k.z;
+  double ux = l.x - k.x, uy = l.y - k.y, uz = l.z - k.z;
   const double d = std::sqrt(qx * qx + qy * qy + qz * qz);
   const double cosa = clamp_unit(qz / d);
   double angle;
@@ -86,13 +87,19 @@ double Globals::dihed(Integer i, Integer j, Integer k, Integer l) const {
     const double sinth = qy / d;
     const double py2 = py * cosa - pz * sinth;
     const double uy2 = uy * cosa - uz * sinth;
-    angle = dang(ux, uy2, px, py2);
+    angle = Globals::dang(ux, uy2, px, py2);
   } else {
-    angle = dang(ux, uy * cosa, px, py * cosa);
+    angle = Globals::dang(ux, uy * cosa, px, py * cosa);
   }
   if (angle < 0) angle += kTwoPi;
   if (angle >= kTwoPi) angle = 0;
   return angle;
+}
+
+double Globals::dihed(Integer i, Integer j, Integer k, Integer l) const {
+  using detail::point_of;
+  return dihed_of(point_of(*this, i), point_of(*this, j), point_of(*this, k),
+                  point_of(*this, l));
 }
 
 double Globals::dihedral(Integer i, Integer j, Integer k, Integer l) const {

@@ -42,3 +42,13 @@ inline double angle_cosine(const Point& i, const Point& j, const Point& k) {
 }
 
 }  // namespace vextal::core::detail
+
+namespace vextal::core {
+
+/// The dihedral i-j-k-l about the axis j-k in radians, 0 <= angle < 2 pi, as Globals::dihed
+/// measures four atoms (the one form every dihedral of the program uses). Coincident j and k
+/// give NaN; callers that may meet them check first.
+double dihed_of(const detail::Point& i, const detail::Point& j, const detail::Point& k,
+                const detail::Point& l);
+
+}  // namespace vextal::core

@@ -1,6 +1,5 @@
 #include "protein/mainwindow_protein_display.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "ui/services.h"
 #include "protein/backbone.h"
 #include "protein/fluorine_markers.h"
+#include "protein/protein_window.h"
 #include "protein/residue_mode.h"
 
 namespace vextal::app {
@@ -42,11 +42,6 @@ constexpr const char* kNoCarbonylBlock =
     "No automatic extraction model with a backbone carbonyl block is loaded";
 
 }  // namespace
-
-std::function<void()>& protein_window_seam() {
-  static std::function<void()> show;
-  return show;
-}
 
 MainWindow& MainWindowProteinDisplay::self() { return static_cast<MainWindow&>(*this); }
 
@@ -223,7 +218,7 @@ bool MainWindowProteinDisplay::open_protein_assignment_window_Action() {
   }
   g.Qxyz = true;
   g.Qint = false;
-  if (protein_window_seam()) protein_window_seam()();
+  protein::show_protein_window(w);
   w.write_cartesian_deck();
   if (g.services.select_ribbons) g.services.select_ribbons();
   w.drawmolfancy();

@@ -4,15 +4,10 @@
 // backbone fixed or mark fluorine atoms for optimisation.
 
 #include <cstdint>
-#include <functional>
 
 namespace vextal::app {
 
 class MainWindow;
-
-/// Shows the protein display settings window modally and returns when it has closed; the
-/// settings window installs it. Empty: nothing is shown.
-std::function<void()>& protein_window_seam();
 
 class MainWindowProteinDisplay {
  public:

@@ -13,14 +13,19 @@ std::string cleanup(std::string_view list) {
   if (!t.empty() && t[0] == ',') t.erase(0, 1);
   t = base::Lowercase(t);
   std::string out;
-  const int64_t n = base::CountFields(t, ",");
-  for (int64_t i = 1; i <= n; ++i) {
-    std::string f = base::NthField(t, ",", i);
+  out.reserve(t.size() + 16);
+  // One pass over the fields (a pasted list may hold a million of them).
+  size_t from = 0;
+  while (from <= t.size() && !t.empty()) {
+    size_t comma = t.find(',', from);
+    if (comma == std::string::npos) comma = t.size();
+    std::string f = t.substr(from, comma - from);
     if (!f.empty() && leading_number(std::string_view(f).substr(1)) > 0) {
       const std::string_view name = amino_name_of_code(f[0]);
       if (!name.empty()) f.replace(0, 1, name);
     }
     out += f + ",";
+    from = comma + 1;
   }
   return base::ReplaceAll(out, ",,", ",");
 }

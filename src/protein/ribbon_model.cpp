@@ -12,6 +12,7 @@
 #include "base/convert.h"
 #include "base/text.h"
 #include "core/geometry_inset.h"
+#include "core/geometry_points.h"
 #include "core/globals.h"
 #include "protein/residue_names.h"
 #include "protein/residue_numbers.h"
@@ -22,7 +23,6 @@ namespace vextal::protein {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kDegree = 0.017453292519943295;
 
 template <typename T>
@@ -36,29 +36,11 @@ struct Point {
   double x, y, z;
 };
 
-// The torsion a-b-c-d about the origin c, as the geometry kernel measures it.
+// The torsion a-b-c-d about the origin c, measured as Globals::dihed measures atoms.
 double torsion(Point i, Point j, Point l) {
   const double dist = std::sqrt(j.x * j.x + j.y * j.y + j.z * j.z);
   if (!(dist > 0) || !std::isfinite(dist)) return 0;
-  const double cosa = std::clamp(j.z / dist, -1.0, 1.0);
-  double phi = 0;
-  const double s2 = 1 - cosa * cosa;
-  const double r = s2 > 0 ? dist * std::sqrt(s2) : 0;
-  if (s2 > 0 && r > 0) {
-    const double cph = j.y / r, sph = j.x / r;
-    const double xi = i.x * cph - i.y * sph, xl = l.x * cph - l.y * sph;
-    const double yi = i.x * sph + i.y * cph, yl = l.x * sph + l.y * cph;
-    const double yj = j.x * sph + j.y * cph;
-    const double sinth = yj / dist;
-    const double yi3 = yi * cosa - i.z * sinth, yl3 = yl * cosa - l.z * sinth;
-    phi = core::Globals::dang(xl, yl3, xi, yi3);
-    if (phi < 0) phi += kTwoPi;
-    if (phi >= kTwoPi) phi -= kTwoPi;
-  } else {
-    phi = core::Globals::dang(l.x, l.y * cosa, i.x, i.y * cosa);
-    if (phi < 0) phi += kTwoPi;
-    if (phi >= kTwoPi) phi = 0;
-  }
+  const double phi = core::dihed_of({i.x, i.y, i.z}, {j.x, j.y, j.z}, {0, 0, 0}, {l.x, l.y, l.z});
   return std::isfinite(phi) ? phi : 0.0;
 }
 

@@ -196,7 +196,12 @@ TEST_F(ProteinDeckTools, FluorineRefusals) {
 TEST_F(ProteinDeckTools, AssignmentWindowRereadsTheDeck) {
   core::Globals& g = globals();
   int shown = 0, ribbons = 0;
-  protein_window_seam() = [&] { ++shown; };
+  const auto count_showing = [&] {
+    ui::script_modal([&](ui::Window& win) {
+      ++shown;
+      win.Close();
+    });
+  };
   g.services.select_ribbons = [&] { ++ribbons; };
   // A small-molecule deck: the reader's message, then the command's; the deck stays Cartesian.
   open_deck("mopac/dvb_cart.mop");
@@ -221,6 +226,7 @@ TEST_F(ProteinDeckTools, AssignmentWindowRereadsTheDeck) {
   typed.replace(at, 7, "GLY1(N)");
   w->TextField().setText(typed);
   ribbons = 0;
+  count_showing();
   Menu().choose(menu_item("open_protein_assignment_window"));
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(shown, 1);
@@ -231,7 +237,6 @@ TEST_F(ProteinDeckTools, AssignmentWindowRereadsTheDeck) {
     if (g.residuename[i] == "GLY1(N)") typed_at = i;
   EXPECT_GT(typed_at, 0) << "the typed label was read";
   expect_deck_matches_molecule();
-  protein_window_seam() = nullptr;
   g.services.select_ribbons = nullptr;
 }
 

@@ -51,8 +51,27 @@ TEST(ResidueNumbers, LabelTailsAndRangeLists) {
   const std::pair<const char*, int64_t> numbers[] = {
       {"LYS296", 296}, {"HOH414", 414}, {"ASP85(CA)", 85}, {"RET", 0},   {"", 0},
       {"   ", 0},      {"ASP185(HD21)", 85}, {"GLU12A", 12}, {"HOH-5", 5}, {"ASP 85", 85},
-      {"HG901(HG]", 901}, {"X99999999999", 99999999}};
+      {"HG901(HG]", 901}, {"X99999999999", 99999999}, {"1A5", 1}, {"ALA007", 7},
+      {"A000", 0}, {"B1.5", 1}};
   for (const auto& [label, n] : numbers) EXPECT_EQ(residue_number(label), n) << label;
+  // The quick reading of letter-and-digit tails agrees with the tail-by-tail one everywhere.
+  const auto tail_by_tail = [](const std::string& label) {
+    int64_t result = 0;
+    for (int64_t k = 1; k <= 8; ++k) {
+      const int64_t v = leading_whole(base::Trim(base::Right(label, k)));
+      if (v > 0) result = v;
+    }
+    return result;
+  };
+  const std::string alphabet = "AZaz0159 .-+(";
+  uint32_t seed = 84;
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::string label;
+    const int length = static_cast<int>((seed = seed * 1103515245u + 12345u) >> 16) % 12;
+    for (int k = 0; k < length; ++k)
+      label += alphabet[((seed = seed * 1103515245u + 12345u) >> 16) % alphabet.size()];
+    ASSERT_EQ(residue_number(label), tail_by_tail(label)) << "'" << label << "'";
+  }
 
   const struct {
     const char* list;
