@@ -555,8 +555,10 @@ PdbLineAtom analyze_pdb_line(std::string_view line) {
   PdbLineAtom out;
   if (!is_atom_record(line)) return out;
   out.is_record = true;
-  Scratch scratch;
-  const std::vector<std::string_view>& f = compact_fields(line, false, scratch);
+  // One scratch a thread: callers parse a whole file line by line.
+  thread_local Scratch scratch;
+  const std::vector<std::string_view>& f =
+      atom_fields(line, false, scratch) ? scratch.fields : compact_fields(line, false, scratch);
   const std::string_view raw = field(f, 2);
   out.atomname = atom_name_of(raw);
   const std::optional<int64_t> resnum = residue_number(columns(line, 23, 26));

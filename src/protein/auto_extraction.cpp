@@ -105,6 +105,9 @@ struct ReadState {
   char chain = ' ';
   std::string segid;
   std::unordered_map<std::string, uint32_t> residue_index;
+  // The residue of the candidate before: a file's atoms come residue by residue.
+  const std::string* last_key = nullptr;
+  uint32_t last_residue = 0;
 };
 
 void read_line(ReadState& s, std::string_view line) {
@@ -150,9 +153,13 @@ void read_line(ReadState& s, std::string_view line) {
   k.x = a.x;
   k.y = a.y;
   k.z = a.z;
-  k.residue =
-      s.residue_index.try_emplace(k.key, static_cast<uint32_t>(s.residue_index.size()))
-          .first->second;
+  if (!s.last_key || *s.last_key != k.key) {
+    const auto at =
+        s.residue_index.try_emplace(k.key, static_cast<uint32_t>(s.residue_index.size())).first;
+    s.last_key = &at->first;
+    s.last_residue = at->second;
+  }
+  k.residue = s.last_residue;
 }
 
 double d2_of(double ax, double ay, double az, double bx, double by, double bz) {
