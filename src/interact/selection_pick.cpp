@@ -1,5 +1,6 @@
 #include "interact/selection_pick.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/convert.h"
@@ -87,15 +88,29 @@ void update_pick_list(core::Globals& g, core::MainWindowState& w, int64_t d, Pic
 
 }  // namespace
 
+int64_t pick_slots(const core::Globals& g, const core::MainWindowState& w) {
+  if (!w.Qprotein_mode) return g.natoms;
+  return std::clamp<int64_t>(g.nresidueatoms, 0,
+                             std::min({g.mgn.ubound(), g.igx.ubound(), g.igy.ubound()}));
+}
+
+int64_t slot_atom(const core::Globals& g, const core::MainWindowState& w, int64_t k) {
+  if (!w.Qprotein_mode) return k;
+  const int64_t a = g.mgn[k];
+  return a >= 1 && a <= g.natoms ? a : 0;
+}
+
 int64_t pick_atom(const core::Globals& g, const core::MainWindowState& w, int64_t x, int64_t y,
                   int64_t frame_scale) {
   const HoverPoint p{x, y, frame_scale};
   int64_t best = 0, best_d = frame_threshold(p, kPickRadius2);
-  for (int64_t k = 1; k <= g.natoms; ++k) {
-    if (is_hidden(w, k)) continue;
+  const int64_t slots = pick_slots(g, w);
+  for (int64_t k = 1; k <= slots; ++k) {
+    const int64_t a = slot_atom(g, w, k);
+    if (a == 0 || is_hidden(w, a)) continue;
     const int64_t e = squared_distance(g, p, k);
     if (e < best_d || (best == 0 && e == best_d)) {
-      best = k;
+      best = a;
       best_d = e;
     }
   }

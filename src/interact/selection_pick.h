@@ -18,8 +18,15 @@ namespace vextal::interact {
 /// the click (a radius of about 14 pixels).
 inline constexpr int64_t kPickRadius2 = 200;
 
+/// The drawn places picks choose among, slots 1..pick_slots of igx/igy: in residue mode the
+/// inset's (within its tables), else the atoms 1..natoms.
+int64_t pick_slots(const core::Globals& g, const core::MainWindowState& w);
+/// The atom slot k of igx/igy stands for: in residue mode the inset atom's molecule atom (mgn),
+/// 0 when that names none; else atom k itself.
+int64_t slot_atom(const core::Globals& g, const core::MainWindowState& w, int64_t k);
+
 /// The visible atom drawn nearest to canvas point (x, y) within kPickRadius2, the lower number on
-/// a tie; 0 when none is. frame_scale: picture pixels per canvas pixel of the drawing that left
+/// a tie; 0 when none is. In residue mode the inset is what is drawn: its slots are measured. frame_scale: picture pixels per canvas pixel of the drawing that left
 /// igx/igy (1 normally, 4 after a high-resolution drawing).
 int64_t pick_atom(const core::Globals& g, const core::MainWindowState& w, int64_t x, int64_t y,
                   int64_t frame_scale = 1);
