@@ -86,17 +86,35 @@ void update_pick_list(core::Globals& g, core::MainWindowState& w, int64_t d, Pic
   out.redraw = true;
 }
 
+// The table that names the atom of each drawn slot, nullptr when slots are atoms.
+const base::Array<int64_t>* slot_table(const core::Globals& g, const core::MainWindowState& w,
+                                       int64_t* count) {
+  if (g.Qribbon_mode) {
+    *count = g.nselected_residue_atoms;
+    return &g.residue_entry_atom;
+  }
+  if (w.Qprotein_mode) {
+    *count = g.nresidueatoms;
+    return &g.mgn;
+  }
+  *count = g.natoms;
+  return nullptr;
+}
+
 }  // namespace
 
 int64_t pick_slots(const core::Globals& g, const core::MainWindowState& w) {
-  if (!w.Qprotein_mode) return g.natoms;
-  return std::clamp<int64_t>(g.nresidueatoms, 0,
-                             std::min({g.mgn.ubound(), g.igx.ubound(), g.igy.ubound()}));
+  int64_t count = 0;
+  const base::Array<int64_t>* table = slot_table(g, w, &count);
+  if (table == nullptr) return count;
+  return std::clamp<int64_t>(count, 0, std::min({table->ubound(), g.igx.ubound(), g.igy.ubound()}));
 }
 
 int64_t slot_atom(const core::Globals& g, const core::MainWindowState& w, int64_t k) {
-  if (!w.Qprotein_mode) return k;
-  const int64_t a = g.mgn[k];
+  int64_t count = 0;
+  const base::Array<int64_t>* table = slot_table(g, w, &count);
+  if (table == nullptr) return k;
+  const int64_t a = k >= 0 && k <= table->ubound() ? (*table)[k] : 0;
   return a >= 1 && a <= g.natoms ? a : 0;
 }
 

@@ -223,9 +223,10 @@ bool MainWindowProteinDisplay::open_protein_assignment_window_Action() {
   }
   g.Qxyz = true;
   g.Qint = false;
+  // Ribbon mode as every protein open enters it: the job values kept, the model built.
+  w.enter_ribbon_mode(false);
   if (protein_window_seam()) protein_window_seam()();
   w.write_cartesian_deck();
-  if (g.services.select_ribbons) g.services.select_ribbons();
   w.drawmolfancy();
   return false;
 }

@@ -18,6 +18,7 @@
 #include "support/ui_scripts.h"
 #include "ui/controls_text.h"
 #include "ui/picture.h"
+#include "ui/services.h"
 
 namespace vextal::app {
 namespace {
@@ -212,7 +213,9 @@ TEST_F(ResidueMode, BadInsetsDrawWithoutFault) {
     w->drawmolfancy();
     EXPECT_EQ(w->Timer1().Mode(), 0);
     EXPECT_EQ(w->state().nresolution, 4);
-    if (n == 0) EXPECT_EQ(pixel(300, 300), base::rgb(255, 255, 255));
+    if (n == 0) {
+      EXPECT_EQ(pixel(300, 300), base::rgb(255, 255, 255));
+    }
   }
   // The countdown: from 24 eleven passes, from 5, 0 and -3 one.
   struct Count {
