@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,34 +35,50 @@ constexpr int kGroupNames = 0 VEXTAL_MENU_NAMES(VEXTAL_COUNT_NONE, VEXTAL_COUNT_
 #undef VEXTAL_COUNT_ONE
 #undef VEXTAL_COUNT_NONE
 
+// One row per accessor, checked in a loop: a check written out per name made one function of
+// several hundred expanded assertions, which the sanitizer build compiled for minutes.
+struct PlainAccessor {
+  const char* name;
+  ui::MenuItem& (MainWindowMenus::*get)() const;
+};
+struct GroupAccessor {
+  const char* name;
+  ui::MenuItem& (MainWindowMenus::*get)(int64_t) const;
+};
+#define VEXTAL_PLAIN_ROW(name) PlainAccessor{#name, &MainWindowMenus::name},
+#define VEXTAL_GROUP_ROW(name) GroupAccessor{#name, &MainWindowMenus::name},
+#define VEXTAL_NO_ROW(name)
+const PlainAccessor kPlainAccessors[] = {VEXTAL_MENU_NAMES(VEXTAL_PLAIN_ROW, VEXTAL_NO_ROW)};
+const GroupAccessor kGroupAccessors[] = {VEXTAL_MENU_NAMES(VEXTAL_NO_ROW, VEXTAL_GROUP_ROW)};
+#undef VEXTAL_PLAIN_ROW
+#undef VEXTAL_GROUP_ROW
+#undef VEXTAL_NO_ROW
+
 TEST(MenuAccessors, OnePerNameOfTheBar) {
   EXPECT_EQ(kPlainNames, 354);
   EXPECT_EQ(kGroupNames, 75);
+  EXPECT_EQ(std::size(kPlainAccessors), static_cast<size_t>(kPlainNames));
+  EXPECT_EQ(std::size(kGroupAccessors), static_cast<size_t>(kGroupNames));
 
   const MainWindowMenus w;
   std::set<std::string> covered;
   // A plain accessor answers the one item of its name; a group accessor answers, for the index
   // of each member, a member of that name and index.
-#define VEXTAL_CHECK_ITEM(name)                           \
-  {                                                       \
-    ui::MenuItem& item = w.name();                        \
-    EXPECT_EQ(lower(item.Name()), lower(#name));          \
-    EXPECT_EQ(item.Index(), ui::kNoIndex) << #name;       \
-    EXPECT_EQ(Menu().findAll(#name).size(), 1u) << #name; \
-    covered.insert(lower(#name));                         \
+  for (const PlainAccessor& row : kPlainAccessors) {
+    ui::MenuItem& item = (w.*row.get)();
+    EXPECT_EQ(lower(item.Name()), lower(row.name));
+    EXPECT_EQ(item.Index(), ui::kNoIndex) << row.name;
+    EXPECT_EQ(Menu().findAll(row.name).size(), 1u) << row.name;
+    covered.insert(lower(row.name));
   }
-#define VEXTAL_CHECK_GROUP(name)                               \
-  {                                                            \
-    for (const ui::MenuItem* member : Menu().findAll(#name)) { \
-      ui::MenuItem& item = w.name(member->Index());            \
-      EXPECT_EQ(lower(item.Name()), lower(#name));             \
-      EXPECT_EQ(item.Index(), member->Index()) << #name;       \
-    }                                                          \
-    covered.insert(lower(#name));                              \
+  for (const GroupAccessor& row : kGroupAccessors) {
+    for (const ui::MenuItem* member : Menu().findAll(row.name)) {
+      ui::MenuItem& item = (w.*row.get)(member->Index());
+      EXPECT_EQ(lower(item.Name()), lower(row.name));
+      EXPECT_EQ(item.Index(), member->Index()) << row.name;
+    }
+    covered.insert(lower(row.name));
   }
-  VEXTAL_MENU_NAMES(VEXTAL_CHECK_ITEM, VEXTAL_CHECK_GROUP)
-#undef VEXTAL_CHECK_ITEM
-#undef VEXTAL_CHECK_GROUP
 
   std::set<std::string> names;
   collect_names(Menu(), names);
