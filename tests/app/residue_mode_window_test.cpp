@@ -120,12 +120,12 @@ TEST_F(ResidueMode, StepsTurnsAndFramesTheInset) {
   EXPECT_EQ(g.mgn[1], atom_named("SER11(N)"));
   w->n3_input_MouseEnter();
   EXPECT_EQ(w->n1_input().Text(), "21");
-  EXPECT_EQ(w->state().gtext[1], "PRO21");
-  EXPECT_EQ(g.mgn[1], atom_named("PRO21(N)"));
+  EXPECT_EQ(w->state().gtext[1], "THR21");
+  EXPECT_EQ(g.mgn[1], atom_named("THR21(N)"));
   EXPECT_EQ(g.mglabel[1], "N");
-  const int64_t k = slot_of(atom_named("PRO21(CA)"));
+  const int64_t k = slot_of(atom_named("THR21(CA)"));
   ASSERT_GT(k, 0);
-  expect_near(pixel(g.igx[k], g.igy[k]), lifted(g.carbon_color), "PRO21 CA");
+  expect_near(pixel(g.igx[k], g.igy[k]), lifted(g.carbon_color), "THR21 CA");
 
   // A drag to the right turns the inset about y: the nearest atom moves right, the molecule
   // stays.
@@ -214,7 +214,9 @@ TEST_F(ResidueMode, BadInsetsDrawWithoutFault) {
     EXPECT_EQ(w->Timer1().Mode(), 0);
     EXPECT_EQ(w->state().nresolution, 4);
     if (n == 0) {
-      EXPECT_EQ(pixel(300, 300), base::rgb(255, 255, 255));
+      // Background and grid alone.
+      EXPECT_EQ(pixel(302, 302), base::rgb(255, 255, 255));
+      EXPECT_EQ(pixel(300, 302), base::rgb(178, 178, 254));
     }
   }
   // The countdown: from 24 eleven passes, from 5, 0 and -3 one.

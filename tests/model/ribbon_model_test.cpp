@@ -163,8 +163,8 @@ TEST(RibbonModel, RhodopsinResidueAtomsAndItsChainBreak) {
   for (int64_t k = 1; k <= g.nselected_residue_atoms; ++k) {
     const int64_t a = g.residue_entry_atom[k], e = g.nstart_chrom + k - 1;
     ASSERT_TRUE(a >= 1 && a <= g.natoms) << k;
-    if (g.inca[e] != 20)
-      EXPECT_EQ(m.at(a), (std::array<double, 3>{g.xca[e], g.yca[e], g.zca[e]})) << k;
+    if (g.inca[e] == 20) continue;
+    EXPECT_EQ(m.at(a), (std::array<double, 3>{g.xca[e], g.yca[e], g.zca[e]})) << k;
   }
   int breaks = 0;
   for (int64_t k = 1; k < g.ncarbonyls; ++k)

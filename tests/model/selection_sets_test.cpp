@@ -74,7 +74,7 @@ TEST(SelectByArea, ResidueAndRibbonViewsActOnTheAtomsTheirPlacesStandFor) {
     Set area;
     int64_t click;  // the atom a click on slot 2 picks
   };
-  for (const Case c : {Case{false, {5, 3}, 3}, Case{true, {4, 2}, 4}}) {
+  for (const Case& c : {Case{false, {5, 3}, 3}, Case{true, {4, 2}, 4}}) {
     SelectionMolecule m = square();
     if (c.ribbons) {
       m.g.Qribbon_mode = true;
