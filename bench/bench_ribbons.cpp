@@ -189,8 +189,9 @@ void BM_DrawResidue(benchmark::State& state) {
   bench::Scene scene({});
   const bool whole = state.range(0) == 1;
   const bool ok =
-      whole ? load_synthetic(scene)
-            : load_pdb(scene, std::filesystem::path(VEXTAL_BENCH_TEST_DATA) / "pdb/1crn_crambin.pdb");
+      whole
+          ? load_synthetic(scene)
+          : load_pdb(scene, std::filesystem::path(VEXTAL_BENCH_TEST_DATA) / "pdb/1crn_crambin.pdb");
   if (!ok) {
     state.SkipWithError("shared fixtures absent: the protein file is not beside the repository");
     return;

@@ -107,8 +107,9 @@ std::vector<std::pair<int64_t, int64_t>> BitMatrix::set_flags() const {
   for (size_t r = 0; r < m_rows.size(); ++r)
     for (size_t w = 0; w < m_rows[r].size(); ++w)
       for (uint64_t bits = m_rows[r][w]; bits != 0; bits &= bits - 1)
-        out.emplace_back(static_cast<int64_t>(r),
-                         static_cast<int64_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
+        out.emplace_back(
+            static_cast<int64_t>(r),
+            static_cast<int64_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
   return out;
 }
 

@@ -27,8 +27,9 @@ int64_t pick_slots(const core::Globals& g, const core::MainWindowState& w);
 int64_t slot_atom(const core::Globals& g, const core::MainWindowState& w, int64_t k);
 
 /// The visible atom drawn nearest to canvas point (x, y) within kPickRadius2, the lower number on
-/// a tie; 0 when none is. In residue mode the inset is what is drawn: its slots are measured. frame_scale: picture pixels per canvas pixel of the drawing that left
-/// igx/igy (1 normally, 4 after a high-resolution drawing).
+/// a tie; 0 when none is. In residue mode the inset is what is drawn: its slots are measured.
+/// frame_scale: picture pixels per canvas pixel of the drawing that left igx/igy (1 normally, 4
+/// after a high-resolution drawing).
 int64_t pick_atom(const core::Globals& g, const core::MainWindowState& w, int64_t x, int64_t y,
                   int64_t frame_scale = 1);
 

@@ -61,10 +61,8 @@ ResidueFrameResult drawresidue(core::Globals& g, core::MainWindowState& w, const
 
   const ResidueSizes sizes = residue_sizes(w.Qsmallatoms);
   if (n > 0) project_residue(g, n, s.canvas_width, s.canvas_height);
-  const std::vector<std::vector<ResidueBond>> bonds =
-      residue_bonds(g, w, order, n, w.Qsmallatoms);
-  const base::Color line_color =
-      w.Qshowvibrations ? base::rgb(100, 100, 100) : base::rgb(0, 0, 0);
+  const std::vector<std::vector<ResidueBond>> bonds = residue_bonds(g, w, order, n, w.Qsmallatoms);
+  const base::Color line_color = w.Qshowvibrations ? base::rgb(100, 100, 100) : base::rgb(0, 0, 0);
   base::Platform& platform = base::platform();
   for (int64_t place = 1; place <= n; ++place) {
     const int64_t k = order[place];
@@ -97,7 +95,8 @@ ResidueFrameResult drawresidue(core::Globals& g, core::MainWindowState& w, const
 
 void MainWindowRenderers::drawresidue() {
   app::MainWindow& w = self();
-  const ResidueFrameResult r = render::drawresidue(app::globals(), w.state(), w.draw_settings(), w.g0);
+  const ResidueFrameResult r =
+      render::drawresidue(app::globals(), w.state(), w.draw_settings(), w.g0);
   if (r.picture != nullptr) {
     w.state().last_frame_creation = false;
     w.state().last_frame_scale = 1;

@@ -45,8 +45,8 @@ double scale_finder(core::MainWindowState& w, double pixels_per_angstrom) {
   return w.scale_multiplier;
 }
 
-Projection project_points(const base::Array<double>& xs, const base::Array<double>& ys,
-                          int64_t n, const Extents& r, int64_t width, int64_t height, int64_t edge,
+Projection project_points(const base::Array<double>& xs, const base::Array<double>& ys, int64_t n,
+                          const Extents& r, int64_t width, int64_t height, int64_t edge,
                           double xyscale, base::Array<int64_t>& igx, base::Array<int64_t>& igy) {
   Projection p;
   p.xmin = r.xmin;
@@ -90,8 +90,8 @@ Projection project_points(const base::Array<double>& xs, const base::Array<doubl
 
 Projection project_atoms(core::Globals& g, core::MainWindowState& w, const Extents& r,
                          int64_t width, int64_t height, int64_t n1, int64_t picture_scale) {
-  Projection p = project_points(g.x, g.y, g.natoms, r, width, height, g.edge, g.xyscale, g.igx,
-                                g.igy);
+  Projection p =
+      project_points(g.x, g.y, g.natoms, r, width, height, g.edge, g.xyscale, g.igx, g.igy);
   const double sxw = p.xyscale * static_cast<double>(p.box_width);
   const double syh = p.xyscale * static_cast<double>(p.box_height);
   const bool modes = w.Qshowvibrations;

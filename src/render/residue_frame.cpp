@@ -80,8 +80,9 @@ void forced_pairs(const core::Globals& g, const core::MainWindowState& w,
   }
   std::sort(places.begin(), places.end());
   auto of = [&places](int64_t atom) {
-    return std::equal_range(places.begin(), places.end(), PlacePair{atom, 0},
-                            [](const PlacePair& x, const PlacePair& y) { return x.first < y.first; });
+    return std::equal_range(
+        places.begin(), places.end(), PlacePair{atom, 0},
+        [](const PlacePair& x, const PlacePair& y) { return x.first < y.first; });
   };
   for (const auto& [a, b] : flags) {
     const auto [a0, a1] = of(a);
@@ -123,7 +124,9 @@ Projection project_residue(core::Globals& g, int64_t n, int64_t width, int64_t h
 
 ResidueStrokes residue_strokes(BondLines lines, bool forced, bool hydrogen, bool small_atoms) {
   ResidueStrokes s;
-  auto add = [&s](int64_t pen, int64_t offset) { s.stroke[static_cast<size_t>(s.count++)] = {pen, offset}; };
+  auto add = [&s](int64_t pen, int64_t offset) {
+    s.stroke[static_cast<size_t>(s.count++)] = {pen, offset};
+  };
   const int64_t thick = small_atoms ? 4 : 8;
   switch (lines) {
     case BondLines::None:

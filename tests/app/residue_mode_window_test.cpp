@@ -78,7 +78,9 @@ TEST_F(ResidueMode, Arg10InsetPlacesDepthOrderAndSelection) {
   const struct {
     const char* label;
     int64_t x, y;
-  } places[] = {{"ARG10(CA)", 234, 182}, {"ARG10(C)", 195, 237}, {"ARG10(O)", 200, 228},
+  } places[] = {{"ARG10(CA)", 234, 182},
+                {"ARG10(C)", 195, 237},
+                {"ARG10(O)", 200, 228},
                 {"ALA9(CA)", 75, 119}};
   for (const auto& p : places) {
     const int64_t k = slot_of(atom_named(p.label));

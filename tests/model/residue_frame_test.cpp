@@ -154,8 +154,8 @@ TEST(ResidueBonds, ForcedFlagsAreReadAtTheMoleculeAtoms) {
     int64_t row, col, mgn1;
     size_t lines;
   };
-  for (const Case c : {Case{15, 12, 12, 1}, Case{2, 1, 12, 0}, Case{15, 12, 0, 0},
-                       Case{15, 12, 40000, 0}}) {
+  for (const Case c :
+       {Case{15, 12, 12, 1}, Case{2, 1, 12, 0}, Case{15, 12, 0, 0}, Case{15, 12, 40000, 0}}) {
     Inset s({{"C", 0, 0, 1}, {"C", 3, 0, 0}});
     s.g.mgn[1] = c.mgn1;
     s.g.mgn[2] = 15;
@@ -208,8 +208,8 @@ TEST(ResidueFace, ElevenDiscsLighterInward) {
     bool small;
     int64_t first_side, last_side, first_left;
   };
-  for (const Case c : {Case{"H", false, 18, 8, -9}, Case{"C", true, 12, 2, -6},
-                       Case{"d", true, 10, 0, -5}}) {
+  for (const Case c :
+       {Case{"H", false, 18, 8, -9}, Case{"C", true, 12, 2, -6}, Case{"d", true, 10, 0, -5}}) {
     Inset s({{c.symbol, 0, 0, 0}});
     const ResidueAtom a = residue_atom(s.g, 1, residue_sizes(c.small), false);
     const auto discs = residue_face(a.color, 0, 0, a.face);
@@ -271,9 +271,9 @@ TEST(ResidueCaptions, ReadOutsOnly) {
     bool internals, onthefly, modes;
     float size;  // 0: no caption
   };
-  for (const Case c : {Case{true, true, false, 14}, Case{true, false, false, 10},
-                       Case{false, true, true, 14}, Case{false, false, true, 0},
-                       Case{false, false, false, 0}}) {
+  for (const Case c :
+       {Case{true, true, false, 14}, Case{true, false, false, 10}, Case{false, true, true, 14},
+        Case{false, false, true, 0}, Case{false, false, false, 0}}) {
     Inset s;
     s.w.Qshowinternals = c.internals;
     s.w.Qshowonthefly = c.onthefly;
