@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "bench_scene.h"
@@ -19,6 +20,7 @@
 #include "protein/ribbon_model.h"
 #include "render/drawresidue.h"
 #include "render/drawribbons.h"
+#include "render/drawribbons_cylbond.h"
 #include "render/frame_picture.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
@@ -66,17 +68,8 @@ bool load_by_columns(bench::Scene& scene, const std::string& name, bool backbone
   return g.natoms > 0;
 }
 
-// A protein file through the program's reader (its 8007 atoms are past the window's
-// capacity of 8000: the reader is given room, the arrays grow to the file).
-bool load_pdb(bench::Scene& scene, const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  io::PdbReadOptions o;
-  o.max_atoms = 1 << 30;
-  o.max_residues = 1 << 30;
-  const io::PdbReadResult r = io::read_pdb(text, o);
-  if (!r.ok()) return false;
+// The atoms of a read file into the scene, the arrays grown to the file.
+void take_atoms(bench::Scene& scene, const io::PdbReadResult& r) {
   core::Globals& g = scene.g;
   const auto n = static_cast<int64_t>(r.atoms.size());
   for (auto* v : {&g.x, &g.y, &g.z, &g.atomcharge})
@@ -92,6 +85,20 @@ bool load_pdb(bench::Scene& scene, const std::filesystem::path& path) {
     g.atom[i] = a.element;
     g.residuename[i] = a.label;
   }
+}
+
+// A protein file through the program's reader (the synthetic protein's 8007 atoms are past the
+// window's capacity of 8000: the reader is given room, the arrays grow to the file).
+bool load_pdb(bench::Scene& scene, const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  io::PdbReadOptions o;
+  o.max_atoms = 1 << 30;
+  o.max_residues = 1 << 30;
+  const io::PdbReadResult r = io::read_pdb(text, o);
+  if (!r.ok()) return false;
+  take_atoms(scene, r);
   return true;
 }
 
@@ -180,6 +187,59 @@ void BM_SelectRibbons(benchmark::State& state) {
   state.counters["entries"] = static_cast<double>(scene.g.nribbon_atoms);
 }
 BENCHMARK(BM_SelectRibbons)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The residue atoms as spheres and cylinders, full frames: 0 the synthetic protein (52 residue
+// atoms), 1 rhodopsin with every residue in the blue list (3,860 residue atoms).
+bool cylinder_scene(bench::Scene& scene, int which) {
+  scene.w.load_atomic_radii();
+  if (which == 0) return ribbon_scene(scene, 0);
+  std::ifstream in(shared("chromophore/1u19_rhodopsin.pdb"), std::ios::binary);
+  if (!in) return false;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const io::PdbReadResult r = io::read_pdb(text);
+  if (!r.ok()) return false;
+  take_atoms(scene, r);
+  std::set<std::string> residues;
+  for (const io::PdbAtom& a : r.atoms)
+    residues.insert(trimmed(a.label.substr(0, a.label.find('('))));
+  protein::RibbonInputs lists = default_lists();
+  for (const std::string& key : residues) lists.blue += key + ",";
+  scene.w.ribbon_width = 1.0;
+  protein::select_ribbons(scene.g, lists);
+  return true;
+}
+
+void BM_RibbonCylbondFullFrame(benchmark::State& state) {
+  bench::ensure_application();
+  bench::Scene scene({});
+  if (!cylinder_scene(scene, static_cast<int>(state.range(0)))) {
+    state.SkipWithError("shared fixtures absent: the protein file is not beside the repository");
+    return;
+  }
+  scene.w.rij2test = 8.0;
+  render::FramePicture frame;
+  ui::Picture canvas(600, 450, 32);
+  const std::vector<std::unique_ptr<ui::Picture>> tiles;
+  for (auto _ : state) {
+    ui::Picture* pic = render::draw_ribbon_frame(scene.g, scene.w, scene.s, render::kCylbondRibbons,
+                                                 1, frame, tiles);
+    if (pic) canvas.graphics().DrawPicture(*pic, 0, 0, 600, 450, 0, 0, 600, 450);
+    benchmark::ClobberMemory();
+  }
+  state.counters["residue_atoms"] =
+      static_cast<double>(scene.g.nribbon_atoms - scene.g.nstart_chrom + 1);
+}
+BENCHMARK(BM_RibbonCylbondFullFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Four times supersampled on the synthetic protein and 4JSV, and their drag frame (canvas size).
+void BM_RibbonCylbondHqFullFrame(benchmark::State& state) {
+  ribbon_frames(state, false, render::kCylbondHqRibbons);
+}
+void BM_RibbonCylbondDragFrame(benchmark::State& state) {
+  ribbon_frames(state, true, render::kCylbondRibbons);
+}
+BENCHMARK(BM_RibbonCylbondHqFullFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RibbonCylbondDragFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The residue view at 550 x 421 with atom labels, a drag step (the inset turned) in each
 // iteration. 0: crambin's ARG10 with its neighbours (16 atoms); 1: the synthetic protein with its

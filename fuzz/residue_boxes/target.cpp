@@ -1,5 +1,6 @@
 // The residue window's box texts and plane fields on any input: the input cut at the byte 0x1E
-// gives the box texts, and as PDB lines the text of the plane lookup and the automatic choice.
+// gives the box texts, and as PDB lines the text of the opening (line ends, lines, preset), the
+// plane lookup and the automatic choice.
 // Done's reading gives at most 20 entries of three-character names, or a refusal with its word;
 // a lookup finds only what the choice named when it chose.
 
@@ -28,6 +29,13 @@ void one_input(std::string_view data) {
   }
   const int preset = protein::preset_template(data);
   check(preset == 1 || preset == 7, "a preset of no template");
+  const protein::OpenedPdbText opened = protein::open_pdb_text(data, "\n");
+  check(opened.text.find('\r') == std::string::npos, "a carriage return left in the text");
+  check(opened.preset == protein::preset_template(opened.text), "a preset of another text");
+  std::string joined;
+  for (size_t i = 0; i < opened.lines.size(); ++i)
+    joined += (i ? "\n" : "") + opened.lines[i];
+  check(joined == opened.text, "lines that are not the text");
 
   const std::vector<std::string_view> lines = io::split_at(data, "\n");
   const protein::PlaneFields chosen = protein::choose_plane_atoms(lines, {"", "", ""});

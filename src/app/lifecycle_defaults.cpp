@@ -47,6 +47,8 @@ void shared_defaults(core::Globals& g, std::string_view current_text,
   g.Qint = false;
   g.Qcharges = false;
   g.Qshowdipole = false;
+  // Element 0 of the mode arrays held the shift vector of the protein read before.
+  g.Qpdb_gradient_show = false;
   g.Qshowgrids = true;
   g.edge = 40;
   g.xyscale = 0.8;

@@ -27,6 +27,16 @@ class BitMatrix {
   /// Sets the flag at (r, c); throws base::OutOfBounds outside the bounds.
   void set(int64_t r, int64_t c, bool value);
   bool operator()(int64_t r, int64_t c) const { return get(r, c); }
+  /// The flag at (r, c), false outside the bounds: for lookups once per pair of a frame.
+  bool test(int64_t r, int64_t c) const {
+    if (r < 0 || c < 0 || static_cast<size_t>(r) >= m_rows.size() ||
+        static_cast<size_t>(c) >= m_cols)
+      return false;
+    const auto& row = m_rows[static_cast<size_t>(r)];
+    if (row.empty()) return false;
+    const auto col = static_cast<size_t>(c);
+    return (row[col / 64] >> (col % 64)) & 1u;
+  }
 
   /// Exchanges rows i and j and columns i and j, so every pair flag follows its two indices
   /// (a renumbering of two atoms). Costs the rows that hold a flag, not the table's width.

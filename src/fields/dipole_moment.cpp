@@ -40,14 +40,6 @@ void switch_off(core::Globals& g, app::WindowEdits& e) {
   for (int64_t k = 0; k <= 3; ++k) e.check("draw_dipole", false, k);
 }
 
-// The slider's own handler runs on each change and writes its caption for the role; the label
-// goes last so the command's caption stands.
-void magnifier(app::WindowEdits& e, std::string label) {
-  e.set("sym_slider", ControlProperty::Maximum, kMagnifierMaximum);
-  e.set("sym_slider", ControlProperty::Value, kMagnifierStart);
-  e.text("StaticText3", std::move(label));
-}
-
 DipoleCommand protein_gradient(core::Globals& g, core::MainWindowState& w,
                                const std::array<bool, 4>& now, DipoleStep first) {
   DipoleCommand c;
@@ -56,9 +48,7 @@ DipoleCommand protein_gradient(core::Globals& g, core::MainWindowState& w,
   w.dipole_moment[1] = gx;
   w.dipole_moment[2] = gy;
   w.dipole_moment[3] = gz;
-  w.dipole_moment[4] = length;
-  first.edits.text("Gradient", base::format(length, "#0.000"));
-  magnifier(first.edits, "Gradient Magnifier");
+  show_gradient_norm(w, length, first.edits);
   if (!now[0]) {
     switch_off(g, first.edits);
     first.redraw = true;
@@ -81,6 +71,20 @@ DipoleCommand protein_gradient(core::Globals& g, core::MainWindowState& w,
 }
 
 }  // namespace
+
+// The slider's own handler runs on each change and writes its caption for the role; the label
+// goes last so the command's caption stands.
+void magnifier(app::WindowEdits& e, std::string label) {
+  e.set("sym_slider", ControlProperty::Maximum, kMagnifierMaximum);
+  e.set("sym_slider", ControlProperty::Value, kMagnifierStart);
+  e.text("StaticText3", std::move(label));
+}
+
+void show_gradient_norm(core::MainWindowState& w, double length, app::WindowEdits& e) {
+  w.dipole_moment[4] = length;
+  e.text("Gradient", base::format(length, "#0.000"));
+  magnifier(e, "Gradient Magnifier");
+}
 
 DipoleSums point_charge_dipole(const core::Globals& g, core::MainWindowState& w, int64_t first,
                                int64_t last, bool selected_only, bool unselected_only) {

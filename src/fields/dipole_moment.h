@@ -66,6 +66,14 @@ struct DipoleCommand {
   DipoleSums sums;  ///< of the computation, when one ran
 };
 
+/// The multipurpose slider as the magnifier of an arrow: maximum 100, value 30, then its label
+/// `StaticText3` (after the slider, whose own handler writes a caption of its role).
+void magnifier(app::WindowEdits& e, std::string label);
+
+/// A protein gradient's norm (Angstrom) on the main window: w.dipole_moment(4), the `Gradient`
+/// field ("#0.000") and the slider as "Gradient Magnifier".
+void show_gradient_norm(core::MainWindowState& w, double length, app::WindowEdits& e);
+
 /// The command of the item group draw_dipole, with its state already written into g and w.
 DipoleCommand draw_dipole(core::Globals& g, core::MainWindowState& w, const DipoleChoice& in);
 

@@ -46,17 +46,16 @@ PlaneCheck plane_check(const PlaneFields& fields) {
 
 PlaneFields choose_plane_atoms(const std::vector<std::string_view>& lines, PlaneFields fields) {
   static constexpr std::string_view kPrefixes[3] = {"C7", "C11", "C15"};
-  std::array<bool, 3> named{};
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i % kYieldBlock == kYieldBlock - 1) base::platform().yield_point();
     const io::PdbLineAtom a = io::analyze_pdb_line(lines[i]);
     if (!a.ok) continue;
     const std::string_view res = trimmed(a.resname);
     if (!base::equals_nocase(res, "ret") && !base::equals_nocase(res, "lyr")) continue;
+    // Never stops early: each field ends up naming the last matching record.
     for (size_t l = 0; l < 3; ++l)
-      if (!named[l] && begins_nocase(a.atomname, kPrefixes[l])) {
+      if (begins_nocase(a.atomname, kPrefixes[l])) {
         fields[l] = std::string(res) + " " + a.atomname;
-        named[l] = true;
         break;
       }
   }
@@ -77,15 +76,14 @@ PlaneLookup resolve_plane_atoms(const std::vector<std::string_view>& lines,
     if (i % kYieldBlock == kYieldBlock - 1) base::platform().yield_point();
     const io::PdbLineAtom a = io::analyze_pdb_line(lines[i]);
     if (!a.ok || !base::equals_nocase(trimmed(a.resname), residue)) continue;
+    // A later record of the atom replaces an earlier one: the last in the text wins.
     for (size_t l = 0; l < 3; ++l) {
-      if (r.found[l] || atom[l].empty() || !base::equals_nocase(trimmed(a.atomname), atom[l]))
-        continue;
+      if (atom[l].empty() || !base::equals_nocase(trimmed(a.atomname), atom[l])) continue;
       r.found[l] = true;
       r.points[3 * l] = a.x;
       r.points[3 * l + 1] = a.y;
       r.points[3 * l + 2] = a.z;
     }
-    if (r.all()) break;
   }
   return r;
 }

@@ -21,7 +21,7 @@ enum class PlaneCheck {
 /// By the fields holding any text at all (blanks count).
 PlaneCheck plane_check(const PlaneFields& fields);
 
-/// The automatic choice: the first ATOM or HETATM record of residue RET or LYR (any case) whose
+/// The automatic choice: the last ATOM or HETATM record of residue RET or LYR (any case) whose
 /// atom name begins with C7, C11 or C15 names field 1, 2 or 3 ("RET C7"); a field no record
 /// names keeps its text.
 PlaneFields choose_plane_atoms(const std::vector<std::string_view>& lines, PlaneFields fields);
@@ -33,7 +33,8 @@ struct PlaneLookup {
 };
 
 /// The lookup: the residue name of field 1 serves all three fields (each field's second word
-/// is its atom name); the first record of that residue carrying a field's atom gives its point.
+/// is its atom name); the last record of that residue carrying a field's atom gives its point,
+/// so with two chromophores of one name the one nearer the end of the text wins.
 /// With fewer than two words in field 1 the residue name is empty and the texts are atom names.
 PlaneLookup resolve_plane_atoms(const std::vector<std::string_view>& lines,
                                 const PlaneFields& fields);

@@ -1,6 +1,8 @@
 #include "protein/residue_templates.h"
 
+#include "base/line_endings.h"
 #include "base/text.h"
+#include "io/reader_text.h"
 
 namespace vextal::protein {
 
@@ -82,6 +84,15 @@ int preset_template(std::string_view text) {
   for (const char* marker : {"GZM", "U19", "Vorlise"})
     if (base::find_nocase(head, marker) != std::string::npos) return 7;
   return 1;
+}
+
+OpenedPdbText open_pdb_text(std::string_view text, std::string_view eol) {
+  OpenedPdbText r;
+  r.text = base::replace_line_endings(text, eol);
+  const std::vector<std::string_view> pieces = io::split_at(r.text, eol);
+  r.lines.assign(pieces.begin(), pieces.end());
+  r.preset = preset_template(r.text);
+  return r;
 }
 
 }  // namespace vextal::protein

@@ -28,4 +28,14 @@ int next_template(int index);
 /// within the first 1000 characters of the text, else 1.
 int preset_template(std::string_view text);
 
+/// The PDB text as the residue window opens on it: every line end (CR+LF, lone CR, lone LF)
+/// made `eol`, the lines split at it (first line at [0], a final line end leaving an empty last
+/// line, an empty text one empty line) and the preset chosen from the converted text's head.
+struct OpenedPdbText {
+  std::string text;
+  std::vector<std::string> lines;
+  int preset = 1;
+};
+OpenedPdbText open_pdb_text(std::string_view text, std::string_view eol);
+
 }  // namespace vextal::protein

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <utility>
+#include <vector>
 
 #include "base/numeric.h"
 #include "base/text.h"
@@ -65,35 +66,63 @@ base::Array<int64_t> drawing_order(const base::Array<double>& z, int64_t natoms)
   for (size_t j = 2; j <= n; ++j)
     if (key[a[j]] > key[a[1]]) std::swap(a[1], a[j]);
 
-  std::vector<double> depths(key.begin() + 1, key.end());
-  std::sort(depths.begin(), depths.end());
-  depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
-  auto rank_of = [&depths](double v) {
-    return static_cast<size_t>(std::lower_bound(depths.begin(), depths.end(), v) - depths.begin());
+  // Each atom's rank among the distinct depths.
+  std::vector<std::pair<double, size_t>> by_depth(n);
+  for (size_t i = 1; i <= n; ++i) by_depth[i - 1] = {key[i], i};
+  std::sort(by_depth.begin(), by_depth.end(),
+            [](const auto& l, const auto& r) { return l.first < r.first; });
+  std::vector<size_t> rank(n + 1, 0);
+  size_t ranks = 0;
+  for (size_t k = 0; k < n; ++k) {
+    if (k > 0 && by_depth[k - 1].first < by_depth[k].first) ++ranks;
+    rank[by_depth[k].second] = ranks;
+  }
+  ++ranks;
+  // No two atoms at one depth: the exchanges leave the atoms by ascending depth.
+  if (ranks == n) {
+    for (size_t k = 0; k < n; ++k) order[static_cast<int64_t>(k) + 1] = static_cast<int64_t>(by_depth[k].second);
+    return order;
+  }
+
+  // Each run is a ring in one buffer, as long as its final count.
+  std::vector<size_t> start(ranks + 1, 0), head(ranks, 0), size(ranks, 0), ring(n);
+  for (size_t i = 1; i <= n; ++i) ++start[rank[i] + 1];
+  for (size_t r = 0; r < ranks; ++r) start[r + 1] += start[r];
+  auto slot = [&](size_t r, size_t i) -> size_t& {
+    const size_t cap = start[r + 1] - start[r];
+    return ring[start[r] + (head[r] + i) % cap];
   };
-  std::vector<std::deque<size_t>> runs(depths.size());
-  std::vector<int64_t> turns_seen(depths.size(), 0);
-  RankCounter inserted(depths.size());
+  auto push = [&](size_t r, size_t atom) { slot(r, size[r]++) = atom; };
+  std::vector<int64_t> turns_seen(ranks, 0);
+  RankCounter inserted(ranks);
   auto catch_up = [&](size_t r) {
-    std::deque<size_t>& run = runs[r];
     const int64_t below = inserted.below(r);
-    if (!run.empty()) {
-      const auto turns = static_cast<size_t>(below - turns_seen[r]) % run.size();
-      std::rotate(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(turns), run.end());
+    if (size[r] > 0) {
+      const size_t cap = start[r + 1] - start[r];
+      size_t turns = static_cast<size_t>(below - turns_seen[r]) % size[r];
+      if (size[r] == cap) {
+        head[r] = (head[r] + turns) % cap;
+      } else {
+        // The first atom passed on to the end, turn by turn (the slot after the end is free).
+        for (; turns > 0; --turns) {
+          slot(r, size[r]) = slot(r, 0);
+          head[r] = (head[r] + 1) % cap;
+        }
+      }
     }
     turns_seen[r] = below;
   };
-  runs[rank_of(key[a[1]])].push_back(a[1]);
+  push(rank[a[1]], a[1]);
   for (size_t i = 2; i <= n; ++i) {
-    const size_t r = rank_of(key[a[i]]);
+    const size_t r = rank[a[i]];
     catch_up(r);
-    runs[r].push_back(a[i]);
+    push(r, a[i]);
     inserted.add(r);
   }
   int64_t place = 0;
-  for (size_t r = 0; r < runs.size(); ++r) {
+  for (size_t r = 0; r < ranks; ++r) {
     catch_up(r);
-    for (size_t atom : runs[r]) order[++place] = static_cast<int64_t>(atom);
+    for (size_t i = 0; i < size[r]; ++i) order[++place] = static_cast<int64_t>(slot(r, i));
   }
   return order;
 }

@@ -15,10 +15,7 @@ namespace vextal::render {
 
 namespace {
 
-bool flag_of(const core::BitMatrix& m, int64_t a, int64_t b) {
-  if (a < 0 || b < 0 || a > m.ubound(1) || b > m.ubound(2)) return false;
-  return m.get(a, b);
-}
+bool flag_of(const core::BitMatrix& m, int64_t a, int64_t b) { return m.test(a, b); }
 
 }  // namespace
 
@@ -66,6 +63,7 @@ std::vector<core::GridPoint> drawn_places(const core::Globals& g, const base::Ar
   atom_at.assign(static_cast<size_t>(std::max<int64_t>(n, 0) + 1), 0);
   std::vector<core::GridPoint> out;
   std::vector<std::string_view> symbols;
+  size_t last = 0;
   for (int64_t p = 1; p <= n; ++p) {
     const int64_t i = order[p];
     if (!flags[i] || !std::isfinite(g.x[i]) || !std::isfinite(g.y[i]) || !std::isfinite(g.z[i]))
@@ -76,13 +74,17 @@ std::vector<core::GridPoint> drawn_places(const core::Globals& g, const base::Ar
       kind = hydrogen_like(g.atom[i]) ? 1 : 0;
     } else if (merge && key == CoincidentKey::Symbol) {
       const std::string_view sym = g.atom[i];
-      auto at = std::find(symbols.begin(), symbols.end(), sym);
-      if (at == symbols.end()) {
-        if (symbols.size() > 255) merge = false;
-        symbols.push_back(sym);
-        at = symbols.end() - 1;
+      // The last match is tried first: most atoms of a protein are of a few elements.
+      if (last >= symbols.size() || symbols[last] != sym) {
+        auto at = std::find(symbols.begin(), symbols.end(), sym);
+        if (at == symbols.end()) {
+          if (symbols.size() > 255) merge = false;
+          symbols.push_back(sym);
+          at = symbols.end() - 1;
+        }
+        last = static_cast<size_t>(at - symbols.begin());
       }
-      kind = static_cast<uint8_t>(std::min<ptrdiff_t>(at - symbols.begin(), 255));
+      kind = static_cast<uint8_t>(std::min<size_t>(last, 255));
     }
     out.push_back({p, g.x[i], g.y[i], g.z[i], kind});
   }
@@ -109,9 +111,6 @@ ClosePairs::ClosePairs(const core::Globals& g, const core::MainWindowState& w,
   m_atom.resize(static_cast<size_t>(std::max<int64_t>(g.natoms, 0) + 1), 0);
   const std::span<const core::CellGrid::Site> sites = m_grid.sites();
   const core::CellGrid::Site* first = sites.data();
-  m_site.assign(m_atom.size(), -1);
-  for (size_t k = 0; k < sites.size(); ++k)
-    for (int64_t place : m_grid.members(sites[k])) m_site[static_cast<size_t>(place)] = static_cast<int32_t>(k);
   // The pairs of sites within the threshold, each measured once, then gathered by site.
   std::vector<std::pair<int32_t, int32_t>> pairs;
   m_grid.neighbour_pairs([&](const core::CellGrid::Site& s, const core::CellGrid::Site& t) {
@@ -133,25 +132,48 @@ ClosePairs::ClosePairs(const core::Globals& g, const core::MainWindowState& w,
     m_near[static_cast<size_t>(fill[static_cast<size_t>(a)]++)] = b;
     m_near[static_cast<size_t>(fill[static_cast<size_t>(b)]++)] = a;
   }
+  gather_later();
+}
+
+// Every place's later partners, found site by site in the grid's order (a cell's sites and
+// their neighbours lie together in memory) and kept by place, so the frame reads them in turn.
+void ClosePairs::gather_later() {
+  const std::span<const core::CellGrid::Site> sites = m_grid.sites();
+  auto each_partner = [&](auto&& take) {
+    for (size_t k = 0; k < sites.size(); ++k) {
+      const int32_t from = m_near_start[k], to = m_near_start[k + 1];
+      for (const int64_t place : m_grid.members(sites[k])) {
+        for (int32_t n = from; n < to; ++n) {
+          const auto places = m_grid.members(sites[static_cast<size_t>(m_near[static_cast<size_t>(n)])]);
+          if (places.back() <= place) continue;
+          if (m_alike) {
+            take(place, places.back());
+            continue;
+          }
+          for (auto p = std::upper_bound(places.begin(), places.end(), place); p != places.end(); ++p)
+            take(place, *p);
+        }
+      }
+    }
+  };
+  m_later_start.assign(m_atom.size() + 1, 0);
+  each_partner([&](int64_t place, int64_t) { ++m_later_start[static_cast<size_t>(place) + 1]; });
+  for (size_t k = 0; k + 1 < m_later_start.size(); ++k) m_later_start[k + 1] += m_later_start[k];
+  m_partners.resize(static_cast<size_t>(m_later_start.back()));
+  std::vector<int64_t> fill(m_later_start.begin(), m_later_start.end() - 1);
+  each_partner([&](int64_t place, int64_t partner) {
+    m_partners[static_cast<size_t>(fill[static_cast<size_t>(place)]++)] = partner;
+  });
+  for (size_t k = 0; k + 1 < m_later_start.size(); ++k)
+    if (m_later_start[k + 1] - m_later_start[k] > 1)
+      std::sort(m_partners.begin() + m_later_start[k], m_partners.begin() + m_later_start[k + 1]);
 }
 
 const std::vector<int64_t>& ClosePairs::later(int64_t place) {
   m_later.clear();
-  if (place < 1 || place >= static_cast<int64_t>(m_site.size())) return m_later;
-  const int32_t site = m_site[static_cast<size_t>(place)];
-  if (site < 0 || m_atom[static_cast<size_t>(place)] == 0) return m_later;
-  const std::span<const core::CellGrid::Site> sites = m_grid.sites();
-  for (int32_t n = m_near_start[static_cast<size_t>(site)]; n < m_near_start[static_cast<size_t>(site) + 1]; ++n) {
-    const auto places = m_grid.members(sites[static_cast<size_t>(m_near[static_cast<size_t>(n)])]);
-    if (places.back() <= place) continue;
-    if (m_alike) {
-      m_later.push_back(places.back());
-      continue;
-    }
-    for (auto p = std::upper_bound(places.begin(), places.end(), place); p != places.end(); ++p)
-      m_later.push_back(*p);
-  }
-  std::sort(m_later.begin(), m_later.end());
+  if (place < 1 || place >= static_cast<int64_t>(m_atom.size())) return m_later;
+  const auto k = static_cast<size_t>(place);
+  m_later.assign(m_partners.begin() + m_later_start[k], m_partners.begin() + m_later_start[k + 1]);
   return m_later;
 }
 

@@ -69,11 +69,13 @@ class ClosePairs {
   bool m_alike = false;         // partners at one site draw the same line
   std::vector<int64_t> m_atom;  // by place; 0 for atoms that pair with nothing
   core::CellGrid m_grid;        // by place
-  std::vector<int32_t> m_site;  // by place: its site in m_grid.sites(), -1 for none
   // The sites closer than the threshold to site k (itself included) are
   // m_near[m_near_start[k] .. m_near_start[k + 1]).
   std::vector<int32_t> m_near_start, m_near;
+  // The later partners of place p are m_partners[m_later_start[p] .. m_later_start[p + 1]).
+  std::vector<int64_t> m_later_start, m_partners;
   std::vector<int64_t> m_later;
+  void gather_later();
 };
 
 /// The pairs listed in rows 1..min(natreps, rows of atreps) of Globals::atreps, by drawing

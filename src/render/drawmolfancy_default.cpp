@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,13 @@ struct Walk {
   const AtomSizes& sizes;
   BondPens pens;
   ClosePairs& partners;
+  // The halo and body rings of each disc size met so far (a few sizes per frame).
+  std::map<int64_t, std::pair<std::vector<Ring>, std::vector<Ring>>> rings = {};
+  const std::pair<std::vector<Ring>, std::vector<Ring>>& rings_of(int64_t disc) {
+    auto [at, fresh] = rings.try_emplace(disc);
+    if (fresh) at->second = {halo_rings(disc), body_rings(disc)};
+    return at->second;
+  }
 };
 
 base::Color atom_color(const Walk& k, base::Color c) {
@@ -128,11 +136,12 @@ void draw_atom(Walk& k, const AtomDraw& d) {
   k.w.zrat = d.zrat;
   set_pen(gr, 0);
   const double step = static_cast<double>(k.sizes.shade_step);
-  draw_shaded_rings(gr, halo_rings(d.look.disc), d.x, d.y, d.color, step, k.w.hilighter);
+  const auto& [halo, body] = k.rings_of(d.look.disc);
+  draw_shaded_rings(gr, halo, d.x, d.y, d.color, step, k.w.hilighter);
   gr.setForeColor(d.bond_color);
   for (const BondLine& l : d.lines) draw_bond_line(gr, l.pen, d.x, d.y, l.xb, l.yb);
   set_pen(gr, 2);
-  draw_shaded_rings(gr, body_rings(d.look.disc), d.x, d.y, d.color, step, k.w.hilighter);
+  draw_shaded_rings(gr, body, d.x, d.y, d.color, step, k.w.hilighter);
   draw_label(k, d);
 }
 

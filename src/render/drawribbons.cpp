@@ -4,6 +4,7 @@
 #include "render/drawribbons.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/globals_access.h"
 #include "app/mainwindow.h"
@@ -13,6 +14,7 @@
 #include "protein/ribbon_spline.h"
 #include "protein/ribbon_widths.h"
 #include "render/atom_style.h"
+#include "render/drawribbons_cylbond.h"
 #include "render/frame_picture.h"
 #include "render/frame_setup.h"
 #include "render/mainwindow_renderers.h"
@@ -46,6 +48,10 @@ void MainWindowRenderers::drawribbons(int64_t mode) {
   // Too short a chain for a ribbon: the atoms are drawn instead, so the canvas never goes stale.
   if (app::globals().nstart_chrom < 4) {
     w.drawmolfancy_default_frame(s);
+    return;
+  }
+  if (s.Draw_cylindrical_bonds) {
+    drawribbons_cylbond(mode);
     return;
   }
   if (mode > 0 && s.high_resolution) {
@@ -102,6 +108,7 @@ ui::Picture* draw_ribbon_frame(core::Globals& g, core::MainWindowState& st, cons
   begin_frame(pic, frame.reused(), g, s, 1);
   ui::Graphics& gr = pic.graphics();
   const RibbonView view = ribbon_view(g, st, W, H, style.scale);
+  if (style.cylinder_atoms) begin_ribbon_atoms(g, st, view, *style.cylinder_atoms);
   const TurnSizes sizes =
       turn_sizes(st.image_magnification, g.atomsize, g.single_bond_width, style.scale);
   const auto partners =
@@ -128,6 +135,12 @@ ui::Picture* draw_ribbon_frame(core::Globals& g, core::MainWindowState& st, cons
     if (st.rwidth.ubound() < 2048) st.rwidth.redim(2048);
     const base::Array<int64_t> order = drawing_order(g.zca, g.nribbon_atoms);
     project_residue_atoms(g, view);
+    std::optional<RibbonAtomPass> cylinders;
+    if (style.cylinder_atoms)
+      cylinders = ribbon_atom_pass(
+          g, st, view, order,
+          ribbon_atom_sizes(*style.cylinder_atoms, g, st,
+                            st.scale_multiplier * static_cast<double>(style.scale)));
     const double hue = s.green_ribbons ? 0.1111111111111111 : 0.67;
     bool contours_pending = true;
     const bool arrows = g.Qprotein_mode_data && s.show_protein_modes;
@@ -162,7 +175,10 @@ ui::Picture* draw_ribbon_frame(core::Globals& g, core::MainWindowState& st, cons
           if (hooks.plot_contour) hooks.plot_contour(pic);
           contours_pending = false;
         }
-        draw_atom_turn(gr, st, g, e, sizes, style.dash_style, partners, tiles);
+        if (cylinders)
+          draw_cylinder_atom(gr, g, st, s, view, *cylinders, *style.cylinder_atoms, e);
+        else
+          draw_atom_turn(gr, st, g, e, sizes, style.dash_style, partners, tiles);
       }
       base::platform().yield_point();
     }

@@ -31,11 +31,16 @@ double frame_bond_width(int64_t width, int64_t limit) {
 
 FrameSizes frame_sizes(const FrameStyle& style, const core::Globals& g,
                        const core::MainWindowState& w, bool foggy) {
+  return frame_sizes(style, g, w, foggy, w.scale_multiplier);
+}
+
+FrameSizes frame_sizes(const FrameStyle& style, const core::Globals& g,
+                       const core::MainWindowState& w, bool foggy, double scale_multiplier) {
   FrameSizes f;
   f.atom_size = frame_atom_size(style, g.atomsize);
   f.single_width = frame_bond_width(g.single_bond_width, style.single_width_max);
   f.double_width = frame_bond_width(g.double_bond_width, style.double_width_max);
-  const double sm = std::isfinite(w.scale_multiplier) ? w.scale_multiplier : 0.0;
+  const double sm = std::isfinite(scale_multiplier) ? scale_multiplier : 0.0;
   const double a = static_cast<double>(f.atom_size) / 50.0;
   const double factor = w.Qsmallatoms ? style.small_disc_factor : style.disc_factor;
   f.ball = style.cylinder_spheres

@@ -45,6 +45,9 @@ struct FrameSizes {
 /// number counts as 1).
 FrameSizes frame_sizes(const FrameStyle& style, const core::Globals& g,
                        const core::MainWindowState& w, bool foggy);
+/// The same with the sizes taken from the scale_multiplier given.
+FrameSizes frame_sizes(const FrameStyle& style, const core::Globals& g,
+                       const core::MainWindowState& w, bool foggy, double scale_multiplier);
 
 /// The colour of the bonds of an atom with depth factor zrat.
 base::Color frame_bond_color(BondColorRule rule, bool foggy, double zrat, bool vibrations);

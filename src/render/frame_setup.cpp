@@ -28,8 +28,9 @@ void draw_disc(ui::Graphics& gr, std::span<const ui::FilledOval> rings) { gr.Fil
 
 void draw_shaded_rings(ui::Graphics& gr, std::span<const Ring> rings, int64_t x, int64_t y,
                        base::Color c, double shade_step, int64_t hilighter) {
-  std::vector<ui::FilledOval> circles;
-  circles.reserve(rings.size());
+  // One buffer for every disc of the thread's frames, not one per disc.
+  thread_local std::vector<ui::FilledOval> circles;
+  circles.clear();
   for (const Ring& r : rings)
     circles.push_back({d(x + r.offset), d(y + r.offset), d(r.side), d(r.side),
                        ring_color(c, shade_step, r.k, hilighter)});

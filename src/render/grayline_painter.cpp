@@ -46,13 +46,30 @@ bool GraylinePainter::mode_arrow(const PaintedAtom& a) const {
   return !m_look.four_times || in_full(a.atom);
 }
 
+// The largest oval of the atom's inner disc, which the second stage paints over whole.
+GraylinePainter::Hole GraylinePainter::inner_hole(const PaintedAtom& a) const {
+  Hole h;
+  const bool small = m_w->Qsmallatoms;
+  if (m_look.four_times) {
+    for (const DiscCircle& c : compare_disc(*m_g, a.atom, a.x, a.y, small))
+      if (c.side > h.side) h = {c.x, c.y, c.side};
+  } else {
+    for (const Ring& r : grayline_inner_rings(hydrogen(a.atom), small))
+      if (r.side > h.side) h = {a.x + r.offset, a.y + r.offset, r.side};
+  }
+  return h;
+}
+
 void GraylinePainter::first_stage(ui::Graphics& gr, const PaintedAtom& a) {
   if (!in_full(a.atom)) return;
   const OuterDisc o =
       grayline_outer(m_look, a.x, a.y, hydrogen(a.atom), m_w->Qsmallatoms, m_w->Qshowvibrations);
   set_pen(gr, m_look.outline_pen);
   gr.setForeColor(a.color);
-  gr.FillOval(d(o.x), d(o.y), d(o.side), d(o.side));
+  // Nothing reads the picture before the inner disc covers its middle: only the outer disc's
+  // edge is filled now, the same picture for a fraction of the pixels.
+  const Hole h = inner_hole(a);
+  gr.FillOvalLess(d(o.x), d(o.y), d(o.side), d(o.side), d(h.x), d(h.y), d(h.side), d(h.side));
   gr.setForeColor(o.outline);
   gr.DrawOval(d(o.x), d(o.y), d(o.side), d(o.side));
 }

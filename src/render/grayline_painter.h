@@ -32,6 +32,10 @@ class GraylinePainter : public FramePainter {
  private:
   bool in_full(int64_t atom) const;
   bool hydrogen(int64_t atom) const;
+  struct Hole {
+    int64_t x = 0, y = 0, side = 0;
+  };
+  Hole inner_hole(const PaintedAtom& a) const;
 
   const GraylineLook& m_look;
   const core::Globals* m_g = nullptr;

@@ -59,6 +59,12 @@ class MainWindowRenderers {
   /// The ribbon coloured by residue number, repeating every ten residues (drawribbons_hq(0)
   /// while high_resolution is checked).
   void drawribbons_mutations();
+  /// The ribbon with its residue atoms as shaded spheres joined by grey cylinders, dotted
+  /// links to the selected C-alphas, and labels; with high_resolution checked
+  /// drawribbons_cylbond_hq. The mode is handed on only.
+  void drawribbons_cylbond(int64_t mode);
+  /// The same four times supersampled in g0, its quarter on Canvas1; drags are canvas frames.
+  void drawribbons_cylbond_hq(int64_t mode);
   /// Rebuilds the ribbon model from the window's lists, check marks and width factor.
   void select_ribbons();
   /// The gray-line view: atoms n1..n2 (or the optimised ones) drawn in full, the rest as thin

@@ -45,6 +45,19 @@ double scale_finder(core::MainWindowState& w, double pixels_per_angstrom) {
   return w.scale_multiplier;
 }
 
+void set_drawing_scale(core::MainWindowState& w, const Projection& p, int64_t picture_scale) {
+  // The box has the rectangle's proportions, so either side gives the scale; the longer one
+  // loses less to truncation.
+  const double sxw = p.xyscale * static_cast<double>(p.box_width);
+  const double syh = p.xyscale * static_cast<double>(p.box_height);
+  const double span = p.box_width >= p.box_height ? sxw : syh;
+  const double extent = p.box_width >= p.box_height ? p.dx : p.dy;
+  w.angstromperpixel = extent / (span > 0 ? span : 1.0) / usable_magnification(w);
+  w.pixelsperangstrom = 1.0 / w.angstromperpixel;
+  scale_finder(w, w.pixelsperangstrom);
+  if (picture_scale > 1) w.scale_multiplier /= static_cast<double>(picture_scale);
+}
+
 Projection project_points(const base::Array<double>& xs, const base::Array<double>& ys, int64_t n,
                           const Extents& r, int64_t width, int64_t height, int64_t edge,
                           double xyscale, base::Array<int64_t>& igx, base::Array<int64_t>& igy) {
@@ -113,14 +126,7 @@ Projection project_atoms(core::Globals& g, core::MainWindowState& w, const Exten
     }
   }
 
-  // The box has the rectangle's proportions, so either side gives the scale; the longer one
-  // loses less to truncation.
-  const double span = p.box_width >= p.box_height ? sxw : syh;
-  const double extent = p.box_width >= p.box_height ? p.dx : p.dy;
-  w.angstromperpixel = extent / (span > 0 ? span : 1.0) / usable_magnification(w);
-  w.pixelsperangstrom = 1.0 / w.angstromperpixel;
-  scale_finder(w, w.pixelsperangstrom);
-  if (picture_scale > 1) w.scale_multiplier /= static_cast<double>(picture_scale);
+  set_drawing_scale(w, p, picture_scale);
 
   p.ball_factor = std::pow(static_cast<double>(g.atomsize) / 50.0, 2.0);
   p.single_bond_base = bond_base(g.single_bond_width, 50, 12.0);

@@ -59,6 +59,10 @@ Projection project_points(const base::Array<double>& xs, const base::Array<doubl
 /// picture_scale is the frame's picture pixels per canvas pixel: scale_multiplier is divided by
 /// it, so sizes drawn from it are those of the canvas times the scale (angstromperpixel stays in
 /// picture pixels).
+/// The drawing scale of a frame fitted as p (see project_atoms): angstromperpixel,
+/// pixelsperangstrom and scale_multiplier (divided by picture_scale).
+void set_drawing_scale(core::MainWindowState& w, const Projection& p, int64_t picture_scale = 1);
+
 Projection project_atoms(core::Globals& g, core::MainWindowState& w, const Extents& r,
                          int64_t width, int64_t height, int64_t n1, int64_t picture_scale = 1);
 

@@ -196,7 +196,7 @@ bool residue_joined(const core::Globals& g, int64_t k, int64_t m) {
   return d2 < 4 || (g.inca[m] == 20 && d2 < 6);
 }
 
-std::vector<std::vector<int64_t>> residue_partners(const core::Globals& g) {
+std::vector<std::vector<int64_t>> residue_partners(const core::Globals& g, double d2) {
   const int64_t s = g.nstart_chrom;
   const int64_t count = std::max<int64_t>(0, g.nribbon_atoms - s + 1);
   std::vector<std::vector<int64_t>> out(static_cast<size_t>(count + 1));
@@ -204,11 +204,11 @@ std::vector<std::vector<int64_t>> residue_partners(const core::Globals& g) {
   points.reserve(static_cast<size_t>(count));
   for (int64_t q = 1; q <= count; ++q)
     points.push_back({q, g.xca[s + q - 1], g.yca[s + q - 1], g.zca[s + q - 1], 0});
-  const core::CellGrid grid(std::move(points), std::sqrt(6.0));
+  const core::CellGrid grid(std::move(points), std::sqrt(d2));
   grid.neighbour_pairs([&](const core::CellGrid::Site& a, const core::CellGrid::Site& b) {
     for (const int64_t i : grid.members(a))
       for (const int64_t j : grid.members(b)) {
-        if (entry_d2(g, s + i - 1, s + j - 1) >= 6) continue;
+        if (!(entry_d2(g, s + i - 1, s + j - 1) < d2)) continue;
         out[static_cast<size_t>(i)].push_back(j);
         out[static_cast<size_t>(j)].push_back(i);
       }

@@ -85,8 +85,8 @@ double entry_d2(const core::Globals& g, int64_t a, int64_t b);
 /// The partner entry m is joined to k: d^2 < 4, or d^2 < 6 with m of code 20.
 bool residue_joined(const core::Globals& g, int64_t k, int64_t m);
 /// Candidates of each residue-atom entry by list position (1-based, ascending; every position
-/// nearer than sqrt 6 Angstrom), from one grid search. Element 0 is empty.
-std::vector<std::vector<int64_t>> residue_partners(const core::Globals& g);
+/// nearer than sqrt(d2) Angstrom), from one grid search. Element 0 is empty.
+std::vector<std::vector<int64_t>> residue_partners(const core::Globals& g, double d2 = 6.0);
 
 /// One line of the C-alpha trace or of the drag-time residue lines.
 struct PlannedLine {

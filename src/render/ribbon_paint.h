@@ -22,6 +22,8 @@ class Picture;
 
 namespace vextal::render {
 
+struct FrameStyle;
+
 /// What a ribbon renderer changes: its picture scale, the steps of a segment, the pen of the
 /// segment edges, the quad colours, whether the residue atoms are drawn, the dash pattern of
 /// their links and whether the full and drag frames carry the status band with Select on.
@@ -33,6 +35,9 @@ struct RibbonStyle {
   bool residue_atoms = true;
   int64_t dash_style = 3;
   bool status_with_select = true;
+  /// The residue atoms as this cylinder style draws atoms (drawribbons_cylbond.h), not as
+  /// palette tiles.
+  const FrameStyle* cylinder_atoms = nullptr;
 };
 inline constexpr RibbonStyle kBaseRibbons{};
 /// Four times supersampled: 20 steps, edges 4 pixels, the blended strand blue.

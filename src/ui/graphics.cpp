@@ -12,12 +12,42 @@ namespace vextal::ui {
 
 namespace {
 
-int64_t ceil_div(int64_t a, int64_t b) {  // b > 0
-  return a >= 0 ? (a + b - 1) / b : -((-a) / b);
-}
+// floor((A k + B) / D) for k = 0, 1, 2, ... (A >= 0, D > 0), stepped without a division.
+class FloorWalk {
+ public:
+  struct At {
+    int64_t k, q, r;  // q = floor((A k + B) / D), r the remainder in [0, D)
+  };
+  FloorWalk(int64_t a, int64_t b, int64_t d) : m_a(a), m_b(b), m_d(d), m_qa(a / d), m_ra(a % d) {}
+  At at(int64_t k) const {
+    const int64_t n = m_a * k + m_b;
+    int64_t q = n / m_d, r = n % m_d;
+    if (r < 0) {
+      r += m_d;
+      --q;
+    }
+    return {k, q, r};
+  }
+  void move_to(At& at, int64_t k) const {
+    if (k == at.k) return;
+    if (k != at.k + 1) {
+      at = this->at(k);
+      return;
+    }
+    at.k = k;
+    at.q += m_qa;
+    at.r += m_ra;
+    if (at.r >= m_d) {
+      at.r -= m_d;
+      ++at.q;
+    }
+  }
+  /// The value at k + 1.
+  int64_t next(const At& at) const { return at.q + m_qa + (at.r + m_ra >= m_d ? 1 : 0); }
 
-// n / d rounded, halves up; n >= 0, d > 0.
-int64_t round_div(int64_t n, int64_t d) { return (2 * n + d) / (2 * d); }
+ private:
+  int64_t m_a, m_b, m_d, m_qa, m_ra;
+};
 
 // Cuts the segment to the box (Liang-Barsky); false when nothing of it lies inside.
 bool clip_segment(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin,
@@ -61,10 +91,6 @@ bool oval_row(int64_t w, int64_t h, int64_t r, int64_t& lo, int64_t& hi) {
 }
 
 }  // namespace
-
-int64_t clamp_coordinate(double v) {
-  return std::clamp(base::itrunc(v), -kFarCoordinate, kFarCoordinate);
-}
 
 Graphics::Impl& graphics_impl(Graphics& g) { return *g.m_impl; }
 
@@ -181,27 +207,38 @@ void Graphics::Impl::stroke_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
     std::swap(y1, y2);
   }
   const int64_t dx = x2 - x1, dy = y2 - y1, adx = dx < 0 ? -dx : dx, sgn = dx < 0 ? -1 : 1;
-  auto line_row = [&](int64_t y, int64_t& lo, int64_t& hi) {
+  // The one-pixel line's columns in row y1 + k are found from floor((A k + B) / D), walked row
+  // by row without a division: steep lines take x = x1 + sgn round(adx k / dy); shallow ones
+  // the steps t whose rounded y is the row, c(k) <= t < c(k + 1) with c(k) = ceil((2k - 1) adx
+  // / 2dy).
+  const bool steep = adx <= dy;
+  const int64_t D = 2 * std::max<int64_t>(dy, 1);
+  const FloorWalk walk(2 * adx, steep ? dy : D - 1 - adx, D);
+  auto line_row = [&](FloorWalk::At& at, int64_t& lo, int64_t& hi) {
     if (dy == 0) {
       lo = x1;
       hi = x2;
-    } else if (adx <= dy) {
-      lo = hi = x1 + sgn * round_div(adx * (y - y1), dy);
+    } else if (steep) {
+      lo = hi = x1 + sgn * at.q;
     } else {
-      // Steps t along x whose rounded y is this row.
-      const int64_t k = y - y1;
-      const int64_t tmin = std::max<int64_t>(0, ceil_div((2 * k - 1) * adx, 2 * dy));
-      const int64_t tmax = std::min(adx, ceil_div((2 * k + 1) * adx, 2 * dy) - 1);
+      const int64_t tmin = std::max<int64_t>(0, at.q);
+      const int64_t tmax = std::min(adx, walk.next(at) - 1);
       lo = x1 + sgn * tmin;
       hi = x1 + sgn * tmax;
       if (lo > hi) std::swap(lo, hi);
     }
   };
   const int64_t row0 = std::max<int64_t>(y1, 0), row1 = std::min(y2 + ph - 1, r.height - 1);
+  if (row0 > row1) return;
+  // The pen's first and last line rows under each picture row, both moving down by one or not.
+  FloorWalk::At top = walk.at(std::max(y1, row0 - ph + 1) - y1);
+  FloorWalk::At bottom = walk.at(std::min(y2, row0) - y1);
   for (int64_t row = row0; row <= row1; ++row) {
+    walk.move_to(top, std::max(y1, row - ph + 1) - y1);
+    walk.move_to(bottom, std::min(y2, row) - y1);
     int64_t alo, ahi, blo, bhi;
-    line_row(std::max(y1, row - ph + 1), alo, ahi);
-    line_row(std::min(y2, row), blo, bhi);
+    line_row(top, alo, ahi);
+    line_row(bottom, blo, bhi);
     r.span(row, std::min(alo, blo), std::max(ahi, bhi) + pw - 1);
   }
 }
@@ -364,74 +401,110 @@ void Graphics::FillOvals(std::span<const FilledOval> ovals) {
   m.changed();
 }
 
+// The pixels of the oval in (x, y, w, h) outside the oval in the hole (hw, hh > 0 for one).
+void Graphics::Impl::fill_oval_less(int64_t x, int64_t y, int64_t w, int64_t h, int64_t hx,
+                                    int64_t hy, int64_t hw, int64_t hh) {
+  if (w <= 0 || h <= 0) return;
+  const Raster r = raster(pixel_of(fore));
+  const bool hole = hw > 0 && hh > 0;
+  // Both shapes' spans kept, taken after the one trim of the kept shapes.
+  trim_oval_shapes();
+  const int64_t* outer = oval_rows(w, h);
+  const int64_t* inner = hole ? oval_rows(hw, hh) : nullptr;
+  auto row_of = [](const int64_t* kept, int64_t ow, int64_t oh, int64_t row, int64_t& lo,
+                   int64_t& hi) {
+    if (!kept) return oval_row(ow, oh, row, lo, hi);
+    lo = kept[2 * row];
+    hi = kept[2 * row + 1];
+    return lo <= hi;
+  };
+  const int64_t j0 = std::max<int64_t>(y, 0), j1 = std::min(y + h - 1, r.height - 1);
+  for (int64_t j = j0; j <= j1; ++j) {
+    int64_t lo = 0, hi = -1;
+    if (!row_of(outer, w, h, j - y, lo, hi)) continue;
+    lo += x;
+    hi += x;
+    int64_t ilo, ihi;
+    if (hole && j >= hy && j < hy + hh && row_of(inner, hw, hh, j - hy, ilo, ihi)) {
+      ilo += hx;
+      ihi += hx;
+      r.span(j, lo, std::min(hi, ilo - 1));
+      r.span(j, std::max(lo, ihi + 1), hi);
+    } else {
+      r.span(j, lo, hi);
+    }
+  }
+}
+
+void Graphics::FillOvalLess(double x, double y, double w, double h, double hx, double hy,
+                            double hw, double hh) {
+  m_impl->fill_oval_less(clamp_coordinate(x), clamp_coordinate(y), clamp_coordinate(w),
+                         clamp_coordinate(h), clamp_coordinate(hx), clamp_coordinate(hy),
+                         clamp_coordinate(hw), clamp_coordinate(hh));
+  m_impl->changed();
+}
+
 // The ring between the oval and the oval shrunk by the pen on every side.
 void Graphics::DrawOval(double x, double y, double w, double h) {
   const int64_t ix = clamp_coordinate(x), iy = clamp_coordinate(y);
   const int64_t iw = clamp_coordinate(w), ih = clamp_coordinate(h);
   const int64_t pw = std::min(m_impl->pen_w, kFarCoordinate);
   const int64_t ph = std::min(m_impl->pen_h, kFarCoordinate);
-  if (iw > 0 && ih > 0 && pw > 0 && ph > 0) {
-    const Raster r = m_impl->raster(pixel_of(m_impl->fore));
-    const int64_t inw = iw - 2 * pw, inh = ih - 2 * ph;
-    m_impl->for_oval_rows(ix, iy, iw, ih, [&](int64_t j, int64_t lo, int64_t hi) {
-      int64_t ilo, ihi;
-      if (inw > 0 && inh > 0 && j >= iy + ph && j < iy + ph + inh &&
-          oval_row(inw, inh, j - iy - ph, ilo, ihi)) {
-        ilo += ix + pw;
-        ihi += ix + pw;
-        r.span(j, lo, std::min(hi, ilo - 1));
-        r.span(j, std::max(lo, ihi + 1), hi);
-      } else {
-        r.span(j, lo, hi);
-      }
-    });
-  }
+  if (pw > 0 && ph > 0) m_impl->fill_oval_less(ix, iy, iw, ih, ix + pw, iy + ph, iw - 2 * pw, ih - 2 * ph);
   m_impl->changed();
 }
 
 // Even-odd fill sampled at pixel centres, so a polygon on the corners of a rectangle fills the
-// same pixels as FillRect.
+// same pixels as FillRect: fn(row, first column, last column) for each span, row by row.
+template <typename SpanFn>
+void Graphics::Impl::polygon_spans(const base::Array<int64_t>& points, SpanFn&& fn) {
+  const auto& v = points.raw();
+  const size_t n = v.size() < 1 ? 0 : (v.size() - 1) / 2;
+  if (n < 3) return;
+  const int64_t height = raster(0).height;
+  const double width = static_cast<double>(raster(0).width);
+  // The corners pulled in once, not at every row.
+  auto& xy = corners;
+  xy.resize(2 * n);
+  for (size_t i = 0; i < 2 * n; ++i)
+    xy[i] = static_cast<double>(clamp_coordinate(static_cast<double>(v[1 + i])));
+  double ymin = xy[1], ymax = xy[1];
+  for (size_t i = 1; i < n; ++i) {
+    ymin = std::min(ymin, xy[2 * i + 1]);
+    ymax = std::max(ymax, xy[2 * i + 1]);
+  }
+  const int64_t j0 = std::max<int64_t>(0, base::itrunc(ymin));
+  const int64_t j1 = std::min(height - 1, base::itrunc(ymax));
+  auto& xs = crossings;
+  for (int64_t j = j0; j <= j1; ++j) {
+    const double yc = static_cast<double>(j) + 0.5;
+    xs.clear();
+    for (size_t i = 0; i < n; ++i) {
+      const size_t k = i + 1 == n ? 0 : i + 1;
+      const double ya = xy[2 * i + 1], yb = xy[2 * k + 1];
+      if (ya == yb || yc < std::min(ya, yb) || yc >= std::max(ya, yb)) continue;
+      const double xa = xy[2 * i], xb = xy[2 * k];
+      xs.push_back(xa + (yc - ya) * (xb - xa) / (yb - ya));
+    }
+    std::sort(xs.begin(), xs.end());
+    for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+      const double from = std::clamp(xs[i], -2.0, width + 2);
+      const double to = std::clamp(xs[i + 1], -2.0, width + 2);
+      fn(j, base::itrunc(std::ceil(from - 0.5)), base::itrunc(std::ceil(to - 0.5)) - 1);
+    }
+  }
+}
+
 void Graphics::FillPolygon(const base::Array<int64_t>& points) {
   const Raster r = m_impl->raster(pixel_of(m_impl->fore));
-  for (const auto& [row, lo, hi] : PolygonSpans(points)) r.span(row, lo, hi);
+  m_impl->polygon_spans(points, [&](int64_t row, int64_t lo, int64_t hi) { r.span(row, lo, hi); });
   m_impl->changed();
 }
 
 std::vector<std::array<int64_t, 3>> Graphics::PolygonSpans(const base::Array<int64_t>& points) {
   std::vector<std::array<int64_t, 3>> out;
-  const auto& v = points.raw();
-  const size_t n = v.size() < 1 ? 0 : (v.size() - 1) / 2;
-  if (n >= 3) {
-    const Raster r = m_impl->raster(pixel_of(m_impl->fore));
-    auto px = [&](size_t i) { return static_cast<double>(clamp_coordinate(v[1 + 2 * i])); };
-    auto py = [&](size_t i) { return static_cast<double>(clamp_coordinate(v[2 + 2 * i])); };
-    double ymin = py(0), ymax = py(0);
-    for (size_t i = 1; i < n; ++i) {
-      ymin = std::min(ymin, py(i));
-      ymax = std::max(ymax, py(i));
-    }
-    const int64_t j0 = std::max<int64_t>(0, base::itrunc(ymin));
-    const int64_t j1 = std::min(r.height - 1, base::itrunc(ymax));
-    auto& xs = m_impl->crossings;
-    for (int64_t j = j0; j <= j1; ++j) {
-      const double yc = static_cast<double>(j) + 0.5;
-      xs.clear();
-      for (size_t i = 0; i < n; ++i) {
-        const size_t k = i + 1 == n ? 0 : i + 1;
-        const double ya = py(i), yb = py(k);
-        if (ya == yb || yc < std::min(ya, yb) || yc >= std::max(ya, yb)) continue;
-        const double xa = px(i), xb = px(k);
-        xs.push_back(xa + (yc - ya) * (xb - xa) / (yb - ya));
-      }
-      std::sort(xs.begin(), xs.end());
-      for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-        const double from = std::clamp(xs[i], -2.0, static_cast<double>(r.width) + 2);
-        const double to = std::clamp(xs[i + 1], -2.0, static_cast<double>(r.width) + 2);
-        out.push_back(
-            {j, base::itrunc(std::ceil(from - 0.5)), base::itrunc(std::ceil(to - 0.5)) - 1});
-      }
-    }
-  }
+  m_impl->polygon_spans(points,
+                        [&](int64_t row, int64_t lo, int64_t hi) { out.push_back({row, lo, hi}); });
   return out;
 }
 

@@ -87,6 +87,10 @@ class Graphics {
   /// one's colour, but each pixel is written once, with the colour of the last oval covering it.
   /// Meant for shaded discs (nested ovals, outermost first); any stack gives the same picture.
   void FillOvals(std::span<const FilledOval> ovals);
+  /// FillOval but for the pixels of the ellipse inscribed in the hole's rectangle (hw or hh 0
+  /// or less: no hole): for a disc whose middle something else paints over later anyway.
+  void FillOvalLess(double x, double y, double w, double h, double hx, double hy, double hw,
+                    double hh);
   /// The ellipse's outline drawn with the pen, lying wholly inside the rectangle.
   void DrawOval(double x, double y, double w, double h);
   /// Points x1, y1, x2, y2, ... from element 1 on (element 0 is not read; a trailing odd element

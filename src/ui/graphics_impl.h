@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "base/color.h"
+#include "base/numeric.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
 
@@ -49,7 +51,9 @@ inline bool is_near_white(uint32_t px) {
 /// Coordinates beyond this are pulled in before any arithmetic, so sums cannot overflow; such
 /// points are far outside any picture anyway.
 inline constexpr int64_t kFarCoordinate = int64_t{1} << 40;
-int64_t clamp_coordinate(double v);
+inline int64_t clamp_coordinate(double v) {
+  return std::clamp(base::itrunc(v), -kFarCoordinate, kFarCoordinate);
+}
 
 /// Direct access to the pixels of one image for the span fillers.
 struct Raster {
@@ -97,6 +101,7 @@ struct Graphics::Impl {
 
   // Scratch space kept between calls so drawing does not allocate.
   std::vector<double> crossings;
+  std::vector<double> corners;  // a polygon's corners, pulled in
   struct Tap {
     int64_t first = 0;  // first source index
     int64_t count = 0;  // number of source indices
@@ -191,6 +196,10 @@ struct Graphics::Impl {
   void find_raster();
 
   void stroke_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+  void fill_oval_less(int64_t x, int64_t y, int64_t w, int64_t h, int64_t hx, int64_t hy,
+                      int64_t hw, int64_t hh);
+  template <typename SpanFn>
+  void polygon_spans(const base::Array<int64_t>& points, SpanFn&& fn);
   void draw_picture(const Picture& p, int64_t x, int64_t y, int64_t w, int64_t h, int64_t sx,
                     int64_t sy, int64_t sw, int64_t sh);
 };

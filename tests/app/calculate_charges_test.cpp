@@ -16,6 +16,7 @@
 #include "mainwindow_support.h"
 #include "render/atom_style.h"
 #include "scf/fragment_listing.h"
+#include "support/forwarding_platform.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
 #include "ui/controls.h"
@@ -29,34 +30,16 @@ using app::test::TestWindow;
 
 // Forwards every service to the installed one, but holds Option as a test says and draws the
 // odometer digits without their random offset.
-class HeldKeys : public base::Platform {
+class HeldKeys : public vextal::test::ForwardingPlatform {
  public:
-  HeldKeys() : m_inner(base::platform()) { base::set_platform(this); }
-  ~HeldKeys() override { base::set_platform(&m_inner); }
-  HeldKeys(const HeldKeys&) = delete;
-  HeldKeys& operator=(const HeldKeys&) = delete;
-
   bool option = false;
   int64_t escape_from = -1;  ///< Esc reads as pressed from this poll on (from 1); -1 never
   int64_t escape_polls = 0;
 
-  void msgbox(const std::string& text) override { m_inner.msgbox(text); }
-  void do_events() override { m_inner.do_events(); }
-  void yield_point() override { m_inner.yield_point(); }
   bool esc_pressed() override { return escape_from > 0 && ++escape_polls >= escape_from; }
   void clear_escape() override {}
-  bool mouse_down() override { return m_inner.mouse_down(); }
-  bool key_held(int code) override { return m_inner.key_held(code); }
-  bool shift_held() override { return m_inner.shift_held(); }
   bool option_held() override { return option; }
-  bool control_held() override { return m_inner.control_held(); }
-  double microseconds() override { return m_inner.microseconds(); }
   double random01() override { return 0.5; }
-  void beep() override { m_inner.beep(); }
-  std::string now_sql() override { return m_inner.now_sql(); }
-
- private:
-  base::Platform& m_inner;
 };
 
 class FragmentWindow : public ::testing::Test {
@@ -70,7 +53,8 @@ class FragmentWindow : public ::testing::Test {
     vextal::test::clear_messages();
   }
   void TearDown() override {
-    if (ui::detail::find_implicit(typeid(calculate_charges))) calculate_charges::instance(*w).Close();
+    if (ui::detail::find_implicit(typeid(calculate_charges)))
+      calculate_charges::instance(*w).Close();
     g.natoms_normal = g.natoms_total = 0;
   }
   void open_pdb(const std::string& file) {

@@ -16,6 +16,7 @@
 #include "core/globals.h"
 #include "mainwindow_support.h"
 #include "support/benzene_orbitals.h"
+#include "support/forwarding_platform.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
 #include "ui/graphics.h"
@@ -64,13 +65,8 @@ int64_t caption_pixels(const ui::Picture& p, int64_t y0, int64_t y1) {
 
 // Forwards every service to the installed one, but for the mouse button, the yield point and
 // message boxes, which a test scripts.
-class ScriptedInput : public base::Platform {
+class ScriptedInput : public vextal::test::ForwardingPlatform {
  public:
-  ScriptedInput() : m_inner(base::platform()) { base::set_platform(this); }
-  ~ScriptedInput() override { base::set_platform(&m_inner); }
-  ScriptedInput(const ScriptedInput&) = delete;
-  ScriptedInput& operator=(const ScriptedInput&) = delete;
-
   int64_t mouse_from = -1;  ///< the button is held from this poll on (from 1); -1 never
   int64_t fail_at = -1;     ///< this yield throws (from 1); -1 never
   std::function<void()> inside_box;
@@ -79,26 +75,12 @@ class ScriptedInput : public base::Platform {
   void msgbox(const std::string& text) override {
     ++boxes;
     if (inside_box) inside_box();
-    m_inner.msgbox(text);
+    inner().msgbox(text);
   }
-  void do_events() override { m_inner.do_events(); }
   void yield_point() override {
     if (++yields == fail_at) throw std::runtime_error("injected");
   }
-  bool esc_pressed() override { return m_inner.esc_pressed(); }
-  void clear_escape() override { m_inner.clear_escape(); }
   bool mouse_down() override { return mouse_from > 0 && ++polls >= mouse_from; }
-  bool key_held(int code) override { return m_inner.key_held(code); }
-  bool shift_held() override { return m_inner.shift_held(); }
-  bool option_held() override { return m_inner.option_held(); }
-  bool control_held() override { return m_inner.control_held(); }
-  double microseconds() override { return m_inner.microseconds(); }
-  double random01() override { return m_inner.random01(); }
-  void beep() override { m_inner.beep(); }
-  std::string now_sql() override { return m_inner.now_sql(); }
-
- private:
-  base::Platform& m_inner;
 };
 
 class Orbitals : public ::testing::Test {

@@ -54,6 +54,7 @@ TEST_P(ResetDefaultsFrom, EndsInTheNoDocumentState) {
   m.g.Qint = s.zmatrix;
   m.g.Qcharges = s.charges;
   m.g.Qshowdipole = s.charges;
+  m.g.Qpdb_gradient_show = s.charges;
   m.w.Qselectbymouse = s.select_by_mouse;
   m.w.Qdrawmolecule = s.pending_redraw;
   m.w.image_magnification = 3.5;
@@ -71,6 +72,7 @@ TEST_P(ResetDefaultsFrom, EndsInTheNoDocumentState) {
   EXPECT_FALSE(m.w.Qsmallatoms);
   EXPECT_EQ(e.caption_of("draw_small_atoms"), "Draw using small atoms");
   EXPECT_FALSE(m.g.Qxyz || m.g.Qint || m.g.Qcharges || m.g.Qshowdipole);
+  EXPECT_FALSE(m.g.Qpdb_gradient_show) << "a gradient of the protein read before";
   EXPECT_FALSE(m.w.Qselectbymouse);
   EXPECT_FALSE(m.w.Qdrawmolecule);
   EXPECT_EQ(m.w.image_magnification, 1.0);

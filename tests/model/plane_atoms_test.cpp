@@ -1,5 +1,5 @@
 // The residue window's plane-atom fields: the check by filled fields, the automatic choice and
-// the lookup, on rhodopsin's two retinals (chain A's come first) and on small records.
+// the lookup, on rhodopsin's two retinals (chain B's come last and win) and on small records.
 
 #include "protein/plane_atoms.h"
 
@@ -33,9 +33,9 @@ TEST(PlaneAtoms, RhodopsinChoiceAndLookup) {
   EXPECT_EQ(chosen, (PlaneFields{"RET C7", "RET C11", "RET C15"}));
   const PlaneLookup r = resolve_plane_atoms(rhodopsin_lines(), chosen);
   ASSERT_TRUE(r.all());
-  const std::array<double, 9> chain_a = {36.337, 8.608,  18.406, 40.671, 10.996,
-                                         19.451, 44.708, 11.526, 16.458};
-  EXPECT_EQ(r.points, chain_a);
+  const std::array<double, 9> chain_b = {61.191,  9.750,  -18.894, 56.461, 11.458,
+                                         -19.254, 52.861, 11.286,  -15.639};
+  EXPECT_EQ(r.points, chain_b);
 
   const struct {
     PlaneFields fields;
@@ -56,6 +56,11 @@ TEST(PlaneAtoms, RhodopsinChoiceAndLookup) {
       choose_plane_atoms({"ATOM      1  CA  ALA A   1       1.000   2.000   3.000"}, {"x", "", ""}),
       (PlaneFields{"x", "", ""}))
       << "no retinal: the fields keep their texts";
+  // The later record names the field, LYR after RET.
+  EXPECT_EQ(choose_plane_atoms({"HETATM    1  C7  RET A 296       1.000   2.000   3.000",
+                                "HETATM    2  C7  LYR A 296       4.000   5.000   6.000"},
+                               {"", "", ""}),
+            (PlaneFields{"LYR C7", "", ""}));
 }
 
 }  // namespace

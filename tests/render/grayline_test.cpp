@@ -29,6 +29,7 @@
 #include "support/ui_scripts.h"
 #include "ui/graphics.h"
 #include "ui/picture.h"
+#include "ui/picture_qt.h"
 
 namespace vextal::render {
 namespace {
@@ -411,6 +412,52 @@ TEST(GraylineView, FrameDiscsLinesGridAndRefinement) {
   EXPECT_EQ(drawn_at, 4);
   EXPECT_EQ(sc.w.nresolution, 4);
   EXPECT_EQ(pic.picture()->Width(), 2400);
+}
+
+// The outer disc filled whole before the painter's own first stage: the picture the painter
+// gives must not change, though it leaves out the middle that the inner disc paints later.
+class WholeOuterDisc : public GraylinePainter {
+ public:
+  WholeOuterDisc(const GraylineLook& look, const Scene& sc, base::Array<bool> full)
+      : GraylinePainter(look), m_look(look), m_sc(sc), m_full(std::move(full)) {}
+  void first_stage(ui::Graphics& gr, const PaintedAtom& a) override {
+    if (m_full[a.atom]) {
+      const OuterDisc o = grayline_outer(m_look, a.x, a.y, hydrogen_like(m_sc.g.atom[a.atom]),
+                                         m_sc.w.Qsmallatoms, m_sc.w.Qshowvibrations);
+      const auto side = static_cast<double>(o.side);
+      gr.setForeColor(a.color);
+      gr.FillOval(static_cast<double>(o.x), static_cast<double>(o.y), side, side);
+    }
+    GraylinePainter::first_stage(gr, a);
+  }
+
+ private:
+  const GraylineLook& m_look;
+  const Scene& m_sc;
+  base::Array<bool> m_full;
+};
+
+TEST(GraylineView, OuterDiscsLeftOpenInTheMiddleGiveTheSamePicture) {
+  Scene sc;
+  load_pdb(sc, "pdb/1crn_crambin.pdb");
+  sc.w.Qn1n2_gray_line = true;
+  sc.s.canvas_width = 300;
+  sc.s.canvas_height = 220;
+  for (const bool small : {false, true})
+    for (const auto& [style, look] : {std::pair{&kGrayline, &kGraylineLook},
+                                      std::pair{&kGraylineHq, &kGraylineHqLook}}) {
+      sc.w.Qsmallatoms = small;
+      // Atoms in full among gray ones, their discs over each other's and over lines.
+      GraylinePainter plain(*look);
+      plain.set_frame(sc.g, sc.w, highlights(sc, "1", "200"), false);
+      WholeOuterDisc whole(*look, sc, highlights(sc, "1", "200"));
+      whole.set_frame(sc.g, sc.w, highlights(sc, "1", "200"), false);
+      FramePicture a, b;
+      draw_frame_pass(sc.g, sc.w, sc.s, *style, plain, a);
+      draw_frame_pass(sc.g, sc.w, sc.s, *style, whole, b);
+      EXPECT_TRUE(ui::qimage(*a.picture()) == ui::qimage(*b.picture()))
+          << "scale " << style->scale << (small ? ", small atoms" : "");
+    }
 }
 
 TEST(GraylineView, ModeArrowsForEveryAtomAtCanvasSizeAndInFullAtFourTimes) {

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "base/array.h"
 #include "base/color.h"
@@ -75,6 +78,60 @@ INSTANTIATE_TEST_SUITE_P(Lines, HangingPen,
                              LineCase{3, 4, 9, 4, 0, 1, 0, 0, 0, 0, 0},
                              LineCase{3, 4, 9, 4, 2, -1, 0, 0, 0, 0, 0}));
 
+// The pen rectangle stamped with its top-left corner on every pixel of the one-pixel line: per
+// row (steep) or per column (shallow), the other coordinate rounded half up.
+std::vector<bool> stamped_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t pw,
+                               int64_t ph, int64_t side) {
+  if (y1 > y2 || (y1 == y2 && x1 > x2)) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  std::vector<bool> ink(static_cast<size_t>(side * side), false);
+  auto stamp = [&](int64_t x, int64_t y) {
+    for (int64_t v = y; v < y + ph; ++v)
+      for (int64_t u = x; u < x + pw; ++u)
+        if (u >= 0 && v >= 0 && u < side && v < side) ink[static_cast<size_t>(v * side + u)] = true;
+  };
+  const int64_t dx = x2 - x1, dy = y2 - y1, adx = std::abs(dx), sgn = dx < 0 ? -1 : 1;
+  auto rounded = [](int64_t n, int64_t d) {
+    return static_cast<int64_t>(std::floor(static_cast<double>(n) / static_cast<double>(d) + 0.5));
+  };
+  if (dy == 0) {
+    for (int64_t x = x1; x <= x2; ++x) stamp(x, y1);
+  } else if (adx <= dy) {
+    for (int64_t k = 0; k <= dy; ++k) stamp(x1 + sgn * rounded(adx * k, dy), y1 + k);
+  } else {
+    for (int64_t t = 0; t <= adx; ++t) stamp(x1 + sgn * t, y1 + rounded(dy * t, adx));
+  }
+  return ink;
+}
+
+TEST(Shapes, StrokesMatchThePenStampedOnEveryLinePixel) {
+  std::mt19937 rng(5);
+  constexpr int64_t kSide = 40;
+  auto coordinate = [&] { return static_cast<int64_t>(rng() % 80) - 20; };
+  for (int trial = 0; trial < 2000; ++trial) {
+    const int64_t x1 = coordinate(), y1 = coordinate();
+    // Short lines too, where rounding at the halves decides most pixels.
+    const bool short_line = trial % 2 == 0;
+    const int64_t x2 = short_line ? x1 + static_cast<int64_t>(rng() % 9) - 4 : coordinate();
+    const int64_t y2 = short_line ? y1 + static_cast<int64_t>(rng() % 9) - 4 : coordinate();
+    const int64_t pw = 1 + static_cast<int64_t>(rng() % 9), ph = 1 + static_cast<int64_t>(rng() % 9);
+    Picture p(kSide, kSide);
+    Graphics& g = p.graphics();
+    g.setPenWidth(pw);
+    g.setPenHeight(ph);
+    g.DrawLine(static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),
+               static_cast<double>(y2));
+    const std::vector<bool> want = stamped_line(x1, y1, x2, y2, pw, ph, kSide);
+    for (int64_t y = 0; y < kSide; ++y)
+      for (int64_t x = 0; x < kSide; ++x)
+        ASSERT_EQ(p.Pixel(x, y).value() != kWhite, want[static_cast<size_t>(y * kSide + x)])
+            << "line (" << x1 << ", " << y1 << ")-(" << x2 << ", " << y2 << ") pen " << pw << " x "
+            << ph << " at (" << x << ", " << y << ")";
+  }
+}
+
 TEST(Shapes, LineUsesForeColor) {
   Picture p(10, 10);
   Graphics& g = p.graphics();
@@ -136,6 +193,37 @@ TEST(Shapes, SmallOvalsFillTheirBox) {
     Picture p(10, 10);
     p.graphics().FillOval(3, 3, n, n);
     EXPECT_EQ(ink_of(p).count, n * n) << n;
+  }
+}
+
+// The outline is the filled oval less the oval shrunk by the pen on every side, for outlines
+// drawn one after another (the kept shapes of both sizes) and cut by the picture's edges.
+TEST(Shapes, DrawOvalIsTheOvalLessTheOvalInsideThePen) {
+  std::mt19937 rng(9);
+  constexpr int64_t kSide = 48;
+  Picture drawn(kSide, kSide), cut(kSide, kSide);
+  for (int trial = 0; trial < 400; ++trial) {
+    const int64_t x = static_cast<int64_t>(rng() % 60) - 12, y = static_cast<int64_t>(rng() % 60) - 12;
+    const int64_t w = 1 + static_cast<int64_t>(rng() % 40), h = 1 + static_cast<int64_t>(rng() % 40);
+    const int64_t pw = 1 + static_cast<int64_t>(rng() % 6), ph = 1 + static_cast<int64_t>(rng() % 6);
+    const auto d = [](int64_t v) { return static_cast<double>(v); };
+    drawn.graphics().ClearRect(0, 0, kSide, kSide);
+    cut.graphics().ClearRect(0, 0, kSide, kSide);
+    Graphics& g = drawn.graphics();
+    g.setForeColor(base::rgb(0, 0, 0));
+    g.setPenWidth(pw);
+    g.setPenHeight(ph);
+    g.DrawOval(d(x), d(y), d(w), d(h));
+    Graphics& c = cut.graphics();
+    c.setForeColor(base::rgb(0, 0, 0));
+    c.FillOval(d(x), d(y), d(w), d(h));
+    c.setForeColor(base::rgb(255, 255, 255));
+    if (w > 2 * pw && h > 2 * ph) c.FillOval(d(x + pw), d(y + ph), d(w - 2 * pw), d(h - 2 * ph));
+    for (int64_t v = 0; v < kSide; ++v)
+      for (int64_t u = 0; u < kSide; ++u)
+        ASSERT_EQ(drawn.Pixel(u, v), cut.Pixel(u, v))
+            << "oval " << x << ", " << y << ", " << w << " x " << h << " pen " << pw << " x " << ph
+            << " at (" << u << ", " << v << ")";
   }
 }
 
