@@ -2,7 +2,8 @@
 // program's reader and the 2750 C-alphas of 4JSV (read by columns), a drag frame (the model
 // turned, the trace and residue lines, the copy onto a canvas-size picture) and a full frame,
 // also four times supersampled and coloured by residue number;
-// the model built from the 8007 atoms and from the 100,586 atoms of 1TW7 (by columns).
+// the model built from the 8007 atoms and from the 100,586 atoms of 1TW7 (by columns); and the
+// residue view of residue mode at 550 x 421.
 
 #include <benchmark/benchmark.h>
 
@@ -13,8 +14,11 @@
 #include <string>
 
 #include "bench_scene.h"
+#include "core/geometry_inset.h"
+#include "interact/tools_residue.h"
 #include "io/pdb_reader.h"
 #include "protein/ribbon_model.h"
+#include "render/drawresidue.h"
 #include "render/drawribbons.h"
 #include "render/drawribbons_cylbond.h"
 #include "render/frame_picture.h"
@@ -83,10 +87,10 @@ void take_atoms(bench::Scene& scene, const io::PdbReadResult& r) {
   }
 }
 
-// The synthetic protein through the program's reader (its 8007 atoms are past the window's
-// capacity of 8000: the reader is given room, the arrays grow to the file).
-bool load_synthetic(bench::Scene& scene) {
-  std::ifstream in(shared("synthetic/synth_1u19_8000atoms.pdb"), std::ios::binary);
+// A protein file through the program's reader (the synthetic protein's 8007 atoms are past the
+// window's capacity of 8000: the reader is given room, the arrays grow to the file).
+bool load_pdb(bench::Scene& scene, const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   io::PdbReadOptions o;
@@ -96,6 +100,10 @@ bool load_synthetic(bench::Scene& scene) {
   if (!r.ok()) return false;
   take_atoms(scene, r);
   return true;
+}
+
+bool load_synthetic(bench::Scene& scene) {
+  return load_pdb(scene, shared("synthetic/synth_1u19_8000atoms.pdb"));
 }
 
 protein::RibbonInputs default_lists() {
@@ -232,5 +240,42 @@ void BM_RibbonCylbondDragFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RibbonCylbondHqFullFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RibbonCylbondDragFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The residue view at 550 x 421 with atom labels, a drag step (the inset turned) in each
+// iteration. 0: crambin's ARG10 with its neighbours (16 atoms); 1: the synthetic protein with its
+// residue numbers taken away, so its 8007 atoms all fall into the inset.
+void BM_DrawResidue(benchmark::State& state) {
+  bench::ensure_application();
+  bench::Scene scene({});
+  const bool whole = state.range(0) == 1;
+  const bool ok =
+      whole
+          ? load_synthetic(scene)
+          : load_pdb(scene, std::filesystem::path(VEXTAL_BENCH_TEST_DATA) / "pdb/1crn_crambin.pdb");
+  if (!ok) {
+    state.SkipWithError("shared fixtures absent: the protein file is not beside the repository");
+    return;
+  }
+  core::Globals& g = scene.g;
+  if (whole)
+    for (int64_t i = 1; i <= g.natoms; ++i) g.residuename[i] = "ATM";
+  scene.w.Qprotein_mode = true;
+  interact::n1_input_MouseEnter(g, scene.w, whole ? "1" : "11");
+  if (g.igx.ubound() < g.nresidueatoms) g.igx.redim(g.nresidueatoms);
+  if (g.igy.ubound() < g.nresidueatoms) g.igy.redim(g.nresidueatoms);
+  scene.s.canvas_width = 550;
+  scene.s.canvas_height = 421;
+  scene.s.number_heavies = true;
+  render::FramePicture frame;
+  ui::Picture canvas(550, 421, 32);
+  for (auto _ : state) {
+    core::resrotate(g, 1, 1, 0);
+    const render::ResidueFrameResult r = render::drawresidue(g, scene.w, scene.s, frame);
+    if (r.picture) canvas.graphics().DrawPicture(*r.picture, 0, 0);
+    benchmark::ClobberMemory();
+  }
+  state.counters["inset_atoms"] = static_cast<double>(g.nresidueatoms);
+}
+BENCHMARK(BM_DrawResidue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

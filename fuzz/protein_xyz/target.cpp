@@ -38,7 +38,7 @@ void one_input(std::string_view data) {
   io::apply_protein_xyz(opened, std::move(r));
   check(opened.natoms == n, "the applied read lost atoms");
   check_read_molecule(opened);
-  check(opened.Qlistresidue && opened.Qribbon_mode, "an applied read without ribbons");
+  check(opened.Qlistresidue, "an applied read without residue labels");
 }
 
 }  // namespace vextal::fuzz

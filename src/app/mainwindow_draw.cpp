@@ -110,6 +110,7 @@ void MainWindowDraw::draw_frame(bool hover) {
   if (r == render::Renderer::Cylbond) return w.drawmolfancy_cylbond();
   if (r == render::Renderer::Ribbons) return w.drawribbons(1);
   if (r == render::Renderer::GrayLine) return w.drawmol_grayline();
+  if (r == render::Renderer::Residue) return w.drawresidue();
   // Every other choice draws ball-and-stick so far.
   drawmolfancy_default_frame(s);
 }

@@ -91,18 +91,26 @@ void BitMatrix::renumber(const std::vector<int64_t>& new_number, int64_t upto) {
     return static_cast<size_t>(i) < new_number.size() ? new_number[k] : 0;
   };
   std::vector<std::pair<int64_t, int64_t>> flags;
-  for (size_t r = 0; r < m_rows.size(); ++r)
-    for (size_t w = 0; w < m_rows[r].size(); ++w)
-      for (uint64_t bits = m_rows[r][w]; bits != 0; bits &= bits - 1) {
-        const size_t c = w * 64 + static_cast<size_t>(std::countr_zero(bits));
-        const int64_t nr = map(r), nc = map(c);
-        if (r != 0 && nr == 0) continue;
-        if (c != 0 && nc == 0) continue;
-        flags.emplace_back(nr, nc);
-      }
+  for (const auto& [r, c] : set_flags()) {
+    const int64_t nr = map(static_cast<size_t>(r)), nc = map(static_cast<size_t>(c));
+    if (r != 0 && nr == 0) continue;
+    if (c != 0 && nc == 0) continue;
+    flags.emplace_back(nr, nc);
+  }
   clear_values();
   for (const auto& [r, c] : flags)
     if (r <= ubound(1) && c <= ubound(2)) set(r, c, true);
+}
+
+std::vector<std::pair<int64_t, int64_t>> BitMatrix::set_flags() const {
+  std::vector<std::pair<int64_t, int64_t>> out;
+  for (size_t r = 0; r < m_rows.size(); ++r)
+    for (size_t w = 0; w < m_rows[r].size(); ++w)
+      for (uint64_t bits = m_rows[r][w]; bits != 0; bits &= bits - 1)
+        out.emplace_back(
+            static_cast<int64_t>(r),
+            static_cast<int64_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
+  return out;
 }
 
 int64_t BitMatrix::count() const {

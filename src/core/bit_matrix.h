@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace vextal::core {
@@ -50,6 +51,9 @@ class BitMatrix {
   void clear_values();
   /// Number of flags that are set.
   int64_t count() const;
+  /// The (row, column) of every flag that is set, row by row, columns ascending. Costs the rows
+  /// that hold a flag, not the table's size.
+  std::vector<std::pair<int64_t, int64_t>> set_flags() const;
 
  private:
   void check(int64_t r, int64_t c) const;

@@ -140,6 +140,8 @@ struct Globals {
 
   // Binding-site extraction and residue selection.
   Integer natoms_total = 0, natoms_normal = 0, nselected_residue_atoms = 0;
+  /// The molecule atom of each residue-atom entry of the ribbon model, 1..nselected_residue_atoms.
+  Array<Integer> residue_entry_atom;
   Array<Single> residue_delta_oop;
   Array<double> cxyz;
   Array<bool> Qauto_extract;

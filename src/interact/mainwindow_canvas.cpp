@@ -53,7 +53,7 @@ interact::CanvasServices MainWindowCanvas::canvas_services() {
   s.rotate_ribbons = [](double ax, double ay, double az) {
     protein::rotate_ribbons(globals(), ax, ay, az);
   };
-  // The residue inset joins with its subsystem.
+  s.drawresidue = [&w] { w.drawresidue(); };
   return s;
 }
 

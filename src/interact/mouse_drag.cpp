@@ -141,11 +141,12 @@ CanvasOutcome Canvas1_MouseDrag(core::Globals& g, core::MainWindowState& w, Mous
   }
   if (w.Qprotein_mode) {
     zero_xy_sliders(s);
+    // The molecule drag's signs: the nearest atoms follow the pointer.
     if (w.Qzonly) {
-      core::resrotate(g, 0, 0, static_cast<double>(dx));
+      core::resrotate(g, 0, 0, static_cast<double>(-dx));
     } else {
-      core::resrotate(g, static_cast<double>(dy), 0, 0);
-      core::resrotate(g, 0, static_cast<double>(-dx), 0);
+      core::resrotate(g, static_cast<double>(-dy), 0, 0);
+      core::resrotate(g, 0, static_cast<double>(dx), 0);
     }
     w.xdown = in.x;
     w.ydown = in.y;

@@ -1,5 +1,6 @@
 #include "interact/selection_pick.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/convert.h"
@@ -85,17 +86,49 @@ void update_pick_list(core::Globals& g, core::MainWindowState& w, int64_t d, Pic
   out.redraw = true;
 }
 
+// The table that names the atom of each drawn slot, nullptr when slots are atoms.
+const base::Array<int64_t>* slot_table(const core::Globals& g, const core::MainWindowState& w,
+                                       int64_t* count) {
+  if (g.Qribbon_mode) {
+    *count = g.nselected_residue_atoms;
+    return &g.residue_entry_atom;
+  }
+  if (w.Qprotein_mode) {
+    *count = g.nresidueatoms;
+    return &g.mgn;
+  }
+  *count = g.natoms;
+  return nullptr;
+}
+
 }  // namespace
+
+int64_t pick_slots(const core::Globals& g, const core::MainWindowState& w) {
+  int64_t count = 0;
+  const base::Array<int64_t>* table = slot_table(g, w, &count);
+  if (table == nullptr) return count;
+  return std::clamp<int64_t>(count, 0, std::min({table->ubound(), g.igx.ubound(), g.igy.ubound()}));
+}
+
+int64_t slot_atom(const core::Globals& g, const core::MainWindowState& w, int64_t k) {
+  int64_t count = 0;
+  const base::Array<int64_t>* table = slot_table(g, w, &count);
+  if (table == nullptr) return k;
+  const int64_t a = k >= 0 && k <= table->ubound() ? (*table)[k] : 0;
+  return a >= 1 && a <= g.natoms ? a : 0;
+}
 
 int64_t pick_atom(const core::Globals& g, const core::MainWindowState& w, int64_t x, int64_t y,
                   int64_t frame_scale) {
   const HoverPoint p{x, y, frame_scale};
   int64_t best = 0, best_d = frame_threshold(p, kPickRadius2);
-  for (int64_t k = 1; k <= g.natoms; ++k) {
-    if (is_hidden(w, k)) continue;
+  const int64_t slots = pick_slots(g, w);
+  for (int64_t k = 1; k <= slots; ++k) {
+    const int64_t a = slot_atom(g, w, k);
+    if (a == 0 || is_hidden(w, a)) continue;
     const int64_t e = squared_distance(g, p, k);
     if (e < best_d || (best == 0 && e == best_d)) {
-      best = k;
+      best = a;
       best_d = e;
     }
   }

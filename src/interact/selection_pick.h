@@ -18,9 +18,18 @@ namespace vextal::interact {
 /// the click (a radius of about 14 pixels).
 inline constexpr int64_t kPickRadius2 = 200;
 
+/// The drawn places picks choose among, slots 1..pick_slots of igx/igy: in ribbon mode the
+/// residue-atom entries of the ribbon model, in residue mode the inset's (each within its
+/// tables), else the atoms 1..natoms.
+int64_t pick_slots(const core::Globals& g, const core::MainWindowState& w);
+/// The atom slot k of igx/igy stands for: in ribbon mode the entry's atom (residue_entry_atom),
+/// in residue mode the inset atom's molecule atom (mgn), 0 when that names none; else atom k.
+int64_t slot_atom(const core::Globals& g, const core::MainWindowState& w, int64_t k);
+
 /// The visible atom drawn nearest to canvas point (x, y) within kPickRadius2, the lower number on
-/// a tie; 0 when none is. frame_scale: picture pixels per canvas pixel of the drawing that left
-/// igx/igy (1 normally, 4 after a high-resolution drawing).
+/// a tie; 0 when none is. In residue mode the inset is what is drawn: its slots are measured.
+/// frame_scale: picture pixels per canvas pixel of the drawing that left igx/igy (1 normally, 4
+/// after a high-resolution drawing).
 int64_t pick_atom(const core::Globals& g, const core::MainWindowState& w, int64_t x, int64_t y,
                   int64_t frame_scale = 1);
 

@@ -24,14 +24,13 @@ std::string residue_label_atom(std::string_view label);
 struct ResidueStepOutcome {
   bool acted = false;      ///< false outside protein mode: nothing was changed
   std::string field_text;  ///< the new text of n1, n2 and n3
-  /// The residue had more atoms than the inset holds; the first ones are shown.
-  bool truncated = false;
   bool draw_residue = false;  ///< redraw with drawresidue
 };
 
 /// n3_input_MouseEnter: in protein mode, the residue number m = the n1 field's number plus 10,
-/// at most the highest residue number, truncated toward zero; its atoms (in atom order, up to
-/// the inset's size) are copied into the inset mgx/mgy/mgz/mgatom/mglabel, gtext(1) gets its
+/// at most the highest residue number, truncated toward zero; its atoms (in atom order; the
+/// inset arrays grow to hold them) are copied into the inset mgx/mgy/mgz/mgatom/mglabel, with
+/// their atom numbers in mgn, gtext(1) gets its
 /// label (name of the last atom's residue and m, empty when no atom carries m) and
 /// Qshowonthefly is set.
 ResidueStepOutcome n3_input_MouseEnter(core::Globals& g, core::MainWindowState& w,

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "interact/selection_flags.h"
+#include "interact/selection_pick.h"
 
 namespace vextal::interact {
 
@@ -56,9 +57,12 @@ SelectionOutcome selectbyarea(core::Globals& g, const core::MainWindowState& w, 
   const int64_t s = std::clamp<int64_t>(frame_scale, 1, 64);
   const int64_t x0 = std::min(w.xdown, x) * s, x1 = std::max(w.xdown, x) * s + s - 1;
   const int64_t y0 = std::min(w.ydown, y) * s, y1 = std::max(w.ydown, y) * s + s - 1;
-  for (int64_t i = 1; i <= g.natoms; ++i) {
-    const int64_t px = g.igx[i], py = g.igy[i];
-    if (px >= x0 && px <= x1 && py >= y0 && py <= y1) g.selected[i] = !g.selected[i];
+  const int64_t slots = pick_slots(g, w);
+  for (int64_t k = 1; k <= slots; ++k) {
+    const int64_t px = g.igx[k], py = g.igy[k];
+    if (px < x0 || px > x1 || py < y0 || py > y1) continue;
+    const int64_t a = slot_atom(g, w, k);
+    if (a > 0) g.selected[a] = !g.selected[a];
   }
   update_Qselected(g);
   SelectionOutcome out;

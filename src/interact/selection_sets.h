@@ -29,7 +29,8 @@ void selectnone(core::Globals& g);
 /// selectbyarea: inverts the selection of every atom drawn inside the rectangle from
 /// (w.xdown, w.ydown) to (x, y), canvas pixels, both edges included, corners in any order.
 /// frame_scale is the number of picture pixels per canvas pixel of the drawing that left
-/// igx/igy (4 after a high-resolution drawing). Asks for the enabling pass; the caller redraws.
+/// igx/igy (4 after a high-resolution drawing). In residue mode the inset atoms drawn inside it
+/// select their molecule atoms. Asks for the enabling pass; the caller redraws.
 SelectionOutcome selectbyarea(core::Globals& g, const core::MainWindowState& w, int64_t x,
                               int64_t y, int64_t frame_scale = 1);
 

@@ -337,7 +337,7 @@ void apply_protein_xyz(core::Globals& g, ProteinXyzResult&& r) {
   g.Qkeepcharges = r.Qkeepcharges;
   g.assign_vanderwalls();
   for (int64_t i = 1; i <= n; ++i) g.Qoppatom[i] = g.oppx[i] > 0 && g.oppy[i] > 0 && g.oppz[i] > 0;
-  g.Qribbon_mode = true;
+  // The window switches ribbon mode on itself (its job fields are kept first).
   g.Qlistresidue = true;
   if (g.services.select_ribbons) g.services.select_ribbons();
 }

@@ -97,7 +97,8 @@ struct ProteinXyzOutcome : ReadOutcome {
 /// The most atoms a protein deck may put on the molecule.
 int64_t protein_xyz_room(const core::Globals& g);
 /// An accepted protein read on the molecule as it stands, with no second parse: rtrn, header
-/// lines, atoms, charges, labels, ribbon mode and the ribbon model.
+/// lines, atoms, charges, labels and the ribbon model. Ribbon mode is the caller's to switch
+/// on (the window's enter_ribbon_mode keeps the job fields).
 void apply_protein_xyz(core::Globals& g, ProteinXyzResult&& r);
 /// read_protein_xyz with the molecule's residue and charge flags, then apply_protein_xyz. A
 /// refusal changes nothing but Qmaybearc (set when the text looks like MOPAC output).

@@ -218,9 +218,12 @@ bool MainWindowProteinDisplay::open_protein_assignment_window_Action() {
   }
   g.Qxyz = true;
   g.Qint = false;
+  // Ribbon mode as every protein open enters it: the job values kept.
+  w.enter_ribbon_mode(false);
   protein::show_protein_window(w);
   w.write_cartesian_deck();
-  if (g.services.select_ribbons) g.services.select_ribbons();
+  // The model again, from the labels as the window left them.
+  w.select_ribbons();
   w.drawmolfancy();
   return false;
 }

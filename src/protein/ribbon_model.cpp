@@ -258,6 +258,8 @@ void select_ribbons(core::Globals& g, const RibbonInputs& in) {
     g.inca[j] = v;
     grow(g.residue_atom_charge, selected);
     grow(g.chromophore_atom, selected);
+    grow(g.residue_entry_atom, selected);
+    g.residue_entry_atom[selected] = k;
     g.residue_atom_charge[selected] = k <= g.atomcharge.ubound() ? g.atomcharge[k] : 0.0;
     g.chromophore_atom[selected] = k <= g.atom.ubound() ? g.atom[k] : std::string();
   }

@@ -125,7 +125,7 @@ CaptionPlan caption_plan(const core::Globals& g, const core::MainWindowState& w,
     return plan;
   }
   plan.bottom_x = c.line_x;
-  if (w.Qshowvibrations) {
+  if (c.mode_captions && w.Qshowvibrations) {
     plan.size = c.mode;
     plan.color = kCaptionColor;
     const ModeCaptionTop top = vibration_caption_top(g, w);

@@ -38,9 +38,13 @@ void draw_shaded_rings(ui::Graphics& gr, std::span<const Ring> rings, int64_t x,
 }
 
 void draw_bond_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb, int64_t yb) {
+  draw_bond_line(gr, pen, xa, ya, xb, yb, pen / 2);
+}
+
+void draw_bond_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb, int64_t yb,
+                    int64_t offset) {
   set_pen(gr, pen);
-  const int64_t h = pen / 2;
-  gr.DrawLine(d(xa - h), d(ya - h), d(xb - h), d(yb - h));
+  gr.DrawLine(d(xa - offset), d(ya - offset), d(xb - offset), d(yb - offset));
 }
 
 void draw_atom_label(ui::Graphics& gr, const AtomLabel& label, int64_t x, int64_t y) {

@@ -50,6 +50,9 @@ void draw_shaded_rings(ui::Graphics& gr, std::span<const Ring> rings, int64_t x,
 /// A bond stroke from (xa, ya) to (xb, yb) with a pen x pen pen (set here), moved left and up by
 /// half the pen so the hanging pen lies centred on the atoms. The colour is the one in force.
 void draw_bond_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb, int64_t yb);
+/// The same moved left and up by offset pixels instead.
+void draw_bond_line(ui::Graphics& gr, int64_t pen, int64_t xa, int64_t ya, int64_t xb, int64_t yb,
+                    int64_t offset);
 
 /// An atom's label at its canvas point (x, y): black when it asks, at its size when it has one,
 /// then its text centred on the point or offset from it.

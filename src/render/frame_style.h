@@ -53,6 +53,8 @@ struct CaptionStyle {
   bool line_atom_size_setting = false;
   /// The two user messages show (when long enough); the status line of sizes ends the group.
   bool messages = true, size_line = true;
+  /// The vibration captions show while modes are shown.
+  bool mode_captions = true;
   /// The compare view's pair instead (compare_caption_plan): the status texts only while
   /// Qshowinternals is set, else the mode captions.
   bool compare_form = false;

@@ -34,7 +34,7 @@ app::MainWindow& MainWindowRenderers::self() { return static_cast<app::MainWindo
 BuiltRenderers MainWindowRenderers::built_renderers() {
   BuiltRenderers b;
   b.creation = b.fast = b.compare = b.levels = b.high_res = b.cylbond = b.grayline = true;
-  b.ribbons = true;
+  b.ribbons = b.residue = true;
   return b;
 }
 
@@ -68,6 +68,10 @@ void MainWindowRenderers::drawmol_creation() {
   }
   if (r == Renderer::GrayLine) {
     drawmol_grayline();
+    return;
+  }
+  if (r == Renderer::Residue) {
+    drawresidue();
     return;
   }
   // No other view of the hand-off list is built yet; each joins here when it is.

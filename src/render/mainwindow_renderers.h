@@ -72,6 +72,9 @@ class MainWindowRenderers {
   void drawmol_grayline();
   /// The same at four times the canvas size, its averaged quarter on Canvas1.
   void drawmol_grayline_hq();
+  /// The residue view of protein residue mode: the residue inset in g0 and on Canvas1
+  /// (drawresidue.h).
+  void drawresidue();
 
  private:
   app::MainWindow& self();

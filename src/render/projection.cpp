@@ -58,8 +58,9 @@ void set_drawing_scale(core::MainWindowState& w, const Projection& p, int64_t pi
   if (picture_scale > 1) w.scale_multiplier /= static_cast<double>(picture_scale);
 }
 
-Projection project_atoms(core::Globals& g, core::MainWindowState& w, const Extents& r,
-                         int64_t width, int64_t height, int64_t n1, int64_t picture_scale) {
+Projection project_points(const base::Array<double>& xs, const base::Array<double>& ys, int64_t n,
+                          const Extents& r, int64_t width, int64_t height, int64_t edge,
+                          double xyscale, base::Array<int64_t>& igx, base::Array<int64_t>& igy) {
   Projection p;
   p.xmin = r.xmin;
   p.xmax = r.xmax;
@@ -72,34 +73,57 @@ Projection project_atoms(core::Globals& g, core::MainWindowState& w, const Exten
   if (!(p.dy > 0) || !std::isfinite(p.dy)) p.dy = 1.0;
   p.width = width;
   p.height = height;
-  p.edge = g.edge;
-  p.xyscale = g.xyscale;
+  p.edge = edge;
+  p.xyscale = xyscale;
 
   fit_box(p);
 
   const double sxw = p.xyscale * static_cast<double>(p.box_width);
   const double syh = p.xyscale * static_cast<double>(p.box_height);
   const int64_t bottom = height - p.edge;
+  if (igx.ubound() < n) igx.redim(n);
+  if (igy.ubound() < n) igy.redim(n);
+  int64_t ixmax = 0, iymin = 12345;
+  for (int64_t i = 1; i <= n; ++i) {
+    igx[i] = pixel(static_cast<double>(p.edge) + sxw * (xs[i] - p.xmin) / p.dx);
+    igy[i] = pixel(static_cast<double>(bottom) - syh * (ys[i] - p.ymin) / p.dy);
+    // A point that is not finite has no place of its own and does not move the others.
+    if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) continue;
+    ixmax = std::max(ixmax, igx[i]);
+    iymin = std::min(iymin, igy[i]);
+  }
+  p.x_offset = base::itrunc(static_cast<double>(width - ixmax) * 0.5);
+  p.y_offset = base::itrunc(static_cast<double>(iymin) * 0.5);
+  for (int64_t i = 1; i <= n; ++i) {
+    igx[i] += p.x_offset;
+    igy[i] -= p.y_offset;
+  }
+  return p;
+}
+
+Projection project_atoms(core::Globals& g, core::MainWindowState& w, const Extents& r,
+                         int64_t width, int64_t height, int64_t n1, int64_t picture_scale) {
+  Projection p =
+      project_points(g.x, g.y, g.natoms, r, width, height, g.edge, g.xyscale, g.igx, g.igy);
+  const double sxw = p.xyscale * static_cast<double>(p.box_width);
+  const double syh = p.xyscale * static_cast<double>(p.box_height);
   const bool modes = w.Qshowvibrations;
   const bool plane = n1 >= 1 && n1 <= g.natoms;
   if (modes) {
     if (g.mgx.ubound() < g.natoms) g.mgx.redim(g.natoms);
     if (g.mgy.ubound() < g.natoms) g.mgy.redim(g.natoms);
   }
-  const double zref = plane ? g.z[n1] : 0.0;
-  int64_t ixmax = 0, iymin = 12345;
-  for (int64_t i = 1; i <= g.natoms; ++i) {
-    g.igx[i] = pixel(static_cast<double>(p.edge) + sxw * (g.x[i] - p.xmin) / p.dx);
-    g.igy[i] = pixel(static_cast<double>(bottom) - syh * (g.y[i] - p.ymin) / p.dy);
-    if (modes) {
-      const double mx = i <= g.xmode.ubound() ? g.xmode[i] : 0.0;
-      const double my = i <= g.ymode.ubound() ? g.ymode[i] : 0.0;
-      g.mgx[i] = sxw * mx / p.dx;
-      g.mgy[i] = -(syh * my) / p.dy;
+  if (modes || plane) {
+    const double zref = plane ? g.z[n1] : 0.0;
+    for (int64_t i = 1; i <= g.natoms; ++i) {
+      if (modes) {
+        const double mx = i <= g.xmode.ubound() ? g.xmode[i] : 0.0;
+        const double my = i <= g.ymode.ubound() ? g.ymode[i] : 0.0;
+        g.mgx[i] = sxw * mx / p.dx;
+        g.mgy[i] = -(syh * my) / p.dy;
+      }
+      if (plane) g.igz[i] = pixel(sxw * std::abs(g.z[i] - zref) / p.dx);
     }
-    if (plane) g.igz[i] = pixel(sxw * std::abs(g.z[i] - zref) / p.dx);
-    ixmax = std::max(ixmax, g.igx[i]);
-    iymin = std::min(iymin, g.igy[i]);
   }
 
   set_drawing_scale(w, p, picture_scale);
@@ -107,13 +131,6 @@ Projection project_atoms(core::Globals& g, core::MainWindowState& w, const Exten
   p.ball_factor = std::pow(static_cast<double>(g.atomsize) / 50.0, 2.0);
   p.single_bond_base = bond_base(g.single_bond_width, 50, 12.0);
   p.double_bond_base = bond_base(g.double_bond_width, 100, 25.0);
-
-  p.x_offset = base::itrunc(static_cast<double>(width - ixmax) * 0.5);
-  p.y_offset = base::itrunc(static_cast<double>(iymin) * 0.5);
-  for (int64_t i = 1; i <= g.natoms; ++i) {
-    g.igx[i] += p.x_offset;
-    g.igy[i] -= p.y_offset;
-  }
   return p;
 }
 

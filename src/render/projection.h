@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "base/array.h"
 #include "render/fit.h"
 
 namespace vextal::core {
@@ -33,6 +34,16 @@ void fit_box(Projection& p);
 /// Stores pixels_per_angstrom * 0.015 / image_magnification in scale_multiplier and returns it
 /// (a magnification that is not a positive number counts as 1).
 double scale_finder(core::MainWindowState& w, double pixels_per_angstrom);
+
+/// Projects points 1..n (xs, ys in Angstrom) into igx, igy of the rectangle r on a width x
+/// height frame: the box of r's proportions fitted to the frame, xyscale of it spanned from
+/// edge, then the centring shift (half the space right of the rightmost point, half the space
+/// above the topmost, of the points with finite x and y) added to x and taken from y. A side of r
+/// that is not above 0 counts as 1 Angstrom; pixels are held within +-1e9. igx and igy grow to n
+/// when shorter; entries beyond n are left alone.
+Projection project_points(const base::Array<double>& xs, const base::Array<double>& ys, int64_t n,
+                          const Extents& r, int64_t width, int64_t height, int64_t edge,
+                          double xyscale, base::Array<int64_t>& igx, base::Array<int64_t>& igy);
 
 /// Projects atoms 1..natoms (hidden and dummy atoms too) into igx, igy of the rectangle r on a
 /// width x height frame, and sets angstromperpixel, pixelsperangstrom and scale_multiplier.

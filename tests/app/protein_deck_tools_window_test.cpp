@@ -227,16 +227,29 @@ TEST_F(ProteinDeckTools, AssignmentWindowRereadsTheDeck) {
   w->TextField().setText(typed);
   ribbons = 0;
   count_showing();
+  // The molecule PDB open left ribbon mode off: the job values are the user's.
+  ASSERT_FALSE(g.Qribbon_mode);
+  w->EditField1().setText("0.05");
+  w->EditField4().setText("PRECISE");
   Menu().choose(menu_item("open_protein_assignment_window"));
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(shown, 1);
   EXPECT_GE(ribbons, 1);
+  // Ribbon mode entered as the other protein opens enter it: the fields hold the residue lists,
+  // and leaving the mode gives the job values back.
+  EXPECT_TRUE(g.Qribbon_mode);
+  EXPECT_TRUE(w->ribbon_mode().Checked());
+  EXPECT_EQ(w->EditField4().Text(), "RET,LYR");
   EXPECT_EQ(g.natoms, n);
   int64_t typed_at = 0;
   for (int64_t i = 1; i <= n; ++i)
     if (g.residuename[i] == "GLY1(N)") typed_at = i;
   EXPECT_GT(typed_at, 0) << "the typed label was read";
   expect_deck_matches_molecule();
+  Menu().choose(menu_item("ribbon_mode"));
+  EXPECT_FALSE(g.Qribbon_mode);
+  EXPECT_EQ(w->EditField1().Text(), "0.05");
+  EXPECT_EQ(w->EditField4().Text(), "PRECISE");
   g.services.select_ribbons = nullptr;
 }
 

@@ -137,7 +137,7 @@ TEST(CanvasDrag, HandToolPansTenUnitsPerPixelBeforeEveryOtherMode) {
   EXPECT_EQ(c.log, (Log{"drawmol_fast"}));
 }
 
-TEST(CanvasDrag, RibbonsAndResidueInsetTurnWithTheirOwnSigns) {
+TEST(CanvasDrag, RibbonsAndResidueInsetTurnWithTheMoleculeDragSigns) {
   CanvasMolecule c = three_atoms();
   c.g.Qribbon_mode = true;
   c.w.Qdata = false;
@@ -153,7 +153,7 @@ TEST(CanvasDrag, RibbonsAndResidueInsetTurnWithTheirOwnSigns) {
             (Log{"zero xrot", "zero yrot", "ribbons -3,0,0", "ribbons 0,5,0", "drawribbons 0"}));
   expect_same_coordinates(c.g, ref);  // the atoms follow at the release
 
-  // Residue display: the inset turns (with the Rotate button too), with the opposite signs.
+  // Residue display: the inset turns (with the Rotate button too), with the same signs.
   CanvasMolecule r = three_atoms();
   r.w.Qprotein_mode = true;
   r.g.nresidueatoms = 2;
@@ -161,8 +161,8 @@ TEST(CanvasDrag, RibbonsAndResidueInsetTurnWithTheirOwnSigns) {
   r.g.mgx[2] = -1, r.g.mgy[2] = 0.5, r.g.mgz[2] = 2;
   r.w.xdown = r.w.ydown = 100;
   core::Globals inset = r.g;
-  core::resrotate(inset, 3, 0, 0);
-  core::resrotate(inset, 0, -5, 0);
+  core::resrotate(inset, -3, 0, 0);
+  core::resrotate(inset, 0, 5, 0);
   const core::Globals molecule = r.g;
   Canvas1_MouseDrag(r.g, r.w, r.m, {105, 103, true}, r.s);
   EXPECT_EQ(r.log, (Log{"zero xrot", "zero yrot", "drawresidue"}));

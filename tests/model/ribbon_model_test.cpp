@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -157,6 +158,14 @@ TEST(RibbonModel, RhodopsinResidueAtomsAndItsChainBreak) {
   EXPECT_EQ(c11, 40);
   EXPECT_EQ(c13, 10);
   EXPECT_EQ(c20, 2);
+  // Each residue-atom entry keeps its molecule atom, at the entry's coordinates (the anchored
+  // C-alphas of class 20 move onto the ribbon).
+  for (int64_t k = 1; k <= g.nselected_residue_atoms; ++k) {
+    const int64_t a = g.residue_entry_atom[k], e = g.nstart_chrom + k - 1;
+    ASSERT_TRUE(a >= 1 && a <= g.natoms) << k;
+    if (g.inca[e] == 20) continue;
+    EXPECT_EQ(m.at(a), (std::array<double, 3>{g.xca[e], g.yca[e], g.zca[e]})) << k;
+  }
   int breaks = 0;
   for (int64_t k = 1; k < g.ncarbonyls; ++k)
     if (!ribbon_joined(g, k)) {

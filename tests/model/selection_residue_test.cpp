@@ -81,16 +81,20 @@ TEST(ResidueStep, OutsideProteinModeNothingChanges) {
   EXPECT_FALSE(m.w.Qshowonthefly);
 }
 
-TEST(ResidueStep, MoreAtomsThanTheInsetHolds) {
-  // Without residue labels every atom reads as residue 0.
+TEST(ResidueStep, InsetGrowsToTheResidueAndNamesItsAtoms) {
+  // Without residue labels every atom reads as residue 0: all 2100 go into the inset, each
+  // with its molecule atom in mgn (an earlier, larger inset's entries are overwritten).
   SelectionMolecule m;
   for (int k = 0; k < 2100; ++k) m.add({"C", double(k), 0, 0});
   m.w.Qprotein_mode = true;
+  m.g.mgn[1] = 99;
   const ResidueStepOutcome out = n3_input_MouseEnter(m.g, m.w, "");
   EXPECT_EQ(out.field_text, "0");
-  EXPECT_TRUE(out.truncated);
-  EXPECT_EQ(m.g.nresidueatoms, m.g.mgx.ubound());
-  EXPECT_EQ(m.g.mgx[m.g.nresidueatoms], double(m.g.nresidueatoms - 1));
+  EXPECT_EQ(m.g.nresidueatoms, 2100);
+  EXPECT_EQ(m.g.mgx[2100], 2099.0);
+  EXPECT_EQ(m.g.mgn[1], 1);
+  EXPECT_EQ(m.g.mgn[2100], 2100);
+  EXPECT_EQ(m.g.mglabel[2100], "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "interact/selection_pick.h"
 #include "model/selection_fixture.h"
 
 namespace vextal::interact {
@@ -61,6 +62,37 @@ TEST(SelectByArea, EmptyMoleculeAndScaledFrame) {
   }
   drag(m, 9, 9, 15, 15, 4);
   EXPECT_EQ(m.selection(), (Set{1}));
+}
+
+TEST(SelectByArea, ResidueAndRibbonViewsActOnTheAtomsTheirPlacesStandFor) {
+  // Slots 1..4 hold the drawn places. In residue mode slots 1 and 2 are inset atoms of molecule
+  // atoms 5 and 3 (slots 3 and 4 are stale); in ribbon mode slots 1..3 are residue-atom entries
+  // of atoms 4, none and 2. A click picks through the same slots (in ribbon mode slot 2 names
+  // no atom: slot 1, 10 pixels off, is the nearest).
+  struct Case {
+    bool ribbons;
+    Set area;
+    int64_t click;  // the atom a click on slot 2 picks
+  };
+  for (const Case& c : {Case{false, {5, 3}, 3}, Case{true, {4, 2}, 4}}) {
+    SelectionMolecule m = square();
+    if (c.ribbons) {
+      m.g.Qribbon_mode = true;
+      m.g.nselected_residue_atoms = 3;
+      m.g.residue_entry_atom.redim(3);
+      m.g.residue_entry_atom[1] = 4;
+      m.g.residue_entry_atom[2] = 99;
+      m.g.residue_entry_atom[3] = 2;
+    } else {
+      m.w.Qprotein_mode = true;
+      m.g.nresidueatoms = 2;
+      m.g.mgn[1] = 5;
+      m.g.mgn[2] = 3;
+    }
+    drag(m, 0, 0, 30, 30);
+    EXPECT_EQ(m.selection(), c.area) << c.ribbons;
+    EXPECT_EQ(pick_atom(m.g, m.w, 20, 10), c.click) << c.ribbons;
+  }
 }
 
 TEST(SelectNone, ClearsTheFlagsAndQselected) {

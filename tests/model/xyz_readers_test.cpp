@@ -399,7 +399,9 @@ TEST(ProteinXyz, ProteinsComeBackThroughTheDeckWriter) {
       EXPECT_NEAR(m.g.x[i], xs[size_t(i - 1)], 1e-8);
       EXPECT_NEAR(m.g.z[i], zs[size_t(i - 1)], 1e-8);
     }
-    EXPECT_TRUE(m.g.Qribbon_mode);
+    // The labels are listed; ribbon mode is the window's to switch on.
+    EXPECT_TRUE(m.g.Qlistresidue);
+    EXPECT_FALSE(m.g.Qribbon_mode);
   }
 }
 
