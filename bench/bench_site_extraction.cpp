@@ -34,17 +34,27 @@ namespace {
 
 using namespace vextal;
 
-const protein::AnalysisLoad* big_load() {
-  static std::optional<protein::AnalysisLoad> load;
+// The 100k-atom file once for every row; null when the shared fixtures are absent.
+const std::string* big_text() {
+  static std::optional<std::string> text;
   static bool tried = false;
   if (!tried) {
     tried = true;
     const std::string p = bench::shared_fixture("pdb/large/1tw7_100k_hybrid36.pdb");
     if (!p.empty()) {
       std::ifstream in(p, std::ios::binary);
-      std::string t{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-      load = protein::load_analysis_pdb(std::move(t), "\n");
+      text.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+  }
+  return text ? &*text : nullptr;
+}
+
+const protein::AnalysisLoad* big_load() {
+  static std::optional<protein::AnalysisLoad> load;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    if (const std::string* text = big_text()) load = protein::load_analysis_pdb(*text, "\n");
   }
   return load && load->ok ? &*load : nullptr;
 }
@@ -143,19 +153,6 @@ void BM_AnalysisAtomTable_1tw7_100k(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalysisAtomTable_1tw7_100k)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
-const std::string* big_text() {
-  static std::optional<std::string> text;
-  static bool tried = false;
-  if (!tried) {
-    tried = true;
-    const std::string p = bench::shared_fixture("pdb/large/1tw7_100k_hybrid36.pdb");
-    if (!p.empty()) {
-      std::ifstream in(p, std::ios::binary);
-      text.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-  }
-  return text ? &*text : nullptr;
-}
 
 protein::AutoFlags trp6_options() {
   protein::AutoFlags f{};

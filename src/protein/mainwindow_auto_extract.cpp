@@ -64,14 +64,7 @@ bool MainWindowAutoExtract::auto_extract_Action(int64_t /*index*/) {
   g.sbh_pdbfile = base::replace_line_endings(*text, kPlatformEol);
   w.reset_defaults();
   w.setTitle(f->Name());
-  w.clearoptions();
-  g.Qribbon_mode = false;
-  w.ribbon_mode().setText("Plot Protein Ribbons + Selected Residues");
-  w.ribbon_mode().setChecked(false);
-  w.show_grids().setText("Show Grids");
-  g.Qshowgrids = false;
-  w.TextField().setTextFont("Monaco");
-  w.TextField().setTextSize(10);
+  protein_text_view(w);
 
   const protein::HandPicks hand = protein::select_by_hand(w);
   if (hand.n < 1 || hand.n > 20) return true;

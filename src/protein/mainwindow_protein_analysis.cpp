@@ -27,6 +27,18 @@ const std::string kAnyFile = "????";
 
 }  // namespace
 
+void protein_text_view(MainWindow& w) {
+  core::Globals& g = globals();
+  w.clearoptions();
+  g.Qribbon_mode = false;
+  w.ribbon_mode().setText("Plot Protein Ribbons + Selected Residues");
+  w.ribbon_mode().setChecked(false);
+  w.show_grids().setText("Show Grids");
+  g.Qshowgrids = false;
+  w.TextField().setTextFont("Monaco");
+  w.TextField().setTextSize(10);
+}
+
 MainWindow& MainWindowProteinAnalysis::self() { return static_cast<MainWindow&>(*this); }
 
 bool MainWindowProteinAnalysis::open_large_pdb_file_Action(int64_t index) {
@@ -48,14 +60,7 @@ bool MainWindowProteinAnalysis::open_large_pdb_file_Action(int64_t index) {
   w.clearoptions();
   w.reset_defaults();
   s.protein_filename = f->Name();
-  w.clearoptions();
-  g.Qribbon_mode = false;
-  w.ribbon_mode().setText("Plot Protein Ribbons + Selected Residues");
-  w.ribbon_mode().setChecked(false);
-  w.show_grids().setText("Show Grids");
-  g.Qshowgrids = false;
-  w.TextField().setTextFont("Monaco");
-  w.TextField().setTextSize(10);
+  protein_text_view(w);
   g.Qcharges = false;
   g.Qpdb_charges = load.Qpdb_charges;
 

@@ -13,6 +13,10 @@ namespace vextal::app {
 
 class MainWindow;
 
+/// The window as a protein's text is shown in it: options cleared, ribbons and grid off, the
+/// text area in Monaco 10.
+void protein_text_view(MainWindow& w);
+
 class MainWindowProteinAnalysis {
  public:
   // Each answers false.
