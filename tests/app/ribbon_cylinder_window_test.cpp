@@ -17,6 +17,7 @@
 #include "protein/ribbon_model.h"
 #include "render/drawribbons_cylbond.h"
 #include "render/ribbon_atoms.h"
+#include "ribbon_window_support.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
 #include "ui/picture.h"
@@ -25,14 +26,9 @@
 namespace vextal::app {
 namespace {
 
-struct CylinderRibbonWindow : ::testing::Test {
-  test::TestWindow w;
+struct CylinderRibbonWindow : test::RibbonWindowFixture {
   void SetUp() override {
-    test::set_drawing_defaults(*w);
-    globals().Qribbon_mode = false;
-    globals().services.select_ribbons = [this] { w->select_ribbons(); };
-    w->Canvas1().setWidth(600);
-    w->Canvas1().setHeight(450);
+    RibbonWindowFixture::SetUp();
     menu_item("Draw_cylindrical_bonds").setChecked(true);
   }
   void open(const char* file) {
@@ -43,7 +39,7 @@ struct CylinderRibbonWindow : ::testing::Test {
     menu_item("Draw_cylindrical_bonds").setChecked(false);
     menu_item("auto_set_alpha_helices").setChecked(false);
     w->high_resolution().setChecked(false);
-    globals().services.select_ribbons = nullptr;
+    RibbonWindowFixture::TearDown();
   }
 };
 

@@ -10,6 +10,7 @@
 #include "base/platform.h"
 #include "core/globals.h"
 #include "mainwindow_support.h"
+#include "ribbon_window_support.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
 #include "ui/controls_text.h"
@@ -19,17 +20,7 @@
 namespace vextal::app {
 namespace {
 
-struct RibbonWindow : ::testing::Test {
-  test::TestWindow w;
-  void SetUp() override {
-    test::set_drawing_defaults(*w);
-    globals().Qribbon_mode = false;
-    globals().services.select_ribbons = [this] { w->select_ribbons(); };
-    w->Canvas1().setWidth(600);
-    w->Canvas1().setHeight(450);
-  }
-  void TearDown() override { globals().services.select_ribbons = nullptr; }
-
+struct RibbonWindow : test::RibbonWindowFixture {
   int count(base::Color c) {
     const ui::Picture& p = w->Canvas1().picture();
     int n = 0;
