@@ -52,6 +52,19 @@ struct PairStage {
   const std::vector<int64_t>& later;
 };
 
+/// What a painter knows of one atom's first and second stage, so the pass may leave out the
+/// stages of an atom whose pixels the atoms after it paint over whole (its pairs are drawn).
+struct AtomCover {
+  bool known = false;  ///< false: the stages are always drawn
+  /// Every pixel the two stages may paint.
+  int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  /// A disc the two stages paint every pixel of, centre and radius (0: none).
+  double cx = 0, cy = 0, r = 0;
+  /// The first stage sets the pen and colour before it paints, and no stage, pair or stroke
+  /// of the painter reads what an earlier one left.
+  bool sets_state = false;
+};
+
 /// How the atoms of a frame look. The pass calls begin once before the first atom, then for
 /// each drawn atom first_stage, bond for each stroke to a later atom (the bond colour set),
 /// and second_stage.
@@ -70,6 +83,8 @@ class FramePainter {
   virtual CoincidentKey coincident_key(const core::Globals& g, const DrawSettings& s) const;
   /// Whether the atom gets its mode arrow while modes are shown (every drawn atom by default).
   virtual bool mode_arrow(const PaintedAtom& a) const;
+  /// What the atom at (a.x, a.y) paints (a.atom, a.x and a.y set); unknown by default.
+  virtual AtomCover cover(const PaintedAtom& a) const;
 
  protected:
   const FrameStyle* m_style = nullptr;

@@ -22,6 +22,9 @@ class GraylinePainter : public FramePainter {
   void second_stage(ui::Graphics& gr, const PaintedAtom& a) override;
   /// At canvas size every drawn atom; at four times only those drawn in full.
   bool mode_arrow(const PaintedAtom& a) const override;
+  /// The stages of an atom drawn in full paint its outer disc whole and stay within its
+  /// outline; other atoms' stages paint nothing. Unknown while numbers show.
+  AtomCover cover(const PaintedAtom& a) const override;
   /// Partners at one spot with one symbol draw alike.
   CoincidentKey coincident_key(const core::Globals& g, const DrawSettings& s) const override;
 
