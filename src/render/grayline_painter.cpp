@@ -119,7 +119,8 @@ bool GraylinePainter::pairs(ui::Graphics& gr, const PaintedAtom& a, const PairSt
     p.yb = g.igy[b];
     p.b_in_full = in_full(b);
     p.selected = a_selected || selected(g, b);
-    for (const GrayStroke& s : grayline_pair(m_look, p, m_palette)) stroke(gr, a.atom, b, s);
+    grayline_pair(m_look, p, m_palette, m_strokes, m_lines);
+    for (const GrayStroke& s : m_strokes) stroke(gr, a.atom, b, s);
   }
   return true;
 }

@@ -3,6 +3,8 @@
 // their pairs and a shaded inner disc and number after them; every other atom is only its
 // thin lines, coloured at oxygen, nitrogen and hydrogen.
 
+#include <vector>
+
 #include "base/array.h"
 #include "render/frame_pass.h"
 #include "render/grayline_plan.h"
@@ -46,6 +48,8 @@ class GraylinePainter : public FramePainter {
   base::Array<bool> m_in_full;
   bool m_numbers = false;
   StructureColors m_palette;
+  std::vector<GrayStroke> m_strokes;  // one pair's, kept for the next
+  std::vector<CompareLine> m_lines;
 };
 
 }  // namespace vextal::render
