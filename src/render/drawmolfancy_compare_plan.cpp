@@ -17,13 +17,16 @@ namespace {
 
 using base::rgb;
 
-bool is(std::string_view symbol, std::string_view one) { return base::equals_nocase(symbol, one); }
+// The symbol is the one upper-case letter, in either case.
+bool is(std::string_view symbol, char upper) {
+  return symbol.size() == 1 && (symbol[0] == upper || symbol[0] == upper - 'A' + 'a');
+}
 
 enum Kind : uint8_t { kOther = 0, kOxygen = 1, kNitrogen = 2, kHydrogen = 3 };
 
 Kind kind_of(std::string_view s) {
-  if (is(s, "O")) return kOxygen;
-  if (is(s, "N")) return kNitrogen;
+  if (is(s, 'O')) return kOxygen;
+  if (is(s, 'N')) return kNitrogen;
   if (hydrogen_like(s)) return kHydrogen;
   return kOther;
 }

@@ -45,6 +45,8 @@ bool FramePainter::mode_arrow(const PaintedAtom&) const { return true; }
 
 AtomCover FramePainter::cover(const PaintedAtom&) const { return {}; }
 
+bool FramePainter::may_cover() const { return false; }
+
 namespace {
 
 double d(int64_t v) { return static_cast<double>(v); }
@@ -169,7 +171,9 @@ class CoverTiles {
 // when none is left out.
 std::vector<uint8_t> hidden_places(Pass& k, bool modes) {
   std::vector<uint8_t> hidden;
-  if (modes || (k.s.number_heavies && k.style.frame_numbers) || k.natoms < 2) return hidden;
+  if (modes || (k.s.number_heavies && k.style.frame_numbers) || k.natoms < 2 ||
+      !k.painter.may_cover())
+    return hidden;
   const core::Globals& g = k.g;
   const int64_t tile = std::max<int64_t>(4, 2 * std::max<int64_t>(k.style.scale, 1));
   CoverTiles tiles(k.pic.Width(), k.pic.Height(), tile);

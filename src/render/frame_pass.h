@@ -85,6 +85,8 @@ class FramePainter {
   virtual bool mode_arrow(const PaintedAtom& a) const;
   /// What the atom at (a.x, a.y) paints (a.atom, a.x and a.y set); unknown by default.
   virtual AtomCover cover(const PaintedAtom& a) const;
+  /// Whether any atom of the frame may paint a disc that cover() gives (false by default).
+  virtual bool may_cover() const;
 
  protected:
   const FrameStyle* m_style = nullptr;

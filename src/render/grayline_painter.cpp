@@ -1,5 +1,6 @@
 #include "render/grayline_painter.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@ void GraylinePainter::set_frame(const core::Globals& g, const core::MainWindowSt
   m_w = &w;
   m_in_full = std::move(in_full);
   m_numbers = number_heavies;
+  m_any_in_full = std::any_of(m_in_full.begin(), m_in_full.end(), [](bool b) { return b; });
   m_palette = grayline_palette(g, m_look, w.Qgrayscale);
 }
 
@@ -59,6 +61,8 @@ GraylinePainter::Hole GraylinePainter::inner_hole(const PaintedAtom& a) const {
   }
   return h;
 }
+
+bool GraylinePainter::may_cover() const { return m_any_in_full && !m_numbers; }
 
 AtomCover GraylinePainter::cover(const PaintedAtom& a) const {
   AtomCover c;

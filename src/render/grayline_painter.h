@@ -27,6 +27,8 @@ class GraylinePainter : public FramePainter {
   /// The stages of an atom drawn in full paint its outer disc whole and stay within its
   /// outline; other atoms' stages paint nothing. Unknown while numbers show.
   AtomCover cover(const PaintedAtom& a) const override;
+  /// Some atom is drawn in full and numbers are off.
+  bool may_cover() const override;
   /// Partners at one spot with one symbol draw alike.
   CoincidentKey coincident_key(const core::Globals& g, const DrawSettings& s) const override;
 
@@ -47,6 +49,7 @@ class GraylinePainter : public FramePainter {
   const core::MainWindowState* m_w = nullptr;
   base::Array<bool> m_in_full;
   bool m_numbers = false;
+  bool m_any_in_full = false;
   StructureColors m_palette;
   std::vector<GrayStroke> m_strokes;  // one pair's, kept for the next
   std::vector<CompareLine> m_lines;
