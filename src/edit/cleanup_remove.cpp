@@ -8,6 +8,7 @@
 #include "base/convert.h"
 #include "base/platform.h"
 #include "base/text.h"
+#include "core/cell_grid.h"
 #include "core/geometry.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
@@ -87,6 +88,60 @@ core::CommandOutcome remove_dangling_hydrogens(core::Globals& g, core::MainWindo
   return out;
 }
 
+namespace {
+
+// Marks of the atoms for which near(earlier, atom) holds with an atom of lower number, by the
+// pairs of a grid with cells of `edge` Angstrom: every pair near enough to matter lies within
+// one edge along each axis. Atoms of one site share their coordinates, so all but its lowest are
+// on it.
+template <typename Near>
+std::vector<bool> mark_later(const core::Globals& g, double edge, Near near) {
+  std::vector<bool> marks(static_cast<size_t>(std::max<int64_t>(g.natoms, 0)) + 1, false);
+  const core::CellGrid grid(core::atom_points(g), edge);
+  for (const core::CellGrid::Site& s : grid.sites()) {
+    if (s.count < 2 || !near(s, s)) continue;
+    for (const int64_t id : grid.members(s).subspan(1)) marks[static_cast<size_t>(id)] = true;
+  }
+  grid.neighbour_pairs([&](const core::CellGrid::Site& a, const core::CellGrid::Site& b) {
+    if (near(a, b)) marks[static_cast<size_t>(std::max(a.lowest, b.lowest))] = true;
+  });
+  base::platform().yield_point();
+  return marks;
+}
+
+}  // namespace
+
+std::vector<bool> mark_identical_atoms(const core::Globals& g) {
+  constexpr double kSame = 0.0001;
+  return mark_later(g, 0.5, [](const core::CellGrid::Site& a, const core::CellGrid::Site& b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z) < kSame;
+  });
+}
+
+std::vector<bool> mark_coincident_atoms(const core::Globals& g, double below_d2) {
+  const double edge = std::max(0.5, std::sqrt(std::max(below_d2, 0.0)) * (1 + 1e-9));
+  return mark_later(g, edge, [below_d2](const core::CellGrid::Site& a, const core::CellGrid::Site& b) {
+    const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return dx * dx + dy * dy + dz * dz < below_d2;
+  });
+}
+
+int64_t remove_identical_atoms(core::Globals& g, core::MainWindowState& w) {
+  std::vector<bool> removed = mark_identical_atoms(g);
+  if (std::find(removed.begin(), removed.end(), true) == removed.end()) return 0;
+  const int64_t n = g.natoms;
+  const int64_t total = g.natoms_total;
+  if (total <= n || total > g.atom.ubound()) return remove_atoms(g, w, removed);
+  // The stored block takes part in the moves, never in the marking.
+  removed.resize(static_cast<size_t>(total) + 1, false);
+  g.natoms = total;
+  const int64_t gone = remove_atoms(g, w, removed);
+  g.natoms = n - gone;
+  g.natoms_normal = g.natoms;
+  g.natoms_total = total - gone;
+  return gone;
+}
+
 core::CommandOutcome remove_identical(core::Globals& g, core::MainWindowState& w) {
   core::CommandOutcome out;
   if (!g.Qxyz) {
@@ -94,24 +149,9 @@ core::CommandOutcome remove_identical(core::Globals& g, core::MainWindowState& w
     out.message = std::string(kIdenticalNeedsCartesian);
     return out;
   }
-  const int64_t n = g.natoms;
-  // Atoms sorted by x: two atoms on top of each other differ by less than the tolerance in x.
-  std::vector<int64_t> by_x;
-  for (int64_t i = 1; i <= n; ++i) by_x.push_back(i);
-  std::sort(by_x.begin(), by_x.end(), [&](int64_t a, int64_t b) { return g.x[a] < g.x[b]; });
-  std::vector<bool> removed(static_cast<size_t>(n) + 1, false);
-  constexpr double kSame = 0.0001;
-  for (size_t k = 0; k < by_x.size(); ++k) {
-    const int64_t l = by_x[k];
-    for (size_t j = k; j-- > 0 && g.x[l] - g.x[by_x[j]] < kSame;) {
-      const int64_t i = by_x[j];
-      if (std::abs(g.x[i] - g.x[l]) + std::abs(g.y[i] - g.y[l]) + std::abs(g.z[i] - g.z[l]) < kSame)
-        removed[static_cast<size_t>(std::max(i, l))] = true;
-    }
-  }
-  for (int64_t i = 1; i <= n; ++i) g.selected[i] = false;
+  for (int64_t i = 1; i <= g.natoms; ++i) g.selected[i] = false;
   g.Qselected = false;
-  const int64_t gone = remove_atoms(g, w, removed);
+  const int64_t gone = remove_identical_atoms(g, w);
   out.message = gone == 0 ? std::string(kNoIdenticalAtoms)
                           : base::str(static_cast<double>(gone)) +
                                 " atoms were found on top of a previously defined atom and were "

@@ -34,11 +34,26 @@ inline constexpr std::string_view kIdenticalNeedsCartesian =
 inline constexpr std::string_view kNoIdenticalAtoms =
     "There are no atoms within 0.0001 Angstroms of each other, so none were removed.";
 
-/// remove_identical: deletes every atom lying on top of an earlier one (|dx| + |dy| + |dz| below
-/// 0.0001 Angstrom), so a chain of near neighbours goes down to its first atom; the kept atoms
-/// keep their order and data, and no atom stays selected. A deck that is not Cartesian is refused
-/// unchanged. The message (the count removed, or kNoIdenticalAtoms) is for after the deck is
-/// rewritten; the outcome asks for the undo copy and the deck.
+/// Marks (indexed 1..natoms, sized natoms + 1) of the atoms lying on top of an atom with a lower
+/// number: |dx| + |dy| + |dz| below 0.0001 Angstrom, strictly. Every atom is a reference, a marked
+/// one too, so a chain of near neighbours is marked down to its first atom. Atoms with a
+/// coordinate that is not finite lie on nothing.
+std::vector<bool> mark_identical_atoms(const core::Globals& g);
+
+/// Marks as mark_identical_atoms of the atoms whose squared distance (square Angstrom) to an atom
+/// with a lower number is below `below_d2`, strictly.
+std::vector<bool> mark_coincident_atoms(const core::Globals& g, double below_d2);
+
+/// Drops the atoms mark_identical_atoms marks through remove_atoms, so every record goes with its
+/// atom. Backbone carbonyl atoms stored behind the model (natoms_total above natoms) move down
+/// behind the kept atoms, and natoms_normal and natoms_total drop by the number removed. Shows
+/// nothing and takes no undo copy; returns the number removed.
+int64_t remove_identical_atoms(core::Globals& g, core::MainWindowState& w);
+
+/// remove_identical: remove_identical_atoms on a Cartesian deck, after which no atom stays
+/// selected. A deck that is not Cartesian is refused unchanged. The message (the count removed,
+/// or kNoIdenticalAtoms) is for after the deck is rewritten; the outcome asks for the undo copy
+/// and the deck.
 core::CommandOutcome remove_identical(core::Globals& g, core::MainWindowState& w);
 
 /// replace_H_D: index 0 relabels the selected hydrogens (symbol "H" in any case, blanks around it
