@@ -129,15 +129,18 @@ std::vector<bool> mark_coincident_atoms(const core::Globals& g, double below_d2)
 int64_t remove_identical_atoms(core::Globals& g, core::MainWindowState& w) {
   std::vector<bool> removed = mark_identical_atoms(g);
   if (std::find(removed.begin(), removed.end(), true) == removed.end()) return 0;
-  const int64_t n = g.natoms;
-  const int64_t total = g.natoms_total;
-  if (total <= n || total > g.atom.ubound()) return remove_atoms(g, w, removed);
-  // The stored block takes part in the moves, never in the marking.
-  removed.resize(static_cast<size_t>(total) + 1, false);
-  g.natoms = total;
+  const int64_t n = g.natoms, normal = g.natoms_normal, total = g.natoms_total;
+  // The carbonyl block at normal + 1..total, out of view (n = normal) or in view (n = total).
+  const bool block = total > 0 && normal >= 0 && normal <= total && total <= g.atom.ubound() &&
+                     (n == normal || n == total);
+  if (!block) return remove_atoms(g, w, removed);
+  // The stored atoms take part in the moves, never in the marking.
+  const int64_t from_model = std::count(removed.begin(), removed.begin() + std::min(n, normal) + 1, true);
+  removed.resize(static_cast<size_t>(std::max(n, total)) + 1, false);
+  g.natoms = std::max(n, total);
   const int64_t gone = remove_atoms(g, w, removed);
   g.natoms = n - gone;
-  g.natoms_normal = g.natoms;
+  g.natoms_normal = normal - from_model;
   g.natoms_total = total - gone;
   return gone;
 }

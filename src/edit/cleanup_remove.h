@@ -45,9 +45,10 @@ std::vector<bool> mark_identical_atoms(const core::Globals& g);
 std::vector<bool> mark_coincident_atoms(const core::Globals& g, double below_d2);
 
 /// Drops the atoms mark_identical_atoms marks through remove_atoms, so every record goes with its
-/// atom. Backbone carbonyl atoms stored behind the model (natoms_total above natoms) move down
-/// behind the kept atoms, and natoms_normal and natoms_total drop by the number removed. Shows
-/// nothing and takes no undo copy; returns the number removed.
+/// atom. Backbone carbonyl atoms stored at natoms_normal + 1..natoms_total stay right behind the
+/// model: out of view (natoms = natoms_normal) they move down with it and both counts drop by
+/// the number removed; in view (natoms = natoms_total) natoms_normal drops by the model atoms
+/// removed. Shows nothing and takes no undo copy; returns the number removed.
 int64_t remove_identical_atoms(core::Globals& g, core::MainWindowState& w);
 
 /// remove_identical: remove_identical_atoms on a Cartesian deck, after which no atom stays

@@ -306,6 +306,15 @@ TEST(RemoveIdenticalAtoms, EveryRecordGoesWithItsAtomAndTheStoredBlockFollows) {
   EXPECT_FALSE(m.g.selected[5]);
   EXPECT_EQ(m.g.x[5], 0);
 
+  // The block in view: a copy in the model and one in the block go, each count by its own.
+  Molecule v = named({{0, 0, 0}, {0, 0, 0}, {2, 0, 0}, {5, 0, 0}, {5, 0, 0}});
+  v.g.natoms_normal = 3;
+  v.g.natoms_total = 5;
+  EXPECT_EQ(remove_identical_atoms(v.g, v.w), 2);
+  EXPECT_EQ(order(v), "A1 A3 A4 ");
+  EXPECT_EQ(v.g.natoms_normal, 2);
+  EXPECT_EQ(v.g.natoms_total, 3);
+
   // A copy inside the stored block is no model atom: left alone, as is a block past the arrays.
   Molecule b = named({{1, 0, 0}, {0, 0, 0}, {0, 0, 0}});
   b.g.natoms = 1;
