@@ -1,5 +1,6 @@
 #include "protein/auto_extraction_cleanup.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/globals.h"
@@ -12,9 +13,8 @@ namespace {
 
 constexpr double kOnTop = 0.1;  // square Angstrom
 
-// The selection of 1..natoms becomes the atoms on top of an earlier one; returns how many.
-int64_t select_coincident(core::Globals& g) {
-  const std::vector<bool> marks = edit::mark_coincident_atoms(g, kOnTop);
+// The selection of 1..natoms becomes the marked atoms; returns how many.
+int64_t select_marked(core::Globals& g, const std::vector<bool>& marks) {
   int64_t n = 0;
   for (int64_t i = 1; i <= g.natoms; ++i) {
     g.selected[i] = marks[static_cast<size_t>(i)];
@@ -22,6 +22,21 @@ int64_t select_coincident(core::Globals& g) {
   }
   g.Qselected = n > 0;
   return n;
+}
+
+// The search again after the copies went: of the pairs on top of each other, those whose two
+// atoms both stayed, under the atoms' new numbers.
+std::vector<bool> marks_after_removal(const edit::NearAtoms& near) {
+  std::vector<int64_t> number(near.identical.size(), 0);
+  int64_t kept = 0;
+  for (size_t i = 1; i < number.size(); ++i)
+    if (!near.identical[i]) number[i] = ++kept;
+  std::vector<bool> marks(static_cast<size_t>(kept) + 1, false);
+  for (const auto& [i, j] : near.pairs) {
+    const int64_t a = number[static_cast<size_t>(i)], b = number[static_cast<size_t>(j)];
+    if (a > 0 && b > 0) marks[static_cast<size_t>(b)] = true;
+  }
+  return marks;
 }
 
 void store_atoms(core::Globals& g, int64_t from, const std::vector<AutoAtom>& atoms) {
@@ -51,10 +66,15 @@ void store_auto_model(core::Globals& g, const AutoModel& m) {
 
 CoincidentAtoms clean_up_coincident_atoms(core::Globals& g, core::MainWindowState& w) {
   CoincidentAtoms out;
-  out.marked = select_coincident(g);
+  // A heap of atoms all near each other would make the pairs too many to keep: then the
+  // search runs again instead.
+  const edit::NearAtoms near = edit::near_atoms(g, kOnTop, 8 * static_cast<size_t>(std::max<int64_t>(g.natoms, 0)) + 1024);
+  out.marked = select_marked(g, near.coincident);
   if (out.marked == 0) return out;
-  out.removed = edit::remove_identical_atoms(g, w);
-  out.coincident_atoms_remain = select_coincident(g) > 0;
+  out.removed = edit::remove_identical_atoms(g, w, near.identical);
+  const std::vector<bool> again = near.pairs_complete ? marks_after_removal(near)
+                                                      : edit::mark_coincident_atoms(g, kOnTop);
+  out.coincident_atoms_remain = select_marked(g, again) > 0;
   if (out.coincident_atoms_remain) out.message = std::string(kAtomsOnAtoms);
   return out;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "auto_extraction_support.h"
+#include "edit/cleanup_remove.h"
 #include "protein/auto_extraction.h"
 #include "protein/auto_extraction_finish.h"
 #include "support/molecule.h"
@@ -53,6 +54,8 @@ TEST(CoincidentAtoms, SearchRemovalAndSecondSearch) {
       {"three copies at 4, 9, 15", {{9, 6, 0}, {15, 6, 0}}, 2, 2, false, {}},
       // A copy and a near one: the copy goes, the near one stays marked (now atom 15).
       {"a copy and a near one", {{9, 6, 0}, {16, 6, 0.2}}, 2, 1, true, {15}},
+      // Atom 3 lies near the copy (d2 0.09997) but not near the atom kept (d2 0.1000014).
+      {"near the copy only", {{2, 0.00005, 0}, {3, 0.31623, 0}}, 2, 1, false, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,6 +98,28 @@ TEST(CoincidentAtoms, StoredCarbonylsTakeNoPartAndFollowTheModel) {
   EXPECT_EQ(m.g.residuename[3], "GLY5(C)");
   EXPECT_EQ(m.g.residuename[4], "GLY5(O)");
   EXPECT_EQ(m.g.x[3], 3);
+}
+
+// After the copies went, the marks are those of a search run afresh, on a heap of atoms where
+// copies, near ones and far ones mix.
+TEST(CoincidentAtoms, MarksAfterTheRemovalAreThoseOfANewSearch) {
+  const double steps[] = {0, 0.00005, 0.2, 0.3, 0.31623, 0.5, 1, 1.6};
+  Molecule m;
+  uint64_t seed = 7;
+  auto pick = [&] {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return steps[(seed >> 33) % std::size(steps)];
+  };
+  for (int i = 0; i < 400; ++i) {
+    const double x = pick(), y = pick(), z = pick();
+    m.add({"C", x, y, z});
+  }
+  const CoincidentAtoms out = clean_up_coincident_atoms(m.g, m.w);
+  EXPECT_GT(out.removed, 20);
+  EXPECT_TRUE(out.coincident_atoms_remain);
+  const std::vector<bool> fresh = edit::mark_coincident_atoms(m.g, 0.1);
+  for (int64_t i = 1; i <= m.g.natoms; ++i) EXPECT_EQ(m.g.selected[i], fresh[static_cast<size_t>(i)]) << i;
+  EXPECT_TRUE(edit::mark_identical_atoms(m.g) == std::vector<bool>(fresh.size(), false));
 }
 
 // TRP 6 of a doubled system: the picks take each atom twice at the same place. Without options

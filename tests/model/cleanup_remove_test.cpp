@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/geometry.h"
@@ -367,6 +369,29 @@ TEST(MarkCoincidentAtoms, GridMarksEqualThoseOfEveryPair) {
     EXPECT_EQ(mark_identical_atoms(m.g), identical);
     EXPECT_EQ(mark_coincident_atoms(m.g, 0.1), within);
     EXPECT_EQ(mark_coincident_atoms(m.g, 2.5), loose);
+    // The pairs behind the marks: between atoms each first at its exact place.
+    std::vector<std::pair<int64_t, int64_t>> pairs;
+    const auto first_at_place = [&](int64_t i) {
+      for (int64_t j = 1; j < i; ++j)
+        if (std::bit_cast<uint64_t>(m.g.x[j]) == std::bit_cast<uint64_t>(m.g.x[i]) &&
+            std::bit_cast<uint64_t>(m.g.y[j]) == std::bit_cast<uint64_t>(m.g.y[i]) &&
+            std::bit_cast<uint64_t>(m.g.z[j]) == std::bit_cast<uint64_t>(m.g.z[i]))
+          return false;
+      return true;
+    };
+    for (int64_t j = 1; j <= n; ++j)
+      for (int64_t k = j + 1; k <= n; ++k) {
+        const double dx = m.g.x[j] - m.g.x[k], dy = m.g.y[j] - m.g.y[k], dz = m.g.z[j] - m.g.z[k];
+        if (dx * dx + dy * dy + dz * dz < 0.1 && first_at_place(j) && first_at_place(k))
+          pairs.emplace_back(j, k);
+      }
+    NearAtoms found = near_atoms(m.g, 0.1, pairs.size());
+    EXPECT_EQ(found.identical, identical);
+    EXPECT_EQ(found.coincident, within);
+    EXPECT_TRUE(found.pairs_complete);
+    std::sort(found.pairs.begin(), found.pairs.end());
+    EXPECT_EQ(found.pairs, pairs);
+    EXPECT_FALSE(near_atoms(m.g, 0.1, pairs.size() - 1).pairs_complete);
     // Each heap holds both kinds of neighbours and atoms of neither.
     EXPECT_GT(count(identical), 20);
     EXPECT_GT(count(within), count(identical) + 20);
