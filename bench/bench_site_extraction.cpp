@@ -416,7 +416,8 @@ void BM_CoincidentAtoms_vs_pair_loop_8000(benchmark::State& state) {
         }
         const double t = bench::seconds_since(t0);
         peer_left = a.n;
-        peer_remain = remain ? static_cast<size_t>(std::count(selected.begin(), selected.end(), true)) : 0;
+        peer_remain =
+            remain ? static_cast<size_t>(std::count(selected.begin(), selected.end(), true)) : 0;
         return t;
       },
       [&] {

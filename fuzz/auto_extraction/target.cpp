@@ -15,9 +15,9 @@
 
 #include "base/line_reader.h"
 #include "base/text.h"
+#include "core/globals.h"
 #include "io/pdb_reader.h"
 #include "io/reader_text.h"
-#include "core/globals.h"
 #include "protein/auto_extraction.h"
 #include "protein/auto_extraction_cleanup.h"
 #include "protein/auto_extraction_finish.h"
@@ -85,7 +85,8 @@ void clean_up(const protein::AutoModel& m, bool small) {
   protein::store_auto_model(g, m);
   const protein::CoincidentAtoms out = protein::clean_up_coincident_atoms(g, molecule.w);
   const int64_t n = g.natoms, carbonyls = static_cast<int64_t>(m.carbonyl_atoms.size());
-  check(out.removed >= 0 && out.removed <= out.marked && out.marked < std::max<int64_t>(1, n + out.removed),
+  check(out.removed >= 0 && out.removed <= out.marked &&
+            out.marked < std::max<int64_t>(1, n + out.removed),
         "more atoms removed than marked");
   check(n == static_cast<int64_t>(m.atoms.size()) - out.removed, "natoms is not the atoms kept");
   if (m.cutoffs.add_carbonyls)

@@ -122,9 +122,11 @@ void add_marks(std::vector<bool>& to, const std::vector<bool>& from) {
 
 std::vector<bool> mark_identical_atoms(const core::Globals& g) {
   std::vector<bool> marks(static_cast<size_t>(std::max<int64_t>(g.natoms, 0)) + 1, false);
-  add_marks(marks, close_sites(g, kEdge, [&](const core::CellGrid::Site& a, const core::CellGrid::Site& b) {
-              if (same_place(a, b)) marks[static_cast<size_t>(std::max(a.lowest, b.lowest))] = true;
-            }));
+  add_marks(marks, close_sites(g, kEdge,
+                               [&](const core::CellGrid::Site& a, const core::CellGrid::Site& b) {
+                                 if (same_place(a, b))
+                                   marks[static_cast<size_t>(std::max(a.lowest, b.lowest))] = true;
+                               }));
   return marks;
 }
 
@@ -159,7 +161,10 @@ int64_t remove_identical_atoms(core::Globals& g, core::MainWindowState& w) {
   return remove_identical_atoms(g, w, mark_identical_atoms(g));
 }
 
-int64_t remove_identical_atoms(core::Globals& g, core::MainWindowState& w, std::vector<bool> removed) {
+int64_t remove_identical_atoms(core::Globals& g, core::MainWindowState& w,
+                               std::vector<bool> removed) {
+  removed.resize(std::max(removed.size(), static_cast<size_t>(std::max<int64_t>(g.natoms, 0)) + 1),
+                 false);
   if (std::find(removed.begin(), removed.end(), true) == removed.end()) return 0;
   const int64_t n = g.natoms, normal = g.natoms_normal, total = g.natoms_total;
   // The carbonyl block at normal + 1..total, out of view (n = normal) or in view (n = total).
@@ -167,7 +172,8 @@ int64_t remove_identical_atoms(core::Globals& g, core::MainWindowState& w, std::
                      (n == normal || n == total);
   if (!block) return remove_atoms(g, w, removed);
   // The stored atoms take part in the moves, never in the marking.
-  const int64_t from_model = std::count(removed.begin(), removed.begin() + std::min(n, normal) + 1, true);
+  const int64_t from_model =
+      std::count(removed.begin(), removed.begin() + std::min(n, normal) + 1, true);
   removed.resize(static_cast<size_t>(std::max(n, total)) + 1, false);
   g.natoms = std::max(n, total);
   const int64_t gone = remove_atoms(g, w, removed);

@@ -63,7 +63,8 @@ NearAtoms near_atoms(const core::Globals& g, double below_d2, size_t max_pairs);
 /// removed. Shows nothing and takes no undo copy; returns the number removed.
 int64_t remove_identical_atoms(core::Globals& g, core::MainWindowState& w);
 /// The same with the marks of mark_identical_atoms (or near_atoms) already at hand.
-int64_t remove_identical_atoms(core::Globals& g, core::MainWindowState& w, std::vector<bool> identical);
+int64_t remove_identical_atoms(core::Globals& g, core::MainWindowState& w,
+                               std::vector<bool> identical);
 
 /// remove_identical: remove_identical_atoms on a Cartesian deck, after which no atom stays
 /// selected. A deck that is not Cartesian is refused unchanged. The message (the count removed,

@@ -68,12 +68,13 @@ CoincidentAtoms clean_up_coincident_atoms(core::Globals& g, core::MainWindowStat
   CoincidentAtoms out;
   // A heap of atoms all near each other would make the pairs too many to keep: then the
   // search runs again instead.
-  const edit::NearAtoms near = edit::near_atoms(g, kOnTop, 8 * static_cast<size_t>(std::max<int64_t>(g.natoms, 0)) + 1024);
+  const edit::NearAtoms near =
+      edit::near_atoms(g, kOnTop, 8 * static_cast<size_t>(std::max<int64_t>(g.natoms, 0)) + 1024);
   out.marked = select_marked(g, near.coincident);
   if (out.marked == 0) return out;
   out.removed = edit::remove_identical_atoms(g, w, near.identical);
-  const std::vector<bool> again = near.pairs_complete ? marks_after_removal(near)
-                                                      : edit::mark_coincident_atoms(g, kOnTop);
+  const std::vector<bool> again =
+      near.pairs_complete ? marks_after_removal(near) : edit::mark_coincident_atoms(g, kOnTop);
   out.coincident_atoms_remain = select_marked(g, again) > 0;
   if (out.coincident_atoms_remain) out.message = std::string(kAtomsOnAtoms);
   return out;

@@ -118,7 +118,8 @@ TEST(CoincidentAtoms, MarksAfterTheRemovalAreThoseOfANewSearch) {
   EXPECT_GT(out.removed, 20);
   EXPECT_TRUE(out.coincident_atoms_remain);
   const std::vector<bool> fresh = edit::mark_coincident_atoms(m.g, 0.1);
-  for (int64_t i = 1; i <= m.g.natoms; ++i) EXPECT_EQ(m.g.selected[i], fresh[static_cast<size_t>(i)]) << i;
+  for (int64_t i = 1; i <= m.g.natoms; ++i)
+    EXPECT_EQ(m.g.selected[i], fresh[static_cast<size_t>(i)]) << i;
   EXPECT_TRUE(edit::mark_identical_atoms(m.g) == std::vector<bool>(fresh.size(), false));
 }
 
@@ -156,7 +157,8 @@ TEST(CoincidentAtoms, IllMadeModelsKeepTheirCountsConsistent) {
                        double z, const char* element) {
     return test_support::atom_record(name, resname, resnum, x, y, z, element) + "\n";
   };
-  const std::string gly = atom(" C  ", "GLY", 5, 3, 0, 0, "C") + atom(" O  ", "GLY", 5, 4.2, 0, 0, "O");
+  const std::string gly =
+      atom(" C  ", "GLY", 5, 3, 0, 0, "C") + atom(" O  ", "GLY", 5, 4.2, 0, 0, "O");
   const struct {
     const char* name;
     std::string text;
@@ -165,23 +167,40 @@ TEST(CoincidentAtoms, IllMadeModelsKeepTheirCountsConsistent) {
   } cases[] = {
       {"no atoms", "", {12}, false},
       {"one atom", atom(" C1 ", "RET", 1, 0, 0, 0, "C"), {12}, false},
-      {"only carbonyls", atom(" C  ", "RET", 1, 0, 0, 0, "C") + atom(" O  ", "RET", 1, 1.2, 0, 0, "O") + gly,
-       {12}, false},
-      {"a copy", atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C1 ", "RET", 1, 0, 0, 0, "C") + gly, {12}, false},
-      {"0.316 apart", atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C2 ", "RET", 1, 0.316, 0, 0, "C") + gly,
-       {12}, true},
-      {"0.317 apart", atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C2 ", "RET", 1, 0.317, 0, 0, "C") + gly,
-       {12}, false},
-      {"0.001 apart", atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C1 ", "RET", 1, 0.001, 0, 0, "C") + gly,
-       {12}, true},
-      {"an odd carbonyl set", atom(" C1 ", "RET", 1, 0, 0, 0, "C") + gly + atom(" C  ", "ALA", 6, 0, 3, 0, "C"),
-       {12}, false},
-      {"two C, two O", atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C  ", "ALA", 6, 0, 3, 0, "C") +
+      {"only carbonyls",
+       atom(" C  ", "RET", 1, 0, 0, 0, "C") + atom(" O  ", "RET", 1, 1.2, 0, 0, "O") + gly,
+       {12},
+       false},
+      {"a copy",
+       atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C1 ", "RET", 1, 0, 0, 0, "C") + gly,
+       {12},
+       false},
+      {"0.316 apart",
+       atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C2 ", "RET", 1, 0.316, 0, 0, "C") + gly,
+       {12},
+       true},
+      {"0.317 apart",
+       atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C2 ", "RET", 1, 0.317, 0, 0, "C") + gly,
+       {12},
+       false},
+      {"0.001 apart",
+       atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C1 ", "RET", 1, 0.001, 0, 0, "C") + gly,
+       {12},
+       true},
+      {"an odd carbonyl set",
+       atom(" C1 ", "RET", 1, 0, 0, 0, "C") + gly + atom(" C  ", "ALA", 6, 0, 3, 0, "C"),
+       {12},
+       false},
+      {"two C, two O",
+       atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C  ", "ALA", 6, 0, 3, 0, "C") +
            atom(" C  ", "ALA", 6, 0, 4, 0, "C") + atom(" O  ", "SER", 7, 0, -3, 0, "O") +
            atom(" O  ", "SER", 7, 0, -4, 0, "O"),
-       {12}, false},
-      {"no carbonyl option", atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C1 ", "RET", 1, 0, 0, 0, "C") + gly,
-       {}, false},
+       {12},
+       false},
+      {"no carbonyl option",
+       atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C1 ", "RET", 1, 0, 0, 0, "C") + gly,
+       {},
+       false},
   };
   const std::array<double, 9> plane{};
   for (const auto& c : cases) {

@@ -255,7 +255,8 @@ TEST(RemoveIdenticalAtoms, KeepsTheFirstOfEachPlaceInOrder) {
       {"0.00006 chain", {{0, 0, 0}, {0.00006, 0, 0}, {0.00012, 0, 0}}, "A1 "},
       {"0.2 apart", {{0, 0, 0}, {0, 0.2, 0}}, "A1 A2 "},
       {"signed zeros", {{0, 0, 0}, {-0.0, -0.0, 0}}, "A1 "},
-      {"not finite lies on nothing", {{NAN, 0, 0}, {NAN, 0, 0}, {INFINITY, 1, 1}, {INFINITY, 1, 1}},
+      {"not finite lies on nothing",
+       {{NAN, 0, 0}, {NAN, 0, 0}, {INFINITY, 1, 1}, {INFINITY, 1, 1}},
        "A1 A2 A3 A4 "},
   };
   for (const auto& c : cases) {
@@ -335,15 +336,16 @@ TEST(RemoveIdenticalAtoms, EveryRecordGoesWithItsAtomAndTheStoredBlockFollows) {
 // many lie just inside or outside either limit; the second adds places that are not finite and
 // a spread beyond what cells of a fraction of an Angstrom can cover.
 TEST(MarkCoincidentAtoms, GridMarksEqualThoseOfEveryPair) {
-  const std::vector<double> near = {0,       -0.0,    0.00005, 0.0001, 0.00011, 0.2,  0.3,
-                                    0.31622, 0.31623, 0.4,     0.5,    0.50001, 0.65, 0.7,
-                                    1,       1.3,     1.6,     2.2};
+  const std::vector<double> near = {0,   -0.0, 0.00005, 0.0001, 0.00011, 0.2, 0.3, 0.31622, 0.31623,
+                                    0.4, 0.5,  0.50001, 0.65,   0.7,     1,   1.3, 1.6,     2.2};
   const std::vector<double> wild = [&] {
     std::vector<double> v = near;
     v.insert(v.end(), {NAN, INFINITY, 1e300, -1e300});
     return v;
   }();
-  const auto count = [](const std::vector<bool>& v) { return std::count(v.begin(), v.end(), true); };
+  const auto count = [](const std::vector<bool>& v) {
+    return std::count(v.begin(), v.end(), true);
+  };
   for (const std::vector<double>* steps : {&near, &wild}) {
     SCOPED_TRACE(steps->size());
     Molecule m;
