@@ -157,6 +157,7 @@ TEST(CoincidentAtoms, IllMadeModelsKeepTheirCountsConsistent) {
                        double z, const char* element) {
     return test_support::atom_record(name, resname, resnum, x, y, z, element) + "\n";
   };
+  const std::string c1 = atom(" C1 ", "RET", 1, 0, 0, 0, "C");
   const std::string gly =
       atom(" C  ", "GLY", 5, 3, 0, 0, "C") + atom(" O  ", "GLY", 5, 4.2, 0, 0, "O");
   const struct {
@@ -166,41 +167,22 @@ TEST(CoincidentAtoms, IllMadeModelsKeepTheirCountsConsistent) {
     bool remain;
   } cases[] = {
       {"no atoms", "", {12}, false},
-      {"one atom", atom(" C1 ", "RET", 1, 0, 0, 0, "C"), {12}, false},
+      {"one atom", c1, {12}, false},
       {"only carbonyls",
        atom(" C  ", "RET", 1, 0, 0, 0, "C") + atom(" O  ", "RET", 1, 1.2, 0, 0, "O") + gly,
        {12},
        false},
-      {"a copy",
-       atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C1 ", "RET", 1, 0, 0, 0, "C") + gly,
-       {12},
-       false},
-      {"0.316 apart",
-       atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C2 ", "RET", 1, 0.316, 0, 0, "C") + gly,
-       {12},
-       true},
-      {"0.317 apart",
-       atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C2 ", "RET", 1, 0.317, 0, 0, "C") + gly,
-       {12},
-       false},
-      {"0.001 apart",
-       atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C1 ", "RET", 1, 0.001, 0, 0, "C") + gly,
-       {12},
-       true},
-      {"an odd carbonyl set",
-       atom(" C1 ", "RET", 1, 0, 0, 0, "C") + gly + atom(" C  ", "ALA", 6, 0, 3, 0, "C"),
-       {12},
-       false},
+      {"a copy", c1 + c1 + gly, {12}, false},
+      {"0.316 apart", c1 + atom(" C2 ", "RET", 1, 0.316, 0, 0, "C") + gly, {12}, true},
+      {"0.317 apart", c1 + atom(" C2 ", "RET", 1, 0.317, 0, 0, "C") + gly, {12}, false},
+      {"0.001 apart", c1 + atom(" C1 ", "RET", 1, 0.001, 0, 0, "C") + gly, {12}, true},
+      {"an odd carbonyl set", c1 + gly + atom(" C  ", "ALA", 6, 0, 3, 0, "C"), {12}, false},
       {"two C, two O",
-       atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C  ", "ALA", 6, 0, 3, 0, "C") +
-           atom(" C  ", "ALA", 6, 0, 4, 0, "C") + atom(" O  ", "SER", 7, 0, -3, 0, "O") +
-           atom(" O  ", "SER", 7, 0, -4, 0, "O"),
+       c1 + atom(" C  ", "ALA", 6, 0, 3, 0, "C") + atom(" C  ", "ALA", 6, 0, 4, 0, "C") +
+           atom(" O  ", "SER", 7, 0, -3, 0, "O") + atom(" O  ", "SER", 7, 0, -4, 0, "O"),
        {12},
        false},
-      {"no carbonyl option",
-       atom(" C1 ", "RET", 1, 0, 0, 0, "C") + atom(" C1 ", "RET", 1, 0, 0, 0, "C") + gly,
-       {},
-       false},
+      {"no carbonyl option", c1 + c1 + gly, {}, false},
   };
   const std::array<double, 9> plane{};
   for (const auto& c : cases) {
