@@ -15,6 +15,7 @@
 #include "mainwindow_support.h"
 #include "protein/auto_extraction.h"
 #include "protein/residue_list_input_window.h"
+#include "support/mopac_run.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
 #include "ui/controls_text.h"
@@ -200,6 +201,26 @@ TEST_F(AutoExtract, RhodopsinPocketWithHydrogens) {
     w->undo_last_creation();
     EXPECT_EQ(g.natoms, c.model + c.carbonyls);
   }
+}
+
+// MOPAC judges the model with its hydrogens (no carbonyl block): a PM7 single point of every
+// atom ends normally with the model's heavy atoms. The hydrogens leave both glutamates as
+// carboxylates and the Schiff base protonated, so an odd electron count is a charge of -1 (+1
+// would be two electrons off that structure and takes MOPAC half a minute of forced convergers).
+TEST_F(AutoExtract, RhodopsinPocketWithHydrogensRunsAPm7SinglePoint) {
+  if (!vextal::test::mopac_installed()) GTEST_SKIP() << vextal::test::kMopacMissing;
+  ASSERT_FALSE(run(9, "pdb/1u19_rhodopsin.pdb", {{"Ret1296", "Lys296"}, {10, 24, 15}}));
+  const core::Globals& g = globals();
+  ASSERT_GT(g.natoms, 39);
+  std::vector<vextal::test::MopacAtom> atoms;
+  for (int64_t i = 1; i <= g.natoms; ++i) atoms.push_back({g.atom[i], g.x[i], g.y[i], g.z[i]});
+  vextal::test::MopacRun mopac("auto_site");
+  const std::string out =
+      mopac.run("site", vextal::test::pm7_single_point_deck(atoms, "rhodopsin automatic model", -1));
+  ASSERT_NE(out.find("JOB ENDED NORMALLY"), std::string::npos) << out.substr(0, 2000);
+  const std::string formula = vextal::test::mopac_formula(out);
+  EXPECT_NE(formula.find(" C33 H" + std::to_string(g.natoms - 39) + " N O5 "), std::string::npos)
+      << formula;
 }
 
 TEST_F(AutoExtract, PlaneChosenInTheWindowFiltersTheAdditions) {
