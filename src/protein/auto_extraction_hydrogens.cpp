@@ -18,7 +18,8 @@ void auto_extraction_hydrogens(MainWindow& w, bool carbonyls_stored) {
   // Without a carbonyl block the model is every atom there is: the completion takes its
   // neighbours from atoms 1..natoms_total and adds behind it.
   if (!carbonyls_stored) g.natoms_total = g.natoms;
-  w.rectifyatoms_with_carbonyls_present(0);
+  // An empty model has nothing to complete (the completion would refuse its empty deck).
+  if (g.natoms >= 1) w.rectifyatoms_with_carbonyls_present(0);
   if (g.natoms_total < g.natoms)
     base::msgbox("Rectification added " + std::to_string(g.natoms - g.natoms_total) +
                  " hydrogen atoms to system.");

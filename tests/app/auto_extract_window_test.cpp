@@ -223,6 +223,43 @@ TEST_F(AutoExtract, RhodopsinPocketWithHydrogensRunsAPm7SinglePoint) {
       << formula;
 }
 
+// Models of no atom, one atom and one residue between two carbonyl pairs, with option 15: no
+// refusal, the hydrogens between the model and the carbonyl block, every atom in view.
+TEST_F(AutoExtract, SmallModelsWithHydrogensKeepTheirCounts) {
+  const auto carbonyls = [](int added, int natoms) {
+    return "The number of atoms was increased by " + std::to_string(added) +
+           " with backbone C=O addition.  Now natoms = " + std::to_string(natoms);
+  };
+  const struct {
+    const char* file;
+    const char* pick;
+    std::vector<int64_t> options;
+    std::vector<std::string> messages;
+    int64_t natoms, natoms_normal, block;
+  } cases[] = {
+      {"pdb/ala3.pdb", "Ala9", {15}, {}, 0, 0, 0},
+      {"pdb/ala3.pdb", "Ala9", {12, 15}, {carbonyls(0, 0)}, 0, 0, 0},
+      {"pdb/1ejg_oneatom.pdb", "Thr1", {12, 15}, {carbonyls(0, 1)}, 1, 1, 0},
+      {"pdb/ala3.pdb", "Ala2", {12, 15},
+       {carbonyls(4, 13),
+        "Rectification added 2 hydrogen atoms to system."}, 15, 11, 4},
+      {"pdb/ala3.pdb", "Ala2", {15}, {"Rectification added 3 hydrogen atoms to system."}, 8, 8, 0},
+  };
+  core::Globals& g = globals();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.pick + " " + std::to_string(c.options.size()));
+    vextal::test::clear_messages();
+    EXPECT_FALSE(run(9, c.file, {{c.pick}, c.options}));
+    EXPECT_EQ(messages(), c.messages);
+    EXPECT_EQ(g.natoms, c.natoms);
+    EXPECT_EQ(g.natoms_total, c.natoms);
+    EXPECT_EQ(g.natoms_normal, c.natoms_normal);
+    for (int64_t i = c.natoms - c.block + 1; i <= c.natoms; ++i)
+      EXPECT_EQ(g.atom[i], (i - c.natoms + c.block) % 2 == 1 ? "C" : "O") << i;
+    EXPECT_EQ(deck_atom_lines(w->TextField().Text()), c.natoms);
+  }
+}
+
 TEST_F(AutoExtract, PlaneChosenInTheWindowFiltersTheAdditions) {
   // Box 30 with empty plane fields chooses C7, C11 and C15 of the retinal, each from the last
   // record naming it (chain B's).
