@@ -14,6 +14,7 @@
 #include "io/pdb_reader.h"
 #include "io/read_chosen.h"
 #include "protein/auto_extraction.h"
+#include "protein/auto_extraction_cleanup.h"
 #include "protein/auto_extraction_finish.h"
 #include "protein/auto_extraction_hydrogens.h"
 #include "protein/select_by_hand.h"
@@ -122,8 +123,11 @@ bool MainWindowAutoExtract::auto_extract_Action(int64_t /*index*/) {
   }
   if (m.charges) g.Qcharges = true;
   for (size_t k = key_messages; k < m.messages.size(); ++k) base::msgbox(m.messages[k]);
-  // The coincident-atom search goes here; the hydrogens wait until no coincident atom remains.
-  if (hand.options[15]) auto_extraction_hydrogens(w, m.cutoffs.add_carbonyls);
+  const protein::CoincidentAtoms coincident = protein::clean_up_coincident_atoms(g, s);
+  if (coincident.coincident_atoms_remain) base::msgbox(coincident.message);
+  // The hydrogens wait until no coincident atom remains.
+  if (hand.options[15] && !coincident.coincident_atoms_remain)
+    auto_extraction_hydrogens(w, m.cutoffs.add_carbonyls);
 
   // Every stored atom in view, the carbon names as carbon, the deck with labels.
   g.natoms = std::max(g.natoms, g.natoms_total);
