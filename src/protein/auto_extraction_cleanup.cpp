@@ -39,7 +39,10 @@ std::vector<bool> marks_after_removal(const edit::NearAtoms& near) {
   return marks;
 }
 
-void store_atoms(core::Globals& g, int64_t from, const std::vector<AutoAtom>& atoms) {
+
+}  // namespace
+
+void store_auto_atoms(core::Globals& g, int64_t from, const std::vector<AutoAtom>& atoms) {
   for (const AutoAtom& a : atoms) {
     const int64_t i = ++from;
     g.atom[i] = a.symbol;
@@ -51,15 +54,13 @@ void store_atoms(core::Globals& g, int64_t from, const std::vector<AutoAtom>& at
   }
 }
 
-}  // namespace
-
 void store_auto_model(core::Globals& g, const AutoModel& m) {
   g.natoms = 0;
-  store_atoms(g, 0, m.atoms);
+  store_auto_atoms(g, 0, m.atoms);
   g.natoms = static_cast<int64_t>(m.atoms.size());
   g.natoms_total = 0;
   if (!m.cutoffs.add_carbonyls) return;
-  store_atoms(g, g.natoms, m.carbonyl_atoms);
+  store_auto_atoms(g, g.natoms, m.carbonyl_atoms);
   g.natoms_normal = g.natoms;
   g.natoms_total = g.natoms + static_cast<int64_t>(m.carbonyl_atoms.size());
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vextal::core {
 struct Globals;
@@ -14,7 +15,11 @@ struct MainWindowState;
 
 namespace vextal::protein {
 
+struct AutoAtom;
 struct AutoModel;
+
+/// `atoms` written from atom `from` + 1 on: symbol, label, position and charge.
+void store_auto_atoms(core::Globals& g, int64_t from, const std::vector<AutoAtom>& atoms);
 
 /// The model as the command stores it: its atoms from atom 1 (symbol, label, position, charge),
 /// natoms their count; with a carbonyl option the carbonyl pairs behind them, natoms_normal the

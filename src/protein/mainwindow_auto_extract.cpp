@@ -28,20 +28,6 @@ namespace {
 constexpr std::string_view kPlatformEol = "\n";
 const std::string kAnyFile = "????";
 
-// Atoms from index `from` + 1 on.
-void write_atoms(core::Globals& g, int64_t from, const std::vector<protein::AutoAtom>& atoms) {
-  for (size_t j = 0; j < atoms.size(); ++j) {
-    const int64_t i = from + static_cast<int64_t>(j) + 1;
-    const protein::AutoAtom& a = atoms[j];
-    g.atom[i] = a.symbol;
-    g.residuename[i] = a.label;
-    g.x[i] = a.x;
-    g.y[i] = a.y;
-    g.z[i] = a.z;
-    g.atomcharge[i] = a.charge;
-  }
-}
-
 void write_deck(MainWindow& w) {
   const core::CartesianDeck deck = core::XYZ_To_Text(globals(), w.deck_writer_options());
   w.load_deck_text(deck.text);
@@ -106,7 +92,7 @@ bool MainWindowAutoExtract::auto_extract_Action(int64_t /*index*/) {
   // The model replaces the molecule from atom 1.
   if (!g.elements_loaded()) g.loadelements();
   g.natoms = 0;
-  write_atoms(g, 0, m.atoms);
+  protein::store_auto_atoms(g, 0, m.atoms);
   g.natoms = static_cast<int64_t>(m.atoms.size());
   for (size_t k = 0; k < key_messages; ++k) base::msgbox(m.messages[k]);
   if (m.rewrite_deck) {
@@ -117,7 +103,7 @@ bool MainWindowAutoExtract::auto_extract_Action(int64_t /*index*/) {
   // The backbone carbonyl atoms are stored behind the model, out of view until the display.
   g.natoms_total = 0;
   if (m.cutoffs.add_carbonyls) {
-    write_atoms(g, g.natoms, m.carbonyl_atoms);
+    protein::store_auto_atoms(g, g.natoms, m.carbonyl_atoms);
     g.natoms_normal = g.natoms;
     g.natoms_total = g.natoms + static_cast<int64_t>(m.carbonyl_atoms.size());
   }
