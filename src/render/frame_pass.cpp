@@ -123,20 +123,27 @@ void draw_bonds(Pass& k, const std::vector<int64_t>& later, ui::Graphics& gr,
 class CoverTiles {
  public:
   CoverTiles(int64_t width, int64_t height, int64_t tile)
-      : m_w(width), m_h(height), m_tile(tile), m_cols((width + tile - 1) / tile),
+      : m_tile(tile), m_cols((width + tile - 1) / tile),
         m_rows((height + tile - 1) / tile),
         m_marked(static_cast<size_t>(m_cols * m_rows), 0) {}
 
-  // Every tile the box x0..x1, y0..y1 (pixels, inclusive) touches is marked.
-  bool hidden(int64_t x0, int64_t y0, int64_t x1, int64_t y1) const {
-    x0 = std::max<int64_t>(x0, 0);
-    y0 = std::max<int64_t>(y0, 0);
-    x1 = std::min(x1, m_w - 1);
-    y1 = std::min(y1, m_h - 1);
-    if (x0 > x1 || y0 > y1) return true;
-    for (int64_t ty = y0 / m_tile; ty <= y1 / m_tile; ++ty)
-      for (int64_t tx = x0 / m_tile; tx <= x1 / m_tile; ++tx)
+  // Every tile that a pixel within the disc may lie in is marked.
+  bool hidden(double cx, double cy, double r) const {
+    if (!(r > 0)) return true;
+    const double t = static_cast<double>(m_tile);
+    const int64_t ty0 = std::max<int64_t>(0, static_cast<int64_t>(std::floor((cy - r) / t)));
+    const int64_t ty1 = std::min(m_rows - 1, static_cast<int64_t>(std::floor((cy + r) / t)));
+    for (int64_t ty = ty0; ty <= ty1; ++ty) {
+      // The tile row's point nearest the centre gives the widest chord.
+      const double top = static_cast<double>(ty) * t, bottom = top + t;
+      const double dy = cy < top ? top - cy : cy > bottom ? cy - bottom : 0;
+      if (dy > r) continue;
+      const double half = std::sqrt(r * r - dy * dy);
+      const int64_t tx0 = std::max<int64_t>(0, static_cast<int64_t>(std::floor((cx - half) / t)));
+      const int64_t tx1 = std::min(m_cols - 1, static_cast<int64_t>(std::floor((cx + half) / t)));
+      for (int64_t tx = tx0; tx <= tx1; ++tx)
         if (!m_marked[static_cast<size_t>(ty * m_cols + tx)]) return false;
+    }
     return true;
   }
 
@@ -160,7 +167,7 @@ class CoverTiles {
   }
 
  private:
-  int64_t m_w, m_h, m_tile, m_cols, m_rows;
+  int64_t m_tile, m_cols, m_rows;
   std::vector<uint8_t> m_marked;
 };
 
@@ -187,7 +194,7 @@ std::vector<uint8_t> hidden_places(Pass& k, bool modes) {
     a.y = g.igy[atom];
     const AtomCover c = k.painter.cover(a);
     if (!c.known) continue;
-    if (state_set_after && tiles.hidden(c.x0, c.y0, c.x1, c.y1)) {
+    if (state_set_after && tiles.hidden(c.px, c.py, c.pr)) {
       if (hidden.empty()) hidden.assign(static_cast<size_t>(k.natoms) + 1, 0);
       hidden[static_cast<size_t>(place)] = 1;
     } else if (c.sets_state) {

@@ -56,8 +56,9 @@ struct PairStage {
 /// stages of an atom whose pixels the atoms after it paint over whole (its pairs are drawn).
 struct AtomCover {
   bool known = false;  ///< false: the stages are always drawn
-  /// Every pixel the two stages may paint.
-  int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  /// Every pixel the two stages may paint lies within this disc, centre and radius (radius 0:
+  /// they paint nothing).
+  double px = 0, py = 0, pr = 0;
   /// A disc the two stages paint every pixel of, centre and radius (0: none).
   double cx = 0, cy = 0, r = 0;
   /// The first stage sets the pen and colour before it paints, and no stage, pair or stroke

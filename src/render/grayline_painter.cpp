@@ -68,25 +68,19 @@ AtomCover GraylinePainter::cover(const PaintedAtom& a) const {
   AtomCover c;
   if (m_numbers) return c;
   c.known = true;
-  if (!in_full(a.atom)) {
-    // Nothing to paint: hidden wherever it is.
-    c.x0 = c.y0 = 0;
-    c.x1 = c.y1 = -1;
-    return c;
-  }
+  // Other atoms' stages paint nothing: hidden wherever they are.
+  if (!in_full(a.atom)) return c;
   const OuterDisc o =
       grayline_outer(m_look, a.x, a.y, hydrogen(a.atom), m_w->Qsmallatoms, m_w->Qshowvibrations);
-  // The outline's pen may hang past the square; the fills keep inside it.
-  const int64_t edge = m_look.outline_pen + 2;
-  c.x0 = o.x - edge;
-  c.y0 = o.y - edge;
-  c.x1 = o.x + o.side + edge;
-  c.y1 = o.y + o.side + edge;
+  const double half = d(o.side) / 2;
+  c.px = d(o.x) + half;
+  c.py = d(o.y) + half;
+  // The fills keep inside the square's oval; the outline's pen may hang past it.
+  c.pr = half + d(2 * m_look.outline_pen + 2);
   // The outer disc less its middle, then the inner disc over the middle: the whole oval, less
   // a pixel and a half of rounding at its rim.
-  const double half = d(o.side) / 2;
-  c.cx = d(o.x) + half;
-  c.cy = d(o.y) + half;
+  c.cx = c.px;
+  c.cy = c.py;
   c.r = half - 1.5;
   c.sets_state = true;
   return c;
