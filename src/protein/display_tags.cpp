@@ -98,7 +98,10 @@ std::string_view untagged_label(std::string_view label) {
 
 std::string_view residue_part(std::string_view label) { return label.substr(0, label.find('(')); }
 
-int colour_class_of(std::string_view label) {
+namespace {
+
+// colour_class_of, inlined into the colour lists' loop over every label.
+[[gnu::always_inline]] inline int class_of_tags(std::string_view label) {
   // Each "<" is read once: the earliest class in test order among the tags found counts. Every
   // colour tag is "<1", a digit and ">": the digit names the class.
   static constexpr auto kClassOfDigit = [] {
@@ -125,6 +128,10 @@ int colour_class_of(std::string_view label) {
   return best;
 }
 
+}  // namespace
+
+int colour_class_of(std::string_view label) { return class_of_tags(label); }
+
 bool residue_in_list(std::string_view entry, std::string_view list) {
   const std::string key = entry_key(entry);
   if (key.empty()) return false;
@@ -143,7 +150,7 @@ std::array<std::string, kColourClasses> colour_lists_of(
       listed[static_cast<size_t>(c)].insert(key);
     });
   for (const std::string& label : labels) {
-    const int c = colour_class_of(label);
+    const int c = class_of_tags(label);
     if (c < 0) continue;
     const std::string_view entry = residue_part(label);
     entry_key_into(entry, key);
