@@ -162,21 +162,6 @@ void classify_name(NameClass& n, const std::string& resname, const std::vector<A
                      base::equals_nocase(picks[k].name, "unk");
 }
 
-// A candidate as the read meets it: no text built yet. Names are kept inline (a PDB atom
-// name is a few characters; a longer one goes to the read's own list).
-struct PendingCandidate {
-  double x = 0, y = 0, z = 0;
-  int64_t resnum = 0;
-  uint32_t residue = 0;
-  uint32_t long_name = 0;  // 1 + index into ReadState::long_names, 0 when inline
-  char resname[3] = {};
-  uint8_t resname_size = 0;
-  char atomname[15] = {};
-  uint8_t atomname_size = 0;
-  char element = 0;
-  bool has_element = false, water = false;
-};
-
 struct ReadState {
   ReadState(AutoModel& model, const std::vector<AutoPick>& p, int64_t cap)
       : m(model), picks(p), capacity(cap) {}
@@ -189,8 +174,6 @@ struct ReadState {
   std::string segid;
   NameClass name_class;
   bool classified = false;
-  std::vector<PendingCandidate> pending;
-  std::vector<std::string> long_names;
   ResidueKeys residue_keys;
   // The residue of the candidate before (a file's atoms come residue by residue): its
   // name as read, number, chain, insertion code and segment id.
@@ -209,24 +192,20 @@ std::string number_text(int64_t n) {
 
 // The residue number of a candidate's residue, by key; the key is only made when the residue
 // differs from the one before.
+// The residue number of a candidate's residue, by key (`label` is its name and number); the key
+// is only made when the residue differs from the one before.
 uint32_t candidate_residue(ReadState& s, std::string_view labelname, int64_t resnum,
-                           const LineRecord& r) {
+                           const LineRecord& r, std::string_view label) {
   if (s.have_last && s.last_number == resnum && s.last_chain == r.chain &&
       s.last_icode == r.icode && s.last_name == labelname && s.last_segid == r.segid)
     return s.last_residue;
-  char label[32];
-  const size_t n = std::min(labelname.size(), sizeof label);
-  std::copy_n(labelname.data(), n, label);
-  const char* end = std::to_chars(label + n, label + sizeof label, resnum).ptr;
   s.have_last = true;
   s.last_name.assign(labelname);
   s.last_segid.assign(r.segid);
   s.last_number = resnum;
   s.last_chain = r.chain;
   s.last_icode = r.icode;
-  s.last_residue =
-      s.residue_keys.number_of(std::string_view(label, static_cast<size_t>(end - label)),
-                               r.chain, r.icode, r.segid);
+  s.last_residue = s.residue_keys.number_of(label, r.chain, r.icode, r.segid);
   return s.last_residue;
 }
 
@@ -284,54 +263,21 @@ void read_line(ReadState& s, std::string_view line) {
   } else if (!n.water) {
     return;
   }
-  PendingCandidate& k = s.pending.emplace_back();
+  AutoCandidate& k = s.m.candidates.emplace_back();
+  const std::string_view labelname = n.water ? std::string_view("WAT") : a.resname;
+  char label[32];
+  const size_t size = std::min(labelname.size(), sizeof label);
+  std::copy_n(labelname.data(), size, label);
+  const char* end = std::to_chars(label + size, label + sizeof label, a.resnum).ptr;
+  k.label.assign(label, static_cast<size_t>(end - label));
+  const std::string_view element = base::trimmed(a.element, " ");
+  if (!element.empty()) k.element.assign(1, element[0]);
+  k.atomname = a.atomname;
   k.x = a.x;
   k.y = a.y;
   k.z = a.z;
-  k.resnum = a.resnum;
-  k.water = n.water;
-  k.resname_size = static_cast<uint8_t>(std::min<size_t>(a.resname.size(), sizeof k.resname));
-  std::copy_n(a.resname.data(), k.resname_size, k.resname);
-  if (a.atomname.size() <= sizeof k.atomname) {
-    k.atomname_size = static_cast<uint8_t>(a.atomname.size());
-    std::copy_n(a.atomname.data(), k.atomname_size, k.atomname);
-  } else {
-    s.long_names.push_back(a.atomname);
-    k.long_name = static_cast<uint32_t>(s.long_names.size());
-  }
-  const std::string_view element = base::trimmed(a.element, " ");
-  k.has_element = !element.empty();
-  if (k.has_element) k.element = element[0];
-  k.residue =
-      candidate_residue(s, n.water ? std::string_view("WAT") : std::string_view(a.resname),
-                        a.resnum, r);
-}
-
-// The candidate table, in one allocation, from what the read kept.
-void write_candidates(ReadState& s) {
-  std::vector<AutoCandidate>& out = s.m.candidates;
-  out.resize(s.pending.size());
-  for (size_t i = 0; i < s.pending.size(); ++i) {
-    const PendingCandidate& p = s.pending[i];
-    AutoCandidate& k = out[i];
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, p.resnum).ptr;
-    if (p.water)
-      k.label.assign("WAT");
-    else
-      k.label.assign(p.resname, p.resname_size);
-    k.label.append(digits, end);
-    if (p.has_element) k.element.assign(1, p.element);
-    if (p.long_name)
-      k.atomname = std::move(s.long_names[p.long_name - 1]);
-    else
-      k.atomname.assign(p.atomname, p.atomname_size);
-    k.x = p.x;
-    k.y = p.y;
-    k.z = p.z;
-    k.residue = p.residue;
-  }
-  s.pending = {};
+  k.residue = candidate_residue(s, std::string_view(label, size), a.resnum, r,
+                                std::string_view(label, static_cast<size_t>(end - label)));
 }
 
 double d2_of(double ax, double ay, double az, double bx, double by, double bz) {
@@ -487,15 +433,17 @@ AutoModel auto_extract_read(std::string_view text, const std::vector<AutoPick>& 
   AutoModel m;
   m.cutoffs = decode_auto_options(options);
   ReadState s(m, picks, capacity);
-  // Room for a candidate a line (a PDB line has 81 bytes): one allocation for the usual file.
-  s.pending.reserve(std::min<size_t>(text.size() / 64 + 1, size_t{1} << 20));
+  // Room for a candidate a line (a PDB line has 81 bytes): one allocation for the usual file;
+  // pages of it never written are never touched.
+  m.candidates.reserve(std::min<size_t>(text.size() / 64 + 1, size_t{1} << 20));
   base::LineReader lines(text);
   std::string_view line;
   while (lines.next(line)) {
     if (lines.line_number() % kYieldBlock == 0) base::platform().yield_point();
     read_line(s, line);
   }
-  write_candidates(s);
+  // A file of few candidates gives the room back.
+  if (m.candidates.capacity() > 2 * m.candidates.size() + 1024) m.candidates.shrink_to_fit();
   if (s.picked_count > capacity) {
     m.atoms.clear();
     m.refused = true;
