@@ -15,6 +15,7 @@
 #include "io/read_chosen.h"
 #include "protein/auto_extraction.h"
 #include "protein/auto_extraction_finish.h"
+#include "protein/auto_extraction_hydrogens.h"
 #include "protein/select_by_hand.h"
 #include "ui/files.h"
 #include "ui/services.h"
@@ -95,14 +96,17 @@ bool MainWindowAutoExtract::auto_extract_Action(int64_t /*index*/) {
     return false;
   }
   const size_t key_messages = m.messages.size();
-  protein::auto_extraction_finish(m, hand.options, plane, capacity);
+  if (!m.candidates.empty()) bar.setMaximum(static_cast<int64_t>(m.picked));
+  protein::auto_extraction_finish(m, hand.options, plane, capacity, [&](int64_t value) {
+    bar.setValue(value);
+    bar.Refresh(true);
+  });
 
   // The model replaces the molecule from atom 1.
   if (!g.elements_loaded()) g.loadelements();
   g.natoms = 0;
   write_atoms(g, 0, m.atoms);
   g.natoms = static_cast<int64_t>(m.atoms.size());
-  if (!m.candidates.empty()) bar.setMaximum(static_cast<int64_t>(m.picked));
   for (size_t k = 0; k < key_messages; ++k) base::msgbox(m.messages[k]);
   if (m.rewrite_deck) {
     g.Qlistresidue = true;
@@ -118,6 +122,8 @@ bool MainWindowAutoExtract::auto_extract_Action(int64_t /*index*/) {
   }
   if (m.charges) g.Qcharges = true;
   for (size_t k = key_messages; k < m.messages.size(); ++k) base::msgbox(m.messages[k]);
+  // The coincident-atom search goes here; the hydrogens wait until no coincident atom remains.
+  if (hand.options[15]) auto_extraction_hydrogens(w, m.cutoffs.add_carbonyls);
 
   // Every stored atom in view, the carbon names as carbon, the deck with labels.
   g.natoms = std::max(g.natoms, g.natoms_total);
