@@ -144,9 +144,8 @@ class Array2 {
   }
   // Kept out of line, so that the check itself inlines into the loops that index.
   [[noreturn, gnu::cold, gnu::noinline]] void out_of_bounds(int64_t r, int64_t c) const {
-    throw OutOfBounds("index (" + std::to_string(r) + ", " + std::to_string(c) +
-                      ") outside (0.." + std::to_string(ubound(1)) + ", 0.." +
-                      std::to_string(ubound(2)) + ")");
+    throw OutOfBounds("index (" + std::to_string(r) + ", " + std::to_string(c) + ") outside (0.." +
+                      std::to_string(ubound(1)) + ", 0.." + std::to_string(ubound(2)) + ")");
   }
   std::vector<Stored> m_data;
   size_t m_rows = 0;
