@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "mainwindow_support.h"
 #include "protein/auto_extraction.h"
+#include "protein/auto_extraction_cleanup.h"
 #include "protein/residue_list_input_window.h"
 #include "support/mopac_run.h"
 #include "support/test_data.h"
@@ -126,6 +127,33 @@ TEST_F(AutoExtract, RhodopsinPocketThroughBothItems) {
     EXPECT_EQ(w->show_grids().Text(), "Show Grids");
     EXPECT_FALSE(w->ProgressBar1().Visible());
     EXPECT_EQ(g.sbh_pdbfile.find('\r'), std::string::npos);
+  }
+}
+
+TEST_F(AutoExtract, AtomsOnTopOfAtoms) {
+  // A residue of a doubled system loses its copies; an NMR residue of three models keeps its
+  // atoms a fraction of an Angstrom apart, selected, with the message.
+  const struct {
+    const char* file;
+    const char* residue;
+    std::vector<std::string> messages;
+    int64_t natoms, selected;
+  } cases[] = {
+      {"pdb/1tw7_trp6_twice.pdb", "Trp6", {}, 19, 0},
+      {"pdb/2k39_nmr_3models.pdb", "Met1", {std::string(protein::kAtomsOnAtoms)}, 45, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    vextal::test::clear_messages();
+    EXPECT_FALSE(run(9, c.file, {{c.residue}, {}}));
+    EXPECT_EQ(messages(), c.messages);
+    core::Globals& g = globals();
+    ASSERT_EQ(g.natoms, c.natoms);
+    EXPECT_EQ(g.natoms_total, 0);
+    int64_t selected = 0;
+    for (int64_t i = 1; i <= g.natoms; ++i) selected += g.selected[i] ? 1 : 0;
+    EXPECT_EQ(selected, c.selected);
+    EXPECT_EQ(deck_atom_lines(w->TextField().Text()), c.natoms);
   }
 }
 
