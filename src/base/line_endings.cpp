@@ -5,19 +5,37 @@
 
 namespace vextal::base {
 
+namespace {
+
+// The next c at or after from, or end; memchr's speed rather than a byte at a time.
+const char* next_of(const char* from, const char* end, char c) {
+  const void* at = from < end ? std::memchr(from, c, static_cast<size_t>(end - from)) : nullptr;
+  return at ? static_cast<const char*>(at) : end;
+}
+
+}  // namespace
+
 LineEndCounts count_line_ends(std::string_view text) {
   LineEndCounts n;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') {
-      if (i + 1 < text.size() && text[i + 1] == '\n') {
+  const char* const end = text.data() + text.size();
+  const char* cr = next_of(text.data(), end, '\r');
+  const char* lf = next_of(text.data(), end, '\n');
+  while (cr != end || lf != end) {
+    const char* start;
+    if (cr < lf) {
+      if (lf != end && cr + 1 == lf) {
         ++n.crlf;
-        ++i;
+        start = lf + 1;
       } else {
         ++n.cr;
+        start = cr + 1;
       }
-    } else if (text[i] == '\n') {
+    } else {
       ++n.lf;
+      start = lf + 1;
     }
+    if (cr < start) cr = next_of(start, end, '\r');
+    if (lf < start) lf = next_of(start, end, '\n');
   }
   return n;
 }
@@ -31,14 +49,10 @@ std::string_view detect_line_ending(std::string_view text) {
 std::string replace_line_endings(std::string_view text, std::string_view eol) {
   std::string out;
   out.reserve(text.size() + text.size() / 32 * eol.size());
-  // The next CR and the next LF, each found by memchr and looked for again only once passed,
-  // so a long text is scanned at memchr's speed rather than a byte at a time.
+  // The next CR and the next LF, each looked for again only once passed.
   const char* const begin = text.data();
   const char* const end = begin + text.size();
-  const auto next = [end](const char* from, char c) {
-    const void* at = from < end ? std::memchr(from, c, static_cast<size_t>(end - from)) : nullptr;
-    return at ? static_cast<const char*>(at) : end;
-  };
+  const auto next = [end](const char* from, char c) { return next_of(from, end, c); };
   const char* cr = next(begin, '\r');
   const char* lf = next(begin, '\n');
   const char* start = begin;

@@ -56,10 +56,19 @@ TEST(LineEndings, ReplaceEveryKind) {
       {"\n\r\n\rx\r", "\r\n", "\r\n\r\n\r\nx\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(replace_line_endings(c.text, c.eol), c.expected);
-  const LineEndCounts n = count_line_ends("a\r\nb\rc\nd\n\r");
-  EXPECT_EQ(n.crlf, 1);
-  EXPECT_EQ(n.cr, 2);
-  EXPECT_EQ(n.lf, 2);
+  struct Counted {
+    const char* text;
+    int64_t crlf, cr, lf;
+  };
+  const Counted counted[] = {{"a\r\nb\rc\nd\n\r", 1, 2, 2}, {"\r\r\n\n", 1, 1, 1},
+                             {"\n\r", 0, 1, 1},               {"", 0, 0, 0},
+                             {"x\r\n\r\n", 2, 0, 0},        {"\r", 0, 1, 0}};
+  for (const Counted& c : counted) {
+    const LineEndCounts n = count_line_ends(c.text);
+    EXPECT_EQ(n.crlf, c.crlf) << c.text;
+    EXPECT_EQ(n.cr, c.cr) << c.text;
+    EXPECT_EQ(n.lf, c.lf) << c.text;
+  }
 }
 
 }  // namespace
