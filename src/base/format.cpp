@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "base/convert.h"
@@ -146,28 +147,45 @@ constexpr size_t kUnitsRoom = 64;
 size_t units_bound(const Mask& m) {
   return 2 + static_cast<size_t>(std::max(16, m.int_zeros) + m.dec_zeros);
 }
+// "00" to "99", two digits a step.
+constexpr char kPairs[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546"
+    "4748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293"
+    "949596979899";
+
+// The `count` lowest decimal digits of v (leading zeros kept) ending just before `end`.
+void put_digits_before(char* end, uint64_t v, int count) {
+  for (; count >= 2; count -= 2) {
+    const char* pair = kPairs + 2 * (v % 100);
+    v /= 100;
+    *--end = pair[1];
+    *--end = pair[0];
+  }
+  if (count == 1) *--end = static_cast<char>('0' + v % 10);
+}
+
+int digit_count(uint64_t v) {
+  int n = 1;
+  for (; v >= 10; v /= 10) ++n;
+  return n;
+}
+
 size_t write_by_units(char* buf, double value, const Mask& m) {
   uint64_t units = 0;
   if (!rounded_units(std::fabs(value), m.dec_zeros, units)) return 0;
   const uint64_t whole = units / kUnits[m.dec_zeros], part = units % kUnits[m.dec_zeros];
-  char digits[24];
-  const char* digits_end = whole > 0 ? std::to_chars(digits, digits + sizeof digits, whole).ptr
-                                     : digits;
-  const int int_digits = static_cast<int>(digits_end - digits);
+  const int int_digits = whole > 0 ? digit_count(whole) : 0;
   char* p = buf;
   if (value < 0 && units > 0)
     *p++ = '-';
   else if (m.sign == '+')
     *p++ = '+';
   for (int i = int_digits; i < m.int_zeros; ++i) *p++ = '0';
-  for (int i = 0; i < int_digits; ++i) *p++ = digits[i];
+  p += int_digits;
+  put_digits_before(p, whole, int_digits);
   *p++ = '.';
-  uint64_t rest = part;
-  for (int i = m.dec_zeros - 1; i >= 0; --i) {
-    p[i] = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  }
   p += m.dec_zeros;
+  put_digits_before(p, part, m.dec_zeros);
   return static_cast<size_t>(p - buf);
 }
 
@@ -246,11 +264,26 @@ void NumberFormat::append_padded(std::string& text, std::string_view lead, doubl
   if (m_units) {
     char buf[kUnitsRoom];
     if (const size_t n = write_by_units(buf, value, m_mask)) {
+      // The whole field put together first and added in one step.
       const size_t length = lead.size() + n + m_suffix.size();
-      if (length < width) text.append(width - length, ' ');
-      text += lead;
-      text.append(buf, n);
-      text += m_suffix;
+      const size_t pad = length < width ? width - length : 0;
+      char field[2 * kUnitsRoom];
+      if (pad + length > sizeof field) {
+        text.append(pad, ' ');
+        text += lead;
+        text.append(buf, n);
+        text += m_suffix;
+        return;
+      }
+      char* p = field;
+      std::memset(p, ' ', pad);
+      p += pad;
+      std::memcpy(p, lead.data(), lead.size());
+      p += lead.size();
+      std::memcpy(p, buf, n);
+      p += n;
+      std::memcpy(p, m_suffix.data(), m_suffix.size());
+      text.append(field, pad + length);
       return;
     }
   }

@@ -238,8 +238,18 @@ class CellGrid {
   template <typename Visit>
   void column(int64_t ix, int64_t iy, int64_t lo, int64_t hi, Visit& visit) const {
     if (ix < 0 || iy < 0 || ix >= m_dims[0] || iy >= m_dims[1]) return;
-    for (int64_t iz = std::max<int64_t>(lo, 0); iz <= std::min(hi, m_dims[2] - 1); ++iz)
-      cell_sites(ix, iy, iz, visit);
+    lo = std::max<int64_t>(lo, 0);
+    hi = std::min(hi, m_dims[2] - 1);
+    if (lo > hi) return;
+    if (m_table.empty()) {
+      // A column's cells follow one another in a compact grid's index.
+      const size_t first = static_cast<size_t>(index(ix, iy, lo));
+      const size_t last = first + static_cast<size_t>(hi - lo);
+      for (size_t k = first; k <= last; ++k)
+        sites_of(Range{m_cell_start[k], m_cell_start[k + 1]}, visit);
+      return;
+    }
+    for (int64_t iz = lo; iz <= hi; ++iz) cell_sites(ix, iy, iz, visit);
   }
 
   // The cells at Chebyshev distance exactly r from cell c, clipped to the grid, at a cost of
