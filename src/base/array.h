@@ -42,6 +42,17 @@ const T& element(const Stored<T>& s) {
   else
     return s;
 }
+
+// The throws of the bound checks, out of line and marked cold, so that the checks themselves
+// stay a compare and a branch inlined into every index.
+[[noreturn, gnu::cold, gnu::noinline]] inline void index_outside(int64_t i, int64_t ubound) {
+  throw OutOfBounds("index " + std::to_string(i) + " outside 0.." + std::to_string(ubound));
+}
+[[noreturn, gnu::cold, gnu::noinline]] inline void index_outside(int64_t r, int64_t c,
+                                                                 int64_t rows, int64_t cols) {
+  throw OutOfBounds("index (" + std::to_string(r) + ", " + std::to_string(c) + ") outside (0.." +
+                    std::to_string(rows) + ", 0.." + std::to_string(cols) + ")");
+}
 }  // namespace detail
 
 template <typename T>
@@ -93,8 +104,8 @@ class Array {
   using Stored = detail::Stored<T>;
 
   size_t check(int64_t i) const {
-    if (i < 0 || i > ubound())
-      throw OutOfBounds("index " + std::to_string(i) + " outside 0.." + std::to_string(ubound()));
+    if (i < 0 || i > ubound()) [[unlikely]]
+      detail::index_outside(i, ubound());
     return static_cast<size_t>(i);
   }
   std::vector<Stored> m_data;
@@ -134,10 +145,8 @@ class Array2 {
  private:
   using Stored = detail::Stored<T>;
   size_t check(int64_t r, int64_t c) const {
-    if (r < 0 || c < 0 || r > ubound(1) || c > ubound(2))
-      throw OutOfBounds("index (" + std::to_string(r) + ", " + std::to_string(c) +
-                        ") outside (0.." + std::to_string(ubound(1)) + ", 0.." +
-                        std::to_string(ubound(2)) + ")");
+    if (r < 0 || c < 0 || r > ubound(1) || c > ubound(2)) [[unlikely]]
+      detail::index_outside(r, c, ubound(1), ubound(2));
     return static_cast<size_t>(r) * m_cols + static_cast<size_t>(c);
   }
   std::vector<Stored> m_data;

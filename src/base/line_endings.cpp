@@ -5,38 +5,16 @@
 
 namespace vextal::base {
 
-namespace {
-
-// The next c at or after from, or end; memchr's speed rather than a byte at a time.
-const char* next_of(const char* from, const char* end, char c) {
-  const void* at = from < end ? std::memchr(from, c, static_cast<size_t>(end - from)) : nullptr;
-  return at ? static_cast<const char*>(at) : end;
-}
-
-}  // namespace
-
 LineEndCounts count_line_ends(std::string_view text) {
   LineEndCounts n;
-  const char* const end = text.data() + text.size();
-  const char* cr = next_of(text.data(), end, '\r');
-  const char* lf = next_of(text.data(), end, '\n');
-  while (cr != end || lf != end) {
-    const char* start;
-    if (cr < lf) {
-      if (lf != end && cr + 1 == lf) {
-        ++n.crlf;
-        start = lf + 1;
-      } else {
-        ++n.cr;
-        start = cr + 1;
-      }
-    } else {
+  for_each_line(text, [&n](std::string_view, std::string_view ending) {
+    if (ending.size() == 2)
+      ++n.crlf;
+    else if (ending == "\r")
+      ++n.cr;
+    else if (ending == "\n")
       ++n.lf;
-      start = lf + 1;
-    }
-    if (cr < start) cr = next_of(start, end, '\r');
-    if (lf < start) lf = next_of(start, end, '\n');
-  }
+  });
   return n;
 }
 
@@ -49,22 +27,10 @@ std::string_view detect_line_ending(std::string_view text) {
 std::string replace_line_endings(std::string_view text, std::string_view eol) {
   std::string out;
   out.reserve(text.size() + text.size() / 32 * eol.size());
-  // The next CR and the next LF, each looked for again only once passed.
-  const char* const begin = text.data();
-  const char* const end = begin + text.size();
-  const auto next = [end](const char* from, char c) { return next_of(from, end, c); };
-  const char* cr = next(begin, '\r');
-  const char* lf = next(begin, '\n');
-  const char* start = begin;
-  while (cr != end || lf != end) {
-    const char* at = std::min(cr, lf);
-    out.append(start, static_cast<size_t>(at - start)).append(eol);
-    start = at + 1;
-    if (at == cr && lf != end && lf == at + 1) ++start;  // CR LF is one line end
-    if (cr < start) cr = next(start, '\r');
-    if (lf < start) lf = next(start, '\n');
-  }
-  out.append(start, static_cast<size_t>(end - start));
+  for_each_line(text, [&](std::string_view piece, std::string_view ending) {
+    out.append(piece);
+    if (!ending.empty()) out.append(eol);
+  });
   return out;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "base/text.h"
 
 namespace vextal::base {
@@ -68,6 +71,29 @@ TEST(LineEndings, ReplaceEveryKind) {
     EXPECT_EQ(n.crlf, c.crlf) << c.text;
     EXPECT_EQ(n.cr, c.cr) << c.text;
     EXPECT_EQ(n.lf, c.lf) << c.text;
+  }
+}
+
+// The walk over lines hands every piece with the end that closed it, and always the piece
+// after the last end: a CR as the last byte, a CR LF split from a lone CR before it.
+TEST(LineEndings, EveryLineWithItsEnd) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {{"", "[]"},
+               {"x", "[x]"},
+               {"a\r\nb\rc\nd\n\r", "[a|CRLF][b|CR][c|LF][d|LF][|CR][]"},
+               {"\r\r\n", "[|CR][|CRLF][]"},
+               {"\n\r", "[|LF][|CR][]"},
+               {"ab\r", "[ab|CR][]"}};
+  for (const auto& c : cases) {
+    std::string got;
+    for_each_line(c.text, [&got](std::string_view piece, std::string_view ending) {
+      got += "[" + std::string(piece);
+      if (!ending.empty()) got += ending == "\r\n" ? "|CRLF" : ending == "\r" ? "|CR" : "|LF";
+      got += "]";
+    });
+    EXPECT_EQ(got, c.expected) << c.expected;
   }
 }
 
