@@ -42,17 +42,6 @@ const T& element(const Stored<T>& s) {
   else
     return s;
 }
-
-// The throws of the bound checks, out of line and marked cold, so that the checks themselves
-// stay a compare and a branch inlined into every index.
-[[noreturn, gnu::cold, gnu::noinline]] inline void index_outside(int64_t i, int64_t ubound) {
-  throw OutOfBounds("index " + std::to_string(i) + " outside 0.." + std::to_string(ubound));
-}
-[[noreturn, gnu::cold, gnu::noinline]] inline void index_outside(int64_t r, int64_t c,
-                                                                 int64_t rows, int64_t cols) {
-  throw OutOfBounds("index (" + std::to_string(r) + ", " + std::to_string(c) + ") outside (0.." +
-                    std::to_string(rows) + ", 0.." + std::to_string(cols) + ")");
-}
 }  // namespace detail
 
 template <typename T>
@@ -105,8 +94,12 @@ class Array {
 
   size_t check(int64_t i) const {
     if (i < 0 || i > ubound()) [[unlikely]]
-      detail::index_outside(i, ubound());
+      out_of_bounds(i);
     return static_cast<size_t>(i);
+  }
+  // Kept out of line, so that the check itself inlines into the loops that index.
+  [[noreturn, gnu::cold, gnu::noinline]] void out_of_bounds(int64_t i) const {
+    throw OutOfBounds("index " + std::to_string(i) + " outside 0.." + std::to_string(ubound()));
   }
   std::vector<Stored> m_data;
 };
@@ -146,8 +139,13 @@ class Array2 {
   using Stored = detail::Stored<T>;
   size_t check(int64_t r, int64_t c) const {
     if (r < 0 || c < 0 || r > ubound(1) || c > ubound(2)) [[unlikely]]
-      detail::index_outside(r, c, ubound(1), ubound(2));
+      out_of_bounds(r, c);
     return static_cast<size_t>(r) * m_cols + static_cast<size_t>(c);
+  }
+  // Kept out of line, so that the check itself inlines into the loops that index.
+  [[noreturn, gnu::cold, gnu::noinline]] void out_of_bounds(int64_t r, int64_t c) const {
+    throw OutOfBounds("index (" + std::to_string(r) + ", " + std::to_string(c) + ") outside (0.." +
+                      std::to_string(ubound(1)) + ", 0.." + std::to_string(ubound(2)) + ")");
   }
   std::vector<Stored> m_data;
   size_t m_rows = 0;
