@@ -119,6 +119,10 @@ void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, cons
   const int64_t left = x + g.dx, top = y + g.dy;
   const int64_t c0 = std::max<int64_t>(0, -left), c1 = std::min(g.width, r.width - left);
   const int64_t r0 = std::max<int64_t>(0, -top), r1 = std::min(g.height, r.height - top);
+  if (c0 >= c1 || r0 >= r1) return;
+  if (blend_wide(r.bits + (top + r0) * r.stride + left + c0, r.stride,
+                 g.coverage.data() + r0 * g.width + c0, g.width, c1 - c0, r1 - r0, src))
+    return;
   for (int64_t j = r0; j < r1; ++j) {
     const uint8_t* cov = g.coverage.data() + j * g.width;
     uint32_t* out = r.bits + (top + j) * r.stride + std::max<int64_t>(left, 0);
@@ -135,6 +139,8 @@ void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, cons
   }
 }
 
+}  // namespace
+
 void blend_label(const Raster& r, const LabelMasks& m, int64_t x, int64_t y, uint32_t src) {
   // The label's pixels are read before they are written; asking for all its rows first lets
   // the memory fetch them side by side rather than one after another.
@@ -149,6 +155,8 @@ void blend_label(const Raster& r, const LabelMasks& m, int64_t x, int64_t y, uin
   const Ink& ink = ink_for(src);
   for (const PlacedGlyph& g : m.glyphs) blend_glyph(r, *g.mask, x + g.x, y, ink);
 }
+
+namespace {
 
 Raster raster_of(QImage& img) {
   Raster r;
@@ -315,6 +323,7 @@ LabelMasks& Graphics::Impl::label_masks(std::string_view text) {
     std::string key = f.family().toStdString() + '/' + std::to_string(f.pixelSize()) +
                       (f.bold() ? "/bold" : "/plain");
     if (fonts.size() >= kMaxFonts && !fonts.count(key)) {
+      draw_all_held();  // it may point into the tables
       fonts.clear();
       ++g_label_generation;
     }
@@ -324,6 +333,7 @@ LabelMasks& Graphics::Impl::label_masks(std::string_view text) {
   auto& labels = label_font->labels;
   if (auto it = labels.find(text); it != labels.end()) return it->second;
   if (labels.size() >= kMaxLabelsPerFont) {
+    draw_all_held();
     labels.clear();
     label_font->glyphs.clear();
   }
@@ -343,6 +353,16 @@ bool Graphics::Impl::draw_label(std::string_view text, int64_t x, int64_t y) {
   LabelMasks& m = label_masks(text);
   if (!m.captured) capture(*label_font, m, text_to_qstring(text), current_font());
   if (!m.usable) return false;
+  if (holding()) {
+    HeldDrawing d;
+    d.kind = HeldDrawing::kLabel;
+    d.px = pixel_of(fore);
+    d.x = x;
+    d.y = y;
+    d.label = &m;
+    if (!m.glyphs.empty()) hold(d, y + m.top, y + m.bottom - 1);
+    return true;
+  }
   blend_label(raster(0), m, x, y, pixel_of(fore));
   return true;
 }
