@@ -100,6 +100,10 @@ struct OvalStack {
   void fill(const Raster& r, int64_t x, int64_t y, const uint32_t* pal) const;
 };
 
+/// Whether the kernels below are used where the processor has them (on at first; tests turn
+/// them off to compare them with the plain loops).
+void use_wide_kernels(bool on);
+
 /// OvalStack::fill with vector instructions of the processor, when it has them and the stack
 /// is of at most 32 ovals; false when not drawn (graphics_wide.cpp).
 bool fill_wide(const OvalStack& st, const Raster& r, int64_t x, int64_t y, const uint32_t* pal);

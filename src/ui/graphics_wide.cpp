@@ -12,6 +12,12 @@
 
 namespace vextal::ui {
 
+namespace {
+bool g_wide = true;
+}  // namespace
+
+void use_wide_kernels(bool on) { g_wide = on; }
+
 #if defined(VEXTAL_WIDE_X86)
 
 namespace {
@@ -19,7 +25,7 @@ namespace {
 bool has_avx512() {
   static const bool yes = __builtin_cpu_supports("avx512f") &&
                           __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
-  return yes;
+  return yes && g_wide;
 }
 
 // Sixteen pixels a step: their oval indexes widened to 32 bits pick their colours out of the
