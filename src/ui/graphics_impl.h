@@ -113,6 +113,10 @@ bool fill_wide(const OvalStack& st, const Raster& r, int64_t x, int64_t y, const
 bool blend_wide(uint32_t* px, int64_t stride, const uint8_t* cov, int64_t cov_stride, int64_t n,
                 int64_t rows, uint32_t ink);
 
+/// The first pixels (a multiple of 8) of n canvas pixels, each the rounded mean of a 4 x 4 block
+/// of the four source rows in from their start; how many were done (0 without the instructions).
+int64_t reduce4_wide(const uint32_t* const in[4], uint32_t* dest, int64_t n);
+
 /// One drawing call held back on a large picture: it is drawn band of rows by band of rows
 /// with everything else held, so each band is drawn while it sits in the cache.
 struct HeldDrawing {

@@ -76,6 +76,10 @@ void average_blocks_4x4(const BlockRows& rows, const uint32_t* first, uint32_t* 
   const uint32_t* in[4];
   for (int a = 0; a < 4; ++a)
     in[a] = reinterpret_cast<const uint32_t*>(rows.top + a * rows.stride) + offset;
+  const int64_t done = reduce4_wide(in, dest, n);
+  for (const uint32_t*& row : in) row += 4 * done;
+  dest += done;
+  n -= done;
   const __m128i zero = _mm_setzero_si128();
   const __m128i half = _mm_set1_epi16(8);
   auto block = [&](int64_t i) {
