@@ -34,6 +34,14 @@ bool has_avx512() {
   return yes && g_wide;
 }
 
+// The colours of sixteen oval indexes out of a palette of 32 in two registers.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) inline __m512i colours_of(__m128i k,
+                                                                              __m512i low,
+                                                                              __m512i high) {
+  // (The zero-masked widening: GCC 12 warns of the plain one's undefined register.)
+  return _mm512_permutex2var_epi32(low, _mm512_maskz_cvtepu8_epi32(0xFFFF, k), high);
+}
+
 // Sixteen pixels a step: their oval indexes widened to 32 bits pick their colours out of the
 // 32-entry palette held in two registers; pixels no oval covers, and those past the row's end,
 // are masked out of the store.
@@ -51,17 +59,19 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void fill_avx512(
     const uint8_t* idx = st.index.data() + (j - Y) * st.width + lo;
     uint32_t* out = r.bits + j * r.stride + X + lo;
     const int64_t count = hi - lo + 1;
-    // The first step reaches the next 64-byte boundary, so no later store straddles two lines.
-    int64_t step = 16 - static_cast<int64_t>((reinterpret_cast<uintptr_t>(out) / 4) & 15);
-    for (int64_t c = 0; c < count; c += step, step = 16) {
-      const int64_t take = std::min(step, count - c);
-      __mmask16 m = take >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << take) - 1);
+    int64_t c = 0;
+    if (!sr.gaps) {
+      for (; c + 16 <= count; c += 16) {
+        const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(idx + c));
+        _mm512_storeu_si512(out + c, colours_of(k, low, high));
+      }
+    }
+    for (; c < count; c += 16) {
+      const int64_t left = count - c;
+      __mmask16 m = left >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << left) - 1);
       const __m128i k = _mm_maskz_loadu_epi8(m, idx + c);
       if (sr.gaps) m &= _mm_cmpneq_epi8_mask(k, none);
-      // (The zero-masked widening: GCC 12 warns of the plain one's undefined register.)
-      const __m512i px =
-          _mm512_permutex2var_epi32(low, _mm512_maskz_cvtepu8_epi32(0xFFFF, k), high);
-      _mm512_mask_storeu_epi32(out + c, m, px);
+      _mm512_mask_storeu_epi32(out + c, m, colours_of(k, low, high));
     }
   }
 }
@@ -78,39 +88,51 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) inline __m512i div255(__m51
 // 255 * 255 + 255 + 128 < 65536). The ink's alpha is 255, so its share's alpha is the coverage
 // itself, and black ink has no other share. Coverage 0 gives the pixel back unchanged and 255
 // the ink, so whole runs of either need no case of their own.
+// Eight pixels d8 under eight coverages c8 (in its low bytes).
 template <bool kBlack>
-__attribute__((target("avx512f,avx512bw,avx512vl"))) void blend_avx512(
-    uint32_t* px, int64_t stride, const uint8_t* cov, int64_t cov_stride, int64_t n, int64_t rows,
-    uint32_t ink) {
+__attribute__((target("avx512f,avx512bw,avx512vl"))) inline __m256i blend8(__m128i c8, __m256i d8,
+                                                                          __m512i ink16) {
   const __m512i k255 = _mm512_set1_epi16(255);
-  const __m512i ink16 =
-      _mm512_maskz_cvtepu8_epi16(~__mmask32{0}, _mm256_set1_epi32(static_cast<int>(ink)));
   constexpr __mmask32 kAlpha = 0x88888888u;
   // Word k of the eight coverages goes to the four channels of pixel k.
   const __m512i spread =
       _mm512_set_epi16(7, 7, 7, 7, 6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 3, 3, 3, 3, 2, 2, 2, 2, 1,
                        1, 1, 1, 0, 0, 0, 0);
+  const __m512i c16 = _mm512_permutexvar_epi16(
+      spread, _mm512_maskz_cvtepu8_epi16(0xFF, _mm256_castsi128_si256(c8)));
+  const __m512i d16 = _mm512_maskz_cvtepu8_epi16(~__mmask32{0}, d8);
+  const __m512i share =
+      kBlack ? _mm512_maskz_mov_epi16(kAlpha, c16) : div255(_mm512_mullo_epi16(ink16, c16));
+  const __m512i rest = div255(_mm512_mullo_epi16(d16, _mm512_sub_epi16(k255, c16)));
+  return _mm512_maskz_cvtepi16_epi8(~__mmask32{0}, _mm512_add_epi16(share, rest));
+}
+
+template <bool kBlack>
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void blend_avx512(
+    uint32_t* px, int64_t stride, const uint8_t* cov, int64_t cov_stride, int64_t n, int64_t rows,
+    uint32_t ink) {
+  const __m512i ink16 =
+      _mm512_maskz_cvtepu8_epi16(~__mmask32{0}, _mm256_set1_epi32(static_cast<int>(ink)));
   const __m256i solid = _mm256_set1_epi32(static_cast<int>(ink));
   for (int64_t j = 0; j < rows; ++j, px += stride, cov += cov_stride) {
-    for (int64_t c = 0; c < n; c += 8) {
-      const int64_t left = n - c;
-      const auto m = left >= 8 ? __mmask8{0xFF} : static_cast<__mmask8>((1u << left) - 1);
-      const __m128i c8 = _mm_maskz_loadu_epi8(m, cov + c);
+    int64_t c = 0;
+    for (; c + 8 <= n; c += 8) {
+      const __m128i c8 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cov + c));
       const auto bytes = static_cast<uint64_t>(_mm_cvtsi128_si64(c8));
       if (bytes == 0) continue;
+      auto* at = reinterpret_cast<__m256i*>(px + c);
       if (bytes == ~uint64_t{0}) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(px + c), solid);
+        _mm256_storeu_si256(at, solid);
         continue;
       }
-      const __m512i c16 = _mm512_permutexvar_epi16(
-          spread, _mm512_maskz_cvtepu8_epi16(0xFF, _mm256_castsi128_si256(c8)));
-      const __m512i d16 =
-          _mm512_maskz_cvtepu8_epi16(~__mmask32{0}, _mm256_maskz_loadu_epi32(m, px + c));
-      const __m512i share = kBlack ? _mm512_maskz_mov_epi16(kAlpha, c16)
-                                   : div255(_mm512_mullo_epi16(ink16, c16));
-      const __m512i rest = div255(_mm512_mullo_epi16(d16, _mm512_sub_epi16(k255, c16)));
-      _mm256_mask_storeu_epi32(
-          px + c, m, _mm512_maskz_cvtepi16_epi8(~__mmask32{0}, _mm512_add_epi16(share, rest)));
+      _mm256_storeu_si256(at, blend8<kBlack>(c8, _mm256_loadu_si256(at), ink16));
+    }
+    if (c < n) {
+      const auto m = static_cast<__mmask8>((1u << (n - c)) - 1);
+      const __m128i c8 = _mm_maskz_loadu_epi8(m, cov + c);
+      if (_mm_cvtsi128_si64(c8) != 0)
+        _mm256_mask_storeu_epi32(px + c, m,
+                                 blend8<kBlack>(c8, _mm256_maskz_loadu_epi32(m, px + c), ink16));
     }
   }
 }
