@@ -21,6 +21,8 @@ namespace {
 constexpr int64_t kHoldPixels = int64_t{1} << 20;
 // A band is about this many bytes, so it and what the calls draw from stay in the cache.
 constexpr int64_t kBandBytes = int64_t{256} << 10;
+// Lines of the next band fetched after each call at most.
+constexpr int64_t kMaxFetchLines = 64;
 // Held calls are drawn before there are more than this many.
 constexpr size_t kMaxHeld = size_t{1} << 16;
 
@@ -78,7 +80,15 @@ void Graphics::Impl::draw_held() {
     Raster band = pixels;
     band.bits += y0 * pixels.stride;
     band.height = std::min(band_rows, pixels.height - y0);
+    // The next band is fetched from memory while this one is drawn, a share after each call.
+    const char* next = reinterpret_cast<const char*>(band.bits + band.height * pixels.stride);
+    const int64_t next_rows = std::clamp<int64_t>(pixels.height - y0 - band.height, 0, band_rows);
+    const char* const next_end = next + next_rows * pixels.stride * 4;
+    const auto calls = static_cast<int64_t>(std::max<size_t>(band_drawings[b].size(), 1));
+    const int64_t share = std::min<int64_t>(
+        kMaxFetchLines, (next_end - next + 64 * calls - 1) / (64 * calls));
     for (const uint32_t i : band_drawings[b]) {
+      for (int64_t k = 0; k < share && next < next_end; ++k, next += 64) __builtin_prefetch(next, 1);
       const HeldDrawing& d = held[i];
       band.px = d.px;
       switch (d.kind) {
@@ -96,6 +106,7 @@ void Graphics::Impl::draw_held() {
           break;
       }
     }
+    for (; next < next_end; next += 64) __builtin_prefetch(next, 1);
     band_drawings[b].clear();
   }
   held.clear();

@@ -239,12 +239,15 @@ struct Graphics::Impl {
     font.reset();
     metrics.reset();
     label_font = nullptr;
+    last_label = nullptr;
     painter_state_stale = true;
   }
 
   // The label cache's table for the current font (graphics_labels.cpp).
   LabelFont* label_font = nullptr;
   uint64_t label_generation = 0;
+  LabelMasks* last_label = nullptr;  // the label last looked up, under last_label_text
+  std::string last_label_text;
   LabelMasks& label_masks(std::string_view text);
   /// StringWidth of a label, measured once per font.
   double label_width(std::string_view text);

@@ -114,8 +114,7 @@ const Ink& ink_for(uint32_t colour) {
   return *last;
 }
 
-void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, const Ink& ink) {
-  const uint32_t src = ink.src;
+void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, uint32_t src) {
   const int64_t left = x + g.dx, top = y + g.dy;
   const int64_t c0 = std::max<int64_t>(0, -left), c1 = std::min(g.width, r.width - left);
   const int64_t r0 = std::max<int64_t>(0, -top), r1 = std::min(g.height, r.height - top);
@@ -123,6 +122,7 @@ void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, cons
   if (blend_wide(r.bits + (top + r0) * r.stride + left + c0, r.stride,
                  g.coverage.data() + r0 * g.width + c0, g.width, c1 - c0, r1 - r0, src))
     return;
+  const Ink& ink = ink_for(src);
   for (int64_t j = r0; j < r1; ++j) {
     const uint8_t* cov = g.coverage.data() + j * g.width;
     uint32_t* out = r.bits + (top + j) * r.stride + std::max<int64_t>(left, 0);
@@ -152,8 +152,7 @@ void blend_label(const Raster& r, const LabelMasks& m, int64_t x, int64_t y, uin
     for (int64_t i = left; i <= right; i += 16) __builtin_prefetch(row + i, 1);
     __builtin_prefetch(row + right, 1);
   }
-  const Ink& ink = ink_for(src);
-  for (const PlacedGlyph& g : m.glyphs) blend_glyph(r, *g.mask, x + g.x, y, ink);
+  for (const PlacedGlyph& g : m.glyphs) blend_glyph(r, *g.mask, x + g.x, y, src);
 }
 
 namespace {
@@ -317,6 +316,10 @@ bool is_label(std::string_view text, int pixel_size) {
 }
 
 LabelMasks& Graphics::Impl::label_masks(std::string_view text) {
+  // A label is measured, then drawn: the second look-up is the first one's.
+  if (last_label && label_generation == g_label_generation && text == last_label_text)
+    return *last_label;
+  last_label = nullptr;
   if (!label_font || label_generation != g_label_generation) {
     auto& fonts = label_fonts();
     const QFont& f = current_font();
@@ -331,13 +334,20 @@ LabelMasks& Graphics::Impl::label_masks(std::string_view text) {
     label_generation = g_label_generation;
   }
   auto& labels = label_font->labels;
-  if (auto it = labels.find(text); it != labels.end()) return it->second;
-  if (labels.size() >= kMaxLabelsPerFont) {
-    draw_all_held();
-    labels.clear();
-    label_font->glyphs.clear();
+  auto it = labels.find(text);
+  if (it == labels.end()) {
+    if (labels.size() >= kMaxLabelsPerFont) {
+      draw_all_held();
+      labels.clear();
+      label_font->glyphs.clear();
+      ++g_label_generation;  // other Graphics may keep a label of this font
+      label_generation = g_label_generation;
+    }
+    it = labels.try_emplace(std::string(text)).first;
   }
-  return labels.try_emplace(std::string(text)).first->second;
+  last_label = &it->second;
+  last_label_text.assign(text);
+  return it->second;
 }
 
 double Graphics::Impl::label_width(std::string_view text) {
