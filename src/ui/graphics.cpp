@@ -351,7 +351,7 @@ const OvalStack* Graphics::Impl::oval_stack() {
   if (last_stack && stack_key == last_stack_key) return last_stack;
   if (auto it = oval_stacks.find(stack_key); it != oval_stacks.end()) {
     last_stack = &it->second;
-    last_stack_key = stack_key;
+    last_stack_key.swap(stack_key);  // stack_key is scratch
     return last_stack;
   }
   const int64_t bytes = (right - left) * (bottom - top);

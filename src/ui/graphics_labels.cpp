@@ -142,16 +142,6 @@ void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, uint
 }  // namespace
 
 void blend_label(const Raster& r, const LabelMasks& m, int64_t x, int64_t y, uint32_t src) {
-  // The label's pixels are read before they are written; asking for all its rows first lets
-  // the memory fetch them side by side rather than one after another.
-  const int64_t top = std::max<int64_t>(0, y + m.top), bottom = std::min(r.height, y + m.bottom);
-  const int64_t left = std::clamp<int64_t>(x + m.left, 0, r.width - 1);
-  const int64_t right = std::clamp<int64_t>(x + m.right - 1, 0, r.width - 1);
-  for (int64_t j = top; j < bottom; ++j) {
-    const uint32_t* row = r.bits + j * r.stride;
-    for (int64_t i = left; i <= right; i += 16) __builtin_prefetch(row + i, 1);
-    __builtin_prefetch(row + right, 1);
-  }
   for (const PlacedGlyph& g : m.glyphs) blend_glyph(r, *g.mask, x + g.x, y, src);
 }
 

@@ -47,9 +47,11 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) inline __m512i colours_of(_
 // are masked out of the store.
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void fill_avx512(
     const OvalStack& st, const Raster& r, int64_t X, int64_t Y, const uint32_t* pal) {
-  alignas(64) uint32_t colours[32] = {};
-  std::copy_n(pal, st.ovals, colours);
-  const __m512i low = _mm512_load_si512(colours), high = _mm512_load_si512(colours + 16);
+  const auto ovals = static_cast<uint32_t>(st.ovals);
+  const auto first = static_cast<__mmask16>(ovals >= 16 ? 0xFFFFu : (1u << ovals) - 1);
+  const auto rest = static_cast<__mmask16>(ovals <= 16 ? 0u : (1u << (ovals - 16)) - 1);
+  const __m512i low = _mm512_maskz_loadu_epi32(first, pal);
+  const __m512i high = _mm512_maskz_loadu_epi32(rest, pal + 16);
   const __m128i none = _mm_set1_epi8(static_cast<char>(OvalStack::kNoOval));
   const int64_t j0 = std::max<int64_t>(Y, 0), j1 = std::min(Y + st.height - 1, r.height - 1);
   for (int64_t j = j0; j <= j1; ++j) {
