@@ -10,6 +10,7 @@
 // painter) draws what is held first, as does clearing a cache a held call points into.
 
 #include <algorithm>
+#include <functional>
 
 #include "ui/graphics_impl.h"
 
@@ -72,7 +73,7 @@ void Graphics::Impl::hold(const HeldDrawing& d, int64_t top, int64_t bottom) {
   if (held.size() >= kMaxHeld) draw_held();
 }
 
-void Graphics::Impl::draw_held() {
+void Graphics::Impl::draw_held(const std::function<void(int64_t)>& band_done) {
   if (held.empty()) return;
   // The raster is the one the calls were held for: whoever reached the image since drew them.
   for (size_t b = 0; b < band_drawings.size(); ++b) {
@@ -108,6 +109,7 @@ void Graphics::Impl::draw_held() {
     }
     for (; next < next_end; next += 64) __builtin_prefetch(next, 1);
     band_drawings[b].clear();
+    if (band_done) band_done(y0 + band.height);
   }
   held.clear();
   held_colours.clear();

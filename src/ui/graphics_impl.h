@@ -231,8 +231,9 @@ struct Graphics::Impl {
   bool holding();
   /// Holds d back, to touch rows top..bottom of the picture.
   void hold(const HeldDrawing& d, int64_t top, int64_t bottom);
-  /// Draws everything held back, band by band, in the order it came.
-  void draw_held();
+  /// Draws everything held back, band by band, in the order it came; band_done(rows) after
+  /// each band, when rows 0..rows-1 are complete.
+  void draw_held(const std::function<void(int64_t)>& band_done = {});
   const QFont& current_font();
   const QFontMetricsF& current_metrics();
   void font_changed() {

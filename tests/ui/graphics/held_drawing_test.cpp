@@ -163,5 +163,40 @@ TEST(HeldDrawing, CachesEmptiedWhileHeld) {
   EXPECT_TRUE(held_as_drawn_at_once(1100, 1000, draw));
 }
 
+// A picture still holding drawing back, drawn scaled into another, is reduced band by band as
+// its bands are drawn: the same as reducing it once complete, for whole and fractional factors,
+// clipped or not.
+TEST(HeldDrawing, ReducedWhileItsBandsAreDrawn) {
+  auto scene = [](Picture& p) {
+    Graphics& g = p.graphics();
+    std::mt19937 rng(4);
+    std::uniform_int_distribution<int> x(-60, 1460), y(-60, 1060), size(5, 120);
+    g.setForeColor(rgb(200, 210, 220));
+    g.FillRect(0, 0, 1400, 1000);
+    for (int n = 0; n < 300; ++n) {
+      g.FillOvals(shaded(x(rng), y(rng), size(rng), 11, n));
+      g.setPenWidth(6);
+      g.setPenHeight(6);
+      g.DrawLine(x(rng), y(rng), x(rng), y(rng));
+    }
+  };
+  struct Case {
+    double x, y, w, h, sx, sy, sw, sh;
+  };
+  for (const Case c : {Case{0, 0, 350, 250, 0, 0, 1400, 1000}, Case{-7, 3, 700, 500, 10, -6, 1400, 1000},
+                       Case{0, 0, 300, 200, 0, 0, 1200, 900}, Case{5, 5, 200, 160, 3, 0, 1300, 999}}) {
+    Picture banded(1400, 1000), complete(1400, 1000);
+    scene(banded);
+    scene(complete);
+    (void)qimage(complete);
+    ASSERT_FALSE(graphics_impl(banded.graphics()).held.empty());
+    Picture a(360, 260), b(360, 260);
+    a.graphics().DrawPicture(banded, c.x, c.y, c.w, c.h, c.sx, c.sy, c.sw, c.sh);
+    b.graphics().DrawPicture(complete, c.x, c.y, c.w, c.h, c.sx, c.sy, c.sw, c.sh);
+    EXPECT_TRUE(same_pixels(a, b)) << c.w << " x " << c.h << " from " << c.sw << " x " << c.sh;
+    EXPECT_TRUE(same_pixels(banded, complete));
+  }
+}
+
 }  // namespace
 }  // namespace vextal::ui
