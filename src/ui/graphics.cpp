@@ -444,7 +444,7 @@ void Graphics::FillOvals(std::span<const FilledOval> ovals) {
       d.stack = st;
       d.colours = m.held_colours.size();
       m.held_colours.insert(m.held_colours.end(), colours.begin(), colours.end());
-      m.hold(d, Y, Y + st->height - 1);
+      if (!m.hold(d, Y, Y + st->height - 1)) m.held_colours.resize(d.colours);
     } else {
       st->fill(m.raster(0), X, Y, colours.data());
     }

@@ -56,7 +56,7 @@ bool Graphics::Impl::holding() {
   return int64_t{img.width()} * img.height() >= kHoldPixels;
 }
 
-void Graphics::Impl::hold(const HeldDrawing& d, int64_t top, int64_t bottom) {
+bool Graphics::Impl::hold(const HeldDrawing& d, int64_t top, int64_t bottom) {
   if (held.empty()) {
     if (!raster_known) find_raster();
     band_rows = std::max<int64_t>(8, kBandBytes / std::max<int64_t>(1, 4 * pixels.width));
@@ -64,13 +64,14 @@ void Graphics::Impl::hold(const HeldDrawing& d, int64_t top, int64_t bottom) {
   }
   top = std::max<int64_t>(top, 0);
   bottom = std::min(bottom, pixels.height - 1);
-  if (top > bottom) return;  // outside the picture: nothing to draw
+  if (top > bottom) return false;  // outside the picture: nothing to draw
   if (held.empty()) holders().push_back(this);
   const auto at = static_cast<uint32_t>(held.size());
   held.push_back(d);
   for (int64_t b = top / band_rows; b <= bottom / band_rows; ++b)
     band_drawings[static_cast<size_t>(b)].push_back(at);
   if (held.size() >= kMaxHeld) draw_held();
+  return true;
 }
 
 void Graphics::Impl::draw_held(const std::function<void(int64_t)>& band_done) {
@@ -103,7 +104,8 @@ void Graphics::Impl::draw_held(const std::function<void(int64_t)>& band_done) {
           d.stack->fill(band, d.x, d.y - y0, held_colours.data() + d.colours);
           break;
         case HeldDrawing::kLabel:
-          blend_label(band, *d.label, d.x, d.y - y0, d.px);
+          blend_label(band, std::span(held_glyphs).subspan(d.glyphs, d.glyph_count), d.x,
+                      d.y - y0, d.px);
           break;
       }
     }
@@ -113,6 +115,7 @@ void Graphics::Impl::draw_held(const std::function<void(int64_t)>& band_done) {
   }
   held.clear();
   held_colours.clear();
+  held_glyphs.clear();
   forget_holder(this);
 }
 

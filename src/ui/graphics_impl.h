@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,6 +75,13 @@ struct Raster {
 
 struct LabelFont;
 struct LabelMasks;
+struct GlyphMask;
+
+/// One glyph of a label from its mask, whole pixels right of the label's origin.
+struct PlacedGlyph {
+  const GlyphMask* mask;
+  int64_t x;
+};
 
 /// Columns x..x+w-1, rows y..y+h-1 of r in r.px.
 void fill_rect(const Raster& r, int64_t x, int64_t y, int64_t w, int64_t h);
@@ -81,7 +89,8 @@ void fill_rect(const Raster& r, int64_t x, int64_t y, int64_t w, int64_t h);
 void stroke_line(const Raster& r, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t pw,
                  int64_t ph);
 /// Blends a label's glyphs with their baseline's left end at (x, y) in colour px.
-void blend_label(const Raster& r, const LabelMasks& m, int64_t x, int64_t y, uint32_t px);
+void blend_label(const Raster& r, std::span<const PlacedGlyph> glyphs, int64_t x, int64_t y,
+                 uint32_t px);
 /// Does the drawing every Graphics still holds back, before caches it may point into go.
 void draw_all_held();
 
@@ -127,8 +136,8 @@ struct HeldDrawing {
   int64_t x2 = 0, y2 = 0;  // the rectangle's width and height, the line's second end
   int64_t pen_w = 0, pen_h = 0;
   const OvalStack* stack = nullptr;
-  const LabelMasks* label = nullptr;
   size_t colours = 0;  // a stack's first colour in held_colours
+  size_t glyphs = 0, glyph_count = 0;  // a label's glyphs in held_glyphs
 };
 
 /// Text DrawString may take from the label cache: a short line of printable ASCII at a pixel
@@ -223,14 +232,16 @@ struct Graphics::Impl {
   // there, drawing every call over the whole picture in turn waits on memory for most pixels.
   std::vector<HeldDrawing> held;
   std::vector<uint32_t> held_colours;
+  std::vector<PlacedGlyph> held_glyphs;
   std::vector<std::vector<uint32_t>> band_drawings;  // indexes into held, by band
   int64_t band_rows = 0;
   bool may_hold = true;  // off: every call draws at once (tests compare the two)
   ~Impl();
   /// True when drawing is held back on this picture.
   bool holding();
-  /// Holds d back, to touch rows top..bottom of the picture.
-  void hold(const HeldDrawing& d, int64_t top, int64_t bottom);
+  /// Holds d back, to touch rows top..bottom of the picture; false when they are all outside
+  /// it, so there is nothing to draw.
+  bool hold(const HeldDrawing& d, int64_t top, int64_t bottom);
   /// Draws everything held back, band by band, in the order it came; band_done(rows) after
   /// each band, when rows 0..rows-1 are complete.
   void draw_held(const std::function<void(int64_t)>& band_done = {});

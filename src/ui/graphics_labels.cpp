@@ -58,11 +58,6 @@ struct GlyphMask {
   std::vector<size_t> row_start;
 };
 
-struct PlacedGlyph {
-  const GlyphMask* mask;
-  int64_t x;  // whole pixels right of the label's origin
-};
-
 struct LabelMasks {
   bool measured = false;
   double width = 0;
@@ -141,8 +136,9 @@ void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, uint
 
 }  // namespace
 
-void blend_label(const Raster& r, const LabelMasks& m, int64_t x, int64_t y, uint32_t src) {
-  for (const PlacedGlyph& g : m.glyphs) blend_glyph(r, *g.mask, x + g.x, y, src);
+void blend_label(const Raster& r, std::span<const PlacedGlyph> glyphs, int64_t x, int64_t y,
+                 uint32_t src) {
+  for (const PlacedGlyph& g : glyphs) blend_glyph(r, *g.mask, x + g.x, y, src);
 }
 
 namespace {
@@ -287,7 +283,7 @@ void capture(LabelFont& table, LabelMasks& m, const QString& text, const QFont& 
   Raster box = mine;
   box.width = w;
   box.height = h;
-  blend_label(box, m, ox, oy, kInk);
+  blend_label(box, m.glyphs, ox, oy, kInk);
   m.usable = true;
   for (int64_t j = 0; j < h && m.usable; ++j)
     m.usable = std::equal(check.bits + j * check.stride, check.bits + j * check.stride + w,
@@ -354,16 +350,20 @@ bool Graphics::Impl::draw_label(std::string_view text, int64_t x, int64_t y) {
   if (!m.captured) capture(*label_font, m, text_to_qstring(text), current_font());
   if (!m.usable) return false;
   if (holding()) {
+    // The glyphs are copied: read back band by band, in another order than they came, the
+    // labels' own tables would each be a wait on memory.
     HeldDrawing d;
     d.kind = HeldDrawing::kLabel;
     d.px = pixel_of(fore);
     d.x = x;
     d.y = y;
-    d.label = &m;
-    if (!m.glyphs.empty()) hold(d, y + m.top, y + m.bottom - 1);
+    d.glyphs = held_glyphs.size();
+    d.glyph_count = m.glyphs.size();
+    held_glyphs.insert(held_glyphs.end(), m.glyphs.begin(), m.glyphs.end());
+    if (m.glyphs.empty() || !hold(d, y + m.top, y + m.bottom - 1)) held_glyphs.resize(d.glyphs);
     return true;
   }
-  blend_label(raster(0), m, x, y, pixel_of(fore));
+  blend_label(raster(0), m.glyphs, x, y, pixel_of(fore));
   return true;
 }
 
