@@ -178,53 +178,11 @@ __attribute__((target("avx2"))) int64_t reduce4_avx2(const uint32_t* const in[4]
   return i;
 }
 
-// As block_pair, sixteen pixels: each 128-bit lane holds two columns of one block each half.
-__attribute__((target("avx512f,avx512bw"))) inline __m512i block_quad(const uint32_t* const in[4],
-                                                                     int64_t at) {
-  const __m512i zero = _mm512_setzero_si512();
-  __m512i lo = zero, hi = zero;
-  for (int a = 0; a < 4; ++a) {
-    const __m512i v = _mm512_loadu_si512(in[a] + at);
-    lo = _mm512_add_epi16(lo, _mm512_unpacklo_epi8(v, zero));
-    hi = _mm512_add_epi16(hi, _mm512_unpackhi_epi8(v, zero));
-  }
-  return _mm512_add_epi16(lo, hi);
-}
-
-// reduce4_avx2 sixteen canvas pixels a step: lane k ends with blocks k, k + 4, k + 8, k + 12.
-__attribute__((target("avx512f,avx512bw"))) int64_t reduce4_avx512(const uint32_t* const in[4],
-                                                                   uint32_t* dest, int64_t n) {
-  const __m512i half = _mm512_set1_epi16(8);
-  const __m512i opaque = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m512i order =
-      _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
-  int64_t i = 0;
-  for (; i + 16 <= n; i += 16) {
-    const int64_t at = 4 * i;
-    const __m512i a = block_quad(in, at), b = block_quad(in, at + 16);
-    const __m512i c = block_quad(in, at + 32), d = block_quad(in, at + 48);
-    // (Zero-masked unpacks and permute: GCC 12 warns of the plain ones' undefined register.)
-    __m512i s = _mm512_add_epi16(_mm512_maskz_unpacklo_epi64(0xFF, a, b),
-                                 _mm512_maskz_unpackhi_epi64(0xFF, a, b));
-    __m512i t = _mm512_add_epi16(_mm512_maskz_unpacklo_epi64(0xFF, c, d),
-                                 _mm512_maskz_unpackhi_epi64(0xFF, c, d));
-    s = _mm512_srli_epi16(_mm512_add_epi16(s, half), 4);
-    t = _mm512_srli_epi16(_mm512_add_epi16(t, half), 4);
-    const __m512i px = _mm512_maskz_permutexvar_epi32(0xFFFF, order, _mm512_packus_epi16(s, t));
-    _mm512_storeu_si512(dest + i, _mm512_or_si512(px, opaque));
-  }
-  return i;
-}
-
 }  // namespace
 
 int64_t reduce4_wide(const uint32_t* const in[4], uint32_t* dest, int64_t n) {
-  if (!has_avx2()) return 0;
-  int64_t done = 0;
-  if (has_avx512()) done = reduce4_avx512(in, dest, n);
-  const uint32_t* const rest[4] = {in[0] + 4 * done, in[1] + 4 * done, in[2] + 4 * done,
-                                   in[3] + 4 * done};
-  return done + reduce4_avx2(rest, dest + done, n - done);
+  // (AVX-512 is no faster here: the reduction waits on memory.)
+  return has_avx2() ? reduce4_avx2(in, dest, n) : 0;
 }
 
 bool blend_wide(uint32_t* px, int64_t stride, const uint8_t* cov, int64_t cov_stride, int64_t n,

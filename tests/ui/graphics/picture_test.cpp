@@ -296,8 +296,8 @@ TEST(DrawPicture, WholeNumberReductionsAreTheRoundedMeanExactly) {
   }
 }
 
-// The 4:1 reduction's vector steps (sixteen, eight and two canvas pixels) give the plain loops'
-// pixels across a row wide enough for every step, shifted and clipped.
+// The 4:1 reduction's vector steps (eight and two canvas pixels) give the plain loops' pixels
+// across a row wide enough for every step, shifted and clipped.
 TEST(DrawPicture, WideReductionStepsMatchThePlainLoops) {
   std::mt19937 rng(98);
   std::uniform_int_distribution<int> channel(0, 255);
