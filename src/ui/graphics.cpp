@@ -283,8 +283,7 @@ void fill_rect(const Raster& r, int64_t x, int64_t y, int64_t w, int64_t h) {
   const int64_t j0 = std::max<int64_t>(y, 0), j1 = std::min(y + h - 1, r.height - 1);
   const int64_t i0 = std::max<int64_t>(x, 0), i1 = std::min(x + w - 1, r.width - 1);
   if (i0 > i1) return;
-  // White (every byte alike) goes through memset, whose string stores fill whole lines
-  // without reading them first.
+  // White, every byte alike, goes through memset: the C library's own fill is faster here.
   if (r.px == 0xFFFFFFFFu) {
     for (int64_t j = j0; j <= j1; ++j)
       std::memset(r.bits + j * r.stride + i0, 0xFF, static_cast<size_t>(i1 - i0 + 1) * 4);

@@ -89,9 +89,12 @@ void Graphics::Impl::draw_held(const std::function<void(int64_t)>& band_done) {
     const auto calls = static_cast<int64_t>(std::max<size_t>(band_drawings[b].size(), 1));
     const int64_t share = std::min<int64_t>(
         kMaxFetchLines, (next_end - next + 64 * calls - 1) / (64 * calls));
-    for (const uint32_t i : band_drawings[b]) {
+    const std::vector<uint32_t>& calls_here = band_drawings[b];
+    for (size_t c = 0; c < calls_here.size(); ++c) {
       for (int64_t k = 0; k < share && next < next_end; ++k, next += 64) __builtin_prefetch(next, 1);
-      const HeldDrawing& d = held[i];
+      // The held calls of a band lie apart: the one a few ahead is asked for now.
+      if (c + 4 < calls_here.size()) __builtin_prefetch(&held[calls_here[c + 4]]);
+      const HeldDrawing& d = held[calls_here[c]];
       band.px = d.px;
       switch (d.kind) {
         case HeldDrawing::kRect:
