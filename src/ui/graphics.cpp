@@ -257,16 +257,9 @@ void Graphics::Impl::stroke_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
   const int64_t pw = std::min(pen_w, kFarCoordinate), ph = std::min(pen_h, kFarCoordinate);
   // Lines held back stay near once moved to any band's top row.
   if (holding() && !far_line(2 * x1, 2 * y1, 2 * x2, 2 * y2)) {
-    HeldDrawing d;
-    d.kind = HeldDrawing::kLine;
-    d.px = pixel_of(fore);
-    d.x = x1;
-    d.y = y1;
-    d.x2 = x2;
-    d.y2 = y2;
-    d.pen_w = pw;
-    d.pen_h = ph;
-    hold(d, std::min(y1, y2), std::max(y1, y2) + ph - 1);
+    hold({.kind = HeldDrawing::kLine, .px = pixel_of(fore), .x = x1, .y = y1, .x2 = x2, .y2 = y2,
+          .pen_w = pw, .pen_h = ph},
+         std::min(y1, y2), std::max(y1, y2) + ph - 1);
     return;
   }
   vextal::ui::stroke_line(raster(pixel_of(fore)), x1, y1, x2, y2, pw, ph);
@@ -295,14 +288,7 @@ void fill_rect(const Raster& r, int64_t x, int64_t y, int64_t w, int64_t h) {
 void Graphics::Impl::fill_rect(uint32_t px, int64_t x, int64_t y, int64_t w, int64_t h) {
   if (w <= 0 || h <= 0) return;
   if (holding()) {
-    HeldDrawing d;
-    d.kind = HeldDrawing::kRect;
-    d.px = px;
-    d.x = x;
-    d.y = y;
-    d.x2 = w;
-    d.y2 = h;
-    hold(d, y, y + h - 1);
+    hold({.kind = HeldDrawing::kRect, .px = px, .x = x, .y = y, .x2 = w, .y2 = h}, y, y + h - 1);
     return;
   }
   vextal::ui::fill_rect(raster(px), x, y, w, h);
@@ -436,14 +422,11 @@ void Graphics::FillOvals(std::span<const FilledOval> ovals) {
   if (const OvalStack* st = m.oval_stack()) {
     const int64_t X = boxes.front().x + st->left, Y = boxes.front().y + st->top;
     if (m.holding()) {
-      HeldDrawing d;
-      d.kind = HeldDrawing::kOvals;
-      d.x = X;
-      d.y = Y;
-      d.stack = st;
-      d.colours = m.held_colours.size();
+      const size_t first = m.held_colours.size();
       m.held_colours.insert(m.held_colours.end(), colours.begin(), colours.end());
-      if (!m.hold(d, Y, Y + st->height - 1)) m.held_colours.resize(d.colours);
+      if (!m.hold({.kind = HeldDrawing::kOvals, .x = X, .y = Y, .stack = st, .colours = first}, Y,
+                  Y + st->height - 1))
+        m.held_colours.resize(first);
     } else {
       st->fill(m.raster(0), X, Y, colours.data());
     }

@@ -352,15 +352,12 @@ bool Graphics::Impl::draw_label(std::string_view text, int64_t x, int64_t y) {
   if (holding()) {
     // The glyphs are copied: read back band by band, in another order than they came, the
     // labels' own tables would each be a wait on memory.
-    HeldDrawing d;
-    d.kind = HeldDrawing::kLabel;
-    d.px = pixel_of(fore);
-    d.x = x;
-    d.y = y;
-    d.glyphs = held_glyphs.size();
-    d.glyph_count = m.glyphs.size();
+    const size_t first = held_glyphs.size();
     held_glyphs.insert(held_glyphs.end(), m.glyphs.begin(), m.glyphs.end());
-    if (m.glyphs.empty() || !hold(d, y + m.top, y + m.bottom - 1)) held_glyphs.resize(d.glyphs);
+    if (m.glyphs.empty() || !hold({.kind = HeldDrawing::kLabel, .px = pixel_of(fore), .x = x,
+                                   .y = y, .glyphs = first, .glyph_count = m.glyphs.size()},
+                                  y + m.top, y + m.bottom - 1))
+      held_glyphs.resize(first);
     return true;
   }
   blend_label(raster(0), m.glyphs, x, y, pixel_of(fore));
