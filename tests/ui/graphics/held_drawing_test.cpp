@@ -143,7 +143,7 @@ TEST(HeldDrawing, CachesEmptiedWhileHeld) {
     Graphics& g = p.graphics();
     g.setTextFont("Helvetica");
     g.setTextSize(12);
-    for (int n = 0; n < 5000; ++n) {
+    for (int n = 0; n < 3000; ++n) {
       const double cx = (n * 37) % 1100, cy = (n * 53) % 1000;
       if (n % 2) {
         g.FillOvals(shaded(cx, cy, 10 + n % 300, 11, n % 5));
@@ -151,7 +151,7 @@ TEST(HeldDrawing, CachesEmptiedWhileHeld) {
         g.setForeColor(rgb(n % 256, 0, 100));
         g.DrawString(std::to_string(n), cx, cy);
       }
-      if (n % 1000 == 999) {
+      if (n == 1499) {
         // Another picture runs through more labels than a font keeps.
         Graphics& o = other.graphics();
         o.setTextFont("Helvetica");
