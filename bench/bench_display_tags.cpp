@@ -8,11 +8,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/text.h"
 #include "bench_fixtures.h"
+#include "bench_peers.h"
 #include "core/geometry_points.h"
 #include "io/pdb_reader.h"
 #include "protein/display_tags.h"
@@ -194,58 +197,81 @@ void BM_DisplayTags_UpdateLiteral_8000(benchmark::State& state) {
 }
 BENCHMARK(BM_DisplayTags_UpdateLiteral_8000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The guess and the colour lists its second pass gives.
+void our_guess(const Tagged& t) {
+  const protein::HelixGuess g = protein::guess_helices(t.labels, t.at, true);
+  std::array<std::string, protein::kColourClasses> start;
+  const auto lists = protein::colour_lists_of(t.labels, start);
+  benchmark::DoNotOptimize(g.helices.size() + lists[protein::kYellow].size());
+}
+
 void BM_DisplayTags_Guess_8000(benchmark::State& state) {
   if (!ready(state)) return;
   const Tagged& t = tagged();
-  for (auto _ : state) {
-    const protein::HelixGuess g = protein::guess_helices(t.labels, t.at, true);
-    std::array<std::string, protein::kColourClasses> start;
-    const auto lists = protein::colour_lists_of(t.labels, start);
-    benchmark::DoNotOptimize(g.helices.size() + lists[protein::kYellow].size());
-  }
+  for (auto _ : state) our_guess(t);
 }
 BENCHMARK(BM_DisplayTags_Guess_8000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The guess as first specified: slots filled as the atoms pass, the second pass's names
 // searched for anywhere in their growing lists.
+void literal_guess(const Tagged& t) {
+  std::vector<core::detail::Point> ca(1), co(t.labels.size() + 2);
+  std::vector<int> mark(1, 0);
+  int64_t count = 0;
+  for (size_t i = 0; i < t.labels.size(); ++i) {
+    const std::string& l = t.labels[i];
+    if (base::InStr(l, "(O)") > 0) {
+      co[size_t(count)] = t.at[i];
+    } else if (base::InStr(l, "(CA)") > 0) {
+      ++count;
+      ca.push_back(t.at[i]);
+      mark.push_back(0);
+      const size_t k = size_t(count);
+      if (k >= 4) {
+        const double r = core::dihed_of(ca[k - 3], ca[k - 2], ca[k - 1], ca[k]) / 0.0174532925199433;
+        const double c = core::dihed_of(co[k - 1], ca[k - 1], ca[k], co[k]) / 0.0174532925199433;
+        if (r > 35 && r < 65)
+          mark[k - 3] = mark[k - 2] = mark[k - 1] = mark[k] = 1;
+        else if (c > 130 && c < 200)
+          mark[k - 1] = mark[k] = 2;
+      }
+    }
+  }
+  std::string lists[8];
+  for (const std::string& l : t.labels) {
+    for (int c = 0; c < 8; ++c) {
+      if (base::InStr(l, kClassTags[c]) == 0) continue;
+      const std::string name = base::NthField(l, "(", 1);
+      if (base::InStr(lists[c], name) == 0) lists[c] += "," + name;
+      break;
+    }
+  }
+  benchmark::DoNotOptimize(mark.size() + lists[7].size());
+}
+
 void BM_DisplayTags_GuessLiteral_8000(benchmark::State& state) {
   if (!ready(state)) return;
   const Tagged& t = tagged();
-  for (auto _ : state) {
-    std::vector<core::detail::Point> ca(1), co(t.labels.size() + 2);
-    std::vector<int> mark(1, 0);
-    int64_t count = 0;
-    for (size_t i = 0; i < t.labels.size(); ++i) {
-      const std::string& l = t.labels[i];
-      if (base::InStr(l, "(O)") > 0) {
-        co[size_t(count)] = t.at[i];
-      } else if (base::InStr(l, "(CA)") > 0) {
-        ++count;
-        ca.push_back(t.at[i]);
-        mark.push_back(0);
-        const size_t k = size_t(count);
-        if (k >= 4) {
-          const double r = core::dihed_of(ca[k - 3], ca[k - 2], ca[k - 1], ca[k]) / 0.0174532925199433;
-          const double c = core::dihed_of(co[k - 1], ca[k - 1], ca[k], co[k]) / 0.0174532925199433;
-          if (r > 35 && r < 65)
-            mark[k - 3] = mark[k - 2] = mark[k - 1] = mark[k] = 1;
-          else if (c > 130 && c < 200)
-            mark[k - 1] = mark[k] = 2;
-        }
-      }
-    }
-    std::string lists[8];
-    for (const std::string& l : t.labels) {
-      for (int c = 0; c < 8; ++c) {
-        if (base::InStr(l, kClassTags[c]) == 0) continue;
-        const std::string name = base::NthField(l, "(", 1);
-        if (base::InStr(lists[c], name) == 0) lists[c] += "," + name;
-        break;
-      }
-    }
-    benchmark::DoNotOptimize(mark.size() + lists[7].size());
-  }
+  for (auto _ : state) literal_guess(t);
 }
 BENCHMARK(BM_DisplayTags_GuessLiteral_8000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// Both guesses interleaved, 20 runs of each a pair: the ratio is the plain loops' time over ours.
+void BM_DisplayTags_Guess_vs_literal_8000(benchmark::State& state) {
+  if (!ready(state)) return;
+  const Tagged& t = tagged();
+  const auto timed = [](const std::function<void()>& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int k = 0; k < 20; ++k) f();
+    return bench::seconds_since(t0) / 20;
+  };
+  bench::run_pairs(
+      state, 15, [&] { return timed([&] { literal_guess(t); }); },
+      [&] { return timed([&] { our_guess(t); }); }, "");
+}
+BENCHMARK(BM_DisplayTags_Guess_vs_literal_8000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,10 +7,15 @@
 // and Arg and Lys within 16 A; its read, and its steps after the read beside those steps
 // written plainly (every model atom against every candidate with its residue-code tests and
 // the search of the chosen labels, then every candidate label against every chosen label and
-// every model atom).
+// every model atom). Then the steps after them with the 24 A carbonyls (carbonyl phase, charges,
+// the clean-up of atoms on atoms, no hydrogens); and the clean-up on 8000 atoms (the first 4000
+// ATOM records of 1R19 twice, every seventh copy moved 0.2 A along x) beside the search, the
+// removal of copies and the second search each written as a plain loop over every pair.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -18,6 +23,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -25,10 +31,15 @@
 #include "bench_peers.h"
 #include "base/text.h"
 #include "protein/analysis_atoms.h"
+#include "core/globals.h"
+#include "io/pdb_reader.h"
 #include "protein/auto_extraction.h"
+#include "protein/auto_extraction_cleanup.h"
+#include "protein/auto_extraction_finish.h"
 #include "protein/pdb_analysis.h"
 #include "protein/site_extraction.h"
 #include "protein/site_report.h"
+#include "support/molecule.h"
 
 namespace {
 
@@ -256,6 +267,177 @@ void BM_AutoExtractSteps_vs_literal_1tw7(benchmark::State& state) {
   state.counters["appended"] = static_cast<double>(appended);
 }
 BENCHMARK(BM_AutoExtractSteps_vs_literal_1tw7)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The steps of the finished model on the 1TW7 case with option 14: the carbonyl phase, the
+// charges, the model stored and its atoms on atoms cleared. The read and the key residues before
+// them are not timed.
+void BM_AutoExtractFinish_1tw7(benchmark::State& state) {
+  const std::string* text = big_text();
+  if (!bench::have_input(state, text ? "x" : "", "pdb/large/1tw7_100k_hybrid36.pdb")) return;
+  protein::AutoFlags f = trp6_options();
+  f[14] = true;
+  const std::array<double, 9> plane{};
+  const protein::AutoModel before = protein::auto_extract(*text, kTrp6, f, plane);
+  test::Molecule molecule;
+  std::vector<double> times;
+  protein::CoincidentAtoms out;
+  size_t carbonyls = 0;
+  for (auto _ : state) {
+    for (int k = 0; k < 5; ++k) {
+      protein::AutoModel m = before;
+      times.push_back(seconds([&] {
+        protein::auto_extraction_finish(m, f, plane);
+        protein::store_auto_model(molecule.g, m);
+        out = protein::clean_up_coincident_atoms(molecule.g, molecule.w);
+      }));
+      carbonyls = m.carbonyl_atoms.size();
+    }
+    state.SetIterationTime(bench::median(times));
+  }
+  state.counters["model_atoms"] = static_cast<double>(before.atoms.size());
+  state.counters["carbonyl_atoms"] = static_cast<double>(carbonyls);
+  state.counters["marked"] = static_cast<double>(out.marked);
+  state.counters["removed"] = static_cast<double>(out.removed);
+  state.counters["natoms"] = static_cast<double>(molecule.g.natoms);
+}
+BENCHMARK(BM_AutoExtractFinish_1tw7)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The seven arrays that the removal of copies moves, as plain vectors from atom 1.
+struct PlainAtoms {
+  std::vector<double> x, y, z, charge;
+  std::vector<std::string> valence, label, symbol;
+  size_t n = 0;
+};
+
+// Later atoms within 0.316 A of an earlier one, every pair tested; the marks and whether any.
+bool plain_search(const PlainAtoms& a, std::vector<bool>& selected) {
+  selected.assign(a.n + 1, false);
+  bool found = false;
+  for (size_t i = 1; i <= a.n; ++i)
+    for (size_t j = i + 1; j <= a.n; ++j) {
+      const double dx = a.x[i] - a.x[j], dy = a.y[i] - a.y[j], dz = a.z[i] - a.z[j];
+      if (dx * dx + dy * dy + dz * dz < 0.1) {
+        selected[j] = true;
+        found = true;
+      }
+    }
+  return found;
+}
+
+// Copies dropped: every pair tested by the sum of differences, then the kept atoms moved down.
+void plain_remove_copies(PlainAtoms& a) {
+  const PlainAtoms copy = a;
+  std::vector<bool> drop(a.n + 1, false);
+  for (size_t j = 1; j < a.n; ++j)
+    for (size_t k = j + 1; k <= a.n; ++k)
+      if (std::abs(copy.x[j] - copy.x[k]) + std::abs(copy.y[j] - copy.y[k]) +
+              std::abs(copy.z[j] - copy.z[k]) <
+          0.0001)
+        drop[k] = true;
+  size_t kept = 0;
+  for (size_t k = 1; k <= a.n; ++k) {
+    if (drop[k]) continue;
+    ++kept;
+    a.x[kept] = copy.x[k];
+    a.y[kept] = copy.y[k];
+    a.z[kept] = copy.z[k];
+    a.charge[kept] = copy.charge[k];
+    a.valence[kept] = copy.valence[k];
+    a.label[kept] = copy.label[k];
+    a.symbol[kept] = copy.symbol[k];
+  }
+  a.n = kept;
+}
+
+void BM_CoincidentAtoms_vs_pair_loop_8000(benchmark::State& state) {
+  const std::string path = bench::shared_fixture("pdb/protein/1r19_8216atoms.pdb");
+  if (!bench::have_input(state, path, "pdb/protein/1r19_8216atoms.pdb")) return;
+  std::vector<io::PdbLineAtom> records;
+  {
+    const std::string text = bench::file_text(path);
+    size_t at = 0;
+    while (records.size() < 4000 && at < text.size()) {
+      const size_t end = std::min(text.find('\n', at), text.size());
+      const std::string_view line(text.data() + at, end - at);
+      at = end + 1;
+      if (!line.starts_with("ATOM")) continue;
+      const io::PdbLineAtom a = io::analyze_pdb_line(line);
+      if (a.ok) records.push_back(a);
+    }
+  }
+  PlainAtoms plain;
+  plain.n = 2 * records.size();
+  for (auto* v : {&plain.x, &plain.y, &plain.z, &plain.charge}) v->assign(plain.n + 1, 0);
+  for (auto* v : {&plain.valence, &plain.label, &plain.symbol}) v->assign(plain.n + 1, "");
+  for (size_t copy = 0; copy < 2; ++copy)
+    for (size_t k = 0; k < records.size(); ++k) {
+      const io::PdbLineAtom& r = records[k];
+      const size_t i = copy * records.size() + k + 1;
+      plain.x[i] = r.x + (copy == 1 && k % 7 == 0 ? 0.2 : 0.0);
+      plain.y[i] = r.y;
+      plain.z[i] = r.z;
+      plain.symbol[i] = r.element;
+      plain.label[i] = r.resname + std::to_string(r.resnum) + "(" + r.atomname + ")";
+    }
+  test::Molecule molecule;
+  core::Globals& g = molecule.g;
+  auto load = [&] {
+    g.natoms = static_cast<int64_t>(plain.n);
+    g.natoms_total = 0;
+    for (size_t i = 1; i <= plain.n; ++i) {
+      const int64_t a = static_cast<int64_t>(i);
+      g.x[a] = plain.x[i];
+      g.y[a] = plain.y[i];
+      g.z[a] = plain.z[i];
+      g.atom[a] = plain.symbol[i];
+      g.residuename[a] = plain.label[i];
+      g.atomcharge[a] = 0;
+    }
+  };
+  size_t peer_marked = 0, peer_left = 0, peer_remain = 0;
+  std::vector<double> search_s;
+  protein::CoincidentAtoms out;
+  int64_t selected_after = 0;
+  bench::run_pairs(
+      state, 5,
+      [&] {
+        PlainAtoms a = plain;  // the copy is not timed
+        std::vector<bool> selected;
+        bool remain = false;
+        const auto t0 = std::chrono::steady_clock::now();
+        if (plain_search(a, selected)) {
+          search_s.push_back(bench::seconds_since(t0));
+          peer_marked = static_cast<size_t>(std::count(selected.begin(), selected.end(), true));
+          plain_remove_copies(a);
+          remain = plain_search(a, selected);
+        }
+        const double t = bench::seconds_since(t0);
+        peer_left = a.n;
+        peer_remain =
+            remain ? static_cast<size_t>(std::count(selected.begin(), selected.end(), true)) : 0;
+        return t;
+      },
+      [&] {
+        load();  // not timed
+        const double t = seconds([&] { out = protein::clean_up_coincident_atoms(g, molecule.w); });
+        selected_after = 0;
+        for (int64_t i = 1; i <= g.natoms; ++i) selected_after += g.selected[i] ? 1 : 0;
+        return t;
+      },
+      "");
+  state.counters["atoms"] = static_cast<double>(plain.n);
+  state.counters["peer_search_ms"] = bench::median(search_s) * 1e3;
+  state.counters["peer_marked"] = static_cast<double>(peer_marked);
+  state.counters["marked"] = static_cast<double>(out.marked);
+  state.counters["peer_left"] = static_cast<double>(peer_left);
+  state.counters["left"] = static_cast<double>(g.natoms);
+  state.counters["peer_still_on"] = static_cast<double>(peer_remain);
+  state.counters["still_on"] = static_cast<double>(selected_after);
+}
+BENCHMARK(BM_CoincidentAtoms_vs_pair_loop_8000)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -2,7 +2,10 @@
 // from its first bytes: the picked residues' atoms come from records of the picks in one chain,
 // every appended atom belongs to a chosen residue, and no appended atom lies on a model atom or
 // on another appended one. Then the carbonyl pairs stored behind it: each the C and the O of one
-// residue with +0.4 and -0.4, none on an atom before it, all within the capacity.
+// residue with +0.4 and -0.4, none on an atom before it, all within the capacity. Then the model
+// stored in a molecule and cleared of atoms on top of atoms: exact copies gone with the carbonyl
+// block right behind what is left, the counts agreeing, and no two stored atoms at one place
+// unless the message says atoms on top of atoms remain (and they are selected).
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +15,14 @@
 
 #include "base/line_reader.h"
 #include "base/text.h"
+#include "core/globals.h"
 #include "io/pdb_reader.h"
 #include "io/reader_text.h"
 #include "protein/auto_extraction.h"
+#include "protein/auto_extraction_cleanup.h"
 #include "protein/auto_extraction_finish.h"
 #include "support/entry.h"
+#include "support/molecule.h"
 
 namespace vextal::fuzz {
 
@@ -69,6 +75,44 @@ bool matches(const Record& r, const protein::AutoPick& p) {
 
 double d2(const protein::AutoAtom& a, const protein::AutoAtom& b) {
   return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z);
+}
+
+void clean_up(const protein::AutoModel& m, bool small) {
+  // One molecule for every input: sizing one costs more than a run.
+  static test::Molecule molecule;
+  core::Globals& g = molecule.g;
+  g.natoms_normal = 5;  // what an earlier command left
+  protein::store_auto_model(g, m);
+  const protein::CoincidentAtoms out = protein::clean_up_coincident_atoms(g, molecule.w);
+  const int64_t n = g.natoms, carbonyls = static_cast<int64_t>(m.carbonyl_atoms.size());
+  check(out.removed >= 0 && out.removed <= out.marked &&
+            out.marked < std::max<int64_t>(1, n + out.removed),
+        "more atoms removed than marked");
+  check(n == static_cast<int64_t>(m.atoms.size()) - out.removed, "natoms is not the atoms kept");
+  if (m.cutoffs.add_carbonyls)
+    check(g.natoms_normal == n && g.natoms_total == n + carbonyls,
+          "the carbonyl block does not follow the model");
+  else
+    check(g.natoms_total == 0, "a carbonyl block without the option");
+  check(out.coincident_atoms_remain == !out.message.empty(), "the message without atoms on atoms");
+  int64_t selected = 0;
+  for (int64_t i = 1; i <= n; ++i) selected += g.selected[i] ? 1 : 0;
+  check((selected > 0) == out.coincident_atoms_remain, "the selection is not the atoms on atoms");
+  const int64_t stored = std::max(n, g.natoms_total);
+  for (int64_t k = n + 1; k + 1 <= g.natoms_total; k += 2) {
+    const std::string& c = g.residuename[k];
+    const std::string& o = g.residuename[k + 1];
+    check(c.size() > 3 && o.size() > 3 && c.substr(0, c.size() - 3) == o.substr(0, o.size() - 3) &&
+              base::equals_nocase(c.substr(c.size() - 3), "(C)") &&
+              base::equals_nocase(o.substr(o.size() - 3), "(O)"),
+          "a stored carbonyl pair that is no C and O of one residue");
+  }
+  if (!small || out.coincident_atoms_remain) return;
+  for (int64_t i = 1; i <= stored; ++i)
+    for (int64_t j = i + 1; j <= stored; ++j) {
+      const double dx = g.x[i] - g.x[j], dy = g.y[i] - g.y[j], dz = g.z[i] - g.z[j];
+      check(!(dx * dx + dy * dy + dz * dz < 0.0001), "two stored atoms at one place");
+    }
 }
 
 }  // namespace
@@ -150,13 +194,15 @@ void one_input(std::string_view data) {
     check(co[k].charge == -co[k + 1].charge && std::fabs(co[k].charge) == 0.4,
           "a carbonyl pair without its dipole");
   }
-  if (m.atoms.size() + co.size() > 3000) return;
-  for (size_t k = 0; k < co.size(); ++k) {
-    for (const protein::AutoAtom& a : m.atoms)
-      check(!(d2(co[k], a) < 0.1), "a carbonyl atom on a model atom");
-    for (size_t j = 0; j < k - k % 2; ++j)
-      check(!(d2(co[k], co[j]) < 0.1), "a carbonyl atom on one stored before");
-  }
+  const bool small = m.atoms.size() + co.size() <= 3000;
+  if (small)
+    for (size_t k = 0; k < co.size(); ++k) {
+      for (const protein::AutoAtom& a : m.atoms)
+        check(!(d2(co[k], a) < 0.1), "a carbonyl atom on a model atom");
+      for (size_t j = 0; j < k - k % 2; ++j)
+        check(!(d2(co[k], co[j]) < 0.1), "a carbonyl atom on one stored before");
+    }
+  clean_up(m, small);
 }
 
 }  // namespace vextal::fuzz

@@ -8,6 +8,7 @@
 #include "base/convert.h"
 #include "base/platform.h"
 #include "base/text.h"
+#include "core/cell_grid.h"
 #include "core/geometry.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
@@ -46,15 +47,16 @@ void clear_atom(core::Globals& g, core::MainWindowState& w, int64_t p) {
 }  // namespace
 
 int64_t remove_atoms(core::Globals& g, core::MainWindowState& w, const std::vector<bool>& removed) {
+  // The removed atoms end up behind the kept ones, in whatever order, and are cleared there.
   std::vector<int64_t> order;
   order.reserve(static_cast<size_t>(g.natoms));
-  for (int pass = 0; pass < 2; ++pass)
-    for (int64_t i = 1; i <= g.natoms; ++i)
-      if (removed[static_cast<size_t>(i)] == (pass == 1)) order.push_back(i);
-  apply_order(g, w, order);
-  int64_t kept = 0;
   for (int64_t i = 1; i <= g.natoms; ++i)
-    if (!removed[static_cast<size_t>(i)]) ++kept;
+    if (!removed[static_cast<size_t>(i)]) order.push_back(i);
+  apply_order(g, w, order);
+  const int64_t kept = static_cast<int64_t>(order.size());
+  // Clearing the places left behind walks a row and a column of every forced-bond table that
+  // holds a mark, and of no other.
+  const ParkEmptyForcedTables parked(w);
   for (int64_t p = kept + 1; p <= g.natoms; ++p) clear_atom(g, w, p);
   const int64_t gone = g.natoms - kept;
   g.natoms = kept;
@@ -87,6 +89,100 @@ core::CommandOutcome remove_dangling_hydrogens(core::Globals& g, core::MainWindo
   return out;
 }
 
+namespace {
+
+constexpr double kSame = 0.0001;
+// Cells wide enough that a protein's thousands of atoms fill a compact grid.
+constexpr double kEdge = 2.0;
+
+bool same_place(const core::CellGrid::Site& a, const core::CellGrid::Site& b) {
+  return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z) < kSame;
+}
+
+// The atoms 1..natoms in a grid with cells of `edge` Angstrom, so every two atoms near enough to
+// matter lie in neighbouring cells: visit(a, b) gets every two sites of neighbouring cells. The
+// marks returned are of the atoms at the exact place of a lower-numbered one (its site's members
+// after the first).
+template <typename Visit>
+std::vector<bool> close_sites(const core::Globals& g, double edge, Visit visit) {
+  std::vector<bool> same(static_cast<size_t>(std::max<int64_t>(g.natoms, 0)) + 1, false);
+  const core::CellGrid grid(core::atom_points(g), edge);
+  for (const core::CellGrid::Site& s : grid.sites())
+    for (const int64_t id : grid.members(s).subspan(1)) same[static_cast<size_t>(id)] = true;
+  grid.neighbour_pairs(visit);
+  base::platform().yield_point();
+  return same;
+}
+
+void add_marks(std::vector<bool>& to, const std::vector<bool>& from) {
+  for (size_t i = 0; i < to.size(); ++i) to[i] = to[i] || from[i];
+}
+
+}  // namespace
+
+std::vector<bool> mark_identical_atoms(const core::Globals& g) {
+  std::vector<bool> marks(static_cast<size_t>(std::max<int64_t>(g.natoms, 0)) + 1, false);
+  add_marks(marks, close_sites(g, kEdge,
+                               [&](const core::CellGrid::Site& a, const core::CellGrid::Site& b) {
+                                 if (same_place(a, b))
+                                   marks[static_cast<size_t>(std::max(a.lowest, b.lowest))] = true;
+                               }));
+  return marks;
+}
+
+NearAtoms near_atoms(const core::Globals& g, double below_d2, size_t max_pairs) {
+  NearAtoms out;
+  const size_t size = static_cast<size_t>(std::max<int64_t>(g.natoms, 0)) + 1;
+  out.identical.assign(size, false);
+  out.coincident.assign(size, false);
+  const double edge = std::max(kEdge, std::sqrt(std::max(below_d2, 0.0)) * (1 + 1e-9));
+  const std::vector<bool> same =
+      close_sites(g, edge, [&](const core::CellGrid::Site& a, const core::CellGrid::Site& b) {
+        const auto [first, later] = std::minmax(a.lowest, b.lowest);
+        if (same_place(a, b)) out.identical[static_cast<size_t>(later)] = true;
+        const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+        if (!(dx * dx + dy * dy + dz * dz < below_d2)) return;
+        out.coincident[static_cast<size_t>(later)] = true;
+        if (out.pairs.size() < max_pairs)
+          out.pairs.emplace_back(first, later);
+        else
+          out.pairs_complete = false;
+      });
+  add_marks(out.identical, same);
+  if (below_d2 > 0) add_marks(out.coincident, same);
+  return out;
+}
+
+std::vector<bool> mark_coincident_atoms(const core::Globals& g, double below_d2) {
+  return near_atoms(g, below_d2, 0).coincident;
+}
+
+int64_t remove_identical_atoms(core::Globals& g, core::MainWindowState& w) {
+  return remove_identical_atoms(g, w, mark_identical_atoms(g));
+}
+
+int64_t remove_identical_atoms(core::Globals& g, core::MainWindowState& w,
+                               std::vector<bool> removed) {
+  removed.resize(std::max(removed.size(), static_cast<size_t>(std::max<int64_t>(g.natoms, 0)) + 1),
+                 false);
+  if (std::find(removed.begin(), removed.end(), true) == removed.end()) return 0;
+  const int64_t n = g.natoms, normal = g.natoms_normal, total = g.natoms_total;
+  // The carbonyl block at normal + 1..total, out of view (n = normal) or in view (n = total).
+  const bool block = total > 0 && normal >= 0 && normal <= total && total <= g.atom.ubound() &&
+                     (n == normal || n == total);
+  if (!block) return remove_atoms(g, w, removed);
+  // The stored atoms take part in the moves, never in the marking.
+  const int64_t from_model =
+      std::count(removed.begin(), removed.begin() + std::min(n, normal) + 1, true);
+  removed.resize(static_cast<size_t>(std::max(n, total)) + 1, false);
+  g.natoms = std::max(n, total);
+  const int64_t gone = remove_atoms(g, w, removed);
+  g.natoms = n - gone;
+  g.natoms_normal = normal - from_model;
+  g.natoms_total = total - gone;
+  return gone;
+}
+
 core::CommandOutcome remove_identical(core::Globals& g, core::MainWindowState& w) {
   core::CommandOutcome out;
   if (!g.Qxyz) {
@@ -94,24 +190,9 @@ core::CommandOutcome remove_identical(core::Globals& g, core::MainWindowState& w
     out.message = std::string(kIdenticalNeedsCartesian);
     return out;
   }
-  const int64_t n = g.natoms;
-  // Atoms sorted by x: two atoms on top of each other differ by less than the tolerance in x.
-  std::vector<int64_t> by_x;
-  for (int64_t i = 1; i <= n; ++i) by_x.push_back(i);
-  std::sort(by_x.begin(), by_x.end(), [&](int64_t a, int64_t b) { return g.x[a] < g.x[b]; });
-  std::vector<bool> removed(static_cast<size_t>(n) + 1, false);
-  constexpr double kSame = 0.0001;
-  for (size_t k = 0; k < by_x.size(); ++k) {
-    const int64_t l = by_x[k];
-    for (size_t j = k; j-- > 0 && g.x[l] - g.x[by_x[j]] < kSame;) {
-      const int64_t i = by_x[j];
-      if (std::abs(g.x[i] - g.x[l]) + std::abs(g.y[i] - g.y[l]) + std::abs(g.z[i] - g.z[l]) < kSame)
-        removed[static_cast<size_t>(std::max(i, l))] = true;
-    }
-  }
-  for (int64_t i = 1; i <= n; ++i) g.selected[i] = false;
+  for (int64_t i = 1; i <= g.natoms; ++i) g.selected[i] = false;
   g.Qselected = false;
-  const int64_t gone = remove_atoms(g, w, removed);
+  const int64_t gone = remove_identical_atoms(g, w);
   out.message = gone == 0 ? std::string(kNoIdenticalAtoms)
                           : base::str(static_cast<double>(gone)) +
                                 " atoms were found on top of a previously defined atom and were "

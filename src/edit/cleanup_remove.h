@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/commands.h"
@@ -34,11 +35,41 @@ inline constexpr std::string_view kIdenticalNeedsCartesian =
 inline constexpr std::string_view kNoIdenticalAtoms =
     "There are no atoms within 0.0001 Angstroms of each other, so none were removed.";
 
-/// remove_identical: deletes every atom lying on top of an earlier one (|dx| + |dy| + |dz| below
-/// 0.0001 Angstrom), so a chain of near neighbours goes down to its first atom; the kept atoms
-/// keep their order and data, and no atom stays selected. A deck that is not Cartesian is refused
-/// unchanged. The message (the count removed, or kNoIdenticalAtoms) is for after the deck is
-/// rewritten; the outcome asks for the undo copy and the deck.
+/// Marks (indexed 1..natoms, sized natoms + 1) of the atoms lying on top of an atom with a lower
+/// number: |dx| + |dy| + |dz| below 0.0001 Angstrom, strictly. Every atom is a reference, a marked
+/// one too, so a chain of near neighbours is marked down to its first atom. Atoms with a
+/// coordinate that is not finite lie on nothing.
+std::vector<bool> mark_identical_atoms(const core::Globals& g);
+
+/// Marks as mark_identical_atoms of the atoms whose squared distance (square Angstrom) to an atom
+/// with a lower number is below `below_d2`, strictly.
+std::vector<bool> mark_coincident_atoms(const core::Globals& g, double below_d2);
+
+/// Both marks from one look at the atoms' neighbours, and the pairs behind the coincident ones.
+struct NearAtoms {
+  std::vector<bool> identical;   ///< mark_identical_atoms
+  std::vector<bool> coincident;  ///< mark_coincident_atoms
+  /// Every two atoms i < j below the squared distance of which each is the lowest-numbered
+  /// atom at its exact place (at most `max_pairs` of them; pairs_complete says whether all).
+  std::vector<std::pair<int64_t, int64_t>> pairs;
+  bool pairs_complete = true;
+};
+NearAtoms near_atoms(const core::Globals& g, double below_d2, size_t max_pairs);
+
+/// Drops the atoms mark_identical_atoms marks through remove_atoms, so every record goes with its
+/// atom. Backbone carbonyl atoms stored at natoms_normal + 1..natoms_total stay right behind the
+/// model: out of view (natoms = natoms_normal) they move down with it and both counts drop by
+/// the number removed; in view (natoms = natoms_total) natoms_normal drops by the model atoms
+/// removed. Shows nothing and takes no undo copy; returns the number removed.
+int64_t remove_identical_atoms(core::Globals& g, core::MainWindowState& w);
+/// The same with the marks of mark_identical_atoms (or near_atoms) already at hand.
+int64_t remove_identical_atoms(core::Globals& g, core::MainWindowState& w,
+                               std::vector<bool> identical);
+
+/// remove_identical: remove_identical_atoms on a Cartesian deck, after which no atom stays
+/// selected. A deck that is not Cartesian is refused unchanged. The message (the count removed,
+/// or kNoIdenticalAtoms) is for after the deck is rewritten; the outcome asks for the undo copy
+/// and the deck.
 core::CommandOutcome remove_identical(core::Globals& g, core::MainWindowState& w);
 
 /// replace_H_D: index 0 relabels the selected hydrogens (symbol "H" in any case, blanks around it

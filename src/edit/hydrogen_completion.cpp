@@ -427,11 +427,13 @@ CompletionResult complete_hydrogens(core::Globals& g, int64_t n_model, bool sele
   out.message = xyz.message;
   // The rebuild puts the molecule in a frame of its own and carries the rounding of the deck's
   // seven decimals along its chains: the old atoms keep their coordinates, and each new one is
-  // placed from its line's values on its parent and references as they stand.
+  // placed from its line's values on its parent and references as they stand. The deck's
+  // charge column has four decimals: the old atoms keep their charges as they were.
   for (int64_t i = 1; i <= n_all; ++i) {
     g.x[i] = before.x[i];
     g.y[i] = before.y[i];
     g.z[i] = before.z[i];
+    g.atomcharge[i] = before.atomcharge[i];
   }
   for (size_t h = 0; h < block.positions.size(); ++h) {
     const int64_t i = n_all + 1 + static_cast<int64_t>(h);

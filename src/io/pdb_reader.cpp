@@ -52,26 +52,24 @@ double leading_value(std::string_view f) { return base::val(f); }
 std::optional<double> number(std::string_view f) {
   static constexpr double kTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  size_t i = 0;
+  const char* p = f.data();
+  const char* const end = p + f.size();
   bool negative = false;
-  if (i < f.size() && (f[i] == '-' || f[i] == '+')) negative = f[i++] == '-';
-  int64_t mantissa = 0;
-  int digits = 0, decimals = 0;
-  bool point = false;
-  for (; i < f.size(); ++i) {
-    const char c = f[i];
-    if (c >= '0' && c <= '9') {
-      // Counted first: a 16th digit would take the mantissa towards the edge of int64.
-      if (++digits > 15) return base::finite_number(f);
-      mantissa = mantissa * 10 + (c - '0');
-      if (point) ++decimals;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return base::finite_number(f);
-    }
+  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  // Unsigned: a run past 15 digits wraps harmlessly before it is sent to the shared rule.
+  uint64_t mantissa = 0;
+  const char* q = p;
+  for (; q < end && static_cast<unsigned char>(*q - '0') < 10; ++q)
+    mantissa = mantissa * 10 + static_cast<uint64_t>(*q - '0');
+  ptrdiff_t digits = q - p, decimals = 0;
+  if (q < end && *q == '.') {
+    const char* const fraction = ++q;
+    for (; q < end && static_cast<unsigned char>(*q - '0') < 10; ++q)
+      mantissa = mantissa * 10 + static_cast<uint64_t>(*q - '0');
+    decimals = q - fraction;
+    digits += decimals;
   }
-  if (digits == 0) return base::finite_number(f);
+  if (q != end || digits == 0 || digits > 15) return base::finite_number(f);
   const double v = static_cast<double>(mantissa) / kTen[decimals];
   return negative ? -v : v;
 }
@@ -113,11 +111,6 @@ std::string_view trim_view(std::string_view s) {
   const size_t a = s.find_first_not_of(' ');
   if (a == std::string_view::npos) return {};
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-// One token: not empty, no blank inside.
-bool single_token(std::string_view s) {
-  return !s.empty() && s.find(' ') == std::string_view::npos;
 }
 
 std::string_view lstrip(std::string_view s) {
@@ -171,19 +164,31 @@ const std::vector<std::string_view>& compact_fields(std::string_view line, bool 
   return s.fields;
 }
 
+// The columns of one field trimmed of blanks, when they are one token (not empty, no blank
+// inside): one look at each character.
+bool one_token(std::string_view line, size_t start, size_t end, std::string_view& out) {
+  if (start > line.size()) return false;
+  const char* p = line.data() + (start - 1);
+  const char* const e = line.data() + (end < line.size() ? end : line.size());
+  while (p < e && *p == ' ') ++p;
+  if (p == e) return false;
+  const char* token_end = p;
+  while (token_end < e && *token_end != ' ') ++token_end;
+  for (const char* q = token_end; q < e; ++q)
+    if (*q != ' ') return false;  // a blank inside
+  out = std::string_view(p, static_cast<size_t>(token_end - p));
+  return true;
+}
+
 // The fields of an atom record's compact line without building it, for the usual record whose
 // record name, atom name and coordinates are one token each; false for any other.
 bool atom_fields(std::string_view line, bool with_charge_columns, Scratch& s) {
-  const std::string_view record = trim_view(columns(line, 1, 6));
-  const std::string_view name = trim_view(columns(line, 13, 16));
-  const std::string_view x = trim_view(columns(line, 30, 38));
-  const std::string_view y = trim_view(columns(line, 39, 46));
-  const std::string_view z = trim_view(columns(line, 47, 54));
-  if (!single_token(record) || !single_token(name) || !single_token(x) || !single_token(y) ||
-      !single_token(z))
+  std::string_view piece[5];
+  if (!one_token(line, 1, 6, piece[0]) || !one_token(line, 13, 16, piece[1]) ||
+      !one_token(line, 30, 38, piece[2]) || !one_token(line, 39, 46, piece[3]) ||
+      !one_token(line, 47, 54, piece[4]))
     return false;
-  s.fields.clear();
-  for (const std::string_view piece : {record, name, x, y, z}) s.fields.push_back(piece);
+  s.fields.assign(piece, piece + 5);
   if (with_charge_columns) {
     const std::string_view raw_z = columns(line, 47, 54), raw_q = columns(line, 56, 87);
     const std::string_view q = trim_view(raw_q);
@@ -565,7 +570,7 @@ PdbLineAtom analyze_pdb_line(std::string_view line) {
   const std::optional<double> x = number(field(f, 3)), y = number(field(f, 4)),
                               z = number(field(f, 5));
   if (!resnum || !x || !y || !z) return out;  // rejected, atom name written
-  const std::string resname(columns(line, 18, 20));
+  const std::string_view resname = columns(line, 18, 20);
 
   const bool het = contains_capitals(line, "HETATM");
   // Ring nitrogens NA..ND of a HETATM record belong to a chlorophyll (residue CL...) only.
@@ -575,7 +580,7 @@ PdbLineAtom analyze_pdb_line(std::string_view line) {
   if (het && *resnum == 0 && core::same_symbol(element, "h")) return out;  // rejected
   out.ok = true;
   out.resnum = *resnum;
-  out.resname = resname;
+  out.resname.assign(resname);
   out.element = std::move(element);
   out.x = *x;
   out.y = *y;

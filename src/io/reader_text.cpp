@@ -126,12 +126,6 @@ std::vector<std::string_view> fields_of(std::string_view normalised) {
   return out;
 }
 
-std::string_view columns(std::string_view line, size_t start, size_t end) {
-  if (start < 1 || start > line.size() || end < start) return {};
-  const size_t last = end < line.size() ? end : line.size();
-  return line.substr(start - 1, last - start + 1);
-}
-
 int element_number(std::string_view symbol) {
   const std::string_view s = trim_blanks(symbol);
   if (s.empty() || s.size() > 2) return 0;

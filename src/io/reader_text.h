@@ -37,7 +37,11 @@ inline std::string_view field(const std::vector<std::string_view>& f, size_t n) 
 }
 
 /// Characters start..end (1-based, inclusive) of the line, as many as it has.
-std::string_view columns(std::string_view line, size_t start, size_t end);
+inline std::string_view columns(std::string_view line, size_t start, size_t end) {
+  if (start < 1 || start > line.size() || end < start) return {};
+  const size_t last = end < line.size() ? end : line.size();
+  return line.substr(start - 1, last - start + 1);
+}
 
 /// The atomic number 1..95 whose symbol the text is (case-blind, blanks at both ends ignored),
 /// else 0.

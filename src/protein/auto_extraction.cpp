@@ -1,6 +1,7 @@
 #include "protein/auto_extraction.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <unordered_map>
 
@@ -37,18 +38,6 @@ bool name_is_one_of(std::string_view name, std::initializer_list<std::string_vie
                      [&](std::string_view n) { return base::equals_nocase(name, n); });
 }
 
-// Whether a picked residue's atom joins the model. Only the twenty amino acids lose atoms:
-// their backbone N, HN, C and O join with a carbonyl option, and HA, HB, HC and HD only in a
-// residue named CL..., which no amino acid is. Ligands (a folate has its own C, O and N) keep
-// every atom.
-bool picked_atom_joins(std::string_view resname, std::string_view atomname, bool carbonyls) {
-  if (!is_amino_acid(base::trimmed(resname))) return true;
-  if (name_is_one_of(atomname, {"N", "HN", "C", "O"})) return carbonyls;
-  if (name_is_one_of(atomname, {"HA", "HB", "HC", "HD"}))
-    return base::find_nocase(resname, "CL") == 0;
-  return true;
-}
-
 // The residue apart from its name: chain, insertion code, segment id, after the label.
 std::string residue_key(std::string_view label, char chain, char icode, std::string_view segid) {
   std::string key = base::Uppercase(label);
@@ -58,6 +47,76 @@ std::string residue_key(std::string_view label, char chain, char icode, std::str
   key += segid;
   return key;
 }
+
+// Residue keys as residue_key writes them, each given the next number at its first sight: an
+// open-addressed table over keys kept inline (no allocation a key).
+class ResidueKeys {
+ public:
+  static constexpr size_t kMaxKey = 32;
+  // The number of the key (label in capitals, "|", chain, insertion code, segment id).
+  uint32_t number_of(std::string_view label, char chain, char icode, std::string_view segid) {
+    Key k;
+    const auto put = [&](char c) { k.text[k.size++] = c; };
+    if (label.size() + segid.size() + 3 > kMaxKey) return overflow(label, chain, icode, segid);
+    for (const char c : label) put(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    put('|');
+    put(chain);
+    put(icode);
+    for (const char c : segid) put(c);
+    if (2 * (m_keys.size() + 1) > m_slots.size()) grow();
+    const std::string_view text(k.text.data(), k.size);
+    const size_t h = hash(text);
+    const auto tag = static_cast<uint32_t>(h >> 32);
+    const size_t mask = m_slots.size() - 1;
+    // A key met for the first time (the usual case: residues come one after another) reads
+    // only the slots, not the keys.
+    for (size_t at = h & mask;; at = (at + 1) & mask) {
+      Slot& slot = m_slots[at];
+      if (slot.key == 0) {
+        k.number = static_cast<uint32_t>(count());
+        m_keys.push_back(k);
+        slot = {static_cast<uint32_t>(m_keys.size()), tag};
+        return k.number;
+      }
+      if (slot.tag != tag) continue;
+      const Key& old = m_keys[slot.key - 1];
+      if (std::string_view(old.text.data(), old.size) == text) return old.number;
+    }
+  }
+  size_t count() const { return m_keys.size() + m_long.size(); }
+
+ private:
+  struct Key {
+    std::array<char, kMaxKey> text;
+    uint8_t size = 0;
+    uint32_t number = 0;
+  };
+  static size_t hash(std::string_view t) { return std::hash<std::string_view>{}(t); }
+  void grow() {
+    std::vector<Slot> slots(std::max<size_t>(64, 2 * m_slots.size()));
+    const size_t mask = slots.size() - 1;
+    for (size_t i = 0; i < m_keys.size(); ++i) {
+      const size_t h = hash(std::string_view(m_keys[i].text.data(), m_keys[i].size));
+      size_t at = h & mask;
+      while (slots[at].key != 0) at = (at + 1) & mask;
+      slots[at] = {static_cast<uint32_t>(i + 1), static_cast<uint32_t>(h >> 32)};
+    }
+    m_slots = std::move(slots);
+  }
+  // Keys too long to keep inline (a number of many digits, a long segment id).
+  uint32_t overflow(std::string_view label, char chain, char icode, std::string_view segid) {
+    const auto at = m_long.try_emplace(residue_key(label, chain, icode, segid),
+                                       static_cast<uint32_t>(count()));
+    return at.first->second;
+  }
+  struct Slot {
+    uint32_t key = 0;  // 1 + index into m_keys, 0 free
+    uint32_t tag = 0;  // the high half of the key's hash
+  };
+  std::vector<Slot> m_slots;
+  std::vector<Key> m_keys;
+  std::unordered_map<std::string, uint32_t> m_long;
+};
 
 struct LineRecord {
   char chain = ' ', icode = ' ';
@@ -78,20 +137,29 @@ double class_cutoff(std::string_view label, const AutoCutoffs& c) {
   return cut;
 }
 
-// Whether the candidate filter takes the atom.
-bool is_candidate(std::string_view resname, std::string_view atomname, const AutoCutoffs& c) {
-  bool take = is_water(resname);
-  const bool backbone_ok =
-      c.add_carbonyls || !name_is_one_of(atomname, {"N", "HN", "HA", "C", "O"});
-  if (c.arg_lys_sq > 1 && (contains(resname, "ARG") || contains(resname, "LYS")))
-    take = backbone_ok;
-  if (c.glu_asp_sq > 1 && (contains(resname, "GLU") || contains(resname, "ASP")))
-    take = backbone_ok;
-  if (c.polar_sq > 1 && (contains(resname, "TYR") || contains(resname, "SER") ||
-                         contains(resname, "THR") || contains(resname, "ASN") ||
-                         contains(resname, "GLN")))
-    take = backbone_ok;
-  return take;
+// What the read needs to know of a residue name, worked out once for each run of one name.
+struct NameClass {
+  std::string name;  // the name these flags are for
+  bool water = false, amino = false, cl = false, candidate_class = false;
+  std::vector<char> pick_name;  // per pick: its name matches ("unk" matches any)
+};
+
+void classify_name(NameClass& n, const std::string& resname, const std::vector<AutoPick>& picks,
+                   const AutoCutoffs& c) {
+  n.name = resname;
+  n.water = is_water(resname);
+  n.amino = is_amino_acid(base::trimmed(resname));
+  n.cl = base::find_nocase(resname, "CL") == 0;
+  n.candidate_class =
+      (c.arg_lys_sq > 1 && (contains(resname, "ARG") || contains(resname, "LYS"))) ||
+      (c.glu_asp_sq > 1 && (contains(resname, "GLU") || contains(resname, "ASP"))) ||
+      (c.polar_sq > 1 && (contains(resname, "TYR") || contains(resname, "SER") ||
+                          contains(resname, "THR") || contains(resname, "ASN") ||
+                          contains(resname, "GLN")));
+  n.pick_name.resize(picks.size());
+  for (size_t k = 0; k < picks.size(); ++k)
+    n.pick_name[k] = base::equals_nocase(resname, picks[k].name) ||
+                     base::equals_nocase(picks[k].name, "unk");
 }
 
 struct ReadState {
@@ -104,21 +172,57 @@ struct ReadState {
   bool chain_fixed = false;
   char chain = ' ';
   std::string segid;
-  std::unordered_map<std::string, uint32_t> residue_index;
-  // The residue of the candidate before: a file's atoms come residue by residue.
-  const std::string* last_key = nullptr;
+  NameClass name_class;
+  bool classified = false;
+  ResidueKeys residue_keys;
+  // The residue of the candidate before (a file's atoms come residue by residue): its
+  // name as read, number, chain, insertion code and segment id.
+  bool have_last = false;
+  std::string last_name, last_segid;
+  int64_t last_number = 0;
+  char last_chain = ' ', last_icode = ' ';
   uint32_t last_residue = 0;
 };
+
+std::string number_text(int64_t n) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  return std::string(digits, end);
+}
+
+// The residue number of a candidate's residue, by key; the key is only made when the residue
+// differs from the one before.
+// The residue number of a candidate's residue, by key (`label` is its name and number); the key
+// is only made when the residue differs from the one before.
+uint32_t candidate_residue(ReadState& s, std::string_view labelname, int64_t resnum,
+                           const LineRecord& r, std::string_view label) {
+  if (s.have_last && s.last_number == resnum && s.last_chain == r.chain &&
+      s.last_icode == r.icode && s.last_name == labelname && s.last_segid == r.segid)
+    return s.last_residue;
+  s.have_last = true;
+  s.last_name.assign(labelname);
+  s.last_segid.assign(r.segid);
+  s.last_number = resnum;
+  s.last_chain = r.chain;
+  s.last_icode = r.icode;
+  s.last_residue = s.residue_keys.number_of(label, r.chain, r.icode, r.segid);
+  return s.last_residue;
+}
 
 void read_line(ReadState& s, std::string_view line) {
   const io::PdbLineAtom a = io::analyze_pdb_line(line);
   if (!a.ok) return;
   const AutoCutoffs& c = s.m.cutoffs;
+  if (!s.classified || s.name_class.name != a.resname) {
+    classify_name(s.name_class, a.resname, s.picks, c);
+    s.classified = true;
+  }
+  const NameClass& n = s.name_class;
   const LineRecord r = record_columns(line);
-  const std::string number = std::to_string(a.resnum);
 
-  if (c.add_carbonyls && name_is_one_of(a.atomname, {"C", "O"}) && !is_water(a.resname)) {
+  if (c.add_carbonyls && !n.water && name_is_one_of(a.atomname, {"C", "O"})) {
     AutoCarbonyl& co = s.m.carbonyls.emplace_back();
+    const std::string number = number_text(a.resnum);
     co.symbol = "*" + a.element;
     co.label = a.resname + number + "(" + a.atomname + ")";
     co.key = residue_key(a.resname + number, r.chain, r.icode, r.segid);
@@ -128,8 +232,9 @@ void read_line(ReadState& s, std::string_view line) {
     co.z = a.z;
   }
 
-  for (const AutoPick& p : s.picks) {
-    if (!base::equals_nocase(a.resname, p.name) && !base::equals_nocase(p.name, "unk")) continue;
+  for (size_t k = 0; k < s.picks.size(); ++k) {
+    const AutoPick& p = s.picks[k];
+    if (!n.pick_name[k]) continue;
     if (p.number != a.resnum && p.number != 0) continue;
     // The first record a pick matches fixes the chain the picks come from.
     if (!s.chain_fixed) {
@@ -138,28 +243,41 @@ void read_line(ReadState& s, std::string_view line) {
       s.segid = r.segid;
     }
     if (r.chain != s.chain || r.segid != s.segid) continue;
-    if (!picked_atom_joins(a.resname, a.atomname, c.add_carbonyls)) continue;
+    // Only the twenty amino acids lose atoms: their backbone N, HN, C and O join with a
+    // carbonyl option, and HA, HB, HC and HD only in a residue named CL..., which no amino
+    // acid is. Ligands (a folate has its own C, O and N) keep every atom.
+    if (n.amino) {
+      if (name_is_one_of(a.atomname, {"N", "HN", "C", "O"}) && !c.add_carbonyls) continue;
+      if (name_is_one_of(a.atomname, {"HA", "HB", "HC", "HD"}) && !n.cl) continue;
+    }
     if (++s.picked_count > s.capacity) continue;  // counted for the message, not kept
-    s.m.atoms.push_back({a.element, a.resname + number + "(" + a.atomname + ")", a.x, a.y, a.z});
+    s.m.atoms.push_back(
+        {a.element, a.resname + number_text(a.resnum) + "(" + a.atomname + ")", a.x, a.y, a.z});
   }
 
-  if (!c.any_addon || !is_candidate(a.resname, a.atomname, c)) return;
+  if (!c.any_addon) return;
+  // The candidate filter: waters whole, key residues of a class that is on without their
+  // backbone names unless a carbonyl option is set.
+  if (n.candidate_class) {
+    if (!c.add_carbonyls && name_is_one_of(a.atomname, {"N", "HN", "HA", "C", "O"})) return;
+  } else if (!n.water) {
+    return;
+  }
   AutoCandidate& k = s.m.candidates.emplace_back();
-  k.label = (is_water(a.resname) ? std::string("WAT") : a.resname) + number;
+  const std::string_view labelname = n.water ? std::string_view("WAT") : a.resname;
+  char label[32];
+  const size_t size = std::min(labelname.size(), sizeof label);
+  std::copy_n(labelname.data(), size, label);
+  const char* end = std::to_chars(label + size, label + sizeof label, a.resnum).ptr;
+  k.label.assign(label, static_cast<size_t>(end - label));
   const std::string_view element = base::trimmed(a.element, " ");
-  k.element = std::string(element.substr(0, std::min<size_t>(1, element.size())));
+  if (!element.empty()) k.element.assign(1, element[0]);
   k.atomname = a.atomname;
-  k.key = residue_key(k.label, r.chain, r.icode, r.segid);
   k.x = a.x;
   k.y = a.y;
   k.z = a.z;
-  if (!s.last_key || *s.last_key != k.key) {
-    const auto at =
-        s.residue_index.try_emplace(k.key, static_cast<uint32_t>(s.residue_index.size())).first;
-    s.last_key = &at->first;
-    s.last_residue = at->second;
-  }
-  k.residue = s.last_residue;
+  k.residue = candidate_residue(s, std::string_view(label, size), a.resnum, r,
+                                std::string_view(label, static_cast<size_t>(end - label)));
 }
 
 double d2_of(double ax, double ay, double az, double bx, double by, double bz) {
@@ -315,12 +433,17 @@ AutoModel auto_extract_read(std::string_view text, const std::vector<AutoPick>& 
   AutoModel m;
   m.cutoffs = decode_auto_options(options);
   ReadState s(m, picks, capacity);
+  // Room for a candidate a line (a PDB line has 81 bytes): one allocation for the usual file;
+  // pages of it never written are never touched.
+  m.candidates.reserve(std::min<size_t>(text.size() / 64 + 1, size_t{1} << 20));
   base::LineReader lines(text);
   std::string_view line;
   while (lines.next(line)) {
     if (lines.line_number() % kYieldBlock == 0) base::platform().yield_point();
     read_line(s, line);
   }
+  // A file of few candidates gives the room back.
+  if (m.candidates.capacity() > 2 * m.candidates.size() + 1024) m.candidates.shrink_to_fit();
   if (s.picked_count > capacity) {
     m.atoms.clear();
     m.refused = true;
@@ -328,7 +451,7 @@ AutoModel auto_extract_read(std::string_view text, const std::vector<AutoPick>& 
     return m;
   }
   m.picked = m.atoms.size();
-  m.residues = s.residue_index.size();
+  m.residues = s.residue_keys.count();
   return m;
 }
 

@@ -44,7 +44,6 @@ struct AutoCandidate {
   std::string label;     ///< residue name as read and number ("WAT" and number for waters)
   std::string element;   ///< first letter of the element symbol
   std::string atomname;  ///< PDB atom name as parsed
-  std::string key;       ///< label in capitals with chain, segment id and insertion code
   double x = 0, y = 0, z = 0;
   uint32_t residue = 0;  ///< the residue's number among the candidates' residues (by key)
 };

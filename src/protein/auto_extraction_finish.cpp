@@ -58,7 +58,8 @@ std::vector<Pair> carbonyl_pairs(const std::vector<AutoCarbonyl>& set, int64_t& 
 
 // Pairs whose C lies within reach of a model atom (and near the plane).
 std::vector<char> accepted_pairs(const AutoModel& m, const std::vector<Pair>& pairs, double cut,
-                                 bool plane_filter, const std::array<double, 9>& plane) {
+                                 bool plane_filter, const std::array<double, 9>& plane,
+                                 const AutoTick& progress) {
   std::vector<char> accepted(pairs.size(), 0);
   std::vector<core::GridPoint> points;
   points.reserve(pairs.size());
@@ -68,7 +69,9 @@ std::vector<char> accepted_pairs(const AutoModel& m, const std::vector<Pair>& pa
   }
   const core::CellGrid grid(std::move(points), std::max(1.0, std::sqrt(cut) * (1 + 1e-9)));
   size_t tested = 0;
+  int64_t number = 0;
   for (const AutoAtom& a : m.atoms) {
+    if (++number % 10 == 9 && progress) progress(number);
     grid.around(a.x, a.y, a.z, [&](const core::CellGrid::Site& site) {
       const double d2 = d2_of(a.x, a.y, a.z, site.x, site.y, site.z);
       if (!(d2 > kOwnAtom && d2 < cut)) return;
@@ -116,7 +119,8 @@ bool code_is(std::string_view code, std::initializer_list<std::string_view> name
 }  // namespace
 
 void add_backbone_carbonyls(AutoModel& m, const AutoFlags& options,
-                            const std::array<double, 9>& plane, int64_t capacity) {
+                            const std::array<double, 9>& plane, int64_t capacity,
+                            const AutoTick& progress) {
   if (m.refused || !m.cutoffs.add_carbonyls) return;
   const double cut = carbonyl_cutoff_sq(options);
   int64_t lone = 0;
@@ -125,7 +129,7 @@ void add_backbone_carbonyls(AutoModel& m, const AutoFlags& options,
     m.messages.push_back("There are " + std::to_string(lone) +
                          " carboxyl groups that have lone survivors.");
   const std::vector<char> accepted =
-      accepted_pairs(m, pairs, cut, m.cutoffs.plane_filter, plane);
+      accepted_pairs(m, pairs, cut, m.cutoffs.plane_filter, plane, progress);
   const std::vector<size_t> added = appended_pairs(m, pairs, accepted);
   const auto total = static_cast<int64_t>(m.atoms.size() + 2 * added.size());
   if (total > capacity) {
@@ -203,9 +207,10 @@ std::string display_symbol(std::string_view symbol, std::string_view label) {
 }
 
 void auto_extraction_finish(AutoModel& m, const AutoFlags& options,
-                            const std::array<double, 9>& plane, int64_t capacity) {
+                            const std::array<double, 9>& plane, int64_t capacity,
+                            const AutoTick& progress) {
   if (m.refused) return;
-  add_backbone_carbonyls(m, options, plane, capacity);
+  add_backbone_carbonyls(m, options, plane, capacity, progress);
   assign_auto_charges(m);
 }
 

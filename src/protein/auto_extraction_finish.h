@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,12 @@ namespace vextal::protein {
 /// when it is O), unless its C or O lies on a model atom or on an atom appended before it.
 /// Residues left with a lone C or O are counted and reported; an addition past `capacity` is
 /// skipped with the capacity message. Without a carbonyl option nothing happens.
+/// `progress` gets the atom number i of every model atom with i + 1 a multiple of 10 as it is
+/// tested (the bar's value; its maximum stays).
+using AutoTick = std::function<void(int64_t value)>;
 void add_backbone_carbonyls(AutoModel& m, const AutoFlags& options,
-                            const std::array<double, 9>& plane, int64_t capacity = 8000);
+                            const std::array<double, 9>& plane, int64_t capacity = 8000,
+                            const AutoTick& progress = {});
 
 /// The charge of one model atom by its residue label (ASP85(OD1) -0.5, LYS296(NZ) 0.9999999,
 /// WAT301(O) -0.5, any C 0.4 and O -0.4, everything else 0), and whether the label's residue is
@@ -36,7 +41,8 @@ void assign_auto_charges(AutoModel& m);
 
 /// The steps after the key residues and waters: the carbonyl phase, then the charges.
 void auto_extraction_finish(AutoModel& m, const AutoFlags& options,
-                            const std::array<double, 9>& plane, int64_t capacity = 8000);
+                            const std::array<double, 9>& plane, int64_t capacity = 8000,
+                            const AutoTick& progress = {});
 
 /// The symbol shown for a model atom: the PDB carbon names CA, CB, CE and CD become C, except
 /// in a residue of that name (the calcium, cerium and cadmium ions keep their element).

@@ -1,9 +1,12 @@
 #include "protein/display_tags.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/byte_search.h"
 #include "base/text.h"
 #include "protein/range_text.h"
 #include "protein/residue_names.h"
@@ -16,15 +19,60 @@ namespace {
 bool holds(std::string_view s, std::string_view t) { return s.find(t) != std::string_view::npos; }
 
 // The compared form of one entry: no blanks (of any kind), lower case.
-std::string entry_key(std::string_view entry) {
-  std::string key;
-  key.reserve(entry.size());
+void entry_key_into(std::string_view entry, std::string& key) {
+  key.clear();
   for (const char c : entry) {
     if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
     key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   }
+}
+
+std::string entry_key(std::string_view entry) {
+  std::string key;
+  key.reserve(entry.size());
+  entry_key_into(entry, key);
   return key;
 }
+
+// A set of keys kept in one text: an open-addressed table of their places (no allocation a
+// key).
+class KeySet {
+ public:
+  // False when the set held the key already.
+  bool insert(std::string_view key) {
+    if (2 * (m_keys.size() + 1) > m_slots.size()) grow();
+    const size_t h = std::hash<std::string_view>{}(key), mask = m_slots.size() - 1;
+    for (size_t at = h & mask;; at = (at + 1) & mask) {
+      uint32_t& slot = m_slots[at];
+      if (slot == 0) {
+        m_keys.push_back({m_text.size(), key.size(), h});
+        m_text += key;
+        slot = static_cast<uint32_t>(m_keys.size());
+        return true;
+      }
+      const Key& k = m_keys[slot - 1];
+      if (k.hash == h && std::string_view(m_text).substr(k.at, k.size) == key) return false;
+    }
+  }
+
+ private:
+  struct Key {
+    size_t at, size, hash;
+  };
+  void grow() {
+    std::vector<uint32_t> slots(std::max<size_t>(16, 2 * m_slots.size()), 0);
+    const size_t mask = slots.size() - 1;
+    for (size_t i = 0; i < m_keys.size(); ++i) {
+      size_t at = m_keys[i].hash & mask;
+      while (slots[at] != 0) at = (at + 1) & mask;
+      slots[at] = static_cast<uint32_t>(i + 1);
+    }
+    m_slots = std::move(slots);
+  }
+  std::string m_text;
+  std::vector<Key> m_keys;
+  std::vector<uint32_t> m_slots;  // 1 + index into m_keys, 0 free
+};
 
 // Calls f with each comma-separated piece of the text, empty ones included (none for "").
 template <class F>
@@ -50,16 +98,39 @@ std::string_view untagged_label(std::string_view label) {
 
 std::string_view residue_part(std::string_view label) { return label.substr(0, label.find('(')); }
 
-int colour_class_of(std::string_view label) {
-  // Each "<" is read once: the earliest class in test order among the tags found counts.
+namespace {
+
+// colour_class_of, inlined into the colour lists' loop over every label.
+[[gnu::always_inline]] inline int class_of_tags(std::string_view label) {
+  // Each "<" is read once: the earliest class in test order among the tags found counts. Every
+  // colour tag is "<1", a digit and ">": the digit names the class.
+  static constexpr auto kClassOfDigit = [] {
+    std::array<int8_t, 10> by_digit{};
+    by_digit.fill(-1);
+    for (int c = 0; c < kColourClasses; ++c)
+      by_digit[static_cast<size_t>(kColourTags[static_cast<size_t>(c)][2] - '0')] =
+          static_cast<int8_t>(c);
+    return by_digit;
+  }();
+  static_assert(std::all_of(kColourTags.begin(), kColourTags.end(), [](std::string_view t) {
+    return t.size() == 4 && t[0] == '<' && t[1] == '1' && t[2] >= '0' && t[2] <= '9' &&
+           t[3] == '>';
+  }));
   int best = -1;
-  for (size_t at = label.find('<'); at != std::string_view::npos; at = label.find('<', at + 1)) {
-    const std::string_view rest = label.substr(at);
-    for (int c = 0; c < kColourClasses && (best < 0 || c < best); ++c)
-      if (rest.starts_with(kColourTags[static_cast<size_t>(c)])) best = c;
-  }
+  base::for_each_byte(label, '<', [&](size_t at) {
+    if (at + 3 >= label.size() || label[at + 1] != '1' || label[at + 3] != '>') return true;
+    const char digit = label[at + 2];
+    if (digit < '0' || digit > '9') return true;
+    const int c = kClassOfDigit[static_cast<size_t>(digit - '0')];
+    if (c >= 0 && (best < 0 || c < best)) best = c;
+    return best != 0;
+  });
   return best;
 }
+
+}  // namespace
+
+int colour_class_of(std::string_view label) { return class_of_tags(label); }
 
 bool residue_in_list(std::string_view entry, std::string_view list) {
   const std::string key = entry_key(entry);
@@ -71,17 +142,20 @@ bool residue_in_list(std::string_view entry, std::string_view list) {
 
 std::array<std::string, kColourClasses> colour_lists_of(
     const std::vector<std::string>& labels, std::array<std::string, kColourClasses> start) {
-  std::array<std::unordered_set<std::string>, kColourClasses> listed;
+  std::array<KeySet, kColourClasses> listed;
+  std::string key;
   for (int c = 0; c < kColourClasses; ++c)
-    for_each_entry(start[static_cast<size_t>(c)],
-                   [&](std::string_view e) { listed[static_cast<size_t>(c)].insert(entry_key(e)); });
+    for_each_entry(start[static_cast<size_t>(c)], [&](std::string_view e) {
+      entry_key_into(e, key);
+      listed[static_cast<size_t>(c)].insert(key);
+    });
   for (const std::string& label : labels) {
-    const int c = colour_class_of(label);
+    const int c = class_of_tags(label);
     if (c < 0) continue;
     const std::string_view entry = residue_part(label);
-    std::string key = entry_key(entry);
+    entry_key_into(entry, key);
     if (key.empty()) continue;
-    if (!listed[static_cast<size_t>(c)].insert(std::move(key)).second) continue;
+    if (!listed[static_cast<size_t>(c)].insert(key)) continue;
     std::string& list = start[static_cast<size_t>(c)];
     list += ',';
     list += entry;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/byte_search.h"
 #include "protein/display_tags.h"
 #include "protein/range_text.h"
 #include "protein/residue_numbers.h"
@@ -18,14 +19,18 @@ enum class AtomKind { other, oxygen, calpha };
 // One look at each "(" and no copy of the label.
 AtomKind atom_kind(std::string_view label) {
   const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-  bool calpha = false;
-  for (size_t at = label.find('('); at != std::string_view::npos; at = label.find('(', at + 1)) {
+  AtomKind kind = AtomKind::other;
+  base::for_each_byte(label, '(', [&](size_t at) {
     const std::string_view rest = label.substr(at + 1);
-    if (rest.size() >= 2 && upper(rest[0]) == 'O' && rest[1] == ')') return AtomKind::oxygen;
+    if (rest.size() >= 2 && upper(rest[0]) == 'O' && rest[1] == ')') {
+      kind = AtomKind::oxygen;
+      return false;
+    }
     if (rest.size() >= 3 && upper(rest[0]) == 'C' && upper(rest[1]) == 'A' && rest[2] == ')')
-      calpha = true;
-  }
-  return calpha ? AtomKind::calpha : AtomKind::other;
+      kind = AtomKind::calpha;
+    return true;
+  });
+  return kind;
 }
 
 }  // namespace
@@ -37,6 +42,11 @@ HelixGuess guess_helices(const std::vector<std::string>& labels,
   std::vector<std::optional<core::detail::Point>> oxygen(1);
   std::vector<size_t> calpha_label(1);
   const size_t n = std::min(labels.size(), positions.size());
+  // A residue has a few atoms at least: room for the usual protein's C-alphas at once.
+  const size_t room = n / 4 + 8;
+  calpha.reserve(room);
+  oxygen.reserve(room);
+  calpha_label.reserve(room);
   for (size_t i = 0; i < n; ++i) {
     const AtomKind kind = atom_kind(labels[i]);
     if (kind == AtomKind::oxygen) {
@@ -63,6 +73,7 @@ HelixGuess guess_helices(const std::vector<std::string>& labels,
   }
   out.marks[count] = kGuessLastCalpha;
   std::vector<int64_t> helix, strand;
+  helix.reserve(count);
   for (size_t k = 1; k <= count; ++k) {
     const int mark = out.marks[k];
     if (mark != kGuessHelix && mark != kGuessStrand) continue;

@@ -14,7 +14,9 @@
 #include "io/pdb_reader.h"
 #include "io/read_chosen.h"
 #include "protein/auto_extraction.h"
+#include "protein/auto_extraction_cleanup.h"
 #include "protein/auto_extraction_finish.h"
+#include "protein/auto_extraction_hydrogens.h"
 #include "protein/select_by_hand.h"
 #include "ui/files.h"
 #include "ui/services.h"
@@ -25,20 +27,6 @@ namespace {
 
 constexpr std::string_view kPlatformEol = "\n";
 const std::string kAnyFile = "????";
-
-// Atoms from index `from` + 1 on.
-void write_atoms(core::Globals& g, int64_t from, const std::vector<protein::AutoAtom>& atoms) {
-  for (size_t j = 0; j < atoms.size(); ++j) {
-    const int64_t i = from + static_cast<int64_t>(j) + 1;
-    const protein::AutoAtom& a = atoms[j];
-    g.atom[i] = a.symbol;
-    g.residuename[i] = a.label;
-    g.x[i] = a.x;
-    g.y[i] = a.y;
-    g.z[i] = a.z;
-    g.atomcharge[i] = a.charge;
-  }
-}
 
 void write_deck(MainWindow& w) {
   const core::CartesianDeck deck = core::XYZ_To_Text(globals(), w.deck_writer_options());
@@ -95,14 +83,17 @@ bool MainWindowAutoExtract::auto_extract_Action(int64_t /*index*/) {
     return false;
   }
   const size_t key_messages = m.messages.size();
-  protein::auto_extraction_finish(m, hand.options, plane, capacity);
+  if (!m.candidates.empty()) bar.setMaximum(static_cast<int64_t>(m.picked));
+  protein::auto_extraction_finish(m, hand.options, plane, capacity, [&](int64_t value) {
+    bar.setValue(value);
+    bar.Refresh(true);
+  });
 
   // The model replaces the molecule from atom 1.
   if (!g.elements_loaded()) g.loadelements();
   g.natoms = 0;
-  write_atoms(g, 0, m.atoms);
+  protein::store_auto_atoms(g, 0, m.atoms);
   g.natoms = static_cast<int64_t>(m.atoms.size());
-  if (!m.candidates.empty()) bar.setMaximum(static_cast<int64_t>(m.picked));
   for (size_t k = 0; k < key_messages; ++k) base::msgbox(m.messages[k]);
   if (m.rewrite_deck) {
     g.Qlistresidue = true;
@@ -112,12 +103,17 @@ bool MainWindowAutoExtract::auto_extract_Action(int64_t /*index*/) {
   // The backbone carbonyl atoms are stored behind the model, out of view until the display.
   g.natoms_total = 0;
   if (m.cutoffs.add_carbonyls) {
-    write_atoms(g, g.natoms, m.carbonyl_atoms);
+    protein::store_auto_atoms(g, g.natoms, m.carbonyl_atoms);
     g.natoms_normal = g.natoms;
     g.natoms_total = g.natoms + static_cast<int64_t>(m.carbonyl_atoms.size());
   }
   if (m.charges) g.Qcharges = true;
   for (size_t k = key_messages; k < m.messages.size(); ++k) base::msgbox(m.messages[k]);
+  const protein::CoincidentAtoms coincident = protein::clean_up_coincident_atoms(g, s);
+  if (coincident.coincident_atoms_remain) base::msgbox(coincident.message);
+  // The hydrogens wait until no coincident atom remains.
+  if (hand.options[15] && !coincident.coincident_atoms_remain)
+    auto_extraction_hydrogens(w, m.cutoffs.add_carbonyls);
 
   // Every stored atom in view, the carbon names as carbon, the deck with labels.
   g.natoms = std::max(g.natoms, g.natoms_total);

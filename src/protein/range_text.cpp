@@ -1,6 +1,6 @@
 #include "protein/range_text.h"
 
-#include "base/text.h"
+#include <string>
 
 namespace vextal::protein {
 
@@ -10,13 +10,32 @@ std::string four_digit(int64_t n) {
   return s;
 }
 
+namespace {
+
+// Each pair a, b replaced by r, left to right, pairs not overlapping (ReplaceAll of a text
+// without letters), in place.
+void replace_pairs(std::string& t, char a, char b, char r) {
+  size_t out = 0;
+  for (size_t i = 0; i < t.size(); ++out) {
+    if (t[i] == a && i + 1 < t.size() && t[i + 1] == b) {
+      t[out] = r;
+      i += 2;
+    } else {
+      t[out] = t[i++];
+    }
+  }
+  t.resize(out);
+}
+
+}  // namespace
+
 std::string finish_range_text(std::string t) {
   for (int k = 0; k < 2; ++k) {
-    t = base::ReplaceAll(t, ",0", ",");
-    t = base::ReplaceAll(t, "-0", "-");
+    replace_pairs(t, ',', '0', ',');
+    replace_pairs(t, '-', '0', '-');
   }
   std::erase(t, '*');
-  t = base::ReplaceAll(t, "-,", ",");
+  replace_pairs(t, '-', ',', ',');
   if (!t.empty() && t.back() == '-') t.pop_back();
   for (int k = 0; k < 3 && !t.empty() && t[0] == '0'; ++k) t.erase(0, 1);
   return t;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,7 +14,9 @@
 #include "core/globals.h"
 #include "mainwindow_support.h"
 #include "protein/auto_extraction.h"
+#include "protein/auto_extraction_cleanup.h"
 #include "protein/residue_list_input_window.h"
+#include "support/mopac_run.h"
 #include "support/test_data.h"
 #include "support/ui_scripts.h"
 #include "ui/controls_text.h"
@@ -124,6 +127,164 @@ TEST_F(AutoExtract, RhodopsinPocketThroughBothItems) {
     EXPECT_EQ(w->show_grids().Text(), "Show Grids");
     EXPECT_FALSE(w->ProgressBar1().Visible());
     EXPECT_EQ(g.sbh_pdbfile.find('\r'), std::string::npos);
+  }
+}
+
+TEST_F(AutoExtract, AtomsOnTopOfAtoms) {
+  // A residue of a doubled system loses its copies; an NMR residue of three models keeps its
+  // atoms a fraction of an Angstrom apart, selected, with the message.
+  const struct {
+    const char* file;
+    const char* residue;
+    std::vector<std::string> messages;
+    int64_t natoms, selected;
+  } cases[] = {
+      {"pdb/1tw7_trp6_twice.pdb", "Trp6", {}, 19, 0},
+      {"pdb/2k39_nmr_3models.pdb", "Met1", {std::string(protein::kAtomsOnAtoms)}, 45, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    vextal::test::clear_messages();
+    EXPECT_FALSE(run(9, c.file, {{c.residue}, {}}));
+    EXPECT_EQ(messages(), c.messages);
+    core::Globals& g = globals();
+    ASSERT_EQ(g.natoms, c.natoms);
+    EXPECT_EQ(g.natoms_total, 0);
+    int64_t selected = 0;
+    for (int64_t i = 1; i <= g.natoms; ++i) selected += g.selected[i] ? 1 : 0;
+    EXPECT_EQ(selected, c.selected);
+    EXPECT_EQ(deck_atom_lines(w->TextField().Text()), c.natoms);
+  }
+}
+
+// Option 15: the model's hydrogens follow it, the stored carbonyl block comes last and every
+// atom is in view; the hydrogens are bonded to model atoms only. Without a carbonyl option the
+// whole model is completed.
+TEST_F(AutoExtract, RhodopsinPocketWithHydrogens) {
+  const struct {
+    std::vector<int64_t> options;
+    int64_t model, carbonyls;
+    std::string first_message;
+  } cases[] = {
+      {{10, 24, 12, 15}, 48, 86, "The number of atoms was increased by 19 with addition of key"},
+      {{10, 24, 15}, 39, 0, "The number of atoms was increased by 13 with addition of key"},
+  };
+  core::Globals& g = globals();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    vextal::test::clear_messages();
+    EXPECT_FALSE(run(9, "pdb/1u19_rhodopsin.pdb", {{"Ret1296", "Lys296"}, c.options}));
+    const std::vector<std::string> shown = messages();
+    ASSERT_EQ(shown.size(), c.carbonyls > 0 ? 3u : 2u);
+    EXPECT_EQ(shown[0].substr(0, c.first_message.size()), c.first_message);
+    const std::string& added = shown.back();
+    const std::string head = "Rectification added ", tail = " hydrogen atoms to system.";
+    ASSERT_EQ(added.substr(0, head.size()), head) << added;
+    ASSERT_GT(added.size(), head.size() + tail.size());
+    EXPECT_EQ(added.substr(added.size() - tail.size()), tail);
+    const int64_t h = std::stoll(added.substr(head.size()));
+    ASSERT_GT(h, 0);
+
+    const int64_t n = c.model + h + c.carbonyls;
+    ASSERT_EQ(g.natoms, n);
+    EXPECT_EQ(g.natoms_total, n);
+    EXPECT_EQ(g.natoms_normal, c.model + h);
+    EXPECT_EQ(g.residuename[1].substr(0, 7), "LYS296(");
+    EXPECT_EQ(g.residuename[c.model], "WAT2014(O)");
+    double charge = 0;
+    for (int64_t i = 1; i <= n; ++i) {
+      SCOPED_TRACE(i);
+      for (const char* name : {"CA", "CB", "CE", "CD"}) EXPECT_NE(g.atom[i], name);
+      if (i <= c.model) {
+        charge += g.atomcharge[i];
+        EXPECT_NE(g.atom[i], "H");
+      } else if (i <= c.model + h) {
+        EXPECT_EQ(g.atom[i], "H");
+        EXPECT_EQ(g.atomcharge[i], 0);
+        // Bonded to a model atom, not to a stored carbonyl atom.
+        int64_t parent = 0;
+        double best = 1e9;
+        for (int64_t k = 1; k <= n; ++k) {
+          if (k > c.model && k <= c.model + h) continue;
+          const double d = std::hypot(g.x[i] - g.x[k], g.y[i] - g.y[k], g.z[i] - g.z[k]);
+          if (d < best) best = d, parent = k;
+        }
+        EXPECT_LT(best, 1.2);
+        EXPECT_LE(parent, c.model);
+      } else {
+        const bool carbon = (i - c.model - h) % 2 == 1;
+        EXPECT_EQ(g.atom[i], carbon ? "C" : "O");
+        EXPECT_EQ(g.atomcharge[i], carbon ? 0.4 : -0.4);
+        EXPECT_NE(g.residuename[i].find(carbon ? "(C)" : "(O)"), std::string::npos);
+      }
+    }
+    // The charges as the labels gave them (the deck's four decimals would make NZ 1).
+    EXPECT_NEAR(charge, -1.5000001, 1e-9);
+    EXPECT_EQ(deck_atom_lines(w->TextField().Text()), n);
+    EXPECT_TRUE(g.Qlistresidue && g.Qxyz);
+    EXPECT_FALSE(w->Draw_cylindrical_bonds().Checked());
+    EXPECT_FALSE(w->number_heavies().Checked());
+    EXPECT_FALSE(w->ProgressBar1().Visible());
+    // The completion's undo copy: the model and its carbonyl block before the hydrogens.
+    w->undo_last_creation();
+    EXPECT_EQ(g.natoms, c.model + c.carbonyls);
+  }
+}
+
+// MOPAC judges the model with its hydrogens (no carbonyl block): a PM7 single point of every
+// atom ends normally with the model's heavy atoms. The hydrogens leave both glutamates as
+// carboxylates and the Schiff base protonated, so an odd electron count is a charge of -1 (+1
+// would be two electrons off that structure and takes MOPAC half a minute of forced convergers).
+TEST_F(AutoExtract, RhodopsinPocketWithHydrogensRunsAPm7SinglePoint) {
+  if (!vextal::test::mopac_installed()) GTEST_SKIP() << vextal::test::kMopacMissing;
+  ASSERT_FALSE(run(9, "pdb/1u19_rhodopsin.pdb", {{"Ret1296", "Lys296"}, {10, 24, 15}}));
+  const core::Globals& g = globals();
+  ASSERT_GT(g.natoms, 39);
+  std::vector<vextal::test::MopacAtom> atoms;
+  for (int64_t i = 1; i <= g.natoms; ++i) atoms.push_back({g.atom[i], g.x[i], g.y[i], g.z[i]});
+  vextal::test::MopacRun mopac("auto_site");
+  const std::string out =
+      mopac.run("site", vextal::test::pm7_single_point_deck(atoms, "rhodopsin automatic model", -1));
+  ASSERT_NE(out.find("JOB ENDED NORMALLY"), std::string::npos) << out.substr(0, 2000);
+  const std::string formula = vextal::test::mopac_formula(out);
+  EXPECT_NE(formula.find(" C33 H" + std::to_string(g.natoms - 39) + " N O5 "), std::string::npos)
+      << formula;
+}
+
+// Models of no atom, one atom and one residue between two carbonyl pairs, with option 15: no
+// refusal, the hydrogens between the model and the carbonyl block, every atom in view.
+TEST_F(AutoExtract, SmallModelsWithHydrogensKeepTheirCounts) {
+  const auto carbonyls = [](int added, int natoms) {
+    return "The number of atoms was increased by " + std::to_string(added) +
+           " with backbone C=O addition.  Now natoms = " + std::to_string(natoms);
+  };
+  const struct {
+    const char* file;
+    const char* pick;
+    std::vector<int64_t> options;
+    std::vector<std::string> messages;
+    int64_t natoms, natoms_normal, block;
+  } cases[] = {
+      {"pdb/ala3.pdb", "Ala9", {15}, {}, 0, 0, 0},
+      {"pdb/ala3.pdb", "Ala9", {12, 15}, {carbonyls(0, 0)}, 0, 0, 0},
+      {"pdb/1ejg_oneatom.pdb", "Thr1", {12, 15}, {carbonyls(0, 1)}, 1, 1, 0},
+      {"pdb/ala3.pdb", "Ala2", {12, 15},
+       {carbonyls(4, 13),
+        "Rectification added 2 hydrogen atoms to system."}, 15, 11, 4},
+      {"pdb/ala3.pdb", "Ala2", {15}, {"Rectification added 3 hydrogen atoms to system."}, 8, 8, 0},
+  };
+  core::Globals& g = globals();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.pick + " " + std::to_string(c.options.size()));
+    vextal::test::clear_messages();
+    EXPECT_FALSE(run(9, c.file, {{c.pick}, c.options}));
+    EXPECT_EQ(messages(), c.messages);
+    EXPECT_EQ(g.natoms, c.natoms);
+    EXPECT_EQ(g.natoms_total, c.natoms);
+    EXPECT_EQ(g.natoms_normal, c.natoms_normal);
+    for (int64_t i = c.natoms - c.block + 1; i <= c.natoms; ++i)
+      EXPECT_EQ(g.atom[i], (i - c.natoms + c.block) % 2 == 1 ? "C" : "O") << i;
+    EXPECT_EQ(deck_atom_lines(w->TextField().Text()), c.natoms);
   }
 }
 

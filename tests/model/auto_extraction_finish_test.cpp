@@ -113,6 +113,26 @@ TEST(AutoExtractionFinish, CarbonylAcceptanceAndPairing) {
   EXPECT_TRUE(finished(model + atom(" C  ", "GLY", 5, 1, 0, 0, "C"), {}).messages.empty());
 }
 
+TEST(AutoExtractionFinish, CarbonylLoopProgress) {
+  // The bar shows atom i when i + 1 is a multiple of ten; without a carbonyl option it is left.
+  const struct {
+    size_t atoms;
+    std::initializer_list<int> options;
+    std::vector<int64_t> values;
+  } cases[] = {{20, {12}, {9, 19}}, {8, {12}, {}}, {20, {}, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.atoms);
+    AutoModel m;
+    m.cutoffs = decode_auto_options(flags(c.options));
+    for (size_t i = 0; i < c.atoms; ++i)
+      m.atoms.push_back({"C", "RET1(C" + std::to_string(i) + ")", 1.5 * static_cast<double>(i)});
+    std::vector<int64_t> values;
+    auto_extraction_finish(m, flags(c.options), kNoPlane, 8000,
+                           [&](int64_t v) { values.push_back(v); });
+    EXPECT_EQ(values, c.values);
+  }
+}
+
 TEST(AutoExtractionFinish, ChargesByLabel) {
   const struct {
     const char* label;

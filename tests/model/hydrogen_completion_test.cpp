@@ -153,8 +153,14 @@ TEST(HydrogenCompletion, AppendedAtomsArePartnersButGetNone) {
   const std::vector<PdbAtom> atoms = read_pdb(test::data_path("pdb/ala3.pdb"));
   Model m(atoms);
   m.g.natoms = 8;  // the acetyl cap and residue 1; the rest is appended
+  // Charges finer than the deck's four decimals come through as they were.
+  m.g.Qcharges = true;
+  m.g.atomcharge[2] = 0.9999999;
+  m.g.atomcharge[12] = 0.3333333;
   const CompletionResult r = rectifyatoms_with_carbonyls_present(m.g, m.w, false);
   ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(m.g.atomcharge[2], 0.9999999);
+  EXPECT_EQ(m.g.atomcharge[12], 0.3333333);
   EXPECT_EQ(r.added, 8);
   EXPECT_EQ(m.g.natoms - m.g.natoms_total, 8);
   for (int64_t i = 21; i <= m.g.natoms; ++i) EXPECT_LE(m.parent(i, 20), 8) << i;

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "io/pdb_reader.h"
 #include "io_support.h"
@@ -19,13 +19,6 @@
 
 namespace vextal::protein {
 namespace {
-
-int valence_electrons(const std::string& symbol) {
-  if (symbol == "H") return 1;
-  if (symbol == "C") return 4;
-  if (symbol == "N") return 5;
-  return 6;  // O, S
-}
 
 TEST(SiteMopac, RhodopsinPocketRunsAPm7SinglePoint) {
   if (!test::mopac_installed()) GTEST_SKIP() << test::kMopacMissing;
@@ -66,23 +59,12 @@ TEST(SiteMopac, RhodopsinPocketRunsAPm7SinglePoint) {
   std::string title;
   std::getline(in, title);
   std::getline(in, title);
-  int electrons = 0;
-  std::string atoms;
-  for (int k = 0; k < count; ++k) {
-    std::string symbol;
-    double x = 0, y = 0, z = 0;
-    in >> symbol >> x >> y >> z;
-    electrons += valence_electrons(symbol);
-    char line[96];
-    std::snprintf(line, sizeof line, "%-2s %12.6f 0 %12.6f 0 %12.6f 0\n", symbol.c_str(), x, y, z);
-    atoms += line;
-  }
-  const std::string keywords = std::string("1SCF PM7 GEO-OK") + (electrons % 2 ? " CHARGE=1" : "");
-  const std::string out = mopac.run("site", keywords + "\nrhodopsin retinal pocket\n\n" + atoms);
+  std::vector<test::MopacAtom> atoms(static_cast<size_t>(count));
+  for (test::MopacAtom& a : atoms) in >> a.symbol >> a.x >> a.y >> a.z;
+  const std::string out =
+      mopac.run("site", test::pm7_single_point_deck(atoms, "rhodopsin retinal pocket"));
   ASSERT_NE(out.find("JOB ENDED NORMALLY"), std::string::npos) << out.substr(0, 2000);
-  const size_t at = out.find("Empirical Formula:");
-  ASSERT_NE(at, std::string::npos);
-  const std::string formula = out.substr(at, out.find('\n', at) - at);
+  const std::string formula = test::mopac_formula(out);
   EXPECT_NE(formula.find("C124 "), std::string::npos) << formula;
   EXPECT_NE(formula.find(" N4 O13 S2"), std::string::npos) << formula;
 }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,27 @@
 namespace vextal::test {
 
 namespace fs = std::filesystem;
+
+std::string pm7_single_point_deck(const std::vector<MopacAtom>& atoms, const std::string& title,
+                                  int odd_charge) {
+  int electrons = 0;
+  std::string lines;
+  for (const MopacAtom& a : atoms) {
+    const std::string& s = a.symbol;
+    electrons += s == "H" ? 1 : s == "C" ? 4 : s == "N" ? 5 : 6;
+    char line[96];
+    std::snprintf(line, sizeof line, "%-2s %12.6f 0 %12.6f 0 %12.6f 0\n", s.c_str(), a.x, a.y, a.z);
+    lines += line;
+  }
+  const std::string charge = electrons % 2 ? " CHARGE=" + std::to_string(odd_charge) : "";
+  return "1SCF PM7 GEO-OK" + charge + "\n" + title + "\n\n" + lines;
+}
+
+std::string mopac_formula(const std::string& out) {
+  const size_t at = out.find("Empirical Formula:");
+  if (at == std::string::npos) return {};
+  return out.substr(at, out.find('\n', at) - at);
+}
 
 bool mopac_installed() { return std::system("command -v mopac >/dev/null 2>&1") == 0; }
 

@@ -4,8 +4,21 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vextal::test {
+
+struct MopacAtom {
+  std::string symbol;
+  double x = 0, y = 0, z = 0;
+};
+/// A PM7 single point of the atoms (Cartesian, Angstrom, nothing optimised): the keyword line
+/// "1SCF PM7 GEO-OK", with " CHARGE=" and `odd_charge` when the valence electrons (H 1, C 4,
+/// N 5, O and S 6) are odd, the title, a blank line and the atom lines.
+std::string pm7_single_point_deck(const std::vector<MopacAtom>& atoms, const std::string& title,
+                                  int odd_charge = 1);
+/// The "Empirical Formula:" line of a MOPAC output, empty when it has none.
+std::string mopac_formula(const std::string& out);
 
 /// Whether the `mopac` program is on the PATH (Debian package mopac).
 bool mopac_installed();
