@@ -40,6 +40,9 @@ namespace ui = vextal::ui;
 
 constexpr int64_t kWidth = 2916, kHeight = 2316;
 
+// Large pictures hold drawing back until their pixels are read: each round ends with that read.
+void draw_now(const Picture& p) { benchmark::DoNotOptimize(ui::qimage(p).constBits()); }
+
 struct Stroke {
   double x1, y1, x2, y2;
 };
@@ -73,6 +76,7 @@ void BM_LinesAndOvals(benchmark::State& state) {
       g.setForeColor(rgb(200, static_cast<int>(i % 256), 40));
       g.FillOval(atoms[i].x1, atoms[i].y1, size, size);
     }
+    draw_now(picture);
     benchmark::ClobberMemory();
   }
 }
@@ -156,6 +160,7 @@ void BM_ShadedDiscs(benchmark::State& state) {
       else
         g.FillOvals(d);
     }
+    draw_now(picture);
     benchmark::ClobberMemory();
   }
 }
@@ -219,6 +224,7 @@ void BM_AtomNumbers(benchmark::State& state) {
   draw_all();  // as the frame before drew them
   for (auto _ : state) {
     draw_all();
+    draw_now(picture);
     benchmark::ClobberMemory();
   }
 }
@@ -278,6 +284,7 @@ void BM_CompareAtoms(benchmark::State& state) {
   draw_atoms();  // as the frame before drew them
   for (auto _ : state) {
     draw_atoms();
+    draw_now(picture);
     benchmark::ClobberMemory();
   }
   state.counters["atoms"] = static_cast<double>(g.natoms);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -181,16 +182,24 @@ void Graphics::Impl::for_oval_rows(int64_t x, int64_t y, int64_t w, int64_t h, R
   }
 }
 
+namespace {
+
+// Ends this far out are first cut to the picture, which makes the line depend on where the
+// picture lies, so such lines are never drawn band by band.
+constexpr int64_t kNear = int64_t{1} << 24;
+bool far_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+  auto far = [](int64_t v) { return v < -kNear || v > kNear; };
+  return far(x1) || far(y1) || far(x2) || far(y2);
+}
+
+}  // namespace
+
 // The hanging pen: every pixel of the one-pixel line stamps the pen rectangle with its top-left
 // corner there. The line is monotone in x along y, so in each row the stamps join into a single
 // run, found from the first and last line rows under the pen.
-void Graphics::Impl::stroke_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
-  if (pen_w <= 0 || pen_h <= 0) return;
-  const int64_t pw = std::min(pen_w, kFarCoordinate), ph = std::min(pen_h, kFarCoordinate);
-  const Raster r = raster(pixel_of(fore));
-  constexpr int64_t kNear = int64_t{1} << 24;
-  auto far = [&](int64_t v) { return v < -kNear || v > kNear; };
-  if (far(x1) || far(y1) || far(x2) || far(y2)) {
+void stroke_line(const Raster& r, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t pw,
+                 int64_t ph) {
+  if (far_line(x1, y1, x2, y2)) {
     double ax = static_cast<double>(x1), ay = static_cast<double>(y1);
     double bx = static_cast<double>(x2), by = static_cast<double>(y2);
     if (!clip_segment(ax, ay, bx, by, -static_cast<double>(pw) - 2, -static_cast<double>(ph) - 2,
@@ -243,31 +252,57 @@ void Graphics::Impl::stroke_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
   }
 }
 
+void Graphics::Impl::stroke_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+  if (pen_w <= 0 || pen_h <= 0) return;
+  const int64_t pw = std::min(pen_w, kFarCoordinate), ph = std::min(pen_h, kFarCoordinate);
+  // Lines held back stay near once moved to any band's top row.
+  if (holding() && !far_line(2 * x1, 2 * y1, 2 * x2, 2 * y2)) {
+    hold({.kind = HeldDrawing::kLine, .px = pixel_of(fore), .x = x1, .y = y1, .x2 = x2, .y2 = y2,
+          .pen_w = pw, .pen_h = ph},
+         std::min(y1, y2), std::max(y1, y2) + ph - 1);
+    return;
+  }
+  vextal::ui::stroke_line(raster(pixel_of(fore)), x1, y1, x2, y2, pw, ph);
+}
+
 void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
   m_impl->stroke_line(clamp_coordinate(x1), clamp_coordinate(y1), clamp_coordinate(x2),
                       clamp_coordinate(y2));
   m_impl->changed();
 }
 
-namespace {
-
 void fill_rect(const Raster& r, int64_t x, int64_t y, int64_t w, int64_t h) {
   if (w <= 0 || h <= 0) return;
   const int64_t j0 = std::max<int64_t>(y, 0), j1 = std::min(y + h - 1, r.height - 1);
-  for (int64_t j = j0; j <= j1; ++j) r.span(j, x, x + w - 1);
+  const int64_t i0 = std::max<int64_t>(x, 0), i1 = std::min(x + w - 1, r.width - 1);
+  if (i0 > i1) return;
+  // White, every byte alike, goes through memset: the C library's own fill is faster here.
+  if (r.px == 0xFFFFFFFFu) {
+    for (int64_t j = j0; j <= j1; ++j)
+      std::memset(r.bits + j * r.stride + i0, 0xFF, static_cast<size_t>(i1 - i0 + 1) * 4);
+    return;
+  }
+  for (int64_t j = j0; j <= j1; ++j) r.span(j, i0, i1);
 }
 
-}  // namespace
+void Graphics::Impl::fill_rect(uint32_t px, int64_t x, int64_t y, int64_t w, int64_t h) {
+  if (w <= 0 || h <= 0) return;
+  if (holding()) {
+    hold({.kind = HeldDrawing::kRect, .px = px, .x = x, .y = y, .x2 = w, .y2 = h}, y, y + h - 1);
+    return;
+  }
+  vextal::ui::fill_rect(raster(px), x, y, w, h);
+}
 
 void Graphics::FillRect(double x, double y, double w, double h) {
-  fill_rect(m_impl->raster(pixel_of(m_impl->fore)), clamp_coordinate(x), clamp_coordinate(y),
-            clamp_coordinate(w), clamp_coordinate(h));
+  m_impl->fill_rect(pixel_of(m_impl->fore), clamp_coordinate(x), clamp_coordinate(y),
+                    clamp_coordinate(w), clamp_coordinate(h));
   m_impl->changed();
 }
 
 void Graphics::ClearRect(double x, double y, double w, double h) {
-  fill_rect(m_impl->raster(0xFFFFFFFFu), clamp_coordinate(x), clamp_coordinate(y),
-            clamp_coordinate(w), clamp_coordinate(h));
+  m_impl->fill_rect(0xFFFFFFFFu, clamp_coordinate(x), clamp_coordinate(y), clamp_coordinate(w),
+                    clamp_coordinate(h));
   m_impl->changed();
 }
 
@@ -282,7 +317,7 @@ void Graphics::FillOval(double x, double y, double w, double h) {
   m_impl->changed();
 }
 
-const Graphics::Impl::OvalStack* Graphics::Impl::oval_stack() {
+const OvalStack* Graphics::Impl::oval_stack() {
   if (ovals.empty() || ovals.size() > kMaxStackOvals) return nullptr;
   const OvalBox& first = ovals.front();
   stack_key.clear();
@@ -301,11 +336,12 @@ const Graphics::Impl::OvalStack* Graphics::Impl::oval_stack() {
   if (last_stack && stack_key == last_stack_key) return last_stack;
   if (auto it = oval_stacks.find(stack_key); it != oval_stacks.end()) {
     last_stack = &it->second;
-    last_stack_key = stack_key;
+    last_stack_key.swap(stack_key);  // stack_key is scratch
     return last_stack;
   }
   const int64_t bytes = (right - left) * (bottom - top);
   if (oval_stacks.size() >= kMaxOvalStacks || stack_bytes + bytes > kMaxStackBytes) {
+    if (!held.empty()) draw_held();  // it may point at the stacks
     oval_stacks.clear();
     stack_bytes = 0;
   }
@@ -319,7 +355,8 @@ const Graphics::Impl::OvalStack* Graphics::Impl::oval_stack() {
   st.top = top;
   st.width = right - left;
   st.height = bottom - top;
-  st.index.assign(static_cast<size_t>(st.width * st.height), kNoOval);
+  st.ovals = ovals.size();
+  st.index.assign(static_cast<size_t>(st.width * st.height), OvalStack::kNoOval);
   for (size_t k = 0; k < ovals.size(); ++k) {
     const OvalBox& o = ovals[k];
     const int64_t ox = o.x - first.x - left, oy = o.y - first.y - top;
@@ -332,16 +369,34 @@ const Graphics::Impl::OvalStack* Graphics::Impl::oval_stack() {
   st.rows.assign(static_cast<size_t>(st.height), {0, -1, false});
   for (int64_t r = 0; r < st.height; ++r) {
     const uint8_t* row = st.index.data() + r * st.width;
-    StackRow& sr = st.rows[static_cast<size_t>(r)];
+    OvalStack::Row& sr = st.rows[static_cast<size_t>(r)];
     int64_t lo = 0;
-    while (lo < st.width && row[lo] == kNoOval) ++lo;
+    while (lo < st.width && row[lo] == OvalStack::kNoOval) ++lo;
     int64_t hi = st.width - 1;
-    while (hi >= lo && row[hi] == kNoOval) --hi;
+    while (hi >= lo && row[hi] == OvalStack::kNoOval) --hi;
     sr.lo = lo;
     sr.hi = hi;
-    sr.gaps = std::find(row + lo, row + hi + 1, kNoOval) != row + hi + 1;
+    sr.gaps = std::find(row + lo, row + hi + 1, OvalStack::kNoOval) != row + hi + 1;
   }
   return &st;
+}
+
+void OvalStack::fill(const Raster& r, int64_t X, int64_t Y, const uint32_t* pal) const {
+  if (fill_wide(*this, r, X, Y, pal)) return;
+  const int64_t j0 = std::max<int64_t>(Y, 0), j1 = std::min(Y + height - 1, r.height - 1);
+  for (int64_t j = j0; j <= j1; ++j) {
+    const Row& sr = rows[static_cast<size_t>(j - Y)];
+    const int64_t lo = std::max<int64_t>(sr.lo, -X), hi = std::min(sr.hi, r.width - 1 - X);
+    if (lo > hi) continue;
+    const uint8_t* idx = index.data() + (j - Y) * width;
+    uint32_t* row = r.bits + j * r.stride;
+    if (sr.gaps) {
+      for (int64_t c = lo; c <= hi; ++c)
+        if (idx[c] != kNoOval) row[X + c] = pal[idx[c]];
+    } else {
+      for (int64_t c = lo; c <= hi; ++c) row[X + c] = pal[idx[c]];
+    }
+  }
 }
 
 // Stacks of ovals come back with the same sizes and offsets (every atom of a kind has the same
@@ -364,25 +419,19 @@ void Graphics::FillOvals(std::span<const FilledOval> ovals) {
     colours.push_back(pixel_of(o.color));
   }
   if (!ovals.empty()) m.painter_state_stale = true;
-  const Raster r = m.raster(0);
-  if (const Impl::OvalStack* st = m.oval_stack()) {
+  if (const OvalStack* st = m.oval_stack()) {
     const int64_t X = boxes.front().x + st->left, Y = boxes.front().y + st->top;
-    const int64_t j0 = std::max<int64_t>(Y, 0), j1 = std::min(Y + st->height - 1, r.height - 1);
-    const uint32_t* pal = colours.data();
-    for (int64_t j = j0; j <= j1; ++j) {
-      const Impl::StackRow& sr = st->rows[static_cast<size_t>(j - Y)];
-      const int64_t lo = std::max<int64_t>(sr.lo, -X), hi = std::min(sr.hi, r.width - 1 - X);
-      if (lo > hi) continue;
-      const uint8_t* idx = st->index.data() + (j - Y) * st->width;
-      uint32_t* row = r.bits + j * r.stride;
-      if (sr.gaps) {
-        for (int64_t c = lo; c <= hi; ++c)
-          if (idx[c] != Impl::kNoOval) row[X + c] = pal[idx[c]];
-      } else {
-        for (int64_t c = lo; c <= hi; ++c) row[X + c] = pal[idx[c]];
-      }
+    if (m.holding()) {
+      const size_t first = m.held_colours.size();
+      m.held_colours.insert(m.held_colours.end(), colours.begin(), colours.end());
+      if (!m.hold({.kind = HeldDrawing::kOvals, .x = X, .y = Y, .stack = st, .colours = first}, Y,
+                  Y + st->height - 1))
+        m.held_colours.resize(first);
+    } else {
+      st->fill(m.raster(0), X, Y, colours.data());
     }
   } else {
+    const Raster r = m.raster(0);
     for (Impl::OvalBox& o : boxes) o.rows = m.oval_rows(o.w, o.h);
     for (const Impl::OvalBox& o : boxes)
       for (int64_t j = std::max<int64_t>(o.y, 0); j <= std::min(o.y + o.h - 1, r.height - 1); ++j) {

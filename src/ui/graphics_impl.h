@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,6 +75,70 @@ struct Raster {
 
 struct LabelFont;
 struct LabelMasks;
+struct GlyphMask;
+
+/// One glyph of a label from its mask, whole pixels right of the label's origin.
+struct PlacedGlyph {
+  const GlyphMask* mask;
+  int64_t x;
+};
+
+/// Columns x..x+w-1, rows y..y+h-1 of r in r.px.
+void fill_rect(const Raster& r, int64_t x, int64_t y, int64_t w, int64_t h);
+/// The pw x ph pen (both 1 to kFarCoordinate) swept from (x1, y1) to (x2, y2) in r.px.
+void stroke_line(const Raster& r, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t pw,
+                 int64_t ph);
+/// Blends a label's glyphs with their baseline's left end at (x, y) in colour px.
+void blend_label(const Raster& r, std::span<const PlacedGlyph> glyphs, int64_t x, int64_t y,
+                 uint32_t px);
+/// Does the drawing every Graphics still holds back, before caches it may point into go.
+void draw_all_held();
+
+/// The kept rasterisation of a stack of ovals (see Graphics::Impl::oval_stack).
+struct OvalStack {
+  struct Row {
+    int64_t lo, hi;  // first and last covered column
+    bool gaps;       // pixels between them no oval covers
+  };
+  static constexpr uint8_t kNoOval = 255;
+  int64_t left = 0, top = 0, width = 0, height = 0;
+  size_t ovals = 0;
+  std::vector<uint8_t> index;
+  std::vector<Row> rows;
+  /// The stack with its box's corner at (x, y), oval k in colour pal[k].
+  void fill(const Raster& r, int64_t x, int64_t y, const uint32_t* pal) const;
+};
+
+/// Whether the kernels below are used where the processor has them (on at first; tests turn
+/// them off to compare them with the plain loops).
+void use_wide_kernels(bool on);
+
+/// OvalStack::fill with vector instructions of the processor, when it has them and the stack
+/// is of at most 32 ovals; false when not drawn (graphics_wide.cpp).
+bool fill_wide(const OvalStack& st, const Raster& r, int64_t x, int64_t y, const uint32_t* pal);
+
+/// Blends n x rows coverages (rows cov_stride apart) in colour ink over the pixels (rows stride
+/// apart) as opaque text is blended; false when the processor lacks the instructions.
+bool blend_wide(uint32_t* px, int64_t stride, const uint8_t* cov, int64_t cov_stride, int64_t n,
+                int64_t rows, uint32_t ink);
+
+/// The first pixels (a multiple of 8) of n canvas pixels, each the rounded mean of a 4 x 4 block
+/// of the four source rows in from their start; how many were done (0 without the instructions).
+int64_t reduce4_wide(const uint32_t* const in[4], uint32_t* dest, int64_t n);
+
+/// One drawing call held back on a large picture: it is drawn band of rows by band of rows
+/// with everything else held, so each band is drawn while it sits in the cache.
+struct HeldDrawing {
+  enum Kind : uint8_t { kRect, kLine, kOvals, kLabel };
+  Kind kind = kRect;
+  uint32_t px = 0;
+  int64_t x = 0, y = 0;  // the rectangle's corner, the line's first end, the stack's or label's
+  int64_t x2 = 0, y2 = 0;  // the rectangle's width and height, the line's second end
+  int64_t pen_w = 0, pen_h = 0;
+  const OvalStack* stack = nullptr;
+  size_t colours = 0;  // a stack's first colour in held_colours
+  size_t glyphs = 0, glyph_count = 0;  // a label's glyphs in held_glyphs
+};
 
 /// Text DrawString may take from the label cache: a short line of printable ASCII at a pixel
 /// size Qt draws from its glyph cache.
@@ -118,21 +183,11 @@ struct Graphics::Impl {
   std::vector<OvalBox> ovals;
   // Stacks of ovals by their sizes and offsets from the first one: the box holding them all
   // (relative to the first oval's corner) with the index of the last oval over each pixel.
-  static constexpr uint8_t kNoOval = 255;
   static constexpr size_t kMaxStackOvals = 254;
   static constexpr int64_t kMaxStackPixels = int64_t{1} << 20;
   static constexpr size_t kMaxOvalStacks = 256;
   static constexpr int64_t kMaxStackBytes = int64_t{16} << 20;
   int64_t stack_bytes = 0;
-  struct StackRow {
-    int64_t lo, hi;  // first and last covered column
-    bool gaps;       // pixels between them no oval covers
-  };
-  struct OvalStack {
-    int64_t left = 0, top = 0, width = 0, height = 0;
-    std::vector<uint8_t> index;
-    std::vector<StackRow> rows;
-  };
   std::map<std::vector<int64_t>, OvalStack> oval_stacks;
   const OvalStack* last_stack = nullptr;  // in oval_stacks, under last_stack_key
   std::vector<int64_t> last_stack_key;
@@ -154,9 +209,11 @@ struct Graphics::Impl {
   std::vector<uint64_t> block_sum_scratch;
 
   QImage& image() { return picture_impl(owner).image; }
-  /// The pixels of the image with colour px. The pointer is looked up once and kept until
-  /// someone else reaches the image (qimage(), a resize), which may share or replace it.
+  /// The pixels of the image with colour px, for drawing now: what is held back is drawn
+  /// first. The pointer is looked up once and kept until someone else reaches the image
+  /// (qimage(), a resize), which may share or replace it.
   Raster raster(uint32_t px) {
+    if (!held.empty()) draw_held();
     if (!raster_known) find_raster();
     Raster r = pixels;
     r.px = px;
@@ -165,22 +222,44 @@ struct Graphics::Impl {
   void forget_raster() { raster_known = false; }
   /// The painter, opened on the picture with the current colour and font when needed.
   QPainter& open_painter();
-  /// Ends the painter, so the image may be read or copied.
+  /// Draws what is held back and ends the painter, so the image may be read or copied.
   void flush() {
+    if (!held.empty()) draw_held();
     if (painter.isActive()) painter.end();
   }
+
+  // Drawing held back (graphics_held.cpp). Only pictures larger than the caches hold any:
+  // there, drawing every call over the whole picture in turn waits on memory for most pixels.
+  std::vector<HeldDrawing> held;
+  std::vector<uint32_t> held_colours;
+  std::vector<PlacedGlyph> held_glyphs;
+  std::vector<std::vector<uint32_t>> band_drawings;  // indexes into held, by band
+  int64_t band_rows = 0;
+  bool may_hold = true;  // off: every call draws at once (tests compare the two)
+  ~Impl();
+  /// True when drawing is held back on this picture.
+  bool holding();
+  /// Holds d back, to touch rows top..bottom of the picture; false when they are all outside
+  /// it, so there is nothing to draw.
+  bool hold(const HeldDrawing& d, int64_t top, int64_t bottom);
+  /// Draws everything held back, band by band, in the order it came; band_done(rows) after
+  /// each band, when rows 0..rows-1 are complete.
+  void draw_held(const std::function<void(int64_t)>& band_done = {});
   const QFont& current_font();
   const QFontMetricsF& current_metrics();
   void font_changed() {
     font.reset();
     metrics.reset();
     label_font = nullptr;
+    last_label = nullptr;
     painter_state_stale = true;
   }
 
   // The label cache's table for the current font (graphics_labels.cpp).
   LabelFont* label_font = nullptr;
   uint64_t label_generation = 0;
+  LabelMasks* last_label = nullptr;  // the label last looked up, under last_label_text
+  std::string last_label_text;
   LabelMasks& label_masks(std::string_view text);
   /// StringWidth of a label, measured once per font.
   double label_width(std::string_view text);
@@ -196,6 +275,7 @@ struct Graphics::Impl {
   void find_raster();
 
   void stroke_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+  void fill_rect(uint32_t px, int64_t x, int64_t y, int64_t w, int64_t h);
   void fill_oval_less(int64_t x, int64_t y, int64_t w, int64_t h, int64_t hx, int64_t hy,
                       int64_t hw, int64_t hh);
   template <typename SpanFn>

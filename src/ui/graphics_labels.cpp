@@ -58,11 +58,6 @@ struct GlyphMask {
   std::vector<size_t> row_start;
 };
 
-struct PlacedGlyph {
-  const GlyphMask* mask;
-  int64_t x;  // whole pixels right of the label's origin
-};
-
 struct LabelMasks {
   bool measured = false;
   double width = 0;
@@ -114,11 +109,15 @@ const Ink& ink_for(uint32_t colour) {
   return *last;
 }
 
-void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, const Ink& ink) {
-  const uint32_t src = ink.src;
+void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, uint32_t src) {
   const int64_t left = x + g.dx, top = y + g.dy;
   const int64_t c0 = std::max<int64_t>(0, -left), c1 = std::min(g.width, r.width - left);
   const int64_t r0 = std::max<int64_t>(0, -top), r1 = std::min(g.height, r.height - top);
+  if (c0 >= c1 || r0 >= r1) return;
+  if (blend_wide(r.bits + (top + r0) * r.stride + left + c0, r.stride,
+                 g.coverage.data() + r0 * g.width + c0, g.width, c1 - c0, r1 - r0, src))
+    return;
+  const Ink& ink = ink_for(src);
   for (int64_t j = r0; j < r1; ++j) {
     const uint8_t* cov = g.coverage.data() + j * g.width;
     uint32_t* out = r.bits + (top + j) * r.stride + std::max<int64_t>(left, 0);
@@ -135,20 +134,14 @@ void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, cons
   }
 }
 
-void blend_label(const Raster& r, const LabelMasks& m, int64_t x, int64_t y, uint32_t src) {
-  // The label's pixels are read before they are written; asking for all its rows first lets
-  // the memory fetch them side by side rather than one after another.
-  const int64_t top = std::max<int64_t>(0, y + m.top), bottom = std::min(r.height, y + m.bottom);
-  const int64_t left = std::clamp<int64_t>(x + m.left, 0, r.width - 1);
-  const int64_t right = std::clamp<int64_t>(x + m.right - 1, 0, r.width - 1);
-  for (int64_t j = top; j < bottom; ++j) {
-    const uint32_t* row = r.bits + j * r.stride;
-    for (int64_t i = left; i <= right; i += 16) __builtin_prefetch(row + i, 1);
-    __builtin_prefetch(row + right, 1);
-  }
-  const Ink& ink = ink_for(src);
-  for (const PlacedGlyph& g : m.glyphs) blend_glyph(r, *g.mask, x + g.x, y, ink);
+}  // namespace
+
+void blend_label(const Raster& r, std::span<const PlacedGlyph> glyphs, int64_t x, int64_t y,
+                 uint32_t src) {
+  for (const PlacedGlyph& g : glyphs) blend_glyph(r, *g.mask, x + g.x, y, src);
 }
+
+namespace {
 
 Raster raster_of(QImage& img) {
   Raster r;
@@ -290,7 +283,7 @@ void capture(LabelFont& table, LabelMasks& m, const QString& text, const QFont& 
   Raster box = mine;
   box.width = w;
   box.height = h;
-  blend_label(box, m, ox, oy, kInk);
+  blend_label(box, m.glyphs, ox, oy, kInk);
   m.usable = true;
   for (int64_t j = 0; j < h && m.usable; ++j)
     m.usable = std::equal(check.bits + j * check.stride, check.bits + j * check.stride + w,
@@ -309,12 +302,17 @@ bool is_label(std::string_view text, int pixel_size) {
 }
 
 LabelMasks& Graphics::Impl::label_masks(std::string_view text) {
+  // A label is measured, then drawn: the second look-up is the first one's.
+  if (last_label && label_generation == g_label_generation && text == last_label_text)
+    return *last_label;
+  last_label = nullptr;
   if (!label_font || label_generation != g_label_generation) {
     auto& fonts = label_fonts();
     const QFont& f = current_font();
     std::string key = f.family().toStdString() + '/' + std::to_string(f.pixelSize()) +
                       (f.bold() ? "/bold" : "/plain");
     if (fonts.size() >= kMaxFonts && !fonts.count(key)) {
+      draw_all_held();  // it may point into the tables
       fonts.clear();
       ++g_label_generation;
     }
@@ -322,12 +320,20 @@ LabelMasks& Graphics::Impl::label_masks(std::string_view text) {
     label_generation = g_label_generation;
   }
   auto& labels = label_font->labels;
-  if (auto it = labels.find(text); it != labels.end()) return it->second;
-  if (labels.size() >= kMaxLabelsPerFont) {
-    labels.clear();
-    label_font->glyphs.clear();
+  auto it = labels.find(text);
+  if (it == labels.end()) {
+    if (labels.size() >= kMaxLabelsPerFont) {
+      draw_all_held();
+      labels.clear();
+      label_font->glyphs.clear();
+      ++g_label_generation;  // other Graphics may keep a label of this font
+      label_generation = g_label_generation;
+    }
+    it = labels.try_emplace(std::string(text)).first;
   }
-  return labels.try_emplace(std::string(text)).first->second;
+  last_label = &it->second;
+  last_label_text.assign(text);
+  return it->second;
 }
 
 double Graphics::Impl::label_width(std::string_view text) {
@@ -343,7 +349,18 @@ bool Graphics::Impl::draw_label(std::string_view text, int64_t x, int64_t y) {
   LabelMasks& m = label_masks(text);
   if (!m.captured) capture(*label_font, m, text_to_qstring(text), current_font());
   if (!m.usable) return false;
-  blend_label(raster(0), m, x, y, pixel_of(fore));
+  if (holding()) {
+    // The glyphs are copied: read back band by band, in another order than they came, the
+    // labels' own tables would each be a wait on memory.
+    const size_t first = held_glyphs.size();
+    held_glyphs.insert(held_glyphs.end(), m.glyphs.begin(), m.glyphs.end());
+    if (m.glyphs.empty() || !hold({.kind = HeldDrawing::kLabel, .px = pixel_of(fore), .x = x,
+                                   .y = y, .glyphs = first, .glyph_count = m.glyphs.size()},
+                                  y + m.top, y + m.bottom - 1))
+      held_glyphs.resize(first);
+    return true;
+  }
+  blend_label(raster(0), m.glyphs, x, y, pixel_of(fore));
   return true;
 }
 

@@ -76,6 +76,10 @@ void average_blocks_4x4(const BlockRows& rows, const uint32_t* first, uint32_t* 
   const uint32_t* in[4];
   for (int a = 0; a < 4; ++a)
     in[a] = reinterpret_cast<const uint32_t*>(rows.top + a * rows.stride) + offset;
+  const int64_t done = reduce4_wide(in, dest, n);
+  for (const uint32_t*& row : in) row += 4 * done;
+  dest += done;
+  n -= done;
   const __m128i zero = _mm_setzero_si128();
   const __m128i half = _mm_set1_epi16(8);
   auto block = [&](int64_t i) {
@@ -158,7 +162,11 @@ void Graphics::Impl::draw_picture(const Picture& p, int64_t x, int64_t y, int64_
   const bool self = &p == &owner;
   QImage copy;
   if (self) copy = qimage(p).copy();  // source and destination overlap
-  const QImage& src = self ? copy : qimage(p);
+  // A source still holding drawing back is reduced band by band as its bands are drawn, each
+  // read while it is still in the cache; any other source is made complete first.
+  Graphics::Impl& source = graphics_impl(*picture_impl(p).graphics);
+  const bool banded = !self && !source.held.empty() && !(w == sw && h == sh);
+  const QImage& src = self ? copy : banded ? picture_impl(p).image : qimage(p);
   const int64_t pw = src.width(), ph = src.height();
   if (w == kOwnSize) w = pw;
   if (h == kOwnSize) h = ph;
@@ -206,9 +214,9 @@ void Graphics::Impl::draw_picture(const Picture& p, int64_t x, int64_t y, int64_
   // Destination columns whose block lies wholly inside the source.
   const int64_t ia = whole ? std::max(i0, ceil_div(-sx, kx)) : i1 + 1;
   const int64_t ib = whole ? std::min(i1, floor_div(pw - sx, kx) - 1) : i0 - 1;
-  for (int64_t j = j0; j <= j1; ++j) {
+  auto draw_row = [&](int64_t j) {
     const Tap& rt = row_taps[static_cast<size_t>(j - j0)];
-    if (rt.count == 0) continue;
+    if (rt.count == 0) return;
     uint32_t* out = r.bits + (y + j) * r.stride;
     const bool fast = whole && rt.count == ky && ia <= ib;
     if (fast) {
@@ -252,7 +260,19 @@ void Graphics::Impl::draw_picture(const Picture& p, int64_t x, int64_t y, int64_
       };
       out[x + i] = 0xFF000000u | (channel(red) << 16) | (channel(green) << 8) | channel(blue);
     }
-  }
+  };
+  // Rows whose source rows are all drawn, in order.
+  int64_t next = j0;
+  auto draw_rows = [&](int64_t source_rows_done) {
+    for (; next <= j1; ++next) {
+      const Tap& rt = row_taps[static_cast<size_t>(next - j0)];
+      if (rt.count > 0 && rt.first + rt.count > source_rows_done) break;
+      draw_row(next);
+    }
+  };
+  if (banded) source.draw_held(draw_rows);
+  draw_rows(ph);
+  if (banded) (void)qimage(p);  // ends its painter, as for any other source
 }
 
 void Graphics::DrawPicture(const Picture& p, double x, double y) {

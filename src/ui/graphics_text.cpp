@@ -117,6 +117,7 @@ const QFontMetricsF& Graphics::Impl::current_metrics() {
 }
 
 QPainter& Graphics::Impl::open_painter() {
+  if (!held.empty()) draw_held();
   if (!painter.isActive()) {
     painter.begin(&image());
     painter.setRenderHint(QPainter::TextAntialiasing, true);

@@ -16,6 +16,7 @@
 #include "base/color.h"
 #include "probe.h"
 #include "ui/graphics.h"
+#include "ui/graphics_impl.h"
 #include "ui/picture_qt.h"
 
 namespace vextal::ui {
@@ -292,6 +293,27 @@ TEST(DrawPicture, WholeNumberReductionsAreTheRoundedMeanExactly) {
         ASSERT_EQ(dest.Pixel(c.x + i, c.y + j), base::rgb(mean(sum[0]), mean(sum[1]), mean(sum[2])))
             << c.kx << "x" << c.ky << " block " << i << "," << j;
       }
+  }
+}
+
+// The 4:1 reduction's vector steps (eight and two canvas pixels) give the plain loops' pixels
+// across a row wide enough for every step, shifted and clipped.
+TEST(DrawPicture, WideReductionStepsMatchThePlainLoops) {
+  std::mt19937 rng(98);
+  std::uniform_int_distribution<int> channel(0, 255);
+  Picture src(183, 21);
+  for (int64_t y = 0; y < 21; ++y)
+    for (int64_t x = 0; x < 183; ++x)
+      src.setPixel(x, y, base::rgb(channel(rng), channel(rng), channel(rng)));
+  for (const int64_t sx : {0, 1, 3, -5}) {
+    Picture wide(50, 6), plain(50, 6);
+    wide.graphics().DrawPicture(src, -1, 0, 47, 5, static_cast<double>(sx), 1, 188, 20);
+    use_wide_kernels(false);
+    plain.graphics().DrawPicture(src, -1, 0, 47, 5, static_cast<double>(sx), 1, 188, 20);
+    use_wide_kernels(true);
+    for (int64_t y = 0; y < 6; ++y)
+      for (int64_t x = 0; x < 50; ++x)
+        ASSERT_EQ(wide.Pixel(x, y), plain.Pixel(x, y)) << "from column " << sx << " at " << x;
   }
 }
 
