@@ -114,6 +114,21 @@ std::string overlong_line_message(int64_t line_number);
 
 /// Fields split at runs of blanks (and tabs).
 std::vector<std::string_view> fields(std::string_view s);
+/// The first N fields of `s` as fields() splits them, into `out`; gives how many `s` holds.
+template <size_t N>
+size_t fields_into(std::string_view s, std::array<std::string_view, N>& out) {
+  size_t count = 0, i = 0;
+  const size_t n = s.size();
+  while (i < n) {
+    while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
+    if (i >= n) break;
+    const size_t start = i;
+    while (i < n && s[i] != ' ' && s[i] != '\t') ++i;
+    if (count < N) out[count] = s.substr(start, i - start);
+    ++count;
+  }
+  return count;
+}
 /// The number at the start of `s` after leading blanks; 0 when none starts it.
 double number_at(std::string_view s);
 /// The number starting at 1-based column `column` of `s` (0 past the end).
