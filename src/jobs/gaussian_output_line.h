@@ -99,6 +99,8 @@ class Line {
   std::string_view text;
   int64_t number = 0;
   bool has(Marker m) const { return (m_found >> static_cast<unsigned>(m)) & 1u; }
+  /// Whether the line holds no marker at all (most lines).
+  bool none() const { return m_found == 0; }
   /// The marker's first position; npos when the line does not hold it.
   size_t find(Marker m) const { return has(m) ? m_at[static_cast<size_t>(m)] : std::string_view::npos; }
 

@@ -255,22 +255,28 @@ void read_lines(base::LineReader& reader, ReadState& st) {
     // texts is read.
     if (text.find('\\') != std::string_view::npos) text = {};
     const Line line(text, static_cast<int64_t>(reader.line_number()));
-    if (!st.fast) gaussian::point_group_step(st, line);
+    // The steps that act on markers alone change nothing on a line without any; those with a
+    // block open read every line of it.
+    const bool plain = line.none();
+    if (!st.fast && !plain) gaussian::point_group_step(st, line);
     if (st.scan_mode) gaussian::modredundant_step(st, line);
     if (st.monitoring_read) {
       st.ring.emplace_back(text);
       if (st.ring.size() > 100) st.ring.pop_front();
     }
     gaussian::orientation_step(st, line);
-    gaussian::charge_multiplicity_step(st, line);
+    if (!plain) gaussian::charge_multiplicity_step(st, line);
     gaussian::route_step(st, line);
-    gaussian::energy_step(st, line);
-    gaussian::rms_force_step(st, line);
+    if (!plain) {
+      gaussian::energy_step(st, line);
+      gaussian::rms_force_step(st, line);
+    }
     if (st.scan_mode) gaussian::scan_point_step(st, line);
-    gaussian::geometry_step(st, line);
+    if (!plain || st.reading_table || st.reading_held || st.cut_line != 0)
+      gaussian::geometry_step(st, line);
     if (!st.fast) {
-      gaussian::charges_dipole_step(st, line);
-      gaussian::frequencies_step(st, line);
+      if (!plain || st.charges.on || st.charges.dipole_next) gaussian::charges_dipole_step(st, line);
+      if (!plain || st.modes.on) gaussian::frequencies_step(st, line);
     }
     if (++since_yield == 4096) {
       since_yield = 0;
