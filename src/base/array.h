@@ -93,9 +93,13 @@ class Array {
   using Stored = detail::Stored<T>;
 
   size_t check(int64_t i) const {
-    if (i < 0 || i > ubound())
-      throw OutOfBounds("index " + std::to_string(i) + " outside 0.." + std::to_string(ubound()));
+    if (i < 0 || i > ubound()) [[unlikely]]
+      out_of_bounds(i);
     return static_cast<size_t>(i);
+  }
+  // Kept out of line, so that the check itself inlines into the loops that index.
+  [[noreturn, gnu::cold, gnu::noinline]] void out_of_bounds(int64_t i) const {
+    throw OutOfBounds("index " + std::to_string(i) + " outside 0.." + std::to_string(ubound()));
   }
   std::vector<Stored> m_data;
 };
@@ -134,11 +138,14 @@ class Array2 {
  private:
   using Stored = detail::Stored<T>;
   size_t check(int64_t r, int64_t c) const {
-    if (r < 0 || c < 0 || r > ubound(1) || c > ubound(2))
-      throw OutOfBounds("index (" + std::to_string(r) + ", " + std::to_string(c) +
-                        ") outside (0.." + std::to_string(ubound(1)) + ", 0.." +
-                        std::to_string(ubound(2)) + ")");
+    if (r < 0 || c < 0 || r > ubound(1) || c > ubound(2)) [[unlikely]]
+      out_of_bounds(r, c);
     return static_cast<size_t>(r) * m_cols + static_cast<size_t>(c);
+  }
+  // Kept out of line, so that the check itself inlines into the loops that index.
+  [[noreturn, gnu::cold, gnu::noinline]] void out_of_bounds(int64_t r, int64_t c) const {
+    throw OutOfBounds("index (" + std::to_string(r) + ", " + std::to_string(c) + ") outside (0.." +
+                      std::to_string(ubound(1)) + ", 0.." + std::to_string(ubound(2)) + ")");
   }
   std::vector<Stored> m_data;
   size_t m_rows = 0;

@@ -51,7 +51,7 @@ struct ClosedShell {
   void diagonalise(const MatrixXd& a, Eigen::Index nvec) {
     const double t0 = now();
     ++r.rivuv_numdiags;
-    A.triangularView<Eigen::Upper>() = a;
+    A.triangularView<Eigen::Lower>() = a.transpose();  // the upper triangle of a, mirrored
     if (r.Q_hand_written_eigen || !lapack.solve(A, nvec, e, V)) {
       MatrixXd vecs;
       symmetric_eigen(a, nvec, e, vecs);

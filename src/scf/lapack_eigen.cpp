@@ -26,6 +26,8 @@ static_assert(std::is_same_v<lapack_int, int>, "LAPACKE with 32-bit integers exp
 // was measured beside it: its subset path (bisection and inverse iteration) and its complete one
 // (relatively robust representations) are both slower on these matrices, whose many degenerate
 // levels (C60, long chains) divide and conquer deflates away.
+// The reduction works on the lower triangle: its matrix-vector products run about a tenth faster
+// than on the upper one here (chain and C60 Fock matrices, OpenBLAS's SkylakeX kernels).
 bool LapackEigen::solve(Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorXd& values,
                         Eigen::MatrixXd& vectors, bool all_values) {
   const Eigen::Index n = a.rows();
@@ -41,14 +43,14 @@ bool LapackEigen::solve(Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorXd& 
     m_diagonal.assign(static_cast<size_t>(n), 0.0);
     m_offdiagonal.assign(static_cast<size_t>(n), 0.0);
     m_tau.assign(static_cast<size_t>(n), 0.0);
-    int info = LAPACKE_dsytrd_work(LAPACK_COL_MAJOR, 'U', order, a.data(), order, m_diagonal.data(),
+    int info = LAPACKE_dsytrd_work(LAPACK_COL_MAJOR, 'L', order, a.data(), order, m_diagonal.data(),
                                    m_offdiagonal.data(), m_tau.data(), &trd, -1);
     if (info == 0)
       info =
           LAPACKE_dstedc_work(LAPACK_COL_MAJOR, 'I', order, m_diagonal.data(), m_offdiagonal.data(),
                               vectors.data(), order, &stedc, -1, &istedc, -1);
     if (info == 0)
-      info = LAPACKE_dormtr_work(LAPACK_COL_MAJOR, 'L', 'U', 'N', order, order, a.data(), order,
+      info = LAPACKE_dormtr_work(LAPACK_COL_MAJOR, 'L', 'L', 'N', order, order, a.data(), order,
                                  m_tau.data(), vectors.data(), order, &ormtr, -1);
     ++m_queries;
     if (info != 0) return false;
@@ -62,7 +64,7 @@ bool LapackEigen::solve(Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorXd& 
   // the matrix-matrix work of the steps after it.
   const int threads = openblas_get_num_threads();
   if (threads > 1) openblas_set_num_threads(1);
-  int info = LAPACKE_dsytrd_work(LAPACK_COL_MAJOR, 'U', order, a.data(), order, m_diagonal.data(),
+  int info = LAPACKE_dsytrd_work(LAPACK_COL_MAJOR, 'L', order, a.data(), order, m_diagonal.data(),
                                  m_offdiagonal.data(), m_tau.data(), m_work.data(), lwork);
   if (threads > 1) openblas_set_num_threads(threads);
   if (info != 0) return false;
@@ -71,7 +73,7 @@ bool LapackEigen::solve(Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorXd& 
                              m_iwork.data(), static_cast<int>(m_iwork.size()));
   if (info != 0) return false;
   if (nvec > 0) {
-    info = LAPACKE_dormtr_work(LAPACK_COL_MAJOR, 'L', 'U', 'N', order, static_cast<int>(nvec),
+    info = LAPACKE_dormtr_work(LAPACK_COL_MAJOR, 'L', 'L', 'N', order, static_cast<int>(nvec),
                                a.data(), order, m_tau.data(), vectors.data(), order, m_work.data(),
                                lwork);
     if (info != 0) return false;
@@ -82,8 +84,12 @@ bool LapackEigen::solve(Eigen::MatrixXd& a, Eigen::Index nvec, Eigen::VectorXd& 
 
 void occupied_density(const Eigen::MatrixXd& c, Eigen::Index occupied, double factor,
                       Eigen::MatrixXd& p) {
-  p.setZero();
-  if (occupied <= 0 || c.rows() == 0) return;
+  if (occupied <= 0 || c.rows() == 0) {
+    p.setZero();
+    return;
+  }
+  // The product overwrites the lower triangle (beta 0) and the upper one is copied from it, so
+  // nothing of p need be cleared first.
   const int n = static_cast<int>(c.rows()), k = static_cast<int>(occupied), ld = n;
   const double beta = 0;
   dsyrk_("L", "N", &n, &k, &factor, c.data(), &ld, &beta, p.data(), &ld, 1, 1);

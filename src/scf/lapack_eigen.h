@@ -9,7 +9,7 @@ namespace vextal::scf {
 
 class LapackEigen {
  public:
-  /// Every eigenvalue of the symmetric matrix whose upper triangle `a` holds, ascending, into
+  /// Every eigenvalue of the symmetric matrix whose lower triangle `a` holds, ascending, into
   /// `values` (resized to the order), and unit vectors of the lowest `nvec` (all of them with
   /// `all_values`) into the first columns of `vectors`, which must be order x order; `a` is
   /// overwritten and the other columns of `vectors` hold scratch. False when LAPACK reports a

@@ -47,7 +47,7 @@ void solve_only(const rivuv& r, Eigensolver& es, const MatrixXd& a, Index nvec, 
   if (vectors.rows() != n || vectors.cols() != n) vectors = MatrixXd::Zero(n, n);
   if (n > 0) {
     es.work.resize(n, n);
-    es.work.triangularView<Eigen::Upper>() = a;
+    es.work.triangularView<Eigen::Lower>() = a.transpose();  // the upper triangle of a, mirrored
     if (r.Q_hand_written_eigen || !es.lapack.solve(es.work, nvec, values, vectors, all_values)) {
       MatrixXd vecs;
       open_shell_eigen(a, nvec, values, vecs);
