@@ -116,19 +116,27 @@ std::string overlong_line_message(int64_t line_number);
 
 /// Fields split at runs of blanks (and tabs).
 std::vector<std::string_view> fields(std::string_view s);
-/// The first N fields of `s` as fields() splits them, into `out`; gives how many `s` holds.
-template <size_t N>
-size_t fields_into(std::string_view s, std::array<std::string_view, N>& out) {
-  size_t count = 0, i = 0;
+/// Calls `take` with each field of `s` in turn, split as fields() splits them.
+template <typename Take>
+void for_each_field(std::string_view s, Take&& take) {
+  size_t i = 0;
   const size_t n = s.size();
   while (i < n) {
     while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
     if (i >= n) break;
     const size_t start = i;
     while (i < n && s[i] != ' ' && s[i] != '\t') ++i;
-    if (count < N) out[count] = s.substr(start, i - start);
-    ++count;
+    take(s.substr(start, i - start));
   }
+}
+/// The first N fields of `s` as fields() splits them, into `out`; gives how many `s` holds.
+template <size_t N>
+size_t fields_into(std::string_view s, std::array<std::string_view, N>& out) {
+  size_t count = 0;
+  for_each_field(s, [&](std::string_view f) {
+    if (count < N) out[count] = f;
+    ++count;
+  });
   return count;
 }
 /// The number at the start of `s` after leading blanks; 0 when none starts it.

@@ -20,15 +20,7 @@ namespace gaussian {
 
 std::vector<std::string_view> fields(std::string_view s) {
   std::vector<std::string_view> f;
-  size_t i = 0;
-  const size_t n = s.size();
-  while (i < n) {
-    while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
-    if (i >= n) break;
-    const size_t start = i;
-    while (i < n && s[i] != ' ' && s[i] != '\t') ++i;
-    f.push_back(s.substr(start, i - start));
-  }
+  for_each_field(s, [&](std::string_view field) { f.push_back(field); });
   return f;
 }
 
