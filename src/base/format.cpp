@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "base/convert.h"
@@ -11,18 +13,7 @@ namespace vextal::base {
 
 namespace {
 
-struct Mask {
-  char sign = 0;       // '+', '-' or 0
-  int int_zeros = 0;   // least number of integer digits
-  bool group = false;  // "," among the integer placeholders
-  bool point = false;
-  int dec_zeros = 0;   // decimals always written
-  int dec_hashes = 0;  // further decimals, dropped when they would be trailing zeros
-  char exp = 0;        // 'E' or 'e' for scientific masks
-  std::string_view suffix;
-
-  int decimals() const { return dec_zeros + dec_hashes; }
-};
+using Mask = NumberFormat::Mask;
 
 Mask parse_mask(std::string_view s) {
   Mask m;
@@ -45,7 +36,7 @@ Mask parse_mask(std::string_view s) {
     }
   }
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) m.exp = s[i++];
-  m.suffix = s.substr(i);
+  m.suffix_at = i;
   return m;
 }
 
@@ -93,10 +84,10 @@ void put_decimals(Out& out, const Mask& m, const detail::Decimal& x, int first) 
   for (int j = 0; j < count; ++j) out.put(x.digit(first + j));
 }
 
-void scientific(std::string& text, double value, const Mask& m) {
+void scientific(std::string& text, double value, const Mask& m, std::string_view suffix) {
   detail::Decimal x = detail::shortest(std::fabs(value));
   detail::round_digits(x, m.decimals() + 1);
-  Out out(text, static_cast<size_t>(m.decimals()) + m.suffix.size() + 10);
+  Out out(text, static_cast<size_t>(m.decimals()) + suffix.size() + 10);
   out.put_sign(m, value < 0 && x.n > 0);
   out.put(x.digit(0));
   put_decimals(out, m, x, 1);
@@ -106,7 +97,7 @@ void scientific(std::string& text, double value, const Mask& m) {
   char digits[8];
   const auto res = std::to_chars(digits, digits + sizeof digits, exp10 < 0 ? -exp10 : exp10);
   out.put(std::string_view(digits, static_cast<size_t>(res.ptr - digits)));
-  out.put(m.suffix);
+  out.put(suffix);
   out.done();
 }
 
@@ -145,36 +136,60 @@ bool rounded_units(double mag, int decimals, uint64_t& units) {
 }
 
 // Masks with a fixed number of decimals and no grouping, the deck and report columns.
-bool fixed_by_units(std::string& text, double value, const Mask& m) {
-  if (m.group || !m.point || m.dec_hashes != 0 || m.dec_zeros < 1 || m.dec_zeros > 15)
-    return false;
-  uint64_t units = 0;
-  if (!rounded_units(std::fabs(value), m.dec_zeros, units)) return false;
-  const uint64_t whole = units / kUnits[m.dec_zeros], part = units % kUnits[m.dec_zeros];
-  char digits[24];
-  const char* digits_end = whole > 0 ? std::to_chars(digits, digits + sizeof digits, whole).ptr
-                                     : digits;
-  const int int_digits = static_cast<int>(digits_end - digits);
-  const int width = int_digits > m.int_zeros ? int_digits : m.int_zeros;
-  Out out(text, static_cast<size_t>(width + m.dec_zeros) + m.suffix.size() + 2);
-  out.put_sign(m, value < 0 && units > 0);
-  for (int i = int_digits; i < width; ++i) out.put('0');
-  out.put(std::string_view(digits, static_cast<size_t>(int_digits)));
-  out.put('.');
-  char decimals[16];
-  uint64_t rest = part;
-  for (int i = m.dec_zeros - 1; i >= 0; --i) {
-    decimals[i] = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  }
-  out.put(std::string_view(decimals, static_cast<size_t>(m.dec_zeros)));
-  out.put(m.suffix);
-  out.done();
-  return true;
+bool by_units(const Mask& m) {
+  return !m.exp && !m.group && m.point && m.dec_hashes == 0 && m.dec_zeros >= 1 &&
+         m.dec_zeros <= 15;
 }
 
-void fixed(std::string& text, double value, const Mask& m) {
-  if (fixed_by_units(text, value, m)) return;
+// Such a mask's value into buf (room for units_bound(m) characters, the suffix left out):
+// the length, or 0 when the digits decide the rounding (near a tie, or too large).
+constexpr size_t kUnitsRoom = 64;
+size_t units_bound(const Mask& m) {
+  return 2 + static_cast<size_t>(std::max(16, m.int_zeros) + m.dec_zeros);
+}
+// "00" to "99", two digits a step.
+constexpr char kPairs[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546"
+    "4748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293"
+    "949596979899";
+
+// The `count` lowest decimal digits of v (leading zeros kept) ending just before `end`.
+void put_digits_before(char* end, uint64_t v, int count) {
+  for (; count >= 2; count -= 2) {
+    const char* pair = kPairs + 2 * (v % 100);
+    v /= 100;
+    *--end = pair[1];
+    *--end = pair[0];
+  }
+  if (count == 1) *--end = static_cast<char>('0' + v % 10);
+}
+
+int digit_count(uint64_t v) {
+  int n = 1;
+  for (; v >= 10; v /= 10) ++n;
+  return n;
+}
+
+size_t write_by_units(char* buf, double value, const Mask& m) {
+  uint64_t units = 0;
+  if (!rounded_units(std::fabs(value), m.dec_zeros, units)) return 0;
+  const uint64_t whole = units / kUnits[m.dec_zeros], part = units % kUnits[m.dec_zeros];
+  const int int_digits = whole > 0 ? digit_count(whole) : 0;
+  char* p = buf;
+  if (value < 0 && units > 0)
+    *p++ = '-';
+  else if (m.sign == '+')
+    *p++ = '+';
+  for (int i = int_digits; i < m.int_zeros; ++i) *p++ = '0';
+  p += int_digits;
+  put_digits_before(p, whole, int_digits);
+  *p++ = '.';
+  p += m.dec_zeros;
+  put_digits_before(p, part, m.dec_zeros);
+  return static_cast<size_t>(p - buf);
+}
+
+void fixed(std::string& text, double value, const Mask& m, std::string_view suffix) {
   detail::Decimal x = detail::shortest(std::fabs(value));
   detail::round_digits(x, x.point + m.decimals());
   const bool negative = value < 0 && x.n > 0;
@@ -184,14 +199,14 @@ void fixed(std::string& text, double value, const Mask& m) {
   if (width == 0 && decimal_count(m, x, x.point) == 0) {
     // No digit to write (a mask without a compulsory digit): an exact zero still shows as "0",
     // a value that only rounds to zero shows no digits and no point.
-    Out out(text, m.suffix.size() + 2);
+    Out out(text, suffix.size() + 2);
     out.put_sign(m, false);
     if (value == 0) out.put('0');
-    out.put(m.suffix);
+    out.put(suffix);
     out.done();
     return;
   }
-  Out out(text, static_cast<size_t>(width + width / 3 + m.decimals()) + m.suffix.size() + 2);
+  Out out(text, static_cast<size_t>(width + width / 3 + m.decimals()) + suffix.size() + 2);
   out.put_sign(m, negative);
   const int lead = width - int_digits;  // zeros the mask asks for in front of the digits
   for (int i = 0; i < width; ++i) {
@@ -199,31 +214,94 @@ void fixed(std::string& text, double value, const Mask& m) {
     out.put(i < lead ? '0' : x.digit(i - lead));
   }
   put_decimals(out, m, x, x.point);
-  out.put(m.suffix);
+  out.put(suffix);
   out.done();
 }
 
-}  // namespace
-
-void format_to(std::string& text, double value, std::string_view mask) {
-  const Mask m = parse_mask(mask);
+// Every mask the units do not write: exponents, grouping, optional decimals, numbers that are
+// not finite, and values the digits round.
+void general(std::string& text, double value, const Mask& m, std::string_view suffix) {
   if (std::isnan(value)) {
     text += "NaN";
-    text += m.suffix;
+    text += suffix;
     return;
   }
   if (std::isinf(value)) {
-    Out out(text, m.suffix.size() + 4);
+    Out out(text, suffix.size() + 4);
     out.put_sign(m, value < 0);
     out.put("Inf");
-    out.put(m.suffix);
+    out.put(suffix);
     out.done();
     return;
   }
   if (m.exp)
-    scientific(text, value, m);
+    scientific(text, value, m, suffix);
   else
-    fixed(text, value, m);
+    fixed(text, value, m, suffix);
+}
+
+}  // namespace
+
+NumberFormat::NumberFormat(std::string_view mask)
+    : m_mask(parse_mask(mask)), m_suffix(mask.substr(m_mask.suffix_at)) {
+  m_units = by_units(m_mask) && units_bound(m_mask) <= kUnitsRoom;
+}
+
+void NumberFormat::append(std::string& text, double value) const {
+  if (m_units) {
+    char buf[kUnitsRoom];
+    if (const size_t n = write_by_units(buf, value, m_mask)) {
+      text.append(buf, n);
+      text += m_suffix;
+      return;
+    }
+  }
+  general(text, value, m_mask, m_suffix);
+}
+
+void NumberFormat::append_padded(std::string& text, std::string_view lead, double value,
+                                 size_t width) const {
+  if (m_units) {
+    char buf[kUnitsRoom];
+    if (const size_t n = write_by_units(buf, value, m_mask)) {
+      // The whole field put together first and added in one step.
+      const size_t length = lead.size() + n + m_suffix.size();
+      const size_t pad = length < width ? width - length : 0;
+      char field[2 * kUnitsRoom];
+      if (pad + length > sizeof field) {
+        text.append(pad, ' ');
+        text += lead;
+        text.append(buf, n);
+        text += m_suffix;
+        return;
+      }
+      char* p = field;
+      std::memset(p, ' ', pad);
+      p += pad;
+      std::memcpy(p, lead.data(), lead.size());
+      p += lead.size();
+      std::memcpy(p, buf, n);
+      p += n;
+      std::memcpy(p, m_suffix.data(), m_suffix.size());
+      text.append(field, pad + length);
+      return;
+    }
+  }
+  const size_t start = text.size();
+  text += lead;
+  general(text, value, m_mask, m_suffix);
+  const size_t length = text.size() - start;
+  if (length < width) text.insert(start, width - length, ' ');
+}
+
+std::string NumberFormat::operator()(double value) const {
+  std::string text;
+  append(text, value);
+  return text;
+}
+
+void format_to(std::string& text, double value, std::string_view mask) {
+  NumberFormat(mask).append(text, value);
 }
 
 std::string format(double value, std::string_view mask) {

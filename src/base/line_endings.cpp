@@ -7,18 +7,14 @@ namespace vextal::base {
 
 LineEndCounts count_line_ends(std::string_view text) {
   LineEndCounts n;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') {
-      if (i + 1 < text.size() && text[i + 1] == '\n') {
-        ++n.crlf;
-        ++i;
-      } else {
-        ++n.cr;
-      }
-    } else if (text[i] == '\n') {
+  for_each_line(text, [&n](std::string_view, std::string_view ending) {
+    if (ending.size() == 2)
+      ++n.crlf;
+    else if (ending == "\r")
+      ++n.cr;
+    else if (ending == "\n")
       ++n.lf;
-    }
-  }
+  });
   return n;
 }
 
@@ -31,26 +27,10 @@ std::string_view detect_line_ending(std::string_view text) {
 std::string replace_line_endings(std::string_view text, std::string_view eol) {
   std::string out;
   out.reserve(text.size() + text.size() / 32 * eol.size());
-  // The next CR and the next LF, each found by memchr and looked for again only once passed,
-  // so a long text is scanned at memchr's speed rather than a byte at a time.
-  const char* const begin = text.data();
-  const char* const end = begin + text.size();
-  const auto next = [end](const char* from, char c) {
-    const void* at = from < end ? std::memchr(from, c, static_cast<size_t>(end - from)) : nullptr;
-    return at ? static_cast<const char*>(at) : end;
-  };
-  const char* cr = next(begin, '\r');
-  const char* lf = next(begin, '\n');
-  const char* start = begin;
-  while (cr != end || lf != end) {
-    const char* at = std::min(cr, lf);
-    out.append(start, static_cast<size_t>(at - start)).append(eol);
-    start = at + 1;
-    if (at == cr && lf != end && lf == at + 1) ++start;  // CR LF is one line end
-    if (cr < start) cr = next(start, '\r');
-    if (lf < start) lf = next(start, '\n');
-  }
-  out.append(start, static_cast<size_t>(end - start));
+  for_each_line(text, [&](std::string_view piece, std::string_view ending) {
+    out.append(piece);
+    if (!ending.empty()) out.append(eol);
+  });
   return out;
 }
 

@@ -14,6 +14,12 @@ namespace vextal::base {
 /// else in the field, an empty field, or a magnitude beyond the range of double gives nullopt.
 std::optional<double> finite_number(std::string_view field);
 
+/// The common short field read fast: an optional sign and at most 15 digits with at most one
+/// point (at least one digit), and nothing else, gives its value as `finite_number` and `val`
+/// read it (an exact integer over an exact power of ten, divided once, rounds correctly). Any
+/// other field gives nullopt and is left to those.
+std::optional<double> plain_decimal(std::string_view field);
+
 /// The word readers give for a file that is not text (see `looks_binary`).
 inline constexpr std::string_view kNotTextFile = "not a text file";
 

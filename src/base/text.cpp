@@ -1,6 +1,7 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vextal::base {
 
@@ -64,7 +65,19 @@ bool equals_nocase(std::string_view a, std::string_view b) {
 size_t find_nocase(std::string_view s, std::string_view t, size_t from) {
   if (t.empty() || t.size() > s.size()) return std::string_view::npos;
   const char first = fold(t[0]);
-  for (size_t i = from, last = s.size() - t.size(); i <= last; ++i)
+  const size_t last = s.size() - t.size();
+  if (first < 'a' || first > 'z') {
+    // A first character without case is only itself: memchr finds its places.
+    for (size_t i = from; i <= last;) {
+      const void* at = std::memchr(s.data() + i, first, last + 1 - i);
+      if (!at) break;
+      i = static_cast<size_t>(static_cast<const char*>(at) - s.data());
+      if (matches_at(s, i, t)) return i;
+      ++i;
+    }
+    return std::string_view::npos;
+  }
+  for (size_t i = from; i <= last; ++i)
     if (fold(s[i]) == first && matches_at(s, i, t)) return i;
   return std::string_view::npos;
 }

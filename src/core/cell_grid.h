@@ -187,29 +187,50 @@ class CellGrid {
   }
 
   // The occupied cells from ring `from` outward, ring by ring, each ring in the order ring()
-  // walks it, with stop asked before every ring that holds one.
+  // walks it, with stop asked before every ring that holds one. The cells are put into their
+  // rings first and each ring is ordered only when the search reaches it: a search mostly ends
+  // a ring or two after it began sweeping.
   template <typename Stop, typename Visit>
   void sweep(const int64_t c[3], int64_t from, double margin, Stop& stop, Visit& visit) const {
     struct Key {
-      int64_t r, ix, part, iy, iz;
+      int64_t ix, part, iy, iz;
       const Cell* cell;
     };
-    std::vector<Key> keys;
-    for (const Cell& cell : m_cells) {
+    int64_t reach = 0;
+    for (int k = 0; k < 3; ++k) reach = std::max({reach, c[k], m_dims[k] - 1 - c[k]});
+    if (from > reach) return;
+    // Ring of each cell (or -1 inside `from`), then the cells counted into their rings.
+    std::vector<int64_t> ring_of(m_cells.size());
+    std::vector<size_t> start(static_cast<size_t>(reach - from) + 2, 0);
+    for (size_t n = 0; n < m_cells.size(); ++n) {
+      const Cell& cell = m_cells[n];
       const int64_t dx = cell.ix - c[0], dy = cell.iy - c[1], dz = cell.iz - c[2];
       const int64_t r = std::max({dx < 0 ? -dx : dx, dy < 0 ? -dy : dy, dz < 0 ? -dz : dz});
-      if (r < from) continue;
+      ring_of[n] = r < from ? -1 : r;
+      if (r >= from) ++start[static_cast<size_t>(r - from) + 1];
+    }
+    for (size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+    std::vector<Key> keys(start.back());
+    std::vector<size_t> fill(start.begin(), start.end() - 1);
+    for (size_t n = 0; n < m_cells.size(); ++n) {
+      if (ring_of[n] < 0) continue;
+      const Cell& cell = m_cells[n];
+      const int64_t r = ring_of[n], dx = cell.ix - c[0], dy = cell.iy - c[1];
       // Off the faces of constant x, ring() takes the column below in y, the one above, then
       // the rest face by face in z.
       const int64_t part = dx == r || dx == -r ? 0 : dy == -r ? 0 : dy == r ? 1 : 2;
-      keys.push_back({r, cell.ix, part, cell.iy, cell.iz, &cell});
+      keys[fill[static_cast<size_t>(r - from)]++] = {cell.ix, part, cell.iy, cell.iz, &cell};
     }
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-      return std::tie(a.r, a.ix, a.part, a.iy, a.iz) < std::tie(b.r, b.ix, b.part, b.iy, b.iz);
-    });
-    for (size_t n = 0; n < keys.size(); ++n) {
-      if ((n == 0 || keys[n].r != keys[n - 1].r) && stop_before(keys[n].r, margin, stop)) return;
-      sites_of(Range{keys[n].cell->first, keys[n].cell->end}, visit);
+    for (size_t k = 0; k + 1 < start.size(); ++k) {
+      if (start[k] == start[k + 1]) continue;
+      if (stop_before(from + static_cast<int64_t>(k), margin, stop)) return;
+      const auto first = keys.begin() + static_cast<std::ptrdiff_t>(start[k]);
+      const auto last = keys.begin() + static_cast<std::ptrdiff_t>(start[k + 1]);
+      std::sort(first, last, [](const Key& a, const Key& b) {
+        return std::tie(a.ix, a.part, a.iy, a.iz) < std::tie(b.ix, b.part, b.iy, b.iz);
+      });
+      for (auto key = first; key != last; ++key)
+        sites_of(Range{key->cell->first, key->cell->end}, visit);
     }
   }
 
@@ -217,8 +238,18 @@ class CellGrid {
   template <typename Visit>
   void column(int64_t ix, int64_t iy, int64_t lo, int64_t hi, Visit& visit) const {
     if (ix < 0 || iy < 0 || ix >= m_dims[0] || iy >= m_dims[1]) return;
-    for (int64_t iz = std::max<int64_t>(lo, 0); iz <= std::min(hi, m_dims[2] - 1); ++iz)
-      cell_sites(ix, iy, iz, visit);
+    lo = std::max<int64_t>(lo, 0);
+    hi = std::min(hi, m_dims[2] - 1);
+    if (lo > hi) return;
+    if (m_table.empty()) {
+      // A column's cells follow one another in a compact grid's index.
+      const size_t first = static_cast<size_t>(index(ix, iy, lo));
+      const size_t last = first + static_cast<size_t>(hi - lo);
+      for (size_t k = first; k <= last; ++k)
+        sites_of(Range{m_cell_start[k], m_cell_start[k + 1]}, visit);
+      return;
+    }
+    for (int64_t iz = lo; iz <= hi; ++iz) cell_sites(ix, iy, iz, visit);
   }
 
   // The cells at Chebyshev distance exactly r from cell c, clipped to the grid, at a cost of

@@ -55,6 +55,11 @@ std::string quoted(std::string_view f) {
 std::string read_coordinate(std::string_view field, double& value) {
   value = 0;
   if (field.empty()) return {};
+  if (const std::optional<double> plain = base::plain_decimal(field);
+      plain && std::fabs(*plain) <= kLargestCoordinate) {
+    value = *plain;
+    return {};
+  }
   if (!whole_number(field)) {
     if (const size_t comma = field.find(','); comma != std::string_view::npos) {
       std::string dotted(field);
@@ -82,8 +87,10 @@ std::optional<DeckReadResult> read_atom_numbers(const std::vector<std::string_vi
     // A flag written as a number must be a finite one, and NaN or Inf is no flag; any other
     // text reads as its leading number (0 for letters), as it always has.
     const std::string_view flag = fields[2 + 2 * k];
+    const std::optional<double> plain = base::plain_decimal(flag);
     const std::optional<double> f =
-        is_number_field(flag) ? base::finite_number(flag)
+        plain                 ? plain
+        : is_number_field(flag) ? base::finite_number(flag)
         : names_no_finite_number(flag) ? std::nullopt
                                        : std::optional<double>(base::val(flag));
     if (!f)

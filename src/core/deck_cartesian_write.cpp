@@ -12,7 +12,8 @@ namespace vextal::core {
 namespace {
 
 void put_coordinate(std::string& text, double v, std::string_view lead) {
-  deck::put_padded_number(text, lead, v, "-###0.00000000", 17);
+  static const base::NumberFormat kCoordinate("-###0.00000000");
+  kCoordinate.append_padded(text, lead, v, 17);
 }
 
 void put_flag(std::string& text, int64_t f) {

@@ -11,17 +11,6 @@
 
 namespace vextal::core::deck {
 
-/// `lead` and `value` by `mask`, with blanks in front to make the field `width` characters
-/// wide (a longer field is not cut).
-inline void put_padded_number(std::string& text, std::string_view lead, double value,
-                              std::string_view mask, size_t width) {
-  const size_t start = text.size();
-  text += lead;
-  base::format_to(text, value, mask);
-  const size_t length = text.size() - start;
-  if (length < width) text.insert(start, width - length, ' ');
-}
-
 /// An optimisation flag as the value by the mask "#": the integer's digits. Flags beyond
 /// what a double holds exactly go through the mask as the double they become.
 inline void put_flag_digits(std::string& text, int64_t f) {
@@ -44,7 +33,8 @@ inline void put_charge_and_label(std::string& text, bool charges, double charge,
                                  std::string_view symbol, int64_t i) {
   text += "     ";
   if (charges) {
-    base::format_to(text, charge, "+0.0000");
+    static const base::NumberFormat kCharge("+0.0000");
+    kCharge.append(text, charge);
     text += "   ";
   }
   text += symbol;

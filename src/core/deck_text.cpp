@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/convert.h"
+#include "base/line_endings.h"
 #include "base/number_field.h"
 #include "base/text.h"
 #include "core/globals.h"
@@ -47,15 +48,9 @@ bool results_header(std::string_view trimmed) {
 
 std::vector<std::string_view> split_lines(std::string_view text) {
   std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  lines.push_back(text.substr(start));
+  base::for_each_line(text, [&lines](std::string_view piece, std::string_view) {
+    lines.push_back(piece);
+  });
   return lines;
 }
 

@@ -1,5 +1,7 @@
 #include "core/deck_zmatrix_write.h"
 
+#include <charconv>
+
 #include "base/convert.h"
 #include "base/text.h"
 #include "core/deck_field_write.h"
@@ -15,20 +17,22 @@ void put_flag(std::string& text, int64_t f) {
 }
 
 void put_reference(std::string& text, int64_t n) {
-  const size_t start = text.size();
-  base::append_integer(text, n);
-  const size_t length = text.size() - start;
-  if (length < 5) text.insert(start, 5 - length, ' ');
+  char digits[24];
+  const auto res = std::to_chars(digits, digits + sizeof digits, n);
+  const size_t length = static_cast<size_t>(res.ptr - digits);
+  if (length < 5) text.append(5 - length, ' ');
+  text.append(digits, length);
 }
 
 void put_atom_line(std::string& text, const Globals& g, int64_t i) {
   const std::string& symbol = g.atom[i];
   deck::put_symbol(text, symbol);
-  deck::put_padded_number(text, "  ", g.r43[i], "-###.0000000", 15);
+  static const base::NumberFormat kDistance("-###.0000000"), kAngle("-##0.0000000");
+  kDistance.append_padded(text, "  ", g.r43[i], 15);
   put_flag(text, g.oppr43[i]);
-  deck::put_padded_number(text, "   ", g.a432[i], "-##0.0000000", 15);
+  kAngle.append_padded(text, "   ", g.a432[i], 15);
   put_flag(text, g.oppa432[i]);
-  deck::put_padded_number(text, "   ", g.t4321[i], "-##0.0000000", 15);
+  kAngle.append_padded(text, "   ", g.t4321[i], 15);
   put_flag(text, g.oppt4321[i]);
   put_reference(text, g.n3[i]);
   put_reference(text, g.n2[i]);

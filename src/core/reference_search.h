@@ -65,10 +65,11 @@ class ReferenceGrid {
         f.x, f.y, f.z, [&](double bound2) { return bound2 + least > best; },
         [&](const CellGrid::Site& s) {
           if (s.lowest >= i) return false;  // so are the rest of the cell
-          const int64_t j = first_member(s, i, skip1, skip2);
-          if (j == 0) return true;
+          // The score before the members: most sites lose on it alone.
           const double base = d2(f, Point{s.x, s.y, s.z}) + penalty(s.kind, moving);
           if (base > best) return true;
+          const int64_t j = first_member(s, i, skip1, skip2);
+          if (j == 0) return true;
           const double score = base + extra(s);
           if (score < best || (score == best && j < chosen)) {
             best = score;
@@ -86,6 +87,7 @@ class ReferenceGrid {
   /// Every atom of a site has the same position and kind, so it stands for them all.
   int64_t first_member(const CellGrid::Site& s, int64_t i, int64_t skip1, int64_t skip2) const {
     if (s.lowest >= i) return 0;
+    if (s.count == 1) return s.lowest != skip1 && s.lowest != skip2 ? s.lowest : 0;
     for (int64_t m : m_grid.members(s)) {
       if (m >= i) return 0;
       if (m != skip1 && m != skip2) return m;

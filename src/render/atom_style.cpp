@@ -140,9 +140,6 @@ AtomSizes atom_sizes(int64_t atomsize, bool foggy, double foglevel, double scale
   return s;
 }
 
-bool hydrogen_like(std::string_view symbol) {
-  return base::equals_nocase(symbol, "H") || base::equals_nocase(symbol, "D");
-}
 
 namespace {
 

@@ -39,7 +39,12 @@ AtomSizes atom_sizes(int64_t atomsize, bool foggy, double foglevel, double scale
                      bool small_atoms);
 
 /// Hydrogen or deuterium for colour, disc size and bond cut-offs ("H", "D", any case).
-bool hydrogen_like(std::string_view symbol);
+// One letter, either case: asked for every pair of every frame.
+inline bool hydrogen_like(std::string_view symbol) {
+  if (symbol.size() != 1) return false;
+  const char c = symbol[0];
+  return c == 'H' || c == 'h' || c == 'D' || c == 'd';
+}
 
 /// The colour element z is drawn in: the colour chosen for it in the colour chooser
 /// (elemnt_color where elemnt_color_chosen), else its standard colour. Every renderer colours

@@ -91,17 +91,16 @@ std::vector<core::GridPoint> drawn_places(const core::Globals& g, const base::Ar
   return out;
 }
 
+}  // namespace
+
 bool no_forced_bonds(const core::MainWindowState& w) {
   return w.forced_singles.count() + w.forced_doubles.count() + w.forced_nobond.count() == 0;
 }
 
-}  // namespace
-
 ClosePairs::ClosePairs(const core::Globals& g, const core::MainWindowState& w,
                        const base::Array<int64_t>& order, const base::Array<bool>& flags,
                        double rij2test, CoincidentKey key)
-    : m_g(g),
-      m_rij2test(rij2test),
+    : m_rij2test(rij2test),
       m_alike(key != CoincidentKey::None && no_forced_bonds(w)),
       // Cells as wide as the cut-off, so a partner lies in the same or a neighbouring cell. A
       // huge threshold gives one cell, which is the plain all-pairs test.
@@ -169,11 +168,15 @@ void ClosePairs::gather_later() {
       std::sort(m_partners.begin() + m_later_start[k], m_partners.begin() + m_later_start[k + 1]);
 }
 
-const std::vector<int64_t>& ClosePairs::later(int64_t place) {
-  m_later.clear();
-  if (place < 1 || place >= static_cast<int64_t>(m_atom.size())) return m_later;
+std::span<const int64_t> ClosePairs::partners(int64_t place) const {
+  if (place < 1 || place >= static_cast<int64_t>(m_atom.size())) return {};
   const auto k = static_cast<size_t>(place);
-  m_later.assign(m_partners.begin() + m_later_start[k], m_partners.begin() + m_later_start[k + 1]);
+  return {m_partners.data() + m_later_start[k], m_partners.data() + m_later_start[k + 1]};
+}
+
+const std::vector<int64_t>& ClosePairs::later(int64_t place) {
+  const std::span<const int64_t> p = partners(place);
+  m_later.assign(p.begin(), p.end());
   return m_later;
 }
 

@@ -3,6 +3,7 @@
 // at, and which lines each pair gets.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -62,9 +63,10 @@ class ClosePairs {
              CoincidentKey key = CoincidentKey::HydrogenLike);
   /// Valid until the next call.
   const std::vector<int64_t>& later(int64_t place);
+  /// The same places, valid while the pairs live.
+  std::span<const int64_t> partners(int64_t place) const;
 
  private:
-  const core::Globals& m_g;
   double m_rij2test;
   bool m_alike = false;         // partners at one site draw the same line
   std::vector<int64_t> m_atom;  // by place; 0 for atoms that pair with nothing
@@ -103,5 +105,7 @@ double distance2(const core::Globals& g, int64_t a, int64_t b);
 bool forced_single(const core::MainWindowState& w, int64_t a, int64_t b);
 bool forced_double(const core::MainWindowState& w, int64_t a, int64_t b);
 bool forced_nobond(const core::MainWindowState& w, int64_t a, int64_t b);
+/// True when the window forces no bond, double bond or no-bond anywhere.
+bool no_forced_bonds(const core::MainWindowState& w);
 
 }  // namespace vextal::render

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "render/fit.h"
+#include "render/frame_memo.h"
 #include "render/frame_picture.h"
 #include "render/frame_setup.h"
 #include "render/projection.h"
@@ -26,9 +27,9 @@ using Segment = std::array<int64_t, 4>;
 
 // The lines of one atom come together, so a line on the same pixels as the one before (atoms
 // closer than a pixel) is left out at once; a heap at one spot is already one line.
-std::vector<Segment> segments(const core::Globals& g) {
+std::vector<Segment> segments(const core::Globals& g, FrameMemo& memo) {
   std::vector<Segment> out;
-  const auto pairs = fast_line_pairs(g, false);
+  const auto& pairs = memo.line_pairs(g);
   out.reserve(pairs.size());
   for (const auto& [a, b] : pairs) {
     Segment s{g.igx[a], g.igy[a], g.igx[b], g.igy[b]};
@@ -58,7 +59,7 @@ FastHandoff drawmol_fast_frame(core::Globals& g, core::MainWindowState& w, const
   if (s.show_axes) draw_axes(gr, p);
 
   gr.setForeColor(rgb(0, 0, 0));
-  for (const Segment& l : segments(g)) gr.DrawLine(d(l[0]), d(l[1]), d(l[2]), d(l[3]));
+  for (const Segment& l : segments(g, frame.memo())) gr.DrawLine(d(l[0]), d(l[1]), d(l[2]), d(l[3]));
 
   if (w.Qdrawarea) draw_rectangle(gr, w.xdown, w.ydown, w.xup, w.yup);
   return handoff;

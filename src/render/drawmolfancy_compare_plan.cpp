@@ -17,13 +17,16 @@ namespace {
 
 using base::rgb;
 
-bool is(std::string_view symbol, std::string_view one) { return base::equals_nocase(symbol, one); }
+// The symbol is the one upper-case letter, in either case.
+bool is(std::string_view symbol, char upper) {
+  return symbol.size() == 1 && (symbol[0] == upper || symbol[0] == upper - 'A' + 'a');
+}
 
 enum Kind : uint8_t { kOther = 0, kOxygen = 1, kNitrogen = 2, kHydrogen = 3 };
 
 Kind kind_of(std::string_view s) {
-  if (is(s, "O")) return kOxygen;
-  if (is(s, "N")) return kNitrogen;
+  if (is(s, 'O')) return kOxygen;
+  if (is(s, 'N')) return kNitrogen;
   if (hydrogen_like(s)) return kHydrogen;
   return kOther;
 }
@@ -78,21 +81,30 @@ base::Array<bool> compare_highlights(const core::Globals& g, const core::MainWin
   return out;
 }
 
-std::vector<CompareLine> compare_bond(double d2, std::string_view a, std::string_view b, int64_t xa,
-                                      int64_t ya, int64_t xb, int64_t yb,
-                                      const StructureColors& c, bool selected) {
+void compare_bond(double d2, std::string_view a, std::string_view b, int64_t xa, int64_t ya,
+                  int64_t xb, int64_t yb, const StructureColors& c, bool selected,
+                  std::vector<CompareLine>& out) {
   const double d = std::sqrt(d2);
   const Kind ka = kind_of(a), kb = kind_of(b);
   const bool polar = ka == kOxygen || ka == kNitrogen || kb == kOxygen || kb == kNitrogen;
   const bool hydrogen = ka == kHydrogen || kb == kHydrogen;
   if (!polar) {
-    if (hydrogen ? d < 1.4 : d < 1.9) return {{xa, ya, xb, yb, selected ? c.selected : c.plain}};
-    return {};
+    if (hydrogen ? d < 1.4 : d < 1.9) out.push_back({xa, ya, xb, yb, selected ? c.selected : c.plain});
+    return;
   }
-  if (!(d < (hydrogen ? 1.2 : 1.75))) return {};
+  if (!(d < (hydrogen ? 1.2 : 1.75))) return;
   const int64_t xm = base::itrunc(static_cast<double>(xa + xb) * 0.5);
   const int64_t ym = base::itrunc(static_cast<double>(ya + yb) * 0.5);
-  return {{xa, ya, xb, yb, color_of(ka, c)}, {xm, ym, xb, yb, color_of(kb, c)}};
+  out.push_back({xa, ya, xb, yb, color_of(ka, c)});
+  out.push_back({xm, ym, xb, yb, color_of(kb, c)});
+}
+
+std::vector<CompareLine> compare_bond(double d2, std::string_view a, std::string_view b, int64_t xa,
+                                      int64_t ya, int64_t xb, int64_t yb,
+                                      const StructureColors& c, bool selected) {
+  std::vector<CompareLine> out;
+  compare_bond(d2, a, b, xa, ya, xb, yb, c, selected, out);
+  return out;
 }
 
 namespace {
@@ -140,10 +152,8 @@ const std::vector<CompareLine>& ComparePairs::lines(int64_t place) {
   for (int64_t p : m_later) {
     const int64_t b = m_order[p];
     const double dx = ax - m_g.x[b], dy = ay - m_g.y[b], dz = az - m_g.z[b];
-    for (const CompareLine& l :
-         compare_bond(dx * dx + dy * dy + dz * dz, m_g.atom[a], m_g.atom[b], m_g.igx[a], m_g.igy[a],
-                      m_g.igx[b], m_g.igy[b], colors))
-      m_lines.push_back(l);
+    compare_bond(dx * dx + dy * dy + dz * dz, m_g.atom[a], m_g.atom[b], m_g.igx[a], m_g.igy[a],
+                 m_g.igx[b], m_g.igy[b], colors, false, m_lines);
   }
   return m_lines;
 }

@@ -55,6 +55,10 @@ struct CompareLine {
 std::vector<CompareLine> compare_bond(double d2, std::string_view a, std::string_view b, int64_t xa,
                                       int64_t ya, int64_t xb, int64_t yb, const StructureColors& c,
                                       bool selected = false);
+/// The same lines appended to out (a frame's pairs without an allocation each).
+void compare_bond(double d2, std::string_view a, std::string_view b, int64_t xa, int64_t ya,
+                  int64_t xb, int64_t yb, const StructureColors& c, bool selected,
+                  std::vector<CompareLine>& out);
 
 /// The bond lines of each place of a drawing order: to the atoms of the same structure at
 /// later places closer than sqrt(rij2test), by ascending place. Found through cells, so a draw

@@ -15,6 +15,7 @@
 #include "render/captions.h"
 #include "render/fit.h"
 #include "render/fog.h"
+#include "render/frame_memo.h"
 #include "render/frame_picture.h"
 #include "render/frame_plan.h"
 #include "render/frame_setup.h"
@@ -189,7 +190,7 @@ FrameResult drawmolfancy_default(core::Globals& g, core::MainWindowState& w, con
   const base::Array<bool> flags = drawing_flags(g, w);
   Extents view = measure_extents(g);
   adjust_size(g, w, view.xmin, view.xmax, view.ymin, view.ymax);
-  const base::Array<int64_t> order = drawing_order(g.z, g.natoms);
+  const base::Array<int64_t> order = frame.memo().order(g);
 
   ui::Picture& pic = frame.prepare(s.canvas_width, s.canvas_height);
   set_up_frame(pic, frame.reused(), g, s);
@@ -204,7 +205,7 @@ FrameResult drawmolfancy_default(core::Globals& g, core::MainWindowState& w, con
   const AtomSizes sizes =
       atom_sizes(g.atomsize, s.foggy_atoms, w.foglevel, w.scale_multiplier, w.Qsmallatoms);
   const BondPens pens = bond_pens(p.single_bond_base, p.double_bond_base, w.scale_multiplier);
-  ClosePairs pairs(g, w, order, flags, w.rij2test);
+  ClosePairs& pairs = frame.memo().pairs(g, w, order, flags, w.rij2test, CoincidentKey::HydrogenLike);
   Walk walk{g, w, s, hooks, pic, view, order, flags, sizes, pens, pairs};
   walk_atoms(walk);
 

@@ -1,6 +1,9 @@
 #include "render/frame_pass.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "base/numeric.h"
 #include "base/platform.h"
@@ -12,6 +15,7 @@
 #include "render/drawmolfancy_compare_plan.h"
 #include "render/fit.h"
 #include "render/fog.h"
+#include "render/frame_memo.h"
 #include "render/frame_picture.h"
 #include "render/frame_setup.h"
 #include "render/projection.h"
@@ -39,6 +43,10 @@ CoincidentKey FramePainter::coincident_key(const core::Globals&, const DrawSetti
 
 bool FramePainter::mode_arrow(const PaintedAtom&) const { return true; }
 
+AtomCover FramePainter::cover(const PaintedAtom&) const { return {}; }
+
+bool FramePainter::may_cover() const { return false; }
+
 namespace {
 
 double d(int64_t v) { return static_cast<double>(v); }
@@ -59,6 +67,7 @@ struct Pass {
   const FrameSizes& sizes;
   const Projection& projection;
   int64_t depth_reference;
+  FrameMemo& memo;
 };
 
 // The creation edits map a canvas click back to Angstrom through these, in canvas pixels.
@@ -109,6 +118,93 @@ void draw_bonds(Pass& k, const std::vector<int64_t>& later, ui::Graphics& gr,
   }
 }
 
+// Which pixels the atoms after the one at hand paint whole, in square tiles: a tile is marked
+// once it lies inside a disc some later atom paints. Outside the picture counts as hidden.
+class CoverTiles {
+ public:
+  CoverTiles(int64_t width, int64_t height, int64_t tile)
+      : m_tile(tile), m_cols((width + tile - 1) / tile),
+        m_rows((height + tile - 1) / tile),
+        m_marked(static_cast<size_t>(m_cols * m_rows), 0) {}
+
+  // Every tile that a pixel within the disc may lie in is marked.
+  bool hidden(double cx, double cy, double r) const {
+    if (!(r > 0)) return true;
+    const double t = static_cast<double>(m_tile);
+    const int64_t ty0 = std::max<int64_t>(0, static_cast<int64_t>(std::floor((cy - r) / t)));
+    const int64_t ty1 = std::min(m_rows - 1, static_cast<int64_t>(std::floor((cy + r) / t)));
+    for (int64_t ty = ty0; ty <= ty1; ++ty) {
+      // The tile row's point nearest the centre gives the widest chord.
+      const double top = static_cast<double>(ty) * t, bottom = top + t;
+      const double dy = cy < top ? top - cy : cy > bottom ? cy - bottom : 0;
+      if (dy > r) continue;
+      const double half = std::sqrt(r * r - dy * dy);
+      const int64_t tx0 = std::max<int64_t>(0, static_cast<int64_t>(std::floor((cx - half) / t)));
+      const int64_t tx1 = std::min(m_cols - 1, static_cast<int64_t>(std::floor((cx + half) / t)));
+      for (int64_t tx = tx0; tx <= tx1; ++tx)
+        if (!m_marked[static_cast<size_t>(ty * m_cols + tx)]) return false;
+    }
+    return true;
+  }
+
+  // Marks the tiles whose whole area lies inside the disc.
+  void mark(double cx, double cy, double r) {
+    if (!(r > 0)) return;
+    const double t = static_cast<double>(m_tile);
+    const int64_t ty0 = std::max<int64_t>(0, static_cast<int64_t>(std::ceil((cy - r) / t)));
+    const int64_t ty1 = std::min(m_rows - 1, static_cast<int64_t>(std::floor((cy + r) / t)) - 1);
+    for (int64_t ty = ty0; ty <= ty1; ++ty) {
+      // The tile row's edge furthest from the centre bounds the chord.
+      const double top = static_cast<double>(ty) * t, bottom = top + t;
+      const double dy = std::max(std::abs(top - cy), std::abs(bottom - cy));
+      if (dy >= r) continue;
+      const double half = std::sqrt(r * r - dy * dy);
+      const int64_t tx0 = std::max<int64_t>(0, static_cast<int64_t>(std::ceil((cx - half) / t)));
+      const int64_t tx1 =
+          std::min(m_cols - 1, static_cast<int64_t>(std::floor((cx + half) / t)) - 1);
+      for (int64_t tx = tx0; tx <= tx1; ++tx) m_marked[static_cast<size_t>(ty * m_cols + tx)] = 1;
+    }
+  }
+
+ private:
+  int64_t m_tile, m_cols, m_rows;
+  std::vector<uint8_t> m_marked;
+};
+
+// The places whose atom's stages the atoms after it hide whole: every pixel they may paint lies
+// in a disc a later atom paints, or off the picture. Only while nothing but the painter draws
+// per atom (no numbers from the pass, no mode arrows), and only before an atom whose stages are
+// drawn and set the pen and colour, so the picture's state after the walk is the same. Empty
+// when none is left out.
+std::vector<uint8_t> hidden_places(Pass& k, bool modes) {
+  std::vector<uint8_t> hidden;
+  if (modes || (k.s.number_heavies && k.style.frame_numbers) || k.natoms < 2 ||
+      !k.painter.may_cover())
+    return hidden;
+  const core::Globals& g = k.g;
+  const int64_t tile = std::max<int64_t>(4, 2 * std::max<int64_t>(k.style.scale, 1));
+  CoverTiles tiles(k.pic.Width(), k.pic.Height(), tile);
+  bool state_set_after = false;
+  for (int64_t place = k.natoms; place >= 1; --place) {
+    const int64_t atom = k.order[place];
+    if (!k.flags[atom]) continue;
+    PaintedAtom a;
+    a.atom = atom;
+    a.x = g.igx[atom];
+    a.y = g.igy[atom];
+    const AtomCover c = k.painter.cover(a);
+    if (!c.known) continue;
+    if (state_set_after && tiles.hidden(c.px, c.py, c.pr)) {
+      if (hidden.empty()) hidden.assign(static_cast<size_t>(k.natoms) + 1, 0);
+      hidden[static_cast<size_t>(place)] = 1;
+    } else if (c.sets_state) {
+      state_set_after = true;
+    }
+    tiles.mark(c.cx, c.cy, c.r);
+  }
+  return hidden;
+}
+
 void walk_atoms(Pass& k) {
   if (k.natoms < 1) return;
   core::Globals& g = k.g;
@@ -118,8 +214,10 @@ void walk_atoms(Pass& k) {
   look_sizes.hydrogen_disc = k.sizes.h_ball;
   k.painter.begin(k.style, k.sizes, k.style.hilighter ? k.w.hilighter : 0);
   const double reach2 = k.style.pair_distance2 > 0 ? k.style.pair_distance2 : k.w.rij2test;
-  ClosePairs pairs(g, k.w, k.order, k.flags, reach2, k.painter.coincident_key(g, k.s));
+  ClosePairs& pairs =
+      k.memo.pairs(g, k.w, k.order, k.flags, reach2, k.painter.coincident_key(g, k.s));
   const bool modes = k.w.Qshowvibrations && k.hooks.showmode;
+  const std::vector<uint8_t> hidden = hidden_places(k, modes);
   for (int64_t place = 1; place <= k.natoms; ++place) {
     const int64_t atom = k.order[place];
     if (!k.flags[atom]) continue;
@@ -129,17 +227,18 @@ void walk_atoms(Pass& k) {
     a.y = g.igy[atom];
     a.zrat = depth_factor(g.z[atom], k.view.zmin, k.view.zmax, k.w.foglevel);
     k.w.zrat = a.zrat;
+    const bool stages = hidden.empty() || !hidden[static_cast<size_t>(place)];
     const AtomLook look =
         atom_look(g, atom, look_sizes, k.style.halogen_colors, k.style.pi_colors);
     const bool hr = !k.style.fog_follows_check_mark || k.s.high_resolution;
     a.color = k.s.foggy_atoms && k.style.fog ? fogup(look.color, a.zrat, hr) : look.color;
     a.ball = look.disc;
-    k.painter.first_stage(gr, a);
+    if (stages) k.painter.first_stage(gr, a);
     const std::vector<int64_t>& later = pairs.later(place);
     const PairStage stage{g,       k.w,     k.s,   k.projection, k.depth_reference,
                           k.order, k.flags, place, later};
     if (!k.painter.pairs(gr, a, stage)) draw_bonds(k, later, gr, a);
-    k.painter.second_stage(gr, a);
+    if (stages) k.painter.second_stage(gr, a);
     if (k.s.number_heavies && k.style.frame_numbers) draw_number(k, gr, a);
     if (modes && k.painter.mode_arrow(a)) k.hooks.showmode(k.pic, atom);
     base::platform().yield_point();
@@ -187,7 +286,7 @@ FrameResult draw_frame_pass(core::Globals& g, core::MainWindowState& w, const Dr
   if (style.write_back_atom_size && (g.atomsize < 0 || g.atomsize > 150)) g.atomsize = 50;
   Extents view = measure_extents(g, style.depth);
   adjust_size(g, w, view.xmin, view.xmax, view.ymin, view.ymax);
-  const base::Array<int64_t> order = drawing_order(g.z, natoms);
+  const base::Array<int64_t> order = frame.memo().order(g);
 
   begin_frame(pic, frame.reused(), g, s, style.pen);
   const int64_t grid_w = style.grid_follows_window ? s.window_width : W;
@@ -211,7 +310,7 @@ FrameResult draw_frame_pass(core::Globals& g, core::MainWindowState& w, const Dr
   if (dipole && !s.draw_dipole_position) hooks.plot_dipole(pic);
 
   Pass pass{g, w, s, style, painter, hooks, pic, natoms, view, order, flags, sizes, p,
-            depth_reference};
+            depth_reference, frame.memo()};
   walk_atoms(pass);
 
   if (w.Qdrawarea)

@@ -52,6 +52,20 @@ struct PairStage {
   const std::vector<int64_t>& later;
 };
 
+/// What a painter knows of one atom's first and second stage, so the pass may leave out the
+/// stages of an atom whose pixels the atoms after it paint over whole (its pairs are drawn).
+struct AtomCover {
+  bool known = false;  ///< false: the stages are always drawn
+  /// Every pixel the two stages may paint lies within this disc, centre and radius (radius 0:
+  /// they paint nothing).
+  double px = 0, py = 0, pr = 0;
+  /// A disc the two stages paint every pixel of, centre and radius (0: none).
+  double cx = 0, cy = 0, r = 0;
+  /// The first stage sets the pen and colour before it paints, and no stage, pair or stroke
+  /// of the painter reads what an earlier one left.
+  bool sets_state = false;
+};
+
 /// How the atoms of a frame look. The pass calls begin once before the first atom, then for
 /// each drawn atom first_stage, bond for each stroke to a later atom (the bond colour set),
 /// and second_stage.
@@ -70,6 +84,10 @@ class FramePainter {
   virtual CoincidentKey coincident_key(const core::Globals& g, const DrawSettings& s) const;
   /// Whether the atom gets its mode arrow while modes are shown (every drawn atom by default).
   virtual bool mode_arrow(const PaintedAtom& a) const;
+  /// What the atom at (a.x, a.y) paints (a.atom, a.x and a.y set); unknown by default.
+  virtual AtomCover cover(const PaintedAtom& a) const;
+  /// Whether any atom of the frame may paint a disc that cover() gives (false by default).
+  virtual bool may_cover() const;
 
  protected:
   const FrameStyle* m_style = nullptr;

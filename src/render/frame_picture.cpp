@@ -1,10 +1,11 @@
 #include "render/frame_picture.h"
 
+#include "render/frame_memo.h"
 #include "ui/picture.h"
 
 namespace vextal::render {
 
-FramePicture::FramePicture() = default;
+FramePicture::FramePicture() : m_memo(std::make_unique<FrameMemo>()) {}
 FramePicture::~FramePicture() = default;
 
 ui::Picture& FramePicture::prepare(int64_t width, int64_t height) {

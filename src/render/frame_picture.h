@@ -1,6 +1,6 @@
 #pragma once
 // The off-screen picture a renderer draws its frames into, made once per canvas size and reused
-// for every frame of that size.
+// for every frame of that size, and what its frames keep for the next one.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +10,8 @@ class Picture;
 }  // namespace vextal::ui
 
 namespace vextal::render {
+
+class FrameMemo;
 
 class FramePicture {
  public:
@@ -28,9 +30,12 @@ class FramePicture {
   ui::Picture* picture() const { return m_picture.get(); }
   /// Pictures made so far.
   int64_t allocations() const { return m_allocations; }
+  /// The depth order and pair lists of the last frames, kept while the molecule is the same.
+  FrameMemo& memo() { return *m_memo; }
 
  private:
   std::unique_ptr<ui::Picture> m_picture;
+  std::unique_ptr<FrameMemo> m_memo;
   bool m_reused = false;
   int64_t m_allocations = 0;
 };

@@ -1,5 +1,6 @@
 #include "render/grayline_painter.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@ void GraylinePainter::set_frame(const core::Globals& g, const core::MainWindowSt
   m_w = &w;
   m_in_full = std::move(in_full);
   m_numbers = number_heavies;
+  m_any_in_full = std::any_of(m_in_full.begin(), m_in_full.end(), [](bool b) { return b; });
   m_palette = grayline_palette(g, m_look, w.Qgrayscale);
 }
 
@@ -58,6 +60,30 @@ GraylinePainter::Hole GraylinePainter::inner_hole(const PaintedAtom& a) const {
       if (r.side > h.side) h = {a.x + r.offset, a.y + r.offset, r.side};
   }
   return h;
+}
+
+bool GraylinePainter::may_cover() const { return m_any_in_full && !m_numbers; }
+
+AtomCover GraylinePainter::cover(const PaintedAtom& a) const {
+  AtomCover c;
+  if (m_numbers) return c;
+  c.known = true;
+  // Other atoms' stages paint nothing: hidden wherever they are.
+  if (!in_full(a.atom)) return c;
+  const OuterDisc o =
+      grayline_outer(m_look, a.x, a.y, hydrogen(a.atom), m_w->Qsmallatoms, m_w->Qshowvibrations);
+  const double half = d(o.side) / 2;
+  c.px = d(o.x) + half;
+  c.py = d(o.y) + half;
+  // The fills keep inside the square's oval; the outline's pen may hang past it.
+  c.pr = half + d(2 * m_look.outline_pen + 2);
+  // The outer disc less its middle, then the inner disc over the middle: the whole oval, less
+  // a pixel and a half of rounding at its rim.
+  c.cx = c.px;
+  c.cy = c.py;
+  c.r = half - 1.5;
+  c.sets_state = true;
+  return c;
 }
 
 void GraylinePainter::first_stage(ui::Graphics& gr, const PaintedAtom& a) {
@@ -91,7 +117,8 @@ bool GraylinePainter::pairs(ui::Graphics& gr, const PaintedAtom& a, const PairSt
     p.yb = g.igy[b];
     p.b_in_full = in_full(b);
     p.selected = a_selected || selected(g, b);
-    for (const GrayStroke& s : grayline_pair(m_look, p, m_palette)) stroke(gr, a.atom, b, s);
+    grayline_pair(m_look, p, m_palette, m_strokes, m_lines);
+    for (const GrayStroke& s : m_strokes) stroke(gr, a.atom, b, s);
   }
   return true;
 }

@@ -3,6 +3,8 @@
 // their pairs and a shaded inner disc and number after them; every other atom is only its
 // thin lines, coloured at oxygen, nitrogen and hydrogen.
 
+#include <vector>
+
 #include "base/array.h"
 #include "render/frame_pass.h"
 #include "render/grayline_plan.h"
@@ -22,6 +24,11 @@ class GraylinePainter : public FramePainter {
   void second_stage(ui::Graphics& gr, const PaintedAtom& a) override;
   /// At canvas size every drawn atom; at four times only those drawn in full.
   bool mode_arrow(const PaintedAtom& a) const override;
+  /// The stages of an atom drawn in full paint its outer disc whole and stay within its
+  /// outline; other atoms' stages paint nothing. Unknown while numbers show.
+  AtomCover cover(const PaintedAtom& a) const override;
+  /// Some atom is drawn in full and numbers are off.
+  bool may_cover() const override;
   /// Partners at one spot with one symbol draw alike.
   CoincidentKey coincident_key(const core::Globals& g, const DrawSettings& s) const override;
 
@@ -42,7 +49,10 @@ class GraylinePainter : public FramePainter {
   const core::MainWindowState* m_w = nullptr;
   base::Array<bool> m_in_full;
   bool m_numbers = false;
+  bool m_any_in_full = false;
   StructureColors m_palette;
+  std::vector<GrayStroke> m_strokes;  // one pair's, kept for the next
+  std::vector<CompareLine> m_lines;
 };
 
 }  // namespace vextal::render

@@ -23,24 +23,31 @@ StructureColors grayline_palette(const core::Globals& g, const GraylineLook& loo
   return c;
 }
 
-std::vector<GrayStroke> grayline_pair(const GraylineLook& look, const PairInput& p,
-                                      const StructureColors& palette) {
-  std::vector<GrayStroke> out;
-  if (!(p.d2 < 4.0)) return out;
+void grayline_pair(const GraylineLook& look, const PairInput& p, const StructureColors& palette,
+                   std::vector<GrayStroke>& out, std::vector<CompareLine>& lines) {
+  out.clear();
+  if (!(p.d2 < 4.0)) return;
   if (!p.b_in_full) {
-    for (const CompareLine& l :
-         compare_bond(p.d2, p.a, p.b, p.xa, p.ya, p.xb, p.yb, palette, p.selected))
-      out.push_back({look.line_pen, l});
-    return out;
+    lines.clear();
+    compare_bond(p.d2, p.a, p.b, p.xa, p.ya, p.xb, p.yb, palette, p.selected, lines);
+    for (const CompareLine& l : lines) out.push_back({look.line_pen, l});
+    return;
   }
-  const BondLines lines =
+  const BondLines bond =
       bond_lines(p.d2, p.a, p.b, false, false, false, BondCutoffs{1.9, 1.399, 1.4});
   const int64_t gray = p.modes ? look.bond_modes_gray : 0;
   const CompareLine line{p.xa, p.ya, p.xb, p.yb, rgb(gray, gray, gray)};
-  if (lines == BondLines::Thin || lines == BondLines::ThinThenThick)
+  if (bond == BondLines::Thin || bond == BondLines::ThinThenThick)
     out.push_back({look.bond_pen, line});
-  if (lines == BondLines::ThinThenThick)
+  if (bond == BondLines::ThinThenThick)
     out.push_back({p.small_atoms ? look.wide_pen_small : look.wide_pen, line});
+}
+
+std::vector<GrayStroke> grayline_pair(const GraylineLook& look, const PairInput& p,
+                                      const StructureColors& palette) {
+  std::vector<GrayStroke> out;
+  std::vector<CompareLine> lines;
+  grayline_pair(look, p, palette, out, lines);
   return out;
 }
 

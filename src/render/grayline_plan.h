@@ -61,6 +61,10 @@ struct PairInput {
 };
 std::vector<GrayStroke> grayline_pair(const GraylineLook& look, const PairInput& p,
                                       const StructureColors& palette);
+/// The same strokes in out, cleared first; lines is scratch (a frame's pairs without an
+/// allocation each).
+void grayline_pair(const GraylineLook& look, const PairInput& p, const StructureColors& palette,
+                   std::vector<GrayStroke>& out, std::vector<CompareLine>& lines);
 
 /// The outer disc of an atom drawn in full, centred at (x, y): the square it fills and outlines.
 struct OuterDisc {

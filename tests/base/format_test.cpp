@@ -295,5 +295,27 @@ TEST(Format, WrittenOntoTheEndOfATextKeepsItsStart) {
   }
 }
 
+// A mask read once writes what format() writes, also padded to a field: the column masks' fast
+// path (values off and on a rounding tie, negative zero, too many digits for the field) and
+// the masks it leaves to the digits (suffix, grouping, exponent, not finite).
+TEST(Format, MaskReadOnceWritesAsFormatDoesAndPadsToTheField) {
+  const MaskCase cases[] = {{-12.345678901, "-###0.00000000", ""}, {2.675, "0.00", ""},
+                            {-0.0, "+0.0000", ""},               {0.00000004, "-###.0000000", ""},
+                            {123456789012.5, "-##0.0000000", ""}, {1e300, "-###0.00000000", ""},
+                            {1.25, "0.0 eV", ""},                 {1234567.5, "###,###.#", ""},
+                            {-1.5e-7, "+0.00E", ""},              {-HUGE_VAL, "+0.0000", ""},
+                            {std::nan(""), "0.0", ""}};
+  for (const MaskCase& c : cases) {
+    const NumberFormat f(c.mask);
+    const std::string plain = format(c.value, c.mask);
+    EXPECT_EQ(f(c.value), plain) << c.mask;
+    std::string text = "C";
+    f.append_padded(text, "  ", c.value, 15);
+    const std::string field = "  " + plain;
+    EXPECT_EQ(text, "C" + std::string(field.size() < 15 ? 15 - field.size() : 0, ' ') + field)
+        << c.mask << ' ' << c.value;
+  }
+}
+
 }  // namespace
 }  // namespace vextal::base

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "base/text.h"
 
 namespace vextal::base {
@@ -56,10 +59,42 @@ TEST(LineEndings, ReplaceEveryKind) {
       {"\n\r\n\rx\r", "\r\n", "\r\n\r\n\r\nx\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(replace_line_endings(c.text, c.eol), c.expected);
-  const LineEndCounts n = count_line_ends("a\r\nb\rc\nd\n\r");
-  EXPECT_EQ(n.crlf, 1);
-  EXPECT_EQ(n.cr, 2);
-  EXPECT_EQ(n.lf, 2);
+  struct Counted {
+    const char* text;
+    int64_t crlf, cr, lf;
+  };
+  const Counted counted[] = {{"a\r\nb\rc\nd\n\r", 1, 2, 2}, {"\r\r\n\n", 1, 1, 1},
+                             {"\n\r", 0, 1, 1},               {"", 0, 0, 0},
+                             {"x\r\n\r\n", 2, 0, 0},        {"\r", 0, 1, 0}};
+  for (const Counted& c : counted) {
+    const LineEndCounts n = count_line_ends(c.text);
+    EXPECT_EQ(n.crlf, c.crlf) << c.text;
+    EXPECT_EQ(n.cr, c.cr) << c.text;
+    EXPECT_EQ(n.lf, c.lf) << c.text;
+  }
+}
+
+// The walk over lines hands every piece with the end that closed it, and always the piece
+// after the last end: a CR as the last byte, a CR LF split from a lone CR before it.
+TEST(LineEndings, EveryLineWithItsEnd) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {{"", "[]"},
+               {"x", "[x]"},
+               {"a\r\nb\rc\nd\n\r", "[a|CRLF][b|CR][c|LF][d|LF][|CR][]"},
+               {"\r\r\n", "[|CR][|CRLF][]"},
+               {"\n\r", "[|LF][|CR][]"},
+               {"ab\r", "[ab|CR][]"}};
+  for (const auto& c : cases) {
+    std::string got;
+    for_each_line(c.text, [&got](std::string_view piece, std::string_view ending) {
+      got += "[" + std::string(piece);
+      if (!ending.empty()) got += ending == "\r\n" ? "|CRLF" : ending == "\r" ? "|CR" : "|LF";
+      got += "]";
+    });
+    EXPECT_EQ(got, c.expected) << c.expected;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 
 using namespace vextal::base;
@@ -24,6 +28,32 @@ TEST(FiniteNumber, RefusesWhatIsNotAFiniteNumber) {
   for (const char* f : {"", "   ", "******", "NaN", "nan", "Inf", "-Infinity", "1e400", "-1e400",
                         "0x10", "1.2.3", "1e", "1e+", "+", "-.", "1 2", "12abc", "D5"})
     EXPECT_FALSE(finite_number(f).has_value()) << '"' << f << '"';
+}
+
+// The fast read of short plain decimals gives the very double the full rule gives (random
+// 1- to 15-digit mantissas with the point anywhere, signs, "-0"), and leaves every other
+// shape to it.
+TEST(PlainDecimal, SameDoubleAsTheFullRuleAndOnlyForPlainFields) {
+  std::mt19937_64 rng(66);
+  for (int n = 0; n < 20000; ++n) {
+    const int digits = 1 + static_cast<int>(rng() % 15);
+    std::string f = n % 3 == 0 ? "-" : n % 7 == 0 ? "+" : "";
+    const int point = static_cast<int>(rng() % static_cast<uint64_t>(digits + 1));
+    for (int k = 0; k < digits; ++k) {
+      if (k == point && n % 2 == 0) f += '.';
+      f += static_cast<char>('0' + rng() % 10);
+    }
+    const auto fast = plain_decimal(f), full = finite_number(f);
+    ASSERT_TRUE(fast.has_value()) << f;
+    ASSERT_TRUE(full.has_value()) << f;
+    ASSERT_EQ(std::bit_cast<uint64_t>(*fast), std::bit_cast<uint64_t>(*full)) << f;
+  }
+  EXPECT_TRUE(std::signbit(*plain_decimal("-0.000")));
+  EXPECT_EQ(*plain_decimal("5."), 5.0);
+  EXPECT_EQ(*plain_decimal(".5"), 0.5);
+  for (const char* f : {"", "-", ".", "-.", "1.2.3", "1e5", "1D0", " 1", "1 ", "0x1", "nan",
+                        "1234567890123456", "0.0000000000000001", "1,5"})
+    EXPECT_FALSE(plain_decimal(f).has_value()) << '"' << f << '"';
 }
 
 TEST(LooksBinary, NulBytesAndByteOrderMarks) {

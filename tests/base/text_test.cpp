@@ -51,6 +51,14 @@ TEST(Search, InStrIgnoresCaseAndCountsFromOne) {
   EXPECT_EQ(InStr("Hello", ""), 0);
   EXPECT_EQ(InStr("", "a"), 0);
   EXPECT_EQ(InStr("abc", "abcd"), 0);
+  // Targets beginning with a character that has no case: the last place, a near miss first,
+  // a byte above ASCII, and a search from a later start.
+  EXPECT_EQ(InStr("a=b=", "="), 2);
+  EXPECT_EQ(InStr("x,y ,Z", ",z"), 5);
+  EXPECT_EQ(InStr("ab\xC3\xA9", "\xC3\xA9"), 3);
+  EXPECT_EQ(InStr("a\n", "\n\n"), 0);
+  EXPECT_EQ(find_nocase("1,2,3", ",", 2), 3u);
+  EXPECT_EQ(find_nocase("1,2,3", ",", 4), std::string_view::npos);
   EXPECT_TRUE(equals_nocase("MOPAC", "mopac"));
   EXPECT_FALSE(equals_nocase("a", "ab"));
   EXPECT_FALSE(equals_nocase("\xC3\x85", "\xC3\xA5"));  // only ASCII letters fold

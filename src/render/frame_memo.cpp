@@ -1,0 +1,96 @@
+#include "render/frame_memo.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/globals.h"
+#include "core/main_window_state.h"
+#include "render/atom_style.h"
+#include "render/drawmol_fast_plan.h"
+
+namespace vextal::render {
+
+namespace {
+
+// Atoms 1..natoms as far as the arrays reach.
+int64_t atoms_held(const core::Globals& g) {
+  return std::max<int64_t>(
+      0, std::min({g.natoms, g.x.ubound(), g.y.ubound(), g.z.ubound(), g.atom.ubound()}));
+}
+
+// Bit for bit, so a NaN equals itself and 0 and -0 differ.
+bool same_bits(const std::vector<double>& kept, size_t from, const base::Array<double>& a,
+               int64_t n) {
+  return n == 0 ||
+         std::memcmp(kept.data() + from, a.raw().data() + 1, static_cast<size_t>(n) * sizeof(double)) == 0;
+}
+
+}  // namespace
+
+bool MoleculeSnapshot::same(const core::Globals& g) const {
+  const int64_t n = atoms_held(g);
+  if (!m_taken || g.natoms != m_natoms || static_cast<int64_t>(m_symbols.size()) != n) return false;
+  const auto u = static_cast<size_t>(n);
+  if (!same_bits(m_xyz, 0, g.x, n) || !same_bits(m_xyz, u, g.y, n) ||
+      !same_bits(m_xyz, 2 * u, g.z, n))
+    return false;
+  for (int64_t i = 1; i <= n; ++i)
+    if (m_symbols[static_cast<size_t>(i - 1)] != g.atom[i]) return false;
+  return true;
+}
+
+void MoleculeSnapshot::take(const core::Globals& g) {
+  const int64_t n = atoms_held(g);
+  m_natoms = g.natoms;
+  m_xyz.clear();
+  m_symbols.clear();
+  for (const base::Array<double>* a : {&g.x, &g.y, &g.z})
+    m_xyz.insert(m_xyz.end(), a->raw().begin() + 1, a->raw().begin() + 1 + n);
+  m_symbols.assign(g.atom.raw().begin() + 1, g.atom.raw().begin() + 1 + n);
+  m_taken = true;
+}
+
+base::Array<int64_t> FrameMemo::order(const core::Globals& g) {
+  const int64_t n = std::max<int64_t>(0, std::min(g.natoms, g.z.ubound()));
+  if (m_order && m_order->natoms == g.natoms && static_cast<int64_t>(m_order->z.size()) == n &&
+      same_bits(m_order->z, 0, g.z, n))
+    return m_order->order;
+  m_order.reset();
+  Order kept;
+  kept.order = drawing_order(g.z, g.natoms);
+  kept.natoms = g.natoms;
+  kept.z.assign(g.z.raw().begin() + 1, g.z.raw().begin() + 1 + n);
+  m_order = std::move(kept);
+  return m_order->order;
+}
+
+ClosePairs& FrameMemo::pairs(const core::Globals& g, const core::MainWindowState& w,
+                             const base::Array<int64_t>& order, const base::Array<bool>& flags,
+                             double reach2, CoincidentKey key) {
+  Pairs& m = m_pairs;
+  const bool forced = !no_forced_bonds(w);
+  if (m.pairs && m.reach2 == reach2 && m.key == key && m.forced == forced && m.order == order &&
+      m.flags == flags && m.molecule.same(g))
+    return *m.pairs;
+  // Nothing is kept while the search fails half way.
+  m.pairs.reset();
+  m.pairs.emplace(g, w, order, flags, reach2, key);
+  m.molecule.take(g);
+  m.order = order;
+  m.flags = flags;
+  m.reach2 = reach2;
+  m.key = key;
+  m.forced = forced;
+  return *m.pairs;
+}
+
+const std::vector<std::pair<int64_t, int64_t>>& FrameMemo::line_pairs(const core::Globals& g) {
+  if (!m_lines.molecule.same(g)) {
+    m_lines.molecule = {};
+    m_lines.pairs = fast_line_pairs(g, false);
+    m_lines.molecule.take(g);
+  }
+  return m_lines.pairs;
+}
+
+}  // namespace vextal::render

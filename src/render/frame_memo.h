@@ -1,0 +1,73 @@
+#pragma once
+// What a frame finds from the molecule alone, kept for the next frame while the molecule is
+// exactly the same: a redraw that changes nothing but the picture (a resize, a hover, a new
+// selection, a zoom) takes the depth order and the pair lists again instead of searching anew.
+// Turns and edits write new coordinates, so their frames search anew.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/array.h"
+#include "render/bonds.h"
+
+namespace vextal::core {
+struct Globals;
+struct MainWindowState;
+}  // namespace vextal::core
+
+namespace vextal::render {
+
+/// natoms and atoms 1..natoms' coordinates and symbols, compared bit for bit.
+class MoleculeSnapshot {
+ public:
+  bool same(const core::Globals& g) const;
+  void take(const core::Globals& g);
+
+ private:
+  bool m_taken = false;
+  int64_t m_natoms = 0;
+  std::vector<double> m_xyz;
+  std::vector<std::string> m_symbols;
+};
+
+class FrameMemo {
+ public:
+  /// drawing_order(g.z, g.natoms).
+  base::Array<int64_t> order(const core::Globals& g);
+  /// ClosePairs(g, w, order, flags, reach2, key), valid until the next call.
+  ClosePairs& pairs(const core::Globals& g, const core::MainWindowState& w,
+                    const base::Array<int64_t>& order, const base::Array<bool>& flags,
+                    double reach2, CoincidentKey key);
+  /// fast_line_pairs(g, false).
+  const std::vector<std::pair<int64_t, int64_t>>& line_pairs(const core::Globals& g);
+
+ private:
+  struct Order {
+    int64_t natoms = 0;
+    std::vector<double> z;
+    base::Array<int64_t> order;
+  };
+  std::optional<Order> m_order;
+
+  struct Pairs {
+    MoleculeSnapshot molecule;
+    base::Array<int64_t> order;
+    base::Array<bool> flags;
+    double reach2 = 0;
+    CoincidentKey key = CoincidentKey::None;
+    bool forced = false;
+    std::optional<ClosePairs> pairs;
+  };
+  Pairs m_pairs;
+
+  struct Lines {
+    MoleculeSnapshot molecule;
+    std::vector<std::pair<int64_t, int64_t>> pairs;
+  };
+  Lines m_lines;
+};
+
+}  // namespace vextal::render
