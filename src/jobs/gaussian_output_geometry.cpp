@@ -1,5 +1,8 @@
 // Geometry tables: which orientation tables become the molecule, their rows, and their end.
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -44,6 +47,20 @@ bool is_integer(std::string_view f) {
   return true;
 }
 
+/// False when no byte of `text` has the bit 0x40 every letter has (a row of numbers).
+bool may_hold_letters(std::string_view text) {
+  constexpr uint64_t kLetterBit = 0x4040404040404040ull;
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if (word & kLetterBit) return true;
+  }
+  for (; i < text.size(); ++i)
+    if (static_cast<unsigned char>(text[i]) & 0x40) return true;
+  return false;
+}
+
 bool is_rule(std::string_view text) {
   const std::string_view t = trimmed(text);
   return !t.empty() && t.find_first_not_of('-') == std::string_view::npos;
@@ -53,12 +70,13 @@ bool is_rule(std::string_view text) {
 
 TableLine table_line(std::string_view text, int64_t& columns, size_t rows, int64_t max_atoms,
                      int64_t line_number, GaussianAtom& atom) {
-  const auto f = fields(text);
-  if (base::find_nocase(text, "number") != std::string_view::npos &&
+  std::array<std::string_view, 6> f;
+  const size_t count = fields_into(text, f);
+  if (may_hold_letters(text) && base::find_nocase(text, "number") != std::string_view::npos &&
       base::find_nocase(text, "type") != std::string_view::npos)
     columns = 6;
   // Rows are numbered 1, 2, 3 ...; the header lines start with words and are no rows.
-  if (static_cast<int64_t>(f.size()) == columns && is_integer(f[0])) {
+  if (static_cast<int64_t>(count) == columns && is_integer(f[0])) {
     const double n = number_at(f[0]);
     const double z = number_at(f[1]);
     const auto expected = static_cast<double>(rows + 1);
@@ -70,7 +88,7 @@ TableLine table_line(std::string_view text, int64_t& columns, size_t rows, int64
              "atom number " + std::string(f[0]) + " (valid range 1 to " + base::str(max_atoms) + ")");
     if (!is_integer(f[1]) || z < 0 || z > 256)
       refuse(line_number, "atomic number " + std::string(f[1]) + " (valid range 0 to 256)");
-    const size_t c = f.size() == 6 ? 3 : 2;
+    const size_t c = count == 6 ? 3 : 2;
     atom.atomic_number = static_cast<int64_t>(z);
     double* xyz[3] = {&atom.x, &atom.y, &atom.z};
     for (size_t k = 0; k < 3; ++k) {

@@ -99,6 +99,8 @@ class Line {
   std::string_view text;
   int64_t number = 0;
   bool has(Marker m) const { return (m_found >> static_cast<unsigned>(m)) & 1u; }
+  /// Whether the line holds no marker at all (most lines).
+  bool none() const { return m_found == 0; }
   /// The marker's first position; npos when the line does not hold it.
   size_t find(Marker m) const { return has(m) ? m_at[static_cast<size_t>(m)] : std::string_view::npos; }
 
@@ -114,6 +116,29 @@ std::string overlong_line_message(int64_t line_number);
 
 /// Fields split at runs of blanks (and tabs).
 std::vector<std::string_view> fields(std::string_view s);
+/// Calls `take` with each field of `s` in turn, split as fields() splits them.
+template <typename Take>
+void for_each_field(std::string_view s, Take&& take) {
+  size_t i = 0;
+  const size_t n = s.size();
+  while (i < n) {
+    while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
+    if (i >= n) break;
+    const size_t start = i;
+    while (i < n && s[i] != ' ' && s[i] != '\t') ++i;
+    take(s.substr(start, i - start));
+  }
+}
+/// The first N fields of `s` as fields() splits them, into `out`; gives how many `s` holds.
+template <size_t N>
+size_t fields_into(std::string_view s, std::array<std::string_view, N>& out) {
+  size_t count = 0;
+  for_each_field(s, [&](std::string_view f) {
+    if (count < N) out[count] = f;
+    ++count;
+  });
+  return count;
+}
 /// The number at the start of `s` after leading blanks; 0 when none starts it.
 double number_at(std::string_view s);
 /// The number starting at 1-based column `column` of `s` (0 past the end).

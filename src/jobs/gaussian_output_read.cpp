@@ -2,6 +2,7 @@
 // closes what a running job left open.
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -19,15 +20,7 @@ namespace gaussian {
 
 std::vector<std::string_view> fields(std::string_view s) {
   std::vector<std::string_view> f;
-  size_t i = 0;
-  const size_t n = s.size();
-  while (i < n) {
-    while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
-    if (i >= n) break;
-    const size_t start = i;
-    while (i < n && s[i] != ' ' && s[i] != '\t') ++i;
-    f.push_back(s.substr(start, i - start));
-  }
+  for_each_field(s, [&](std::string_view field) { f.push_back(field); });
   return f;
 }
 
@@ -95,6 +88,14 @@ constexpr bool markers_begin_with_letters() {
 // The scan below passes over bytes that hold no letter, so none of them begins a marker.
 static_assert(markers_begin_with_letters());
 
+constexpr bool second_bytes_are_letters_or_dashes() {
+  for (std::string_view t : kMarkerTexts)
+    if ((static_cast<unsigned char>(t[1]) & 0x40) == 0 && t[1] != '-') return false;
+  return true;
+}
+// ... nor a letter followed by a byte that can be no marker's second ("R1", "D-01").
+static_assert(second_bytes_are_letters_or_dashes());
+
 /// Marker indexes by their first two letters, folded to lower case.
 struct MarkerIndex {
   std::array<unsigned char, 256> folded{};  // the byte in lower case
@@ -134,24 +135,10 @@ Line::Line(std::string_view t, int64_t n) : text(t), number(n) {
   const MarkerIndex& index = marker_index();
   const auto* s = reinterpret_cast<const unsigned char*>(t.data());
   const size_t size = t.size();
-  // Every marker begins with a letter, and every letter has bit 0x40 set: eight bytes without
-  // it (the numbers, blanks and signs most lines are made of) are passed over at once.
-  constexpr uint64_t kLetterBit = 0x4040404040404040ull;
-  size_t group_end = 0;
-  for (size_t i = 0; i + 1 < size; ++i) {
-    if (i >= group_end) {
-      if (i + 8 <= size) {
-        uint64_t word;
-        std::memcpy(&word, s + i, 8);
-        if ((word & kLetterBit) == 0) {
-          i += 7;
-          continue;
-        }
-      }
-      group_end = i + 8;
-    }
+  // The markers that begin at byte i (i + 1 < size).
+  const auto markers_at = [&](size_t i) {
     const unsigned pair = static_cast<unsigned>(s[i]) << 8 | s[i + 1];
-    if (!((index.pairs[pair >> 6] >> (pair & 63)) & 1u)) continue;
+    if (!((index.pairs[pair >> 6] >> (pair & 63)) & 1u)) return;
     const unsigned key = static_cast<unsigned>(index.folded[s[i]]) << 8 | index.folded[s[i + 1]];
     for (unsigned m = index.first[key]; m != 0; m = index.next[m - 1]) {
       const size_t id = m - 1;
@@ -165,7 +152,30 @@ Line::Line(std::string_view t, int64_t n) : text(t), number(n) {
       m_found |= uint64_t{1} << id;
       m_at[id] = static_cast<uint32_t>(i);
     }
+  };
+  size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Eight starts at once: a marker begins at a byte with the letter bit 0x40 followed by a
+    // byte with it or a dash. Numbers, blanks, signs and atom labels ("R12", "D-01") give no
+    // start; the starts left are visited in order, so the first of each marker is kept.
+    constexpr uint64_t kLetterBit = 0x4040404040404040ull;
+    constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    constexpr uint64_t kDashes = 0x2d2d2d2d2d2d2d2dull;
+    for (; i + 9 <= size; i += 8) {
+      uint64_t here, after;
+      std::memcpy(&here, s + i, 8);
+      uint64_t starts = here & kLetterBit;
+      if (starts == 0) continue;
+      std::memcpy(&after, s + i + 1, 8);
+      const uint64_t d = after ^ kDashes;
+      const uint64_t dash = ~(((d & kLow7) + kLow7) | d) & kHigh;  // bit 7 of each dash
+      starts &= (after | (dash >> 1)) & kLetterBit;
+      for (; starts != 0; starts &= starts - 1)
+        markers_at(i + (static_cast<size_t>(std::countr_zero(starts)) >> 3));
+    }
   }
+  for (; i + 1 < size; ++i) markers_at(i);
 }
 
 }  // namespace gaussian
@@ -237,22 +247,28 @@ void read_lines(base::LineReader& reader, ReadState& st) {
     // texts is read.
     if (text.find('\\') != std::string_view::npos) text = {};
     const Line line(text, static_cast<int64_t>(reader.line_number()));
-    if (!st.fast) gaussian::point_group_step(st, line);
+    // The steps that act on markers alone change nothing on a line without any; those with a
+    // block open read every line of it.
+    const bool plain = line.none();
+    if (!st.fast && !plain) gaussian::point_group_step(st, line);
     if (st.scan_mode) gaussian::modredundant_step(st, line);
     if (st.monitoring_read) {
       st.ring.emplace_back(text);
       if (st.ring.size() > 100) st.ring.pop_front();
     }
     gaussian::orientation_step(st, line);
-    gaussian::charge_multiplicity_step(st, line);
+    if (!plain) gaussian::charge_multiplicity_step(st, line);
     gaussian::route_step(st, line);
-    gaussian::energy_step(st, line);
-    gaussian::rms_force_step(st, line);
+    if (!plain) {
+      gaussian::energy_step(st, line);
+      gaussian::rms_force_step(st, line);
+    }
     if (st.scan_mode) gaussian::scan_point_step(st, line);
-    gaussian::geometry_step(st, line);
+    if (!plain || st.reading_table || st.reading_held || st.cut_line != 0)
+      gaussian::geometry_step(st, line);
     if (!st.fast) {
-      gaussian::charges_dipole_step(st, line);
-      gaussian::frequencies_step(st, line);
+      if (!plain || st.charges.on || st.charges.dipole_next) gaussian::charges_dipole_step(st, line);
+      if (!plain || st.modes.on) gaussian::frequencies_step(st, line);
     }
     if (++since_yield == 4096) {
       since_yield = 0;

@@ -554,6 +554,8 @@ TEST(GaussianLineMarkers, FoundAtEveryStartInAnyCase) {
           const gaussian::Line line(text, 1);
           ASSERT_TRUE(line.has(static_cast<gaussian::Marker>(m)));
           EXPECT_EQ(line.find(static_cast<gaussian::Marker>(m)), start);
+          // Ending the line, where its first bytes fall in the last, short group.
+          EXPECT_EQ(gaussian::Line(head + written, 1).find(static_cast<gaussian::Marker>(m)), start);
           const std::string cut = head + written.substr(0, written.size() - 1);
           EXPECT_FALSE(gaussian::Line(cut, 1).has(static_cast<gaussian::Marker>(m)));
         }
