@@ -18,25 +18,24 @@ bool digit(char c) { return c >= '0' && c <= '9'; }
 std::optional<double> plain_decimal(std::string_view f) {
   static constexpr double kTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  size_t i = 0;
+  const char* p = f.data();
+  const char* const end = p + f.size();
   bool negative = false;
-  if (i < f.size() && (f[i] == '-' || f[i] == '+')) negative = f[i++] == '-';
-  int64_t mantissa = 0;
-  int digits = 0, decimals = 0;
-  bool point = false;
-  for (; i < f.size(); ++i) {
-    const char c = f[i];
-    if (digit(c)) {
-      if (++digits > 15) return std::nullopt;
-      mantissa = mantissa * 10 + (c - '0');
-      if (point) ++decimals;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return std::nullopt;
-    }
+  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  // Unsigned: a run past 15 digits wraps harmlessly before it is refused.
+  uint64_t mantissa = 0;
+  const char* q = p;
+  for (; q < end && static_cast<unsigned char>(*q - '0') < 10; ++q)
+    mantissa = mantissa * 10 + static_cast<uint64_t>(*q - '0');
+  ptrdiff_t digits = q - p, decimals = 0;
+  if (q < end && *q == '.') {
+    const char* const fraction = ++q;
+    for (; q < end && static_cast<unsigned char>(*q - '0') < 10; ++q)
+      mantissa = mantissa * 10 + static_cast<uint64_t>(*q - '0');
+    decimals = q - fraction;
+    digits += decimals;
   }
-  if (digits == 0) return std::nullopt;
+  if (q != end || digits == 0 || digits > 15) return std::nullopt;
   const double v = static_cast<double>(mantissa) / kTen[decimals];
   return negative ? -v : v;
 }

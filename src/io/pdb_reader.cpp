@@ -46,32 +46,11 @@ bool starts_nocase(std::string_view s, std::string_view prefix) {
 // The number a field begins with, as base::val reads it (residue numbers, atom-name digits).
 double leading_value(std::string_view f) { return base::val(f); }
 
-// A whole field as a finite number. Plain decimals of up to 15 digits (every coordinate
-// column) are exact integers over an exact power of ten, so one division rounds them
-// correctly; anything else goes to the shared rule, which refuses 1e400, NaN and asterisks.
+// A whole field as a finite number: plain decimals (every coordinate column) the fast way,
+// anything else by the shared rule, which refuses 1e400, NaN and asterisks.
 std::optional<double> number(std::string_view f) {
-  static constexpr double kTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const char* p = f.data();
-  const char* const end = p + f.size();
-  bool negative = false;
-  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
-  // Unsigned: a run past 15 digits wraps harmlessly before it is sent to the shared rule.
-  uint64_t mantissa = 0;
-  const char* q = p;
-  for (; q < end && static_cast<unsigned char>(*q - '0') < 10; ++q)
-    mantissa = mantissa * 10 + static_cast<uint64_t>(*q - '0');
-  ptrdiff_t digits = q - p, decimals = 0;
-  if (q < end && *q == '.') {
-    const char* const fraction = ++q;
-    for (; q < end && static_cast<unsigned char>(*q - '0') < 10; ++q)
-      mantissa = mantissa * 10 + static_cast<uint64_t>(*q - '0');
-    decimals = q - fraction;
-    digits += decimals;
-  }
-  if (q != end || digits == 0 || digits > 15) return base::finite_number(f);
-  const double v = static_cast<double>(mantissa) / kTen[decimals];
-  return negative ? -v : v;
+  if (const std::optional<double> plain = base::plain_decimal(f)) return plain;
+  return base::finite_number(f);
 }
 
 // Columns 23-26: a decimal -999..9999, or hybrid-36 beyond ("A000" is 10000, "a000" follows
