@@ -27,10 +27,11 @@ constexpr int64_t kMaxFetchLines = 64;
 // Held calls are drawn before there are more than this many.
 constexpr size_t kMaxHeld = size_t{1} << 16;
 
-// The Graphics objects holding something back (all drawing is on the GUI thread).
+// The Graphics objects holding something back (all drawing is on the GUI thread). Never
+// destroyed: pictures kept in statics are destroyed after it at exit and still leave it.
 std::vector<Graphics::Impl*>& holders() {
-  static std::vector<Graphics::Impl*> list;
-  return list;
+  static auto* const list = new std::vector<Graphics::Impl*>;
+  return *list;
 }
 
 void forget_holder(Graphics::Impl* g) {
