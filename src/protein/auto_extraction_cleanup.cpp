@@ -54,15 +54,19 @@ void store_auto_atoms(core::Globals& g, int64_t from, const std::vector<AutoAtom
   }
 }
 
-void store_auto_model(core::Globals& g, const AutoModel& m) {
-  g.natoms = 0;
-  store_auto_atoms(g, 0, m.atoms);
-  g.natoms = static_cast<int64_t>(m.atoms.size());
+void store_auto_carbonyls(core::Globals& g, const AutoModel& m) {
   g.natoms_total = 0;
   if (!m.cutoffs.add_carbonyls) return;
   store_auto_atoms(g, g.natoms, m.carbonyl_atoms);
   g.natoms_normal = g.natoms;
   g.natoms_total = g.natoms + static_cast<int64_t>(m.carbonyl_atoms.size());
+}
+
+void store_auto_model(core::Globals& g, const AutoModel& m) {
+  g.natoms = 0;
+  store_auto_atoms(g, 0, m.atoms);
+  g.natoms = static_cast<int64_t>(m.atoms.size());
+  store_auto_carbonyls(g, m);
 }
 
 CoincidentAtoms clean_up_coincident_atoms(core::Globals& g, core::MainWindowState& w) {

@@ -21,6 +21,10 @@ struct AutoModel;
 /// `atoms` written from atom `from` + 1 on: symbol, label, position and charge.
 void store_auto_atoms(core::Globals& g, int64_t from, const std::vector<AutoAtom>& atoms);
 
+/// With a carbonyl option the carbonyl pairs stored behind atom natoms, out of view:
+/// natoms_normal the model's count, natoms_total the count with them; else natoms_total 0.
+void store_auto_carbonyls(core::Globals& g, const AutoModel& m);
+
 /// The model as the command stores it: its atoms from atom 1 (symbol, label, position, charge),
 /// natoms their count; with a carbonyl option the carbonyl pairs behind them, natoms_normal the
 /// model's count and natoms_total the count with them (0 without the option). The caller makes

@@ -101,12 +101,7 @@ bool MainWindowAutoExtract::auto_extract_Action(int64_t /*index*/) {
     g.Qxyz = true;
   }
   // The backbone carbonyl atoms are stored behind the model, out of view until the display.
-  g.natoms_total = 0;
-  if (m.cutoffs.add_carbonyls) {
-    protein::store_auto_atoms(g, g.natoms, m.carbonyl_atoms);
-    g.natoms_normal = g.natoms;
-    g.natoms_total = g.natoms + static_cast<int64_t>(m.carbonyl_atoms.size());
-  }
+  protein::store_auto_carbonyls(g, m);
   if (m.charges) g.Qcharges = true;
   for (size_t k = key_messages; k < m.messages.size(); ++k) base::msgbox(m.messages[k]);
   const protein::CoincidentAtoms coincident = protein::clean_up_coincident_atoms(g, s);

@@ -176,6 +176,15 @@ class CoverTiles {
 // per atom (no numbers from the pass, no mode arrows), and only before an atom whose stages are
 // drawn and set the pen and colour, so the picture's state after the walk is the same. Empty
 // when none is left out.
+// An atom at its place on the canvas; the painter fills in the rest.
+PaintedAtom painted_at(const core::Globals& g, int64_t atom) {
+  PaintedAtom a;
+  a.atom = atom;
+  a.x = g.igx[atom];
+  a.y = g.igy[atom];
+  return a;
+}
+
 std::vector<uint8_t> hidden_places(Pass& k, bool modes) {
   std::vector<uint8_t> hidden;
   if (modes || (k.s.number_heavies && k.style.frame_numbers) || k.natoms < 2 ||
@@ -188,11 +197,7 @@ std::vector<uint8_t> hidden_places(Pass& k, bool modes) {
   for (int64_t place = k.natoms; place >= 1; --place) {
     const int64_t atom = k.order[place];
     if (!k.flags[atom]) continue;
-    PaintedAtom a;
-    a.atom = atom;
-    a.x = g.igx[atom];
-    a.y = g.igy[atom];
-    const AtomCover c = k.painter.cover(a);
+    const AtomCover c = k.painter.cover(painted_at(g, atom));
     if (!c.known) continue;
     if (state_set_after && tiles.hidden(c.px, c.py, c.pr)) {
       if (hidden.empty()) hidden.assign(static_cast<size_t>(k.natoms) + 1, 0);
@@ -221,10 +226,7 @@ void walk_atoms(Pass& k) {
   for (int64_t place = 1; place <= k.natoms; ++place) {
     const int64_t atom = k.order[place];
     if (!k.flags[atom]) continue;
-    PaintedAtom a;
-    a.atom = atom;
-    a.x = g.igx[atom];
-    a.y = g.igy[atom];
+    PaintedAtom a = painted_at(g, atom);
     a.zrat = depth_factor(g.z[atom], k.view.zmin, k.view.zmax, k.w.foglevel);
     k.w.zrat = a.zrat;
     const bool stages = hidden.empty() || !hidden[static_cast<size_t>(place)];
