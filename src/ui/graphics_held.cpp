@@ -83,9 +83,16 @@ void Graphics::Impl::draw_held(const std::function<void(int64_t)>& band_done) {
     Raster band = pixels;
     band.bits += y0 * pixels.stride;
     band.height = std::min(band_rows, pixels.height - y0);
-    // The next band is fetched from memory while this one is drawn, a share after each call.
+    if (band_drawings[b].empty()) {
+      if (band_done) band_done(y0 + band.height);
+      continue;
+    }
+    // The next band is fetched from memory while this one is drawn, a share after each call,
+    // when anything is drawn there: a few calls held must not cost a pass over the picture.
     const char* next = reinterpret_cast<const char*>(band.bits + band.height * pixels.stride);
-    const int64_t next_rows = std::clamp<int64_t>(pixels.height - y0 - band.height, 0, band_rows);
+    const bool next_drawn = b + 1 < band_drawings.size() && !band_drawings[b + 1].empty();
+    const int64_t next_rows =
+        next_drawn ? std::clamp<int64_t>(pixels.height - y0 - band.height, 0, band_rows) : 0;
     const char* const next_end = next + next_rows * pixels.stride * 4;
     const auto calls = static_cast<int64_t>(std::max<size_t>(band_drawings[b].size(), 1));
     const int64_t share = std::min<int64_t>(
