@@ -83,8 +83,11 @@ struct DirectReadState {
   // frequencies
   gaussian::ModeTable modes;
 
-  std::string lowered;  ///< the current line in lower case, for the marker tests
-  uint32_t letters = 0;  ///< bit k set: the lowered line holds the letter 'a' + k
+  // The current line in lower case for the marker tests, made only for a line that may hold
+  // one (lowered_ready); bit k of letters set: it holds the letter 'a' + k.
+  bool line_has_a = false, lowered_ready = false;
+  std::string lowered;
+  uint32_t letters = 0;
 };
 
 /// What the window does while a read runs.

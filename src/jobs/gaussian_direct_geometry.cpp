@@ -65,7 +65,7 @@ bool orientation_step(core::Globals& g, core::MainWindowState& w, DirectReadStat
 }
 
 void charge_step(core::Globals& g, DirectReadState& st, const gaussian::Line& line) {
-  if (st.later_step) return;
+  if (st.later_step || line.none()) return;
   if (const std::optional<gaussian::ChargeMultiplicity> cm = gaussian::charge_multiplicity_line(line)) {
     g.charge = cm->charge;
     g.multiplicity = cm->multiplicity;
@@ -77,6 +77,7 @@ void route_step(core::Globals& g, DirectReadState& st, DirectSink& sink) {
   if (line.substr(0, 2).find('#') == std::string_view::npos || line.find("##") != std::string_view::npos)
     return;
   g.Gaussian_job_line = st.route_line = st.current_line;
+  if (!st.lowered_ready) lower_line(st);
   for (const GaussianMethodRow& row : kGaussianMethods) {
     if (st.lowered.find(row.search) == std::string::npos) continue;
     if (!row.label.empty()) g.method = std::string(row.label);
@@ -97,6 +98,7 @@ void energy_step(DirectReadState& st, const gaussian::Line& line) {
     st.energy_search = false;
     return;
   }
+  if (line.none()) return;
   if (const std::optional<double> e = gaussian::scf_energy_line(line, st.niter_energies)) {
     st.last_energy = *e;
     if (line.has(gaussian::Marker::ScfDone)) {
@@ -107,7 +109,7 @@ void energy_step(DirectReadState& st, const gaussian::Line& line) {
 }
 
 void rms_force_step(DirectReadState& st, const gaussian::Line& line, DirectSink& sink) {
-  if (st.later_step) return;
+  if (st.later_step || line.none()) return;
   const std::optional<double> v = gaussian::rms_force_line(line);
   if (!v) return;
   st.force_text = gaussian::rms_force_text(*v);

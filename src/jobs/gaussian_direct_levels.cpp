@@ -49,14 +49,14 @@ void eigenvalue_line(base::Array<double>& values, int64_t& count, std::string_vi
 
 }  // namespace
 
-void levels_step(core::MainWindowState& w, DirectReadState& st) {
+void levels_step(core::MainWindowState& w, DirectReadState& st, const gaussian::Line& line) {
   if (has(st, "proceeding to internal job step number")) st.later_step = true;
   // An open-shell job lists the alpha labels under "Alpha Orbitals:", then the beta ones: the
   // levels take the alpha labels.
   if ((has(st, "alpha") && !has(st, "orbitals:")) || has(st, "beta") ||
       has(st, "electronic state"))
     st.in_symmetry_list = false;
-  if (has(st, "full point group")) {
+  if (line.has(gaussian::Marker::PointGroup)) {
     const std::string rest = base::Trim(base::Replace(st.current_line, "Full point group", ""));
     const std::vector<std::string_view> words = gaussian::fields(rest);
     if (!words.empty() && (words[0].size() == 2 || words[0].size() == 3))

@@ -25,9 +25,8 @@ constexpr std::array<uint32_t, 256> kLetterBits = [] {
   return t;
 }();
 
-/// `s` in lower case into `out`; gives the letters it holds (direct::letter_bits). Every line
-/// passes here: the first loop has no branch and no look-up, so the compiler runs it on many
-/// bytes at once.
+/// `s` in lower case into `out`; gives the letters it holds (direct::letter_bits). The first
+/// loop has no branch and no look-up, so the compiler runs it on many bytes at once.
 uint32_t lower_into(std::string_view s, std::string& out) {
   out.resize(s.size());
   const auto* in = reinterpret_cast<const unsigned char*>(s.data());
@@ -50,6 +49,40 @@ uint32_t lower_into(std::string_view s, std::string& out) {
   }
   for (; i < n; ++i) bits[0] |= kLetterBits[o[i]];
   return bits[0] | bits[1] | bits[2] | bits[3];
+}
+
+/// What every line is first tested for: an 'a' in either case, which every marker of the
+/// direct steps holds, and a backslash.
+struct FirstLook {
+  bool a = false, backslash = false;
+};
+FirstLook first_look(std::string_view s) {
+  // Sixteen bytes at a time (SSE2 or NEON): a run shorter than that is padded with zeros,
+  // and the last run of a longer line overlaps the one before it.
+  using Bytes = unsigned char __attribute__((vector_size(16)));
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const size_t n = s.size();
+  Bytes a{}, backslash{};
+  const auto take = [&](const unsigned char* at) {
+    Bytes v;
+    std::memcpy(&v, at, 16);
+    a |= reinterpret_cast<Bytes>((v | 0x20) == 'a');
+    backslash |= reinterpret_cast<Bytes>(v == '\\');
+  };
+  if (n < 16) {
+    unsigned char padded[16] = {};
+    std::memcpy(padded, p, n);
+    take(padded);
+  } else {
+    for (size_t i = 0; i + 16 <= n; i += 16) take(p + i);
+    take(p + n - 16);
+  }
+  const auto any = [](const Bytes& v) {
+    uint64_t half[2];
+    std::memcpy(half, &v, 16);
+    return (half[0] | half[1]) != 0;
+  };
+  return {any(a), any(backslash)};
 }
 
 template <typename Source>
@@ -83,22 +116,33 @@ DirectReadResult read_all(core::Globals& g, core::MainWindowState& w, DirectRead
 
 }  // namespace
 
+namespace direct {
+
+void lower_line(DirectReadState& st) {
+  st.letters = lower_into(st.current_line, st.lowered);
+  st.lowered_ready = true;
+}
+
+}  // namespace direct
+
 bool direct_read_line(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
                       std::string_view raw, DirectSink& sink) {
   ++st.line_number;
   st.previous_line.swap(st.current_line);
+  const FirstLook look = first_look(raw);
   // A line with a backslash (the archive block) is seen empty by every step.
-  if (raw.find('\\') != std::string_view::npos) raw = {};
+  if (look.backslash) raw = {};
   st.current_line.assign(raw);
-  st.letters = lower_into(raw, st.lowered);
+  st.line_has_a = look.a && !look.backslash;
+  st.lowered_ready = false;
+  const gaussian::Line line(st.current_line, st.line_number);
 
-  direct::levels_step(w, st);
+  direct::levels_step(w, st, line);
   if (++st.recent_index > 100) {
     st.recent_wrapped = true;
     st.recent_index = 1;
   }
   st.recent_lines[static_cast<size_t>(st.recent_index)] = st.current_line;
-  const gaussian::Line line(st.current_line, st.line_number);
   if (!direct::orientation_step(g, w, st, line, sink)) return false;
   direct::charge_step(g, st, line);
   direct::route_step(g, st, sink);

@@ -30,9 +30,16 @@ struct Marker {
   uint32_t bits;
 };
 
-/// The marker occurs in the current line (any case). Most lines lack one of the marker's
-/// letters, which the letter bits tell without a search.
-inline bool has(const DirectReadState& st, Marker marker) {
+/// The current line in lower case (st.lowered) with its letters (st.letters), made on the
+/// first marker test of the line that needs it.
+void lower_line(DirectReadState& st);
+
+/// The marker occurs in the current line (any case). Most lines hold no 'a', which every
+/// marker of these steps has; most of the others lack one of the marker's letters, which the
+/// letter bits tell without a search.
+inline bool has(DirectReadState& st, Marker marker) {
+  if ((marker.bits & letter_bits("a")) != 0 && !st.line_has_a) return false;
+  if (!st.lowered_ready) lower_line(st);
   return (marker.bits & ~st.letters) == 0 && st.lowered.find(marker.text) != std::string::npos;
 }
 
@@ -52,7 +59,7 @@ void put_growing(base::Array<T>& a, int64_t i, T value) {
   a[i] = std::move(value);
 }
 
-void levels_step(core::MainWindowState& w, DirectReadState& st);
+void levels_step(core::MainWindowState& w, DirectReadState& st, const gaussian::Line& line);
 // The blocks every reader takes are read by the shared line parsers (gaussian_block_lines.h);
 // these steps apply what they say to the molecule and the window's tables.
 bool orientation_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
