@@ -85,7 +85,7 @@ struct DirectReadState {
 
   // The current line in lower case for the marker tests, made only for a line that may hold
   // one (lowered_ready); bit k of letters set: it holds the letter 'a' + k.
-  bool line_has_a = false, lowered_ready = false;
+  bool may_hold_marker = false, lowered_ready = false;
   std::string lowered;
   uint32_t letters = 0;
 };

@@ -51,22 +51,24 @@ uint32_t lower_into(std::string_view s, std::string& out) {
   return bits[0] | bits[1] | bits[2] | bits[3];
 }
 
-/// What every line is first tested for: an 'a' in either case, which every marker of the
-/// direct steps holds, and a backslash.
+/// What every line is first tested for: whether it may hold a marker of the direct steps
+/// (each has an 'a', and a 't' or a 'p', in either case), and whether it holds a backslash.
 struct FirstLook {
-  bool a = false, backslash = false;
+  bool may_hold_marker = false, backslash = false;
 };
-FirstLook first_look(std::string_view s) {
+inline FirstLook first_look(std::string_view s) {
   // Sixteen bytes at a time (SSE2 or NEON): a run shorter than that is padded with zeros,
   // and the last run of a longer line overlaps the one before it.
   using Bytes = unsigned char __attribute__((vector_size(16)));
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
   const size_t n = s.size();
-  Bytes a{}, backslash{};
+  Bytes a{}, t{}, backslash{};
   const auto take = [&](const unsigned char* at) {
     Bytes v;
     std::memcpy(&v, at, 16);
-    a |= reinterpret_cast<Bytes>((v | 0x20) == 'a');
+    const Bytes folded = v | 0x20;
+    a |= reinterpret_cast<Bytes>(folded == 'a');
+    t |= reinterpret_cast<Bytes>((folded == 't') | (folded == 'p'));
     backslash |= reinterpret_cast<Bytes>(v == '\\');
   };
   if (n < 16) {
@@ -82,7 +84,7 @@ FirstLook first_look(std::string_view s) {
     std::memcpy(half, &v, 16);
     return (half[0] | half[1]) != 0;
   };
-  return {any(a), any(backslash)};
+  return {any(a) && any(t), any(backslash)};
 }
 
 template <typename Source>
@@ -133,7 +135,7 @@ bool direct_read_line(core::Globals& g, core::MainWindowState& w, DirectReadStat
   // A line with a backslash (the archive block) is seen empty by every step.
   if (look.backslash) raw = {};
   st.current_line.assign(raw);
-  st.line_has_a = look.a && !look.backslash;
+  st.may_hold_marker = look.may_hold_marker && !look.backslash;
   st.lowered_ready = false;
   const gaussian::Line line(st.current_line, st.line_number);
 

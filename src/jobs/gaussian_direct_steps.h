@@ -34,11 +34,12 @@ struct Marker {
 /// first marker test of the line that needs it.
 void lower_line(DirectReadState& st);
 
-/// The marker occurs in the current line (any case). Most lines hold no 'a', which every
-/// marker of these steps has; most of the others lack one of the marker's letters, which the
-/// letter bits tell without a search.
+/// The marker occurs in the current line (any case). Most lines lack an 'a', or a 't' and a
+/// 'p', one of which every marker of these steps holds; most of the others lack one of the
+/// marker's letters, which the letter bits tell without a search.
 inline bool has(DirectReadState& st, Marker marker) {
-  if ((marker.bits & letter_bits("a")) != 0 && !st.line_has_a) return false;
+  constexpr uint32_t a = letter_bits("a"), tp = letter_bits("tp");
+  if ((marker.bits & a) != 0 && (marker.bits & tp) != 0 && !st.may_hold_marker) return false;
   if (!st.lowered_ready) lower_line(st);
   return (marker.bits & ~st.letters) == 0 && st.lowered.find(marker.text) != std::string::npos;
 }
