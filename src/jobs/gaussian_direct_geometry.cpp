@@ -73,10 +73,10 @@ void charge_step(core::Globals& g, DirectReadState& st, const gaussian::Line& li
 }
 
 void route_step(core::Globals& g, DirectReadState& st, DirectSink& sink) {
-  const std::string_view line = st.current_line;
+  const std::string_view line = st.current_line();
   if (line.substr(0, 2).find('#') == std::string_view::npos || line.find("##") != std::string_view::npos)
     return;
-  g.Gaussian_job_line = st.route_line = st.current_line;
+  g.Gaussian_job_line = st.route_line = st.current_line();
   if (!st.lowered_ready) lower_line(st);
   for (const GaussianMethodRow& row : kGaussianMethods) {
     if (st.lowered.find(row.search) == std::string::npos) continue;
@@ -129,7 +129,7 @@ bool geometry_step(core::Globals& g, core::MainWindowState& w, DirectReadState& 
   }
   if (!st.in_coordinates) return true;
   GaussianAtom atom;
-  switch (gaussian::table_line(st.current_line, st.coordinate_fields, st.rows.size(),
+  switch (gaussian::table_line(st.current_line(), st.coordinate_fields, st.rows.size(),
                                table_capacity(g, w), st.line_number, atom)) {
     case gaussian::TableLine::Header:
       return true;
@@ -150,7 +150,7 @@ bool geometry_step(core::Globals& g, core::MainWindowState& w, DirectReadState& 
     case gaussian::TableLine::Cut:
       st.in_coordinates = false;
       st.cut_table_line = st.line_number;
-      st.cut_table_text = st.current_line;
+      st.cut_table_text = st.current_line();
       return true;
   }
   return true;

@@ -121,7 +121,7 @@ DirectReadResult read_all(core::Globals& g, core::MainWindowState& w, DirectRead
 namespace direct {
 
 void lower_line(DirectReadState& st) {
-  st.letters = lower_into(st.current_line, st.lowered);
+  st.letters = lower_into(st.current_line(), st.lowered);
   st.lowered_ready = true;
 }
 
@@ -130,21 +130,21 @@ void lower_line(DirectReadState& st) {
 bool direct_read_line(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
                       std::string_view raw, DirectSink& sink) {
   ++st.line_number;
-  st.previous_line.swap(st.current_line);
   const FirstLook look = first_look(raw);
   // A line with a backslash (the archive block) is seen empty by every step.
   if (look.backslash) raw = {};
-  st.current_line.assign(raw);
+  st.previous_slot = static_cast<size_t>(st.recent_index);
+  st.current_slot = static_cast<size_t>(st.recent_index % 100 + 1);
+  st.recent_lines[st.current_slot].assign(raw);
   st.may_hold_marker = look.may_hold_marker && !look.backslash;
   st.lowered_ready = false;
-  const gaussian::Line line(st.current_line, st.line_number);
+  const gaussian::Line line(st.current_line(), st.line_number);
 
   direct::levels_step(w, st, line);
   if (++st.recent_index > 100) {
     st.recent_wrapped = true;
     st.recent_index = 1;
   }
-  st.recent_lines[static_cast<size_t>(st.recent_index)] = st.current_line;
   if (!direct::orientation_step(g, w, st, line, sink)) return false;
   direct::charge_step(g, st, line);
   direct::route_step(g, st, sink);
@@ -182,7 +182,7 @@ std::string direct_failure_message(const DirectReadState& st) {
   // A geometry table cut short is reported at its cut, not at the line after it.
   const bool cut = st.cut_table_line != 0;
   return "Fatal error in reading line number " + std::to_string(cut ? st.cut_table_line : st.line_number) +
-         " shown below." + st.eol_text + st.eol_text + (cut ? st.cut_table_text : st.current_line);
+         " shown below." + st.eol_text + st.eol_text + (cut ? st.cut_table_text : st.current_line());
 }
 
 void direct_prepare_tables(core::MainWindowState& w) {
