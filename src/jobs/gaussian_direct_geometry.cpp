@@ -50,6 +50,11 @@ bool table_end(core::Globals& g, DirectReadState& st, DirectSink& sink) {
 
 bool orientation_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
                       const gaussian::Line& line, DirectSink& sink) {
+  if (line.none()) {
+    st.take_orientation = gaussian::take_next_table({}, st.take_orientation, st.first_geometry_pending,
+                                                    w.n_standard_orientation <= 1, w.n_input_orientation);
+    return true;
+  }
   // A Z-matrix input prints its steps as "Z-Matrix orientation:": a standard table too.
   const gaussian::OrientationHeaders h = gaussian::orientation_headers(line);
   // The input table before it was passed over for this one.
@@ -65,7 +70,7 @@ bool orientation_step(core::Globals& g, core::MainWindowState& w, DirectReadStat
 }
 
 void charge_step(core::Globals& g, DirectReadState& st, const gaussian::Line& line) {
-  if (st.later_step || line.none()) return;
+  if (st.later_step) return;
   if (const std::optional<gaussian::ChargeMultiplicity> cm = gaussian::charge_multiplicity_line(line)) {
     g.charge = cm->charge;
     g.multiplicity = cm->multiplicity;
@@ -74,8 +79,7 @@ void charge_step(core::Globals& g, DirectReadState& st, const gaussian::Line& li
 
 void route_step(core::Globals& g, DirectReadState& st, DirectSink& sink) {
   const std::string_view line = st.current_line();
-  if (line.substr(0, 2).find('#') == std::string_view::npos || line.find("##") != std::string_view::npos)
-    return;
+  if (!may_be_route(line) || line.find("##") != std::string_view::npos) return;
   g.Gaussian_job_line = st.route_line = st.current_line();
   if (!st.lowered_ready) lower_line(st);
   for (const GaussianMethodRow& row : kGaussianMethods) {
@@ -109,7 +113,7 @@ void energy_step(DirectReadState& st, const gaussian::Line& line) {
 }
 
 void rms_force_step(DirectReadState& st, const gaussian::Line& line, DirectSink& sink) {
-  if (st.later_step || line.none()) return;
+  if (st.later_step) return;
   const std::optional<double> v = gaussian::rms_force_line(line);
   if (!v) return;
   st.force_text = gaussian::rms_force_text(*v);

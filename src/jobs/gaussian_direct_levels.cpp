@@ -50,8 +50,6 @@ void eigenvalue_line(base::Array<double>& values, int64_t& count, std::string_vi
 }  // namespace
 
 void levels_step(core::MainWindowState& w, DirectReadState& st, const gaussian::Line& line) {
-  // Outside the label list only a line with one of the markers below counts.
-  if (!st.may_hold_marker && !st.in_symmetry_list && !line.has(gaussian::Marker::PointGroup)) return;
   if (has(st, "proceeding to internal job step number")) st.later_step = true;
   // An open-shell job lists the alpha labels under "Alpha Orbitals:", then the beta ones: the
   // levels take the alpha labels.

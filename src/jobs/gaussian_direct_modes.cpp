@@ -13,8 +13,6 @@ namespace vextal::jobs::direct {
 
 void charges_dipole_step(core::Globals& g, DirectReadState& st, const gaussian::Line& line,
                          DirectSink& sink) {
-  // A line without a marker only counts inside the block or as the dipole's value line.
-  if (line.none() && !st.charges.on && !st.charges.dipole_next) return;
   const gaussian::ChargeLine c = gaussian::charge_line(st.charges, line, g.natoms);
   if (c.closed) {
     g.Qcharges = true;
@@ -112,8 +110,6 @@ class WindowModes : public gaussian::ModeRows {
 
 void frequencies_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
                       const gaussian::Line& line) {
-  // A line without a marker only counts as a displacement row.
-  if (line.none() && !st.modes.displacements) return;
   WindowModes rows(g, w, st);
   gaussian::mode_line(st.modes, line, st.min_wavenumber_at_open, g.natoms, rows);
 }

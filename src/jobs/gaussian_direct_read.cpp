@@ -140,19 +140,25 @@ bool direct_read_line(core::Globals& g, core::MainWindowState& w, DirectReadStat
   st.lowered_ready = false;
   const gaussian::Line line(st.current_line(), st.line_number);
 
-  direct::levels_step(w, st, line);
+  // Outside the label list only a line that may hold one of its markers counts.
+  if (st.may_hold_marker || st.in_symmetry_list || line.has(gaussian::Marker::PointGroup))
+    direct::levels_step(w, st, line);
   if (++st.recent_index > 100) {
     st.recent_wrapped = true;
     st.recent_index = 1;
   }
+  // Most lines hold no marker: those pass only the steps of a block that is open (a table's
+  // rows, the charges, the dipole's values, the displacements) and the route test.
+  const bool marked = !line.none();
   if (!direct::orientation_step(g, w, st, line, sink)) return false;
-  direct::charge_step(g, st, line);
-  direct::route_step(g, st, sink);
+  if (marked) direct::charge_step(g, st, line);
+  if (direct::may_be_route(st.current_line())) direct::route_step(g, st, sink);
   direct::energy_step(st, line);
-  direct::rms_force_step(st, line, sink);
-  if (!direct::geometry_step(g, w, st, line, sink)) return false;
-  direct::charges_dipole_step(g, st, line, sink);
-  direct::frequencies_step(g, w, st, line);
+  if (marked) direct::rms_force_step(st, line, sink);
+  if ((marked || st.in_coordinates || st.cut_table_line != 0) && !direct::geometry_step(g, w, st, line, sink))
+    return false;
+  if (marked || st.charges.on || st.charges.dipole_next) direct::charges_dipole_step(g, st, line, sink);
+  if (marked || st.modes.displacements) direct::frequencies_step(g, w, st, line);
   sink.yield();
   return true;
 }

@@ -60,6 +60,11 @@ void put_growing(base::Array<T>& a, int64_t i, T value) {
   a[i] = std::move(value);
 }
 
+/// A route line has a '#' among its first two bytes (and no "##").
+inline bool may_be_route(std::string_view line) {
+  return (!line.empty() && line[0] == '#') || (line.size() >= 2 && line[1] == '#');
+}
+
 void levels_step(core::MainWindowState& w, DirectReadState& st, const gaussian::Line& line);
 // The blocks every reader takes are read by the shared line parsers (gaussian_block_lines.h);
 // these steps apply what they say to the molecule and the window's tables.
