@@ -134,7 +134,7 @@ bool direct_read_line(core::Globals& g, core::MainWindowState& w, DirectReadStat
   // A line with a backslash (the archive block) is seen empty by every step.
   if (look.backslash) raw = {};
   st.previous_slot = static_cast<size_t>(st.recent_index);
-  st.current_slot = static_cast<size_t>(st.recent_index % 100 + 1);
+  st.current_slot = st.recent_index >= 100 ? 1 : static_cast<size_t>(st.recent_index) + 1;
   st.recent_lines[st.current_slot].assign(raw);
   st.may_hold_marker = look.may_hold_marker && !look.backslash;
   st.lowered_ready = false;
