@@ -73,7 +73,7 @@ inline FirstLook first_look(std::string_view s) {
   };
   if (n < 16) {
     unsigned char padded[16] = {};
-    std::memcpy(padded, p, n);
+    if (n != 0) std::memcpy(padded, p, n);  // an empty view may have no bytes behind it
     take(padded);
   } else {
     for (size_t i = 0; i + 16 <= n; i += 16) take(p + i);
