@@ -51,8 +51,9 @@ bool table_end(core::Globals& g, DirectReadState& st, DirectSink& sink) {
 bool orientation_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
                       const gaussian::Line& line, DirectSink& sink) {
   if (line.none()) {
-    st.take_orientation = gaussian::take_next_table({}, st.take_orientation, st.first_geometry_pending,
-                                                    w.n_standard_orientation <= 1, w.n_input_orientation);
+    st.take_orientation =
+        gaussian::take_next_table({}, st.take_orientation, st.first_geometry_pending,
+                                  w.n_standard_orientation <= 1, w.n_input_orientation);
     return true;
   }
   // A Z-matrix input prints its steps as "Z-Matrix orientation:": a standard table too.

@@ -155,9 +155,11 @@ bool direct_read_line(core::Globals& g, core::MainWindowState& w, DirectReadStat
   if (direct::may_be_route(st.current_line())) direct::route_step(g, st, sink);
   direct::energy_step(st, line);
   if (marked) direct::rms_force_step(st, line, sink);
-  if ((marked || st.in_coordinates || st.cut_table_line != 0) && !direct::geometry_step(g, w, st, line, sink))
+  if ((marked || st.in_coordinates || st.cut_table_line != 0) &&
+      !direct::geometry_step(g, w, st, line, sink))
     return false;
-  if (marked || st.charges.on || st.charges.dipole_next) direct::charges_dipole_step(g, st, line, sink);
+  if (marked || st.charges.on || st.charges.dipole_next)
+    direct::charges_dipole_step(g, st, line, sink);
   if (marked || st.modes.displacements) direct::frequencies_step(g, w, st, line);
   sink.yield();
   return true;
@@ -187,8 +189,9 @@ std::string direct_failure_message(const DirectReadState& st) {
   if (st.line_number < 2) return "File open failure or user cancelled operation.";
   // A geometry table cut short is reported at its cut, not at the line after it.
   const bool cut = st.cut_table_line != 0;
-  return "Fatal error in reading line number " + std::to_string(cut ? st.cut_table_line : st.line_number) +
-         " shown below." + st.eol_text + st.eol_text + (cut ? st.cut_table_text : st.current_line());
+  return "Fatal error in reading line number " +
+         std::to_string(cut ? st.cut_table_line : st.line_number) + " shown below." + st.eol_text +
+         st.eol_text + (cut ? st.cut_table_text : st.current_line());
 }
 
 void direct_prepare_tables(core::MainWindowState& w) {

@@ -306,8 +306,10 @@ TEST(GaussianDirectLevels, ListEndsAtAMarkerAnywhereInALineOfAnyLength) {
   DirectRead d;
   const auto list_open_after = [&](const std::string& line) {
     DirectReadState st;
-    EXPECT_EQ(open_gaussian_output_directly(d.g, d.w, st, " Orbital symmetries:\n" + line + "\n", d.sink).end,
-              DirectEnd::EndOfFile);
+    EXPECT_EQ(
+        open_gaussian_output_directly(d.g, d.w, st, " Orbital symmetries:\n" + line + "\n", d.sink)
+            .end,
+        DirectEnd::EndOfFile);
     return st.in_symmetry_list;
   };
   for (const std::string marker : {"beta", "BETA", "Alpha", "alPHA"}) {
