@@ -64,11 +64,12 @@ bool LineReader::next(std::string_view& line) {
       if (!m_text.empty() && m_text.front() == '\n') consume(1);
       m_pending_cr = false;
     }
-    // Two vectorised searches beat one search for either character; the CR search stops at
-    // the LF found, so a text of LF lines is not searched for CR beyond the line.
+    // Two vectorised searches beat one search for either character. Each goes on to the end of
+    // what is held and keeps its answer, so a text of LF lines is searched for CR once per
+    // chunk, not once per line.
     const size_t size = m_text.size();
     const size_t lf = find('\n', size);
-    const size_t end = std::min(lf, find('\r', lf));
+    const size_t end = std::min(lf, find('\r', size));
     if (end > m_max_line || (end == size && size > m_max_line)) {
       m_too_long = true;
       return false;

@@ -61,6 +61,18 @@ bool may_hold_letters(std::string_view text) {
   return false;
 }
 
+/// A field by the number rule, the common short decimals read at once.
+std::optional<double> finite_field(std::string_view f) {
+  if (const std::optional<double> plain = base::plain_decimal(f)) return plain;
+  return base::finite_number(f);
+}
+
+/// An atom or atomic number as number_at reads it (a short integer field is read exactly).
+double whole_number(std::string_view f) {
+  if (const std::optional<double> plain = base::plain_decimal(f)) return *plain;
+  return number_at(f);
+}
+
 bool is_rule(std::string_view text) {
   const std::string_view t = trimmed(text);
   return !t.empty() && t.find_first_not_of('-') == std::string_view::npos;
@@ -77,8 +89,8 @@ TableLine table_line(std::string_view text, int64_t& columns, size_t rows, int64
     columns = 6;
   // Rows are numbered 1, 2, 3 ...; the header lines start with words and are no rows.
   if (static_cast<int64_t>(count) == columns && is_integer(f[0])) {
-    const double n = number_at(f[0]);
-    const double z = number_at(f[1]);
+    const double n = whole_number(f[0]);
+    const double z = whole_number(f[1]);
     const auto expected = static_cast<double>(rows + 1);
     if (n != expected)
       refuse(line_number, "atom number " + std::string(f[0]) + " where " + base::str(expected) +
@@ -92,7 +104,7 @@ TableLine table_line(std::string_view text, int64_t& columns, size_t rows, int64
     atom.atomic_number = static_cast<int64_t>(z);
     double* xyz[3] = {&atom.x, &atom.y, &atom.z};
     for (size_t k = 0; k < 3; ++k) {
-      const std::optional<double> v = base::finite_number(f[c + k]);
+      const std::optional<double> v = finite_field(f[c + k]);
       if (!v)
         refuse(line_number, std::string("coordinate ") + "xyz"[k] + " \"" + std::string(f[c + k]) +
                                 "\" of atom " + std::string(f[0]) + " is not a finite number");

@@ -96,7 +96,9 @@ constexpr bool second_bytes_are_letters_or_dashes() {
 // ... nor a letter followed by a byte that can be no marker's second ("R1", "D-01").
 static_assert(second_bytes_are_letters_or_dashes());
 
-/// Marker indexes by their first two letters, folded to lower case.
+namespace {
+
+/// Marker indexes by their first two letters, folded to lower case; built by the compiler.
 struct MarkerIndex {
   std::array<unsigned char, 256> folded{};  // the byte in lower case
   // Bit `a << 8 | b` set: some marker begins with the bytes a, b in some case. Small enough to
@@ -105,11 +107,11 @@ struct MarkerIndex {
   std::array<uint8_t, 65536> first{};  // 1 + the first marker with that pair, 0 for none
   std::array<uint8_t, static_cast<size_t>(Marker::Count)> next{};  // 1 + the next one, 0 for none
   /// The byte and its capital (the byte twice when it is no lower-case letter).
-  static std::array<unsigned, 2> cases(char c) {
+  static constexpr std::array<unsigned, 2> cases(char c) {
     const auto u = static_cast<unsigned char>(c);
     return {u, u >= 'a' && u <= 'z' ? u - 32u : u};
   }
-  MarkerIndex() {
+  constexpr MarkerIndex() {
     for (unsigned c = 0; c < 256; ++c) folded[c] = fold(static_cast<unsigned char>(c));
     for (size_t m = std::size(kMarkerTexts); m-- > 0;) {
       const std::string_view t = kMarkerTexts[m];
@@ -126,56 +128,86 @@ struct MarkerIndex {
   }
 };
 
-const MarkerIndex& marker_index() {
-  static const MarkerIndex index;
-  return index;
+constexpr MarkerIndex kIndex;
+
+constexpr uint64_t kLetterBits = 0x4040404040404040ull;
+constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
+constexpr uint64_t kHigh = 0x8080808080808080ull;
+
+/// Bit 7 of each byte of `word` that equals the byte `c` (in every lane).
+constexpr uint64_t bytes_equal(uint64_t word, uint64_t c) {
+  const uint64_t d = word ^ c;
+  return ~(((d & kLow7) + kLow7) | d) & kHigh;
 }
 
-Line::Line(std::string_view t, int64_t n) : text(t), number(n) {
-  const MarkerIndex& index = marker_index();
-  const auto* s = reinterpret_cast<const unsigned char*>(t.data());
-  const size_t size = t.size();
+/// Whether a marker can begin at byte `c` followed by `d` (see the scan below).
+constexpr bool may_start(unsigned char c, unsigned char d) { return (c & 0x40) && ((d & 0x40) || d == '-'); }
+
+}  // namespace
+
+Line::Line(std::string_view t, int64_t n) : text(t), number(n) { (void)scan(); }
+
+Line::Line(std::string_view t, int64_t n, ArchiveCleared) : text(t), number(n) {
+  if (scan()) {
+    text = {};
+    m_found = 0;
+  }
+}
+
+bool Line::scan() {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t size = text.size();
   // The markers that begin at byte i (i + 1 < size).
   const auto markers_at = [&](size_t i) {
     const unsigned pair = static_cast<unsigned>(s[i]) << 8 | s[i + 1];
-    if (!((index.pairs[pair >> 6] >> (pair & 63)) & 1u)) return;
-    const unsigned key = static_cast<unsigned>(index.folded[s[i]]) << 8 | index.folded[s[i + 1]];
-    for (unsigned m = index.first[key]; m != 0; m = index.next[m - 1]) {
+    if (!((kIndex.pairs[pair >> 6] >> (pair & 63)) & 1u)) return;
+    const unsigned key = static_cast<unsigned>(kIndex.folded[s[i]]) << 8 | kIndex.folded[s[i + 1]];
+    for (unsigned m = kIndex.first[key]; m != 0; m = kIndex.next[m - 1]) {
       const size_t id = m - 1;
       if ((m_found >> id) & 1u) continue;
       const std::string_view marker = kMarkerTexts[id];
       if (i + marker.size() > size) continue;
       size_t k = 2;
-      while (k < marker.size() && index.folded[s[i + k]] == static_cast<unsigned char>(marker[k]))
+      while (k < marker.size() && kIndex.folded[s[i + k]] == static_cast<unsigned char>(marker[k]))
         ++k;
       if (k < marker.size()) continue;
       m_found |= uint64_t{1} << id;
       m_at[id] = static_cast<uint32_t>(i);
     }
   };
-  size_t i = 0;
-  if constexpr (std::endian::native == std::endian::little) {
+  bool backslash = false;
+  if (std::endian::native == std::endian::little && size >= 9) {
     // Eight starts at once: a marker begins at a byte with the letter bit 0x40 followed by a
     // byte with it or a dash. Numbers, blanks, signs and atom labels ("R12", "D-01") give no
-    // start; the starts left are visited in order, so the first of each marker is kept.
-    constexpr uint64_t kLetterBit = 0x4040404040404040ull;
-    constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
-    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    // start; the starts left are visited in order, so the first of each marker is kept. A
+    // backslash has the letter bit too, so only words with letter bits are searched for one.
     constexpr uint64_t kDashes = 0x2d2d2d2d2d2d2d2dull;
-    for (; i + 9 <= size; i += 8) {
+    constexpr uint64_t kBackslashes = 0x5c5c5c5c5c5c5c5cull;
+    const auto starts_in = [&](size_t i, uint64_t keep) {
       uint64_t here, after;
       std::memcpy(&here, s + i, 8);
-      uint64_t starts = here & kLetterBit;
-      if (starts == 0) continue;
+      uint64_t starts = here & kLetterBits & keep;
+      if (starts == 0) return;
+      backslash |= bytes_equal(here, kBackslashes) != 0;
       std::memcpy(&after, s + i + 1, 8);
-      const uint64_t d = after ^ kDashes;
-      const uint64_t dash = ~(((d & kLow7) + kLow7) | d) & kHigh;  // bit 7 of each dash
-      starts &= (after | (dash >> 1)) & kLetterBit;
+      starts &= (after | (bytes_equal(after, kDashes) >> 1)) & kLetterBits;
       for (; starts != 0; starts &= starts - 1)
         markers_at(i + (static_cast<size_t>(std::countr_zero(starts)) >> 3));
+    };
+    size_t i = 0;
+    for (; i + 9 <= size; i += 8) starts_in(i, ~uint64_t{0});
+    // The last starts: the window ending at the last byte, without the starts already seen.
+    const size_t last = size - 9;
+    if (i < size - 1) starts_in(last, ~uint64_t{0} << (8 * (i - last)));
+    // The last byte starts no marker but may be a backslash.
+    backslash |= s[size - 1] == '\\';
+  } else {
+    for (size_t i = 0; i < size; ++i) {
+      backslash |= s[i] == '\\';
+      if (i + 1 < size && may_start(s[i], s[i + 1])) markers_at(i);
     }
   }
-  for (; i + 1 < size; ++i) markers_at(i);
+  return backslash;
 }
 
 }  // namespace gaussian
@@ -243,22 +275,20 @@ void read_lines(base::LineReader& reader, ReadState& st) {
   std::string_view text;
   int64_t since_yield = 0;
   while (reader.next(text)) {
-    // The archive block at the end of a job separates its fields by backslashes: none of its
-    // texts is read.
-    if (text.find('\\') != std::string_view::npos) text = {};
-    const Line line(text, static_cast<int64_t>(reader.line_number()));
+    const Line line(text, static_cast<int64_t>(reader.line_number()), Line::ArchiveCleared{});
     // The steps that act on markers alone change nothing on a line without any; those with a
     // block open read every line of it.
     const bool plain = line.none();
     if (!st.fast && !plain) gaussian::point_group_step(st, line);
     if (st.scan_mode) gaussian::modredundant_step(st, line);
     if (st.monitoring_read) {
-      st.ring.emplace_back(text);
+      st.ring.emplace_back(line.text);
       if (st.ring.size() > 100) st.ring.pop_front();
     }
-    gaussian::orientation_step(st, line);
+    // The orientation rule settles on the first line what holds until the next header.
+    if (!plain || line.number == 1) gaussian::orientation_step(st, line);
     if (!plain) gaussian::charge_multiplicity_step(st, line);
-    gaussian::route_step(st, line);
+    if (gaussian::may_be_route(line.text)) gaussian::route_step(st, line);
     if (!plain) {
       gaussian::energy_step(st, line);
       gaussian::rms_force_step(st, line);
