@@ -80,8 +80,40 @@ bool is_rule(std::string_view text) {
 
 }  // namespace
 
+/// The common row read in one walk: `columns` fields, all plain decimals and none but blanks
+/// between them, the atom number due and an atomic number within 0..256. False for any other
+/// line, which the full rules below then judge (and refuse where they must).
+bool plain_row(std::string_view text, int64_t columns, size_t rows, int64_t max_atoms, GaussianAtom& atom) {
+  if (columns != 5 && columns != 6) return false;
+  std::array<double, 6> v{};
+  bool whole[2] = {false, false};
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  size_t count = 0;
+  for (;;) {
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
+    if (p == end) break;
+    if (count == static_cast<size_t>(columns)) return false;
+    const char* const q = base::plain_decimal_at(p, end, v[count]);
+    if (q == nullptr || (q < end && *q != ' ' && *q != '\t')) return false;
+    if (count < 2) whole[count] = std::memchr(p, '.', static_cast<size_t>(q - p)) == nullptr;
+    ++count;
+    p = q;
+  }
+  if (count != static_cast<size_t>(columns) || !whole[0] || !whole[1]) return false;
+  if (v[0] != static_cast<double>(rows + 1) || v[0] > static_cast<double>(max_atoms) || v[1] < 0 || v[1] > 256)
+    return false;
+  const size_t c = count == 6 ? 3 : 2;
+  atom.atomic_number = static_cast<int64_t>(v[1]);
+  atom.x = v[c];
+  atom.y = v[c + 1];
+  atom.z = v[c + 2];
+  return true;
+}
+
 TableLine table_line(std::string_view text, int64_t& columns, size_t rows, int64_t max_atoms,
                      int64_t line_number, GaussianAtom& atom) {
+  if (plain_row(text, columns, rows, max_atoms, atom)) return TableLine::Row;
   std::array<std::string_view, 6> f;
   const size_t count = fields_into(text, f);
   if (may_hold_letters(text) && base::find_nocase(text, "number") != std::string_view::npos &&

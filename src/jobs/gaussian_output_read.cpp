@@ -8,6 +8,9 @@
 #include <cstring>
 #include <exception>
 #include <sstream>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/line_reader.h"
 #include "base/number_field.h"
@@ -130,19 +133,6 @@ struct MarkerIndex {
 
 constexpr MarkerIndex kIndex;
 
-constexpr uint64_t kLetterBits = 0x4040404040404040ull;
-constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
-constexpr uint64_t kHigh = 0x8080808080808080ull;
-
-/// Bit 7 of each byte of `word` that equals the byte `c` (in every lane).
-constexpr uint64_t bytes_equal(uint64_t word, uint64_t c) {
-  const uint64_t d = word ^ c;
-  return ~(((d & kLow7) + kLow7) | d) & kHigh;
-}
-
-/// Whether a marker can begin at byte `c` followed by `d` (see the scan below).
-constexpr bool may_start(unsigned char c, unsigned char d) { return (c & 0x40) && ((d & 0x40) || d == '-'); }
-
 }  // namespace
 
 Line::Line(std::string_view t, int64_t n) : text(t), number(n) { (void)scan(); }
@@ -176,37 +166,52 @@ bool Line::scan() {
     }
   };
   bool backslash = false;
-  if (std::endian::native == std::endian::little && size >= 9) {
-    // Eight starts at once: a marker begins at a byte with the letter bit 0x40 followed by a
-    // byte with it or a dash. Numbers, blanks, signs and atom labels ("R12", "D-01") give no
-    // start; the starts left are visited in order, so the first of each marker is kept. A
-    // backslash has the letter bit too, so only words with letter bits are searched for one.
-    constexpr uint64_t kDashes = 0x2d2d2d2d2d2d2d2dull;
-    constexpr uint64_t kBackslashes = 0x5c5c5c5c5c5c5c5cull;
-    const auto starts_in = [&](size_t i, uint64_t keep) {
-      uint64_t here, after;
-      std::memcpy(&here, s + i, 8);
-      uint64_t starts = here & kLetterBits & keep;
-      if (starts == 0) return;
-      backslash |= bytes_equal(here, kBackslashes) != 0;
-      std::memcpy(&after, s + i + 1, 8);
-      starts &= (after | (bytes_equal(after, kDashes) >> 1)) & kLetterBits;
-      for (; starts != 0; starts &= starts - 1)
-        markers_at(i + (static_cast<size_t>(std::countr_zero(starts)) >> 3));
-    };
-    size_t i = 0;
-    for (; i + 9 <= size; i += 8) starts_in(i, ~uint64_t{0});
+#if defined(__SSE2__)
+  // Sixteen starts at once: a marker begins at a byte with the letter bit 0x40 followed by a
+  // byte with it or a dash. Numbers, blanks, signs and atom labels ("R12", "D-01") give no
+  // start, so most lines pass with no start at all; the starts left are visited in order, so
+  // the first of each marker is kept. A backslash is looked for on the way.
+  const __m128i letter = _mm_set1_epi8(0x40), dash = _mm_set1_epi8('-'), back = _mm_set1_epi8('\\');
+  unsigned backslashes = 0;
+  // The starts at bytes at .. at + 15 (at + 17 <= size), as bits.
+  const auto starts_at = [&](size_t at) -> unsigned {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
+    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at + 1));
+    const __m128i first = _mm_cmpeq_epi8(_mm_and_si128(here, letter), letter);
+    const __m128i second =
+        _mm_or_si128(_mm_cmpeq_epi8(_mm_and_si128(after, letter), letter), _mm_cmpeq_epi8(after, dash));
+    backslashes |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, back)));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(first, second)));
+  };
+  const auto visit = [&](size_t at, uint64_t starts) {
+    for (; starts != 0; starts &= starts - 1) markers_at(at + static_cast<size_t>(std::countr_zero(starts)));
+  };
+  size_t i = 0;
+  for (; i + 65 <= size; i += 64) {
+    const uint64_t starts = starts_at(i) | uint64_t{starts_at(i + 16)} << 16 |
+                            uint64_t{starts_at(i + 32)} << 32 | uint64_t{starts_at(i + 48)} << 48;
+    if (starts != 0) visit(i, starts);
+  }
+  for (; i + 17 <= size; i += 16)
+    if (const unsigned starts = starts_at(i)) visit(i, starts);
+  if (size >= 17) {
     // The last starts: the window ending at the last byte, without the starts already seen.
-    const size_t last = size - 9;
-    if (i < size - 1) starts_in(last, ~uint64_t{0} << (8 * (i - last)));
-    // The last byte starts no marker but may be a backslash.
-    backslash |= s[size - 1] == '\\';
+    if (i + 1 < size) visit(size - 17, starts_at(size - 17) >> (i - (size - 17)) << (i - (size - 17)));
+    backslash = backslashes != 0 || s[size - 1] == '\\';
   } else {
-    for (size_t i = 0; i < size; ++i) {
+    for (; i < size; ++i) {
       backslash |= s[i] == '\\';
-      if (i + 1 < size && may_start(s[i], s[i + 1])) markers_at(i);
+      if (i + 1 < size && (s[i] & 0x40) && ((s[i + 1] & 0x40) || s[i + 1] == '-')) markers_at(i);
     }
   }
+#else
+  // A marker begins at a byte with the letter bit 0x40 followed by one with it or a dash.
+  const auto may_start = [](unsigned char c, unsigned char d) { return (c & 0x40) && ((d & 0x40) || d == '-'); };
+  for (size_t i = 0; i < size; ++i) {
+    backslash |= s[i] == '\\';
+    if (i + 1 < size && may_start(s[i], s[i + 1])) markers_at(i);
+  }
+#endif
   return backslash;
 }
 
