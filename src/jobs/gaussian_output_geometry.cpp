@@ -1,6 +1,8 @@
 // Geometry tables: which orientation tables become the molecule, their rows, and their end.
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -80,6 +82,24 @@ bool is_rule(std::string_view text) {
 
 }  // namespace
 
+/// The first byte at or after `p` that is no blank or tab; the wide runs of blanks between the
+/// columns are passed eight bytes at a time.
+const char* past_blanks(const char* p, const char* end) {
+  constexpr uint64_t kBlanks = 0x2020202020202020ull;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; p + 8 <= end; p += 8) {
+      uint64_t word;
+      std::memcpy(&word, p, 8);
+      if (word != kBlanks) {
+        p += std::countr_zero(word ^ kBlanks) >> 3;
+        break;
+      }
+    }
+  }
+  while (p < end && (*p == ' ' || *p == '\t')) ++p;
+  return p;
+}
+
 /// The common row read in one walk: `columns` fields, all plain decimals and none but blanks
 /// between them, the atom number due and an atomic number within 0..256. False for any other
 /// line, which the full rules below then judge (and refuse where they must).
@@ -91,12 +111,12 @@ bool plain_row(std::string_view text, int64_t columns, size_t rows, int64_t max_
   const char* const end = p + text.size();
   size_t count = 0;
   for (;;) {
-    while (p < end && (*p == ' ' || *p == '\t')) ++p;
+    p = past_blanks(p, end);
     if (p == end) break;
     if (count == static_cast<size_t>(columns)) return false;
     const char* const q = base::plain_decimal_at(p, end, v[count]);
     if (q == nullptr || (q < end && *q != ' ' && *q != '\t')) return false;
-    if (count < 2) whole[count] = std::memchr(p, '.', static_cast<size_t>(q - p)) == nullptr;
+    if (count < 2) whole[count] = std::find(p, q, '.') == q;
     ++count;
     p = q;
   }
