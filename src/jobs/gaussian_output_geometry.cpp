@@ -87,7 +87,7 @@ bool is_rule(std::string_view text) {
 const char* past_blanks(const char* p, const char* end) {
   constexpr uint64_t kBlanks = 0x2020202020202020ull;
   if constexpr (std::endian::native == std::endian::little) {
-    for (; p + 8 <= end; p += 8) {
+    for (; end - p >= 8; p += 8) {
       uint64_t word;
       std::memcpy(&word, p, 8);
       if (word != kBlanks) {
