@@ -80,8 +80,6 @@ bool is_rule(std::string_view text) {
   return !t.empty() && t.find_first_not_of('-') == std::string_view::npos;
 }
 
-}  // namespace
-
 /// The first byte at or after `p` that is no blank or tab; the wide runs of blanks between the
 /// columns are passed eight bytes at a time.
 const char* past_blanks(const char* p, const char* end) {
@@ -130,6 +128,8 @@ bool plain_row(std::string_view text, int64_t columns, size_t rows, int64_t max_
   atom.z = v[c + 2];
   return true;
 }
+
+}  // namespace
 
 TableLine table_line(std::string_view text, int64_t& columns, size_t rows, int64_t max_atoms,
                      int64_t line_number, GaussianAtom& atom) {
