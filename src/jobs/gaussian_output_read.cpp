@@ -104,10 +104,14 @@ namespace {
 /// Marker indexes by their first two letters, folded to lower case; built by the compiler.
 struct MarkerIndex {
   std::array<unsigned char, 256> folded{};  // the byte in lower case
-  // Bit `a << 8 | b` set: some marker begins with the bytes a, b in some case. Small enough to
-  // stay in the first-level cache, unlike `first`, which is only read for pairs this admits.
+  // Bit `a << 8 | b` set: some marker begins with the bytes a, b in some case.
   std::array<uint64_t, 1024> pairs{};
-  std::array<uint8_t, 65536> first{};  // 1 + the first marker with that pair, 0 for none
+  /// Where a pair that `pairs` admits is kept in `first`: its first byte folded is a letter
+  /// and its second a letter or a dash, so five and seven bits tell every such pair apart.
+  static constexpr unsigned key(unsigned folded_first, unsigned folded_second) {
+    return (folded_first & 0x1f) << 7 | (folded_second & 0x7f);
+  }
+  std::array<uint8_t, 32 * 128> first{};  // 1 + the first marker with that pair, 0 for none
   std::array<uint8_t, static_cast<size_t>(Marker::Count)> next{};  // 1 + the next one, 0 for none
   /// The byte and its capital (the byte twice when it is no lower-case letter).
   static constexpr std::array<unsigned, 2> cases(char c) {
@@ -118,18 +122,28 @@ struct MarkerIndex {
     for (unsigned c = 0; c < 256; ++c) folded[c] = fold(static_cast<unsigned char>(c));
     for (size_t m = std::size(kMarkerTexts); m-- > 0;) {
       const std::string_view t = kMarkerTexts[m];
-      const unsigned key = static_cast<unsigned>(static_cast<unsigned char>(t[0])) << 8 |
-                           static_cast<unsigned char>(t[1]);
+      const unsigned at = key(static_cast<unsigned char>(t[0]), static_cast<unsigned char>(t[1]));
       for (const unsigned a : cases(t[0]))
         for (const unsigned b : cases(t[1])) {
           const unsigned pair = a << 8 | b;
           pairs[pair >> 6] |= uint64_t{1} << (pair & 63);
         }
-      next[m] = first[key];
-      first[key] = static_cast<uint8_t>(m + 1);
+      next[m] = first[at];
+      first[at] = static_cast<uint8_t>(m + 1);
     }
   }
 };
+
+constexpr bool pair_keys_apart() {
+  for (std::string_view a : kMarkerTexts)
+    for (std::string_view b : kMarkerTexts)
+      if (a.substr(0, 2) != b.substr(0, 2) &&
+          MarkerIndex::key(static_cast<unsigned char>(a[0]), static_cast<unsigned char>(a[1])) ==
+              MarkerIndex::key(static_cast<unsigned char>(b[0]), static_cast<unsigned char>(b[1])))
+        return false;
+  return true;
+}
+static_assert(pair_keys_apart());
 
 constexpr MarkerIndex kIndex;
 
@@ -151,8 +165,8 @@ bool Line::scan() {
   const auto markers_at = [&](size_t i) {
     const unsigned pair = static_cast<unsigned>(s[i]) << 8 | s[i + 1];
     if (!((kIndex.pairs[pair >> 6] >> (pair & 63)) & 1u)) return;
-    const unsigned key = static_cast<unsigned>(kIndex.folded[s[i]]) << 8 | kIndex.folded[s[i + 1]];
-    for (unsigned m = kIndex.first[key]; m != 0; m = kIndex.next[m - 1]) {
+    for (unsigned m = kIndex.first[MarkerIndex::key(kIndex.folded[s[i]], kIndex.folded[s[i + 1]])]; m != 0;
+         m = kIndex.next[m - 1]) {
       const size_t id = m - 1;
       if ((m_found >> id) & 1u) continue;
       const std::string_view marker = kMarkerTexts[id];
