@@ -61,7 +61,7 @@ class ReferenceGrid {
     const Point f = point_of(m_g, from);
     double best = 1e30;
     int64_t chosen = 0;
-    m_grid.rings(
+    m_grid.search(
         f.x, f.y, f.z, [&](double bound2) { return bound2 + least > best; },
         [&](const CellGrid::Site& s) {
           if (s.lowest >= i) return false;  // so are the rest of the cell
@@ -104,7 +104,7 @@ class ReferenceGrid {
     const Point pa = point_of(m_g, a), pb = point_of(m_g, b);
     best = 100;
     int64_t chosen = 0;
-    m_grid.rings(
+    m_grid.search(
         pa.x, pa.y, pa.z, [&](double bound2) { return bound2 > best; },
         [&](const CellGrid::Site& site) {
           if (site.lowest >= i) return false;  // so are the rest of the cell
