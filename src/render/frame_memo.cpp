@@ -1,6 +1,7 @@
 #include "render/frame_memo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/globals.h"
@@ -12,6 +13,12 @@ namespace vextal::render {
 
 namespace {
 
+// How far (Angstrom) a turn may leave an atom from where the rotation fitted to the last search
+// puts it, and how far beyond the cut-off that search looks: twice the one stays well inside
+// the other, so no pair can cross the cut-off unseen.
+constexpr double kRigidTolerance = 1e-6;
+constexpr double kPairMargin = 0.01;
+
 // Atoms 1..natoms as far as the arrays reach.
 int64_t atoms_held(const core::Globals& g) {
   return std::max<int64_t>(
@@ -21,8 +28,39 @@ int64_t atoms_held(const core::Globals& g) {
 // Bit for bit, so a NaN equals itself and 0 and -0 differ.
 bool same_bits(const std::vector<double>& kept, size_t from, const base::Array<double>& a,
                int64_t n) {
-  return n == 0 ||
-         std::memcmp(kept.data() + from, a.raw().data() + 1, static_cast<size_t>(n) * sizeof(double)) == 0;
+  return n == 0 || std::memcmp(kept.data() + from, a.raw().data() + 1,
+                               static_cast<size_t>(n) * sizeof(double)) == 0;
+}
+
+// The atoms of the last order sorted again by their depth now (NaN as 0), an insertion pass
+// that costs little after a small turn: where no two atoms share a depth, drawing_order gives
+// this order. Empty where two do, or where the order moved too far for the pass to pay.
+base::Array<int64_t> resorted(base::Array<int64_t> order, const base::Array<double>& z, int64_t n) {
+  auto key = [&](int64_t atom) {
+    const double v = z[atom];
+    return std::isnan(v) ? 0.0 : v;
+  };
+  std::vector<std::pair<double, int64_t>> a;
+  a.reserve(static_cast<size_t>(n));
+  for (int64_t p = 1; p <= n; ++p) {
+    const int64_t atom = order[p];
+    if (atom < 1 || atom > n) return {};
+    a.emplace_back(key(atom), atom);
+  }
+  int64_t moves = 0;
+  const int64_t budget = 64 * n;
+  for (size_t i = 1; i < a.size(); ++i) {
+    const std::pair<double, int64_t> v = a[i];
+    size_t j = i;
+    for (; j > 0 && v.first < a[j - 1].first; --j) a[j] = a[j - 1];
+    a[j] = v;
+    moves += static_cast<int64_t>(i - j);
+    if (moves > budget) return {};
+  }
+  for (size_t i = 1; i < a.size(); ++i)
+    if (!(a[i - 1].first < a[i].first)) return {};
+  for (int64_t p = 1; p <= n; ++p) order[p] = a[static_cast<size_t>(p - 1)].second;
+  return order;
 }
 
 }  // namespace
@@ -34,6 +72,12 @@ bool MoleculeSnapshot::same(const core::Globals& g) const {
   if (!same_bits(m_xyz, 0, g.x, n) || !same_bits(m_xyz, u, g.y, n) ||
       !same_bits(m_xyz, 2 * u, g.z, n))
     return false;
+  return same_symbols(g);
+}
+
+bool MoleculeSnapshot::same_symbols(const core::Globals& g) const {
+  const int64_t n = atoms_held(g);
+  if (!m_taken || g.natoms != m_natoms || static_cast<int64_t>(m_symbols.size()) != n) return false;
   for (int64_t i = 1; i <= n; ++i)
     if (m_symbols[static_cast<size_t>(i - 1)] != g.atom[i]) return false;
   return true;
@@ -55,9 +99,12 @@ base::Array<int64_t> FrameMemo::order(const core::Globals& g) {
   if (m_order && m_order->natoms == g.natoms && static_cast<int64_t>(m_order->z.size()) == n &&
       same_bits(m_order->z, 0, g.z, n))
     return m_order->order;
-  m_order.reset();
   Order kept;
-  kept.order = drawing_order(g.z, g.natoms);
+  if (m_order && m_order->natoms == g.natoms && static_cast<int64_t>(m_order->z.size()) == n &&
+      n == g.natoms && n >= 1)
+    kept.order = resorted(std::move(m_order->order), g.z, n);
+  m_order.reset();
+  if (kept.order.ubound() < 1) kept.order = drawing_order(g.z, g.natoms);
   kept.natoms = g.natoms;
   kept.z.assign(g.z.raw().begin() + 1, g.z.raw().begin() + 1 + n);
   m_order = std::move(kept);
@@ -69,13 +116,20 @@ ClosePairs& FrameMemo::pairs(const core::Globals& g, const core::MainWindowState
                              double reach2, CoincidentKey key) {
   Pairs& m = m_pairs;
   const bool forced = !no_forced_bonds(w);
-  if (m.pairs && m.reach2 == reach2 && m.key == key && m.forced == forced && m.order == order &&
-      m.flags == flags && m.molecule.same(g))
+  const bool setup =
+      m.pairs && m.reach2 == reach2 && m.key == key && m.forced == forced && m.flags == flags;
+  if (setup && m.order == order && m.molecule.same(g)) return *m.pairs;
+  if (setup && m.molecule.same_symbols(g) && m.searched.moved_rigidly(g, kRigidTolerance) &&
+      m.pairs->follow(g, order)) {
+    m.molecule.take(g);
+    m.order = order;
     return *m.pairs;
+  }
   // Nothing is kept while the search fails half way.
   m.pairs.reset();
-  m.pairs.emplace(g, w, order, flags, reach2, key);
+  m.pairs.emplace(g, w, order, flags, reach2, key, kPairMargin);
   m.molecule.take(g);
+  m.searched.take(g);
   m.order = order;
   m.flags = flags;
   m.reach2 = reach2;
