@@ -1,7 +1,6 @@
 #include "render/frame_memo.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "core/globals.h"
@@ -30,37 +29,6 @@ bool same_bits(const std::vector<double>& kept, size_t from, const base::Array<d
                int64_t n) {
   return n == 0 || std::memcmp(kept.data() + from, a.raw().data() + 1,
                                static_cast<size_t>(n) * sizeof(double)) == 0;
-}
-
-// The atoms of the last order sorted again by their depth now (NaN as 0), an insertion pass
-// that costs little after a small turn: where no two atoms share a depth, drawing_order gives
-// this order. Empty where two do, or where the order moved too far for the pass to pay.
-base::Array<int64_t> resorted(base::Array<int64_t> order, const base::Array<double>& z, int64_t n) {
-  auto key = [&](int64_t atom) {
-    const double v = z[atom];
-    return std::isnan(v) ? 0.0 : v;
-  };
-  std::vector<std::pair<double, int64_t>> a;
-  a.reserve(static_cast<size_t>(n));
-  for (int64_t p = 1; p <= n; ++p) {
-    const int64_t atom = order[p];
-    if (atom < 1 || atom > n) return {};
-    a.emplace_back(key(atom), atom);
-  }
-  int64_t moves = 0;
-  const int64_t budget = 64 * n;
-  for (size_t i = 1; i < a.size(); ++i) {
-    const std::pair<double, int64_t> v = a[i];
-    size_t j = i;
-    for (; j > 0 && v.first < a[j - 1].first; --j) a[j] = a[j - 1];
-    a[j] = v;
-    moves += static_cast<int64_t>(i - j);
-    if (moves > budget) return {};
-  }
-  for (size_t i = 1; i < a.size(); ++i)
-    if (!(a[i - 1].first < a[i].first)) return {};
-  for (int64_t p = 1; p <= n; ++p) order[p] = a[static_cast<size_t>(p - 1)].second;
-  return order;
 }
 
 }  // namespace
@@ -100,11 +68,10 @@ base::Array<int64_t> FrameMemo::order(const core::Globals& g) {
       same_bits(m_order->z, 0, g.z, n))
     return m_order->order;
   Order kept;
-  if (m_order && m_order->natoms == g.natoms && static_cast<int64_t>(m_order->z.size()) == n &&
-      n == g.natoms && n >= 1)
-    kept.order = resorted(std::move(m_order->order), g.z, n);
+  // The last order of the same atoms speeds the sort after a small turn.
+  const bool same_atoms = m_order && m_order->natoms == g.natoms && n == g.natoms;
+  kept.order = drawing_order(g.z, g.natoms, same_atoms ? m_order->order : base::Array<int64_t>{});
   m_order.reset();
-  if (kept.order.ubound() < 1) kept.order = drawing_order(g.z, g.natoms);
   kept.natoms = g.natoms;
   kept.z.assign(g.z.raw().begin() + 1, g.z.raw().begin() + 1 + n);
   m_order = std::move(kept);
