@@ -70,11 +70,13 @@ void grayline(Scene& sc, FramePicture& pic) {
   draw_frame_pass(sc.g, sc.w, sc.s, kGrayline, painter, pic);
 }
 
+// The renderers that keep what a frame found for the next.
+const std::pair<const char*, Renderer> renderers[] = {
+    {"default", [](Scene& sc, FramePicture& p) { drawmolfancy_default(sc.g, sc.w, sc.s, p); }},
+    {"lines", [](Scene& sc, FramePicture& p) { drawmol_fast_frame(sc.g, sc.w, sc.s, p); }},
+    {"gray-line", grayline}};
+
 TEST(FrameReuse, RedrawAfterAChangeEqualsAFreshFrame) {
-  const std::pair<const char*, Renderer> renderers[] = {
-      {"default", [](Scene& sc, FramePicture& p) { drawmolfancy_default(sc.g, sc.w, sc.s, p); }},
-      {"lines", [](Scene& sc, FramePicture& p) { drawmol_fast_frame(sc.g, sc.w, sc.s, p); }},
-      {"gray-line", grayline}};
   const std::pair<const char*, std::function<void(Scene&)>> changes[] = {
       {"nothing", [](Scene&) {}},
       {"a turn", [](Scene& sc) { sc.g.rotate(0, 30, 0, sc.w); }},
@@ -145,10 +147,6 @@ TEST(FrameReuse, StagesLeftOutUnderLaterDiscsGiveThePictureOfEveryStage) {
 }
 
 TEST(FrameReuse, FramesWhileTurningEqualFreshFrames) {
-  const std::pair<const char*, Renderer> renderers[] = {
-      {"default", [](Scene& sc, FramePicture& p) { drawmolfancy_default(sc.g, sc.w, sc.s, p); }},
-      {"lines", [](Scene& sc, FramePicture& p) { drawmol_fast_frame(sc.g, sc.w, sc.s, p); }},
-      {"gray-line", grayline}};
   // Small turns as a drag gives them, one that is no turn (a mirror, which keeps every
   // distance), and a turn with one atom nudged less than the pairs' margin.
   const std::pair<const char*, std::function<void(Scene&)>> steps[] = {
