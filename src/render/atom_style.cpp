@@ -45,12 +45,6 @@ base::Array<bool> drawing_flags(const core::Globals& g, const core::MainWindowSt
   return flags;
 }
 
-// The exchange sort, for i and j over 1..n, first sweeps the left-to-right records of the list
-// through place 1 (leaving the greatest depth there). Every later i then inserts the atom at
-// place i into the sorted places 1..i-1: each run of equal depths greater than the new one
-// passes its first atom on to its end, and a new atom joins the end of its own run. The runs are
-// kept as queues whose turns are counted lazily, so ties end exactly where the exchanges put
-// them.
 namespace {
 
 // The depth of each atom as the order takes it: NaN as 0.
@@ -93,10 +87,12 @@ std::vector<std::pair<double, size_t>> resorted(const std::vector<double>& key,
 
 }  // namespace
 
-base::Array<int64_t> drawing_order(const base::Array<double>& z, int64_t natoms) {
-  return drawing_order(z, natoms, {});
-}
-
+// The exchange sort, for i and j over 1..n, first sweeps the left-to-right records of the list
+// through place 1 (leaving the greatest depth there). Every later i then inserts the atom at
+// place i into the sorted places 1..i-1: each run of equal depths greater than the new one
+// passes its first atom on to its end, and a new atom joins the end of its own run. The runs are
+// kept as queues whose turns are counted lazily, so ties end exactly where the exchanges put
+// them.
 base::Array<int64_t> drawing_order(const base::Array<double>& z, int64_t natoms,
                                    const base::Array<int64_t>& last) {
   base::Array<int64_t> order;
@@ -172,6 +168,10 @@ base::Array<int64_t> drawing_order(const base::Array<double>& z, int64_t natoms,
     for (size_t i = 0; i < size[r]; ++i) order[++place] = static_cast<int64_t>(slot(r, i));
   }
   return order;
+}
+
+base::Array<int64_t> drawing_order(const base::Array<double>& z, int64_t natoms) {
+  return drawing_order(z, natoms, {});
 }
 
 AtomSizes atom_sizes(int64_t atomsize, bool foggy, double foglevel, double scale_multiplier,
