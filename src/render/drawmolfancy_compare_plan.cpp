@@ -125,15 +125,20 @@ std::vector<core::GridPoint> places_of(const core::Globals& g, const base::Array
   return out;
 }
 
+// No line is drawn between atoms 1.9 Angstrom apart or further (compare_bond), so pairs are
+// looked for no further than that, with a margin for rounding: smaller cells, fewer pairs to
+// measure, the same lines.
+double pair_reach(double rij2test) { return std::min(rij2test, 1.9 * 1.9 * (1 + 1e-9)); }
+
 }  // namespace
 
 ComparePairs::ComparePairs(const core::Globals& g, const base::Array<int64_t>& order,
                            double rij2test)
     : m_g(g),
       m_order(order),
-      m_rij2test(rij2test),
+      m_rij2test(pair_reach(rij2test)),
       m_grid(rij2test > 0 ? places_of(g, order) : std::vector<core::GridPoint>{},
-             rij2test > 0 ? std::sqrt(rij2test) : 1) {
+             rij2test > 0 ? std::sqrt(m_rij2test) : 1) {
   const int64_t places = std::max<int64_t>(std::min(g.natoms, order.ubound()), 0);
   const std::span<const core::CellGrid::Site> sites = m_grid.sites();
   const core::CellGrid::Site* const first = sites.data();
