@@ -248,7 +248,8 @@ std::optional<CompareCaptions> compare_captions(const core::Globals& g, core::Ma
   return CompareCaptions{70, w.s1 + w.s2, vibration_caption_short_bottom(w)};
 }
 
-CaptionPlan compare_caption_plan(const core::Globals& g, core::MainWindowState& w, int64_t height) {
+CaptionPlan compare_caption_plan(const core::Globals& g, core::MainWindowState& w,
+                                 int64_t height) {
   CaptionPlan plan;
   const std::optional<CompareCaptions> c = compare_captions(g, w);
   if (!c) return plan;
