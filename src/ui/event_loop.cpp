@@ -1,3 +1,4 @@
+#include "ui/controls_text.h"
 #include "ui/event_loop.h"
 
 #include <QCoreApplication>
@@ -219,6 +220,7 @@ void yield_point() {
   } pass(s);
   // Timers and sockets wait for the next full pass of the event loop; paint events, exposes and
   // the window system's input (recorded and dropped by the filter) are handled now.
+  detail::show_held_texts();
   QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers |
                                   QEventLoop::ExcludeSocketNotifiers);
 }
