@@ -1,4 +1,3 @@
-#include "ui/controls_text.h"
 #include "ui/event_loop.h"
 
 #include <QCoreApplication>
@@ -15,6 +14,7 @@
 #include <utility>
 
 #include "base/platform.h"
+#include "ui/controls_text.h"
 #include "ui/services.h"
 #include "ui/system.h"
 

@@ -1,4 +1,3 @@
-#include "ui/controls_text.h"
 #include "ui/services.h"
 
 #include <QApplication>
@@ -17,6 +16,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "ui/controls_text.h"
 #include "ui/picture.h"
 #include "ui/picture_qt.h"
 

@@ -1,4 +1,3 @@
-#include "ui/controls_text.h"
 #include "ui/window.h"
 
 #include <QColor>
@@ -8,6 +7,7 @@
 #include <functional>
 
 #include "base/text.h"
+#include "ui/controls_text.h"
 #include "ui/dispatch.h"
 #include "ui/event_loop.h"
 #include "ui/menu.h"
