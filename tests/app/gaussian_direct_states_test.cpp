@@ -55,14 +55,8 @@ void walk_menu(const ui::MenuItem& item, std::string& out) {
 /// checked first, or none for 0.
 std::string state_after_open(const std::string& name, int rotation) {
   TestWindow w;
-  test::set_drawing_defaults(*w);
+  test::set_gaussian_read_defaults(*w);
   core::Globals& g = globals();
-  g.loadelements();
-  g.rtrn = "\n";
-  g.scale_factor = 1;
-  g.min_wavenumber = 0;
-  w->gaussian_mode().setChecked(false);
-  w->setTitle("Untitled");
   if (rotation > 0) w->rotate_monitored_molecule(rotation).setChecked(true);
   w->state().TextHasChanged = false;
   vextal::test::clear_messages();
