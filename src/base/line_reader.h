@@ -20,7 +20,7 @@ class LineReader {
       : m_in(&in), m_max_line(max_line) {}
   /// Reads a whole text held in memory (no copy is made; `text` must outlive the reader).
   explicit LineReader(std::string_view text, size_t max_line = std::string_view::npos)
-      : m_text(text), m_in(nullptr), m_max_line(max_line) {}
+      : m_data(text.data()), m_size(text.size()), m_in(nullptr), m_max_line(max_line) {}
 
   /// The next line, valid until the next call; false once the text is exhausted.
   bool next(std::string_view& line);
@@ -31,27 +31,27 @@ class LineReader {
 
  private:
   bool fill();
-  /// Where the next `c` lies in m_text (its size when none is known), searching only the
-  /// bytes after those already searched, and no further than `limit`.
-  size_t find(char c, size_t limit);
-  /// Drops the first `n` bytes of m_text.
-  void consume(size_t n);
 
-  // The next LF and CR in m_text, or npos with the number of leading bytes known to hold none.
+  // Where the next LF or CR lies, as an offset from m_data: `at` (npos when none is known, or
+  // when it was consumed: before m_pos), and `searched`, the end of the bytes known to hold none.
   struct Search {
     size_t at = std::string_view::npos;
     size_t searched = 0;
   };
+  /// Where the next `c` lies (m_size when there is none in what is held), searching only the
+  /// bytes not searched before.
+  size_t find(Search& s, char c);
   Search m_lf, m_cr;
 
   // A stream's chunks, grown in place (realloc) so a long line is not copied at every
-  // doubling; m_text is always its unread end.
+  // doubling; what is held is m_data[m_pos, m_size), the unread end of the text.
   struct Free {
     void operator()(char* p) const;
   };
   std::unique_ptr<char, Free> m_buffer;
   size_t m_capacity = 0;
-  std::string_view m_text;  // the unread part of the text
+  const char* m_data = nullptr;  // the text, or the stream's buffer
+  size_t m_pos = 0, m_size = 0;
   std::istream* m_in;
   size_t m_max_line;
   bool m_too_long = false;

@@ -15,11 +15,9 @@ bool digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::optional<double> plain_decimal(std::string_view f) {
+const char* plain_decimal_at(const char* p, const char* end, double& value) {
   static constexpr double kTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const char* p = f.data();
-  const char* const end = p + f.size();
   bool negative = false;
   if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
   // Unsigned: a run past 15 digits wraps harmlessly before it is refused.
@@ -35,9 +33,18 @@ std::optional<double> plain_decimal(std::string_view f) {
     decimals = q - fraction;
     digits += decimals;
   }
-  if (q != end || digits == 0 || digits > 15) return std::nullopt;
+  if (digits == 0 || digits > 15) return nullptr;
   const double v = static_cast<double>(mantissa) / kTen[decimals];
-  return negative ? -v : v;
+  value = negative ? -v : v;
+  return q;
+}
+
+std::optional<double> plain_decimal(std::string_view f) {
+  double v = 0;
+  const char* const end = f.data() + f.size();
+  const char* const stop = plain_decimal_at(f.data(), end, v);
+  if (stop == nullptr || stop != end) return std::nullopt;
+  return v;
 }
 
 std::optional<double> finite_number(std::string_view f) {

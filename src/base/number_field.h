@@ -20,6 +20,11 @@ std::optional<double> finite_number(std::string_view field);
 /// other field gives nullopt and is left to those.
 std::optional<double> plain_decimal(std::string_view field);
 
+/// The plain decimal that starts at `p` (before `end`), read as `plain_decimal` reads a field
+/// of it alone: its value goes to `value` and the byte after it is returned. nullptr when none
+/// starts there or it has more than 15 digits; what follows it is the caller's to judge.
+const char* plain_decimal_at(const char* p, const char* end, double& value);
+
 /// The word readers give for a file that is not text (see `looks_binary`).
 inline constexpr std::string_view kNotTextFile = "not a text file";
 

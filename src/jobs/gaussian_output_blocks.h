@@ -64,6 +64,10 @@ struct ReadState {
 void point_group_step(ReadState& st, const Line& line);
 void orientation_step(ReadState& st, const Line& line);
 void charge_multiplicity_step(ReadState& st, const Line& line);
+/// A route line has its '#' in one of its first two bytes.
+inline bool may_be_route(std::string_view text) {
+  return (!text.empty() && text[0] == '#') || (text.size() > 1 && text[1] == '#');
+}
 void route_step(ReadState& st, const Line& line);
 void energy_step(ReadState& st, const Line& line);
 void rms_force_step(ReadState& st, const Line& line);

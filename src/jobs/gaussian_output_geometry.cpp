@@ -1,6 +1,8 @@
 // Geometry tables: which orientation tables become the molecule, their rows, and their end.
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -61,15 +63,77 @@ bool may_hold_letters(std::string_view text) {
   return false;
 }
 
+/// A field by the number rule, the common short decimals read at once.
+std::optional<double> finite_field(std::string_view f) {
+  if (const std::optional<double> plain = base::plain_decimal(f)) return plain;
+  return base::finite_number(f);
+}
+
+/// An atom or atomic number as number_at reads it (a short integer field is read exactly).
+double whole_number(std::string_view f) {
+  if (const std::optional<double> plain = base::plain_decimal(f)) return *plain;
+  return number_at(f);
+}
+
 bool is_rule(std::string_view text) {
   const std::string_view t = trimmed(text);
   return !t.empty() && t.find_first_not_of('-') == std::string_view::npos;
+}
+
+/// The first byte at or after `p` that is no blank or tab; the wide runs of blanks between the
+/// columns are passed eight bytes at a time.
+const char* past_blanks(const char* p, const char* end) {
+  constexpr uint64_t kBlanks = 0x2020202020202020ull;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; end - p >= 8; p += 8) {
+      uint64_t word;
+      std::memcpy(&word, p, 8);
+      if (word != kBlanks) {
+        p += std::countr_zero(word ^ kBlanks) >> 3;
+        break;
+      }
+    }
+  }
+  while (p < end && (*p == ' ' || *p == '\t')) ++p;
+  return p;
+}
+
+/// The common row read in one walk: `columns` fields, all plain decimals and none but blanks
+/// between them, the atom number due and an atomic number within 0..256. False for any other
+/// line, which the full rules below then judge (and refuse where they must).
+bool plain_row(std::string_view text, int64_t columns, size_t rows, int64_t max_atoms, GaussianAtom& atom) {
+  if (columns != 5 && columns != 6) return false;
+  std::array<double, 6> v{};
+  bool whole[2] = {false, false};
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  size_t count = 0;
+  for (;;) {
+    p = past_blanks(p, end);
+    if (p == end) break;
+    if (count == static_cast<size_t>(columns)) return false;
+    const char* const q = base::plain_decimal_at(p, end, v[count]);
+    if (q == nullptr || (q < end && *q != ' ' && *q != '\t')) return false;
+    if (count < 2) whole[count] = std::find(p, q, '.') == q;
+    ++count;
+    p = q;
+  }
+  if (count != static_cast<size_t>(columns) || !whole[0] || !whole[1]) return false;
+  if (v[0] != static_cast<double>(rows + 1) || v[0] > static_cast<double>(max_atoms) || v[1] < 0 || v[1] > 256)
+    return false;
+  const size_t c = count == 6 ? 3 : 2;
+  atom.atomic_number = static_cast<int64_t>(v[1]);
+  atom.x = v[c];
+  atom.y = v[c + 1];
+  atom.z = v[c + 2];
+  return true;
 }
 
 }  // namespace
 
 TableLine table_line(std::string_view text, int64_t& columns, size_t rows, int64_t max_atoms,
                      int64_t line_number, GaussianAtom& atom) {
+  if (plain_row(text, columns, rows, max_atoms, atom)) return TableLine::Row;
   std::array<std::string_view, 6> f;
   const size_t count = fields_into(text, f);
   if (may_hold_letters(text) && base::find_nocase(text, "number") != std::string_view::npos &&
@@ -77,8 +141,8 @@ TableLine table_line(std::string_view text, int64_t& columns, size_t rows, int64
     columns = 6;
   // Rows are numbered 1, 2, 3 ...; the header lines start with words and are no rows.
   if (static_cast<int64_t>(count) == columns && is_integer(f[0])) {
-    const double n = number_at(f[0]);
-    const double z = number_at(f[1]);
+    const double n = whole_number(f[0]);
+    const double z = whole_number(f[1]);
     const auto expected = static_cast<double>(rows + 1);
     if (n != expected)
       refuse(line_number, "atom number " + std::string(f[0]) + " where " + base::str(expected) +
@@ -92,7 +156,7 @@ TableLine table_line(std::string_view text, int64_t& columns, size_t rows, int64
     atom.atomic_number = static_cast<int64_t>(z);
     double* xyz[3] = {&atom.x, &atom.y, &atom.z};
     for (size_t k = 0; k < 3; ++k) {
-      const std::optional<double> v = base::finite_number(f[c + k]);
+      const std::optional<double> v = finite_field(f[c + k]);
       if (!v)
         refuse(line_number, std::string("coordinate ") + "xyz"[k] + " \"" + std::string(f[c + k]) +
                                 "\" of atom " + std::string(f[0]) + " is not a finite number");

@@ -96,6 +96,10 @@ inline constexpr std::string_view kMarkerTexts[] = {
 class Line {
  public:
   Line(std::string_view text, int64_t number);
+  /// A line of the archive block at a job's end, whose fields are separated by backslashes,
+  /// is none of the blocks: any line holding a backslash is taken as an empty line.
+  struct ArchiveCleared {};
+  Line(std::string_view text, int64_t number, ArchiveCleared);
   std::string_view text;
   int64_t number = 0;
   bool has(Marker m) const { return (m_found >> static_cast<unsigned>(m)) & 1u; }
@@ -105,6 +109,8 @@ class Line {
   size_t find(Marker m) const { return has(m) ? m_at[static_cast<size_t>(m)] : std::string_view::npos; }
 
  private:
+  /// Finds the markers of `text`; true when it holds a backslash.
+  bool scan();
   uint64_t m_found = 0;
   std::array<uint32_t, static_cast<size_t>(Marker::Count)> m_at;
 };

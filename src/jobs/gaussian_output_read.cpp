@@ -8,6 +8,9 @@
 #include <cstring>
 #include <exception>
 #include <sstream>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/line_reader.h"
 #include "base/number_field.h"
@@ -96,86 +99,134 @@ constexpr bool second_bytes_are_letters_or_dashes() {
 // ... nor a letter followed by a byte that can be no marker's second ("R1", "D-01").
 static_assert(second_bytes_are_letters_or_dashes());
 
-/// Marker indexes by their first two letters, folded to lower case.
+namespace {
+
+/// Marker indexes by their first two letters, folded to lower case; built by the compiler.
 struct MarkerIndex {
   std::array<unsigned char, 256> folded{};  // the byte in lower case
-  // Bit `a << 8 | b` set: some marker begins with the bytes a, b in some case. Small enough to
-  // stay in the first-level cache, unlike `first`, which is only read for pairs this admits.
+  // Bit `a << 8 | b` set: some marker begins with the bytes a, b in some case.
   std::array<uint64_t, 1024> pairs{};
-  std::array<uint8_t, 65536> first{};  // 1 + the first marker with that pair, 0 for none
+  /// Where a pair that `pairs` admits is kept in `first`: its first byte folded is a letter
+  /// and its second a letter or a dash, so five and seven bits tell every such pair apart.
+  static constexpr unsigned key(unsigned folded_first, unsigned folded_second) {
+    return (folded_first & 0x1f) << 7 | (folded_second & 0x7f);
+  }
+  std::array<uint8_t, 32 * 128> first{};  // 1 + the first marker with that pair, 0 for none
   std::array<uint8_t, static_cast<size_t>(Marker::Count)> next{};  // 1 + the next one, 0 for none
   /// The byte and its capital (the byte twice when it is no lower-case letter).
-  static std::array<unsigned, 2> cases(char c) {
+  static constexpr std::array<unsigned, 2> cases(char c) {
     const auto u = static_cast<unsigned char>(c);
     return {u, u >= 'a' && u <= 'z' ? u - 32u : u};
   }
-  MarkerIndex() {
+  constexpr MarkerIndex() {
     for (unsigned c = 0; c < 256; ++c) folded[c] = fold(static_cast<unsigned char>(c));
     for (size_t m = std::size(kMarkerTexts); m-- > 0;) {
       const std::string_view t = kMarkerTexts[m];
-      const unsigned key = static_cast<unsigned>(static_cast<unsigned char>(t[0])) << 8 |
-                           static_cast<unsigned char>(t[1]);
+      const unsigned at = key(static_cast<unsigned char>(t[0]), static_cast<unsigned char>(t[1]));
       for (const unsigned a : cases(t[0]))
         for (const unsigned b : cases(t[1])) {
           const unsigned pair = a << 8 | b;
           pairs[pair >> 6] |= uint64_t{1} << (pair & 63);
         }
-      next[m] = first[key];
-      first[key] = static_cast<uint8_t>(m + 1);
+      next[m] = first[at];
+      first[at] = static_cast<uint8_t>(m + 1);
     }
   }
 };
 
-const MarkerIndex& marker_index() {
-  static const MarkerIndex index;
-  return index;
+constexpr bool pair_keys_apart() {
+  for (std::string_view a : kMarkerTexts)
+    for (std::string_view b : kMarkerTexts)
+      if (a.substr(0, 2) != b.substr(0, 2) &&
+          MarkerIndex::key(static_cast<unsigned char>(a[0]), static_cast<unsigned char>(a[1])) ==
+              MarkerIndex::key(static_cast<unsigned char>(b[0]), static_cast<unsigned char>(b[1])))
+        return false;
+  return true;
+}
+static_assert(pair_keys_apart());
+
+constexpr MarkerIndex kIndex;
+
+}  // namespace
+
+Line::Line(std::string_view t, int64_t n) : text(t), number(n) { (void)scan(); }
+
+Line::Line(std::string_view t, int64_t n, ArchiveCleared) : text(t), number(n) {
+  if (scan()) {
+    text = {};
+    m_found = 0;
+  }
 }
 
-Line::Line(std::string_view t, int64_t n) : text(t), number(n) {
-  const MarkerIndex& index = marker_index();
-  const auto* s = reinterpret_cast<const unsigned char*>(t.data());
-  const size_t size = t.size();
+bool Line::scan() {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t size = text.size();
   // The markers that begin at byte i (i + 1 < size).
   const auto markers_at = [&](size_t i) {
     const unsigned pair = static_cast<unsigned>(s[i]) << 8 | s[i + 1];
-    if (!((index.pairs[pair >> 6] >> (pair & 63)) & 1u)) return;
-    const unsigned key = static_cast<unsigned>(index.folded[s[i]]) << 8 | index.folded[s[i + 1]];
-    for (unsigned m = index.first[key]; m != 0; m = index.next[m - 1]) {
+    if (!((kIndex.pairs[pair >> 6] >> (pair & 63)) & 1u)) return;
+    for (unsigned m = kIndex.first[MarkerIndex::key(kIndex.folded[s[i]], kIndex.folded[s[i + 1]])]; m != 0;
+         m = kIndex.next[m - 1]) {
       const size_t id = m - 1;
       if ((m_found >> id) & 1u) continue;
       const std::string_view marker = kMarkerTexts[id];
       if (i + marker.size() > size) continue;
       size_t k = 2;
-      while (k < marker.size() && index.folded[s[i + k]] == static_cast<unsigned char>(marker[k]))
+      while (k < marker.size() && kIndex.folded[s[i + k]] == static_cast<unsigned char>(marker[k]))
         ++k;
       if (k < marker.size()) continue;
       m_found |= uint64_t{1} << id;
       m_at[id] = static_cast<uint32_t>(i);
     }
   };
+  bool backslash = false;
+#if defined(__SSE2__)
+  // Sixteen starts at once: a marker begins at a byte with the letter bit 0x40 followed by a
+  // byte with it or a dash. Numbers, blanks, signs and atom labels ("R12", "D-01") give no
+  // start, so most lines pass with no start at all; the starts left are visited in order, so
+  // the first of each marker is kept. A backslash is looked for on the way.
+  const __m128i letter = _mm_set1_epi8(0x40), dash = _mm_set1_epi8('-'), back = _mm_set1_epi8('\\');
+  unsigned backslashes = 0;
+  // The starts at bytes at .. at + 15 (at + 17 <= size), as bits.
+  const auto starts_at = [&](size_t at) -> unsigned {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
+    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at + 1));
+    const __m128i first = _mm_cmpeq_epi8(_mm_and_si128(here, letter), letter);
+    const __m128i second =
+        _mm_or_si128(_mm_cmpeq_epi8(_mm_and_si128(after, letter), letter), _mm_cmpeq_epi8(after, dash));
+    backslashes |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, back)));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(first, second)));
+  };
+  const auto visit = [&](size_t at, uint64_t starts) {
+    for (; starts != 0; starts &= starts - 1) markers_at(at + static_cast<size_t>(std::countr_zero(starts)));
+  };
   size_t i = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    // Eight starts at once: a marker begins at a byte with the letter bit 0x40 followed by a
-    // byte with it or a dash. Numbers, blanks, signs and atom labels ("R12", "D-01") give no
-    // start; the starts left are visited in order, so the first of each marker is kept.
-    constexpr uint64_t kLetterBit = 0x4040404040404040ull;
-    constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
-    constexpr uint64_t kHigh = 0x8080808080808080ull;
-    constexpr uint64_t kDashes = 0x2d2d2d2d2d2d2d2dull;
-    for (; i + 9 <= size; i += 8) {
-      uint64_t here, after;
-      std::memcpy(&here, s + i, 8);
-      uint64_t starts = here & kLetterBit;
-      if (starts == 0) continue;
-      std::memcpy(&after, s + i + 1, 8);
-      const uint64_t d = after ^ kDashes;
-      const uint64_t dash = ~(((d & kLow7) + kLow7) | d) & kHigh;  // bit 7 of each dash
-      starts &= (after | (dash >> 1)) & kLetterBit;
-      for (; starts != 0; starts &= starts - 1)
-        markers_at(i + (static_cast<size_t>(std::countr_zero(starts)) >> 3));
+  for (; i + 65 <= size; i += 64) {
+    const uint64_t starts = starts_at(i) | uint64_t{starts_at(i + 16)} << 16 |
+                            uint64_t{starts_at(i + 32)} << 32 | uint64_t{starts_at(i + 48)} << 48;
+    if (starts != 0) visit(i, starts);
+  }
+  for (; i + 17 <= size; i += 16)
+    if (const unsigned starts = starts_at(i)) visit(i, starts);
+  if (size >= 17) {
+    // The last starts: the window ending at the last byte, without the starts already seen.
+    if (i + 1 < size) visit(size - 17, starts_at(size - 17) >> (i - (size - 17)) << (i - (size - 17)));
+    backslash = backslashes != 0 || s[size - 1] == '\\';
+  } else {
+    for (; i < size; ++i) {
+      backslash |= s[i] == '\\';
+      if (i + 1 < size && (s[i] & 0x40) && ((s[i + 1] & 0x40) || s[i + 1] == '-')) markers_at(i);
     }
   }
-  for (; i + 1 < size; ++i) markers_at(i);
+#else
+  // A marker begins at a byte with the letter bit 0x40 followed by one with it or a dash.
+  const auto may_start = [](unsigned char c, unsigned char d) { return (c & 0x40) && ((d & 0x40) || d == '-'); };
+  for (size_t i = 0; i < size; ++i) {
+    backslash |= s[i] == '\\';
+    if (i + 1 < size && may_start(s[i], s[i + 1])) markers_at(i);
+  }
+#endif
+  return backslash;
 }
 
 }  // namespace gaussian
@@ -243,22 +294,20 @@ void read_lines(base::LineReader& reader, ReadState& st) {
   std::string_view text;
   int64_t since_yield = 0;
   while (reader.next(text)) {
-    // The archive block at the end of a job separates its fields by backslashes: none of its
-    // texts is read.
-    if (text.find('\\') != std::string_view::npos) text = {};
-    const Line line(text, static_cast<int64_t>(reader.line_number()));
+    const Line line(text, static_cast<int64_t>(reader.line_number()), Line::ArchiveCleared{});
     // The steps that act on markers alone change nothing on a line without any; those with a
     // block open read every line of it.
     const bool plain = line.none();
     if (!st.fast && !plain) gaussian::point_group_step(st, line);
     if (st.scan_mode) gaussian::modredundant_step(st, line);
     if (st.monitoring_read) {
-      st.ring.emplace_back(text);
+      st.ring.emplace_back(line.text);
       if (st.ring.size() > 100) st.ring.pop_front();
     }
-    gaussian::orientation_step(st, line);
+    // The orientation rule settles on the first line what holds until the next header.
+    if (!plain || line.number == 1) gaussian::orientation_step(st, line);
     if (!plain) gaussian::charge_multiplicity_step(st, line);
-    gaussian::route_step(st, line);
+    if (gaussian::may_be_route(line.text)) gaussian::route_step(st, line);
     if (!plain) {
       gaussian::energy_step(st, line);
       gaussian::rms_force_step(st, line);

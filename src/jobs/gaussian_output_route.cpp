@@ -8,7 +8,7 @@
 namespace vextal::jobs::gaussian {
 
 void route_step(ReadState& st, const Line& line) {
-  if (line.text.substr(0, 2).find('#') == std::string_view::npos) return;
+  if (!may_be_route(line.text)) return;
   GaussianOutput& out = st.out;
   out.route_line = std::string(line.text);
   for (size_t i = 0; i < kGaussianMethods.size(); ++i) {

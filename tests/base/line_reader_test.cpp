@@ -78,6 +78,22 @@ TEST(LineReader, MixedLineEndsOverManyChunks) {
   EXPECT_EQ(lines_of_text(text), expected);
 }
 
+// A CR found far ahead of many LF lines, in a later chunk or the same, ends its own line only.
+TEST(LineReader, ACrFarAheadOfLfLines) {
+  for (const size_t lf_lines : {10u, 3000u, 20000u}) {
+    std::string text;
+    std::vector<std::string> expected;
+    for (size_t k = 0; k < lf_lines; ++k) {
+      expected.push_back("line " + std::to_string(k));
+      text += expected.back() + "\n";
+    }
+    for (const char* tail : {"cr", "after", "cr lf", "end"}) expected.emplace_back(tail);
+    text += "cr\rafter\ncr lf\r\nend";
+    EXPECT_EQ(lines_of_stream(text), expected) << lf_lines;
+    EXPECT_EQ(lines_of_text(text), expected) << lf_lines;
+  }
+}
+
 // A line beyond the limit ends the read unread, whether it ends or not; the lines before it come.
 TEST(LineReader, ALineBeyondTheLimitEndsTheRead) {
   for (const std::string& tail : {std::string(300000, 'x'), std::string(300000, 'x') + "\nlast\n"}) {

@@ -56,6 +56,31 @@ TEST(PlainDecimal, SameDoubleAsTheFullRuleAndOnlyForPlainFields) {
     EXPECT_FALSE(plain_decimal(f).has_value()) << '"' << f << '"';
 }
 
+// The plain rule at a position stops at the first byte that is no part of the number and
+// leaves that byte to the caller; no number, or more than 15 digits, gives nullptr.
+TEST(PlainDecimal, AtAPositionStopsAfterTheNumber) {
+  const struct {
+    std::string_view text;
+    ptrdiff_t stop;  // -1: nullptr
+    double value;
+  } cases[] = {
+      {"-1.25 7", 5, -1.25}, {"42", 2, 42}, {"3.5x", 3, 3.5}, {"+.5-", 3, 0.5}, {"7e3", 1, 7},
+      {"", -1, 0},           {"-", -1, 0},  {". 1", -1, 0},   {"x1", -1, 0},  {"1234567890123456 ", -1, 0},
+  };
+  for (const auto& c : cases) {
+    double v = -99;
+    const char* end = c.text.data() + c.text.size();
+    const char* stop = plain_decimal_at(c.text.data(), end, v);
+    if (c.stop < 0) {
+      EXPECT_EQ(stop, nullptr) << c.text;
+      continue;
+    }
+    ASSERT_NE(stop, nullptr) << c.text;
+    EXPECT_EQ(stop - c.text.data(), c.stop) << c.text;
+    EXPECT_EQ(v, c.value) << c.text;
+  }
+}
+
 TEST(LooksBinary, NulBytesAndByteOrderMarks) {
   EXPECT_FALSE(looks_binary(""));
   EXPECT_FALSE(looks_binary("ATOM      1  N   MET A   1\n"));

@@ -546,7 +546,8 @@ TEST(GaussianLineMarkers, FoundAtEveryStartInAnyCase) {
     const std::string marker(gaussian::kMarkerTexts[m]);
     for (const std::string& written : {marker, capitals(marker, true), capitals(marker, false)}) {
       for (const std::string& filler : fillers) {
-        for (size_t start = 0; start <= 17; ++start) {
+        // Starts before, across and after the scan's groups of 16 and 64 bytes.
+        for (size_t start = 0; start <= 80; ++start) {
           SCOPED_TRACE(written + " at " + std::to_string(start));
           const std::string head = filler.substr(0, start % filler.size()) +
                                    std::string(start - start % filler.size(), ' ');
@@ -561,6 +562,77 @@ TEST(GaussianLineMarkers, FoundAtEveryStartInAnyCase) {
         }
       }
     }
+  }
+}
+
+// A line of the archive block (fields between backslashes) is read as empty, wherever its
+// backslash lies and however long the line; a line without one keeps its text and markers.
+TEST(GaussianLineMarkers, ABackslashAnywhereEmptiesTheLine) {
+  for (size_t size = 1; size <= 150; ++size) {
+    std::string text(size, ' ');
+    const std::string marker = "SCF Done:  E(";
+    if (size > marker.size()) text.replace(size - marker.size(), marker.size(), marker);
+    const gaussian::Line plain(text, 1, gaussian::Line::ArchiveCleared{});
+    EXPECT_EQ(plain.text, text);
+    EXPECT_EQ(plain.has(gaussian::Marker::ScfDone), size > marker.size()) << size;
+    for (size_t at = 0; at < size; ++at) {
+      std::string archive = text;
+      archive[at] = '\\';
+      const gaussian::Line line(archive, 1, gaussian::Line::ArchiveCleared{});
+      EXPECT_TRUE(line.text.empty()) << size << " " << at;
+      EXPECT_TRUE(line.none()) << size << " " << at;
+    }
+  }
+}
+
+// Geometry rows: the common plain row and those that only look like one, each judged by the
+// full rules (the values, the refusals and what a line that is no row is).
+TEST(GaussianTableLine, PlainRowsAndTheirNearMisses) {
+  using gaussian::TableLine;
+  constexpr int kRefused = -1;
+  const struct {
+    const char* text;
+    int64_t columns;
+    size_t rows;
+    int result;  // a TableLine, or kRefused
+    double x, y, z;
+  } cases[] = {
+      {"      1          6           0        0.000000   -1.250000    1.089000", 6, 0, int(TableLine::Row), 0, -1.25, 1.089},
+      {"1\t6\t0\t1.5\t-2.25\t3", 6, 0, int(TableLine::Row), 1.5, -2.25, 3},
+      {"+1 6 0 1 2 3", 6, 0, int(TableLine::Row), 1, 2, 3},
+      {"1 6 0 1.00000000000000001 2 3", 6, 0, int(TableLine::Row), 1, 2, 3},  // past 15 digits
+      {"1 6 0 1.5D+00 -2e-1 3", 6, 0, int(TableLine::Row), 1.5, -0.2, 3},
+      {"1 6 0.5e1 1 2 3", 6, 0, int(TableLine::Row), 1, 2, 3},  // the type column is not read
+      {"  2  8  -0.500  0.25  7", 5, 1, int(TableLine::Row), -0.5, 0.25, 7},
+      {"1. 6 0 1 2 3", 6, 0, int(TableLine::Header), 0, 0, 0},
+      {"1 6 0 1 2", 6, 0, int(TableLine::Header), 0, 0, 0},
+      {"1 6 0 1 2 3 4", 6, 0, int(TableLine::Header), 0, 0, 0},
+      {"1 6 0 1 2 3x", 6, 0, kRefused, 0, 0, 0},
+      {"1 6.0 0 1 2 3", 6, 0, kRefused, 0, 0, 0},
+      {"1 257 0 1 2 3", 6, 0, kRefused, 0, 0, 0},
+      {"-0 6 0 1 2 3", 6, 0, kRefused, 0, 0, 0},
+      {"3 6 0 1 2 3", 6, 1, kRefused, 0, 0, 0},
+      {"2 6 0 1 2 3", 6, 1, int(TableLine::Row), 1, 2, 3},
+      {" ---------------------", 6, 1, int(TableLine::Rule), 0, 0, 0},
+      {"2 6 0 1 2", 6, 1, int(TableLine::Cut), 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    int64_t columns = c.columns;
+    GaussianAtom atom;
+    int result = kRefused;
+    try {
+      result = int(gaussian::table_line(c.text, columns, c.rows, 8000, 7, atom));
+    } catch (const gaussian::ReadRefused& e) {
+      EXPECT_NE(std::string(e.what()).find("line 7"), std::string::npos);
+    }
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(columns, c.columns);
+    if (result != int(TableLine::Row)) continue;
+    EXPECT_EQ(atom.atomic_number, c.columns == 6 ? 6 : 8);
+    EXPECT_EQ(atom.x, c.x);
+    EXPECT_EQ(atom.y, c.y);
+    EXPECT_EQ(atom.z, c.z);
   }
 }
 
