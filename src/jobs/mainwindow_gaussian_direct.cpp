@@ -19,6 +19,7 @@
 #include "core/globals.h"
 #include "fields/set_scaling_factor.h"
 #include "jobs/gaussian_direct.h"
+#include "ui/controls_text.h"
 #include "ui/files.h"
 #include "ui/picture.h"
 #include "ui/services.h"
@@ -153,15 +154,21 @@ class DirectWindowSink : public jobs::DirectSink {
     base::platform().yield_point();
   }
 
-  /// The header lines of `kind`, then the deck rebuilt from the molecule and read back.
-  void summary_and_deck(const jobs::DirectReadState& st, jobs::DirectSummaryKind kind) {
+  /// The header lines of `kind`, then the deck rebuilt from the molecule and read back. The
+  /// read-back writes the deck again, so the text area lays out only that one and is repainted
+  /// with it; with `repaint` false the caller replaces it before the window paints again.
+  void summary_and_deck(const jobs::DirectReadState& st, jobs::DirectSummaryKind kind,
+                        bool repaint = true) {
     core::Globals& g = globals();
     const jobs::DirectSummary s = jobs::direct_summary(g, st, kind);
     m_w.state().gtext[1] = s.gtext1;
     m_w.state().gtext[4] = s.gtext4;
-    m_w.load_deck_text(core::XYZ_To_Text(g, m_w.deck_writer_options()).text);
-    m_w.TextField().Refresh(true);
-    m_w.cleanup_input_file(1);
+    {
+      const ui::TextArea::Hold held(m_w.TextField());
+      m_w.load_deck_text(core::XYZ_To_Text(g, m_w.deck_writer_options()).text);
+      m_w.cleanup_input_file(1);
+    }
+    if (repaint) m_w.TextField().Refresh(true);
   }
 
   /// The read has ended (or failed): what is not shown yet is shown, as the window would show it
@@ -351,17 +358,21 @@ void MainWindowGaussianDirect::open_gaussian_output_directly(bool frame_set) {
   DirectWindowSink sink(w, frame_folder, frame_set, m_direct_display_seconds);
   const auto end_steps = [&] {
     jobs::direct_end_levels(s, st);
-    if (st.last_energy != 0)
-      sink.summary_and_deck(st, jobs::DirectSummaryKind::Final);
-    else
-      w.cleanup_input_file(1);
-    s.Qshowonthefly = true;
-    w.auto_rotate(0);
-    Menu().runEnablingPass();
-    g.assign_vanderwalls();
-
     const jobs::DirectTail tail = jobs::direct_tail(st);
-    w.load_deck_text(tail.text);
+    {
+      // The final deck is the text area's text until the tail of the output replaces it, with
+      // no paint of the window between (a message box or an event-loop turn would lay it out).
+      const ui::TextArea::Hold held(w.TextField());
+      if (st.last_energy != 0)
+        sink.summary_and_deck(st, jobs::DirectSummaryKind::Final, false);
+      else
+        w.cleanup_input_file(1);
+      s.Qshowonthefly = true;
+      w.auto_rotate(0);
+      Menu().runEnablingPass();
+      g.assign_vanderwalls();
+      w.load_deck_text(tail.text);
+    }
     w.TextField().setScrollPosition(100);
     w.TextField().Refresh(true);
     if (!tail.terminated) {

@@ -183,6 +183,22 @@ class TextArea : public TextControl {
   /// After every change: typed, cut, pasted or set by the program; never for an unchanged text.
   void onTextChange(std::function<void()> f) { m_text_change = std::move(f); }
 
+  /// While one is alive, a text the program sets is the area's text at once (Text(), TextChange)
+  /// but is laid out only when it is needed: when the last hold ends, or before a refresh, a
+  /// scroll, a selection, the clipboard, an event-loop turn or a modal window. For a command that
+  /// sets a text and replaces it before anyone can see it. Holds nest.
+  class Hold {
+   public:
+    explicit Hold(TextArea& area);
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    TextArea& m_area;
+  };
+
+  void Refresh(bool erase_background = true) override;
   void applyLayout(const LayoutRecord& record) override;
 
   struct Impl;
@@ -194,5 +210,10 @@ class TextArea : public TextControl {
   std::function<void()> m_text_change;
   base::Color m_text_color;
 };
+
+namespace detail {
+/// Lays out every held text area's text (see TextArea::Hold): the window is about to paint.
+void show_held_texts();
+}  // namespace detail
 
 }  // namespace vextal::ui

@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <vector>
 
 #include "ui/controls_qt.h"
 #include "ui/controls_text.h"
@@ -35,6 +36,12 @@ std::string dominant_line_end(std::string_view t) {
   return "\r\n";
 }
 
+// The areas with a text set while held and not laid out yet.
+std::vector<TextArea::Impl*>& unshown_areas() {
+  static std::vector<TextArea::Impl*> areas;
+  return areas;
+}
+
 }  // namespace
 
 struct TextArea::Impl {
@@ -47,6 +54,8 @@ struct TextArea::Impl {
   mutable std::string text;
   mutable bool stale = false;
   std::string eol = "\n";
+  int holds = 0;
+  bool unshown = false;  // `text` is not in the widget yet
 
   std::string from_widget(QString s) const {
     s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
@@ -69,10 +78,49 @@ struct TextArea::Impl {
     if (std::string e = dominant_line_end(t); !e.empty()) eol = std::move(e);
     text = t;
     stale = false;
+    if (holds > 0) {
+      if (!unshown) unshown_areas().push_back(this);
+      unshown = true;
+      return;
+    }
+    lay_out();
+  }
+
+  void lay_out() {
+    if (unshown) {
+      unshown = false;
+      std::erase(unshown_areas(), this);
+    }
     Echo guard(echo);
-    edit->setPlainText(to_display_lines(t));
+    edit->setPlainText(to_display_lines(text));
+  }
+
+  // Before anything that reads or changes the widget.
+  void show_held() {
+    if (unshown) lay_out();
+  }
+
+  ~Impl() {
+    if (unshown) std::erase(unshown_areas(), this);
   }
 };
+
+namespace detail {
+void show_held_texts() {
+  while (!unshown_areas().empty()) unshown_areas().back()->lay_out();
+}
+}  // namespace detail
+
+TextArea::Hold::Hold(TextArea& area) : m_area(area) { ++m_area.m_impl->holds; }
+
+TextArea::Hold::~Hold() {
+  if (--m_area.m_impl->holds == 0) m_area.m_impl->show_held();
+}
+
+void TextArea::Refresh(bool erase_background) {
+  m_impl->show_held();
+  TextControl::Refresh(erase_background);
+}
 
 TextArea::TextArea(Window& w, std::string name, int64_t index)
     : TextControl(w, ControlKind::TextArea, std::move(name), index),
@@ -111,16 +159,24 @@ void TextArea::AppendText(const std::string& t) {
   if (!t.empty()) setText(Text() + t);
 }
 
-int64_t TextArea::ScrollPosition() const { return m_impl->edit->verticalScrollBar()->value(); }
+int64_t TextArea::ScrollPosition() const {
+  m_impl->show_held();
+  return m_impl->edit->verticalScrollBar()->value();
+}
 
 void TextArea::setScrollPosition(int64_t line) {
+  m_impl->show_held();
   QScrollBar* bar = m_impl->edit->verticalScrollBar();
   bar->setValue(std::clamp(to_int(line), 0, bar->maximum()));
 }
 
-int64_t TextArea::SelStart() const { return m_impl->edit->textCursor().selectionStart(); }
+int64_t TextArea::SelStart() const {
+  m_impl->show_held();
+  return m_impl->edit->textCursor().selectionStart();
+}
 
 void TextArea::setSelStart(int64_t pos) {
+  m_impl->show_held();
   QTextCursor c = m_impl->edit->textCursor();
   const int end = m_impl->edit->document()->characterCount() - 1;
   c.setPosition(std::clamp(to_int(pos), 0, std::max(end, 0)));
@@ -128,11 +184,13 @@ void TextArea::setSelStart(int64_t pos) {
 }
 
 int64_t TextArea::SelLength() const {
+  m_impl->show_held();
   const QTextCursor c = m_impl->edit->textCursor();
   return c.selectionEnd() - c.selectionStart();
 }
 
 void TextArea::setSelLength(int64_t len) {
+  m_impl->show_held();
   QTextCursor c = m_impl->edit->textCursor();
   const int start = c.selectionStart();
   const int end = m_impl->edit->document()->characterCount() - 1;
@@ -143,6 +201,7 @@ void TextArea::setSelLength(int64_t len) {
 }
 
 std::string TextArea::SelText() const {
+  m_impl->show_held();
   return m_impl->from_widget(m_impl->edit->textCursor().selectedText());
 }
 
@@ -153,6 +212,7 @@ void TextArea::editedByCode() {
 }
 
 void TextArea::setSelText(const std::string& t) {
+  m_impl->show_held();
   m_impl->changed_in_echo = false;
   {
     Echo echo(m_impl->echo);
@@ -166,13 +226,23 @@ void TextArea::setSelText(const std::string& t) {
 bool TextArea::ReadOnly() const { return m_impl->edit->isReadOnly(); }
 void TextArea::setReadOnly(bool v) { m_impl->edit->setReadOnly(v); }
 
-void TextArea::Copy() { m_impl->edit->copy(); }
+void TextArea::Copy() {
+  m_impl->show_held();
+  m_impl->edit->copy();
+}
 
-void TextArea::SelectAll() { m_impl->edit->selectAll(); }
+void TextArea::SelectAll() {
+  m_impl->show_held();
+  m_impl->edit->selectAll();
+}
 
-bool TextArea::CanUndo() const { return m_impl->edit->document()->isUndoAvailable(); }
+bool TextArea::CanUndo() const {
+  m_impl->show_held();
+  return m_impl->edit->document()->isUndoAvailable();
+}
 
 void TextArea::Undo() {
+  m_impl->show_held();
   m_impl->changed_in_echo = false;
   {
     Echo echo(m_impl->echo);
@@ -182,6 +252,7 @@ void TextArea::Undo() {
 }
 
 void TextArea::Cut() {
+  m_impl->show_held();
   m_impl->changed_in_echo = false;
   {
     Echo echo(m_impl->echo);
@@ -191,6 +262,7 @@ void TextArea::Cut() {
 }
 
 void TextArea::Paste() {
+  m_impl->show_held();
   m_impl->changed_in_echo = false;
   {
     Echo echo(m_impl->echo);

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "base/platform.h"
+#include "ui/controls_text.h"
 #include "ui/services.h"
 #include "ui/system.h"
 
@@ -219,6 +220,7 @@ void yield_point() {
   } pass(s);
   // Timers and sockets wait for the next full pass of the event loop; paint events, exposes and
   // the window system's input (recorded and dropped by the filter) are handled now.
+  detail::show_held_texts();
   QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers |
                                   QEventLoop::ExcludeSocketNotifiers);
 }

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "ui/controls_text.h"
 #include "ui/picture.h"
 #include "ui/picture_qt.h"
 
@@ -120,6 +121,7 @@ std::optional<FileRef> from_answer(const std::optional<std::string>& answer) {
 }  // namespace
 
 void MsgBox(const std::string& text) {
+  detail::show_held_texts();
   if (auto& h = msgbox_handler()) {
     h(text);
     return;

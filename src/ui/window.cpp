@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "base/text.h"
+#include "ui/controls_text.h"
 #include "ui/dispatch.h"
 #include "ui/event_loop.h"
 #include "ui/menu.h"
@@ -240,6 +241,7 @@ void Window::Show() {
 void Window::ShowModal() {
   detail::require_gui_thread("A window");
   if (m_closed) return;
+  detail::show_held_texts();
   Impl& d = *m_impl;
   const std::shared_ptr<bool> alive = d.alive;
   QMainWindow* f = d.frame;
@@ -312,9 +314,15 @@ void Window::release_live_parts() {
   }
 }
 
-void Window::Refresh() { m_impl->frame->repaint(); }
+void Window::Refresh() {
+  detail::show_held_texts();
+  m_impl->frame->repaint();
+}
 
-void Window::UpdateNow() { m_impl->frame->repaint(); }
+void Window::UpdateNow() {
+  detail::show_held_texts();
+  m_impl->frame->repaint();
+}
 
 void Window::setMenuBar(MenuBar* bar) {
   m_menubar = bar;

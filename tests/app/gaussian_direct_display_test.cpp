@@ -89,14 +89,8 @@ std::string three_geometries(bool cut) {
 
 Outcome open_with_interval(const std::string& path, double seconds) {
   TestWindow w;
-  test::set_drawing_defaults(*w);
+  test::set_gaussian_read_defaults(*w);
   core::Globals& g = globals();
-  g.loadelements();
-  g.rtrn = "\n";
-  g.scale_factor = 1;
-  g.min_wavenumber = 0;
-  w->gaussian_mode().setChecked(false);
-  w->setTitle("Untitled");
   vextal::test::clear_messages();
   w->set_direct_display_interval(seconds);
   ui::script_modal([](ui::Window& win) { dynamic_cast<fields::set_scaling_factor&>(win).Accept(1).Push(); });

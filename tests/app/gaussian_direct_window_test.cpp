@@ -62,13 +62,7 @@ std::string three_geometries(int count) {
 class GaussianDirectWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::set_drawing_defaults(*w);
-    globals().loadelements();
-    globals().rtrn = "\n";
-    globals().scale_factor = 1;
-    globals().min_wavenumber = 0;
-    w->gaussian_mode().setChecked(false);
-    w->setTitle("Untitled");
+    test::set_gaussian_read_defaults(*w);
     dir = fs::path(::testing::TempDir()) / ("gdirect_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);

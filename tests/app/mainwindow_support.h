@@ -64,6 +64,19 @@ inline void set_drawing_defaults(MainWindow& w) {
   s.Qhide.clear_values();
 }
 
+/// As set_drawing_defaults, and the values a Gaussian output is read with: the element tables,
+/// LF line ends, a scaling factor of 1 and no cutoff, Gaussian mode off, an untitled window.
+inline void set_gaussian_read_defaults(MainWindow& w) {
+  set_drawing_defaults(w);
+  core::Globals& g = globals();
+  g.loadelements();
+  g.rtrn = "\n";
+  g.scale_factor = 1;
+  g.min_wavenumber = 0;
+  w.gaussian_mode().setChecked(false);
+  w.setTitle("Untitled");
+}
+
 /// A white frame picture four times the canvas with the atoms at four times their positions, as
 /// a high-resolution renderer leaves them for its overlays.
 inline ui::Picture& supersampled_frame(MainWindow& w) {

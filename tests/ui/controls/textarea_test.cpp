@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <functional>
 
 #include "controls_fixture.h"
 
@@ -95,6 +96,54 @@ TEST_F(ControlsTest, TextAreaPasteSelectionAndScroll) {
   EXPECT_LT(a.ScrollPosition(), 500);
   a.setScrollPosition(-4);
   EXPECT_EQ(a.ScrollPosition(), 0);
+}
+
+TEST_F(ControlsTest, TextAreaHeldTextIsTheAreasTextAndLaidOutWhenNeeded) {
+  ui::TextArea& a = *win->area;
+  int changes = 0;
+  a.onTextChange([&] { ++changes; });
+  a.setText("shown\r");
+  changes = 0;
+  const auto widget_text = [&] { return edit_of(a)->toPlainText().toStdString(); };
+  {
+    const ui::TextArea::Hold outer(a);
+    {
+      const ui::TextArea::Hold inner(a);
+      a.setText("first\r");
+      a.setText("second\r");
+      EXPECT_EQ(a.Text(), "second\r");
+      EXPECT_EQ(changes, 2);
+    }
+    EXPECT_EQ(widget_text(), "shown\n");  // the outer hold still holds it
+    a.setText("third\r");
+  }
+  EXPECT_EQ(widget_text(), "third\n");
+  EXPECT_EQ(changes, 3);
+
+  // Whatever reads or paints the widget lays the held text out first.
+  const std::function<void()> needs[] = {
+      [&] { a.Refresh(true); },
+      [&] { (void)a.ScrollPosition(); },
+      [&] { (void)a.SelText(); },
+      [&] { ui::detail::show_held_texts(); },
+  };
+  int k = 0;
+  for (const auto& need : needs) {
+    SCOPED_TRACE(k);
+    const ui::TextArea::Hold held(a);
+    const std::string t = "held " + std::to_string(k++) + "\r";
+    const std::string shown = t.substr(0, t.size() - 1) + "\n";
+    a.setText(t);
+    EXPECT_NE(widget_text(), shown);
+    need();
+    EXPECT_EQ(widget_text(), shown);
+    // Typed after that, the area's text is the user's again.
+    QTextCursor cur = edit_of(a)->textCursor();
+    cur.movePosition(QTextCursor::End);
+    edit_of(a)->setTextCursor(cur);
+    edit_of(a)->insertPlainText("X");
+    EXPECT_EQ(a.Text(), t + "X");
+  }
 }
 
 }  // namespace
