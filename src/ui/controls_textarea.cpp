@@ -36,10 +36,11 @@ std::string dominant_line_end(std::string_view t) {
   return "\r\n";
 }
 
-// The areas with a text set while held and not laid out yet.
+// The areas with a text set while held and not laid out yet. Never destroyed: areas of windows
+// kept in statics may leave it after it would be gone at exit.
 std::vector<TextArea::Impl*>& unshown_areas() {
-  static std::vector<TextArea::Impl*> areas;
-  return areas;
+  static auto* const areas = new std::vector<TextArea::Impl*>;
+  return *areas;
 }
 
 }  // namespace
