@@ -43,7 +43,8 @@ const std::vector<bench::PdbAtom>& file_atoms(int which) {
   return which == 0 ? synth : water;
 }
 
-void BM_DrawFastRenderer(benchmark::State& state) {
+// Turning: a degree about y before each frame, as a drag does.
+void draw_fast(benchmark::State& state, bool turning) {
   const auto& atoms = file_atoms(static_cast<int>(state.range(0)));
   if (atoms.empty()) {
     state.SkipWithError("shared fixtures absent: the protein file is not beside the repository");
@@ -54,14 +55,20 @@ void BM_DrawFastRenderer(benchmark::State& state) {
   scene.s.foggy_atoms = false;
   render::FramePicture frame;
   for (auto _ : state) {
+    if (turning) scene.g.rotate(0, 1, 0, scene.w);
     render::drawmol_fast_frame(scene.g, scene.w, scene.s, frame);
     benchmark::ClobberMemory();
   }
   state.counters["atoms"] = static_cast<double>(scene.g.natoms);
   state.counters["pictures"] = static_cast<double>(frame.allocations());
 }
+
+void BM_DrawFastRenderer(benchmark::State& state) { draw_fast(state, false); }
 // 0: the 8007-atom synthetic protein; 1: the 100,586-atom water box.
 BENCHMARK(BM_DrawFastRenderer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_DrawFastRendererTurning(benchmark::State& state) { draw_fast(state, true); }
+BENCHMARK(BM_DrawFastRendererTurning)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_DrawFastRendererCoincident(benchmark::State& state) {
   bench::ensure_application();

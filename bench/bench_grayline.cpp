@@ -1,6 +1,7 @@
 // The gray-line view on four copies of the 2000-atom fragment (8000 atoms) at 600 x 450: every
 // atom in lines, atoms 1-200 in full, and every atom in full (numbers off), at canvas size and
-// at four times, still and turning. Run beside BM_DrawFastRenderer/0 (8007 atoms in lines),
+// at four times, still and turning. Run beside BM_DrawFastRenderer/0 (8007 atoms in lines; its
+// turning row BM_DrawFastRendererTurning/0),
 // BM_DrawDefaultRenderer/4 (the same 8000 atoms) and BM_DrawCompareRenderer/0 and /1.
 
 #include <benchmark/benchmark.h>
@@ -57,7 +58,7 @@ BENCHMARK(BM_DrawGrayline)->Arg(0)->Arg(200)->Arg(8000)->Unit(benchmark::kMillis
 void BM_DrawGraylineTurning(benchmark::State& state) {
   draw_grayline(state, render::kGrayline, render::kGraylineLook, true);
 }
-BENCHMARK(BM_DrawGraylineTurning)->Arg(200)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawGraylineTurning)->Arg(0)->Arg(200)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 void BM_DrawGraylineHq(benchmark::State& state) {
   draw_grayline(state, render::kGraylineHq, render::kGraylineHqLook);

@@ -141,8 +141,10 @@ bool by_units(const Mask& m) {
          m.dec_zeros <= 15;
 }
 
-// Such a mask's value into buf (room for units_bound(m) characters, the suffix left out):
-// the length, or 0 when the digits decide the rounding (near a tie, or too large).
+// Such a mask's value (the suffix left out) written backwards to end just before `end`, with
+// room for units_bound(m) characters: where it begins, or nullptr when the digits decide the
+// rounding (near a tie, or too large). Backwards, the decimals come off the units by tens and
+// hundreds, with no division by a power of ten that is not known beforehand.
 constexpr size_t kUnitsRoom = 64;
 size_t units_bound(const Mask& m) {
   return 2 + static_cast<size_t>(std::max(16, m.int_zeros) + m.dec_zeros);
@@ -153,40 +155,37 @@ constexpr char kPairs[] =
     "4748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293"
     "949596979899";
 
-// The `count` lowest decimal digits of v (leading zeros kept) ending just before `end`.
-void put_digits_before(char* end, uint64_t v, int count) {
-  for (; count >= 2; count -= 2) {
-    const char* pair = kPairs + 2 * (v % 100);
-    v /= 100;
-    *--end = pair[1];
-    *--end = pair[0];
-  }
-  if (count == 1) *--end = static_cast<char>('0' + v % 10);
-}
-
-int digit_count(uint64_t v) {
-  int n = 1;
-  for (; v >= 10; v /= 10) ++n;
-  return n;
-}
-
-size_t write_by_units(char* buf, double value, const Mask& m) {
+char* units_before(char* end, double value, const Mask& m) {
   uint64_t units = 0;
-  if (!rounded_units(std::fabs(value), m.dec_zeros, units)) return 0;
-  const uint64_t whole = units / kUnits[m.dec_zeros], part = units % kUnits[m.dec_zeros];
-  const int int_digits = whole > 0 ? digit_count(whole) : 0;
-  char* p = buf;
+  if (!rounded_units(std::fabs(value), m.dec_zeros, units)) return nullptr;
+  char* p = end;
+  uint64_t v = units;
+  auto pair = [&p, &v] {
+    const char* two = kPairs + 2 * (v % 100);
+    v /= 100;
+    *--p = two[1];
+    *--p = two[0];
+  };
+  int count = m.dec_zeros;
+  for (; count >= 2; count -= 2) pair();
+  if (count == 1) {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  }
+  *--p = '.';
+  // What is left is the whole part: its digits, then the zeros the mask asks for in front.
+  int int_digits = 0;
+  for (; v >= 10; int_digits += 2) pair();
+  if (v > 0) {
+    *--p = static_cast<char>('0' + v);
+    ++int_digits;
+  }
+  for (int i = int_digits; i < m.int_zeros; ++i) *--p = '0';
   if (value < 0 && units > 0)
-    *p++ = '-';
+    *--p = '-';
   else if (m.sign == '+')
-    *p++ = '+';
-  for (int i = int_digits; i < m.int_zeros; ++i) *p++ = '0';
-  p += int_digits;
-  put_digits_before(p, whole, int_digits);
-  *p++ = '.';
-  p += m.dec_zeros;
-  put_digits_before(p, part, m.dec_zeros);
-  return static_cast<size_t>(p - buf);
+    *--p = '+';
+  return p;
 }
 
 void fixed(std::string& text, double value, const Mask& m, std::string_view suffix) {
@@ -250,8 +249,9 @@ NumberFormat::NumberFormat(std::string_view mask)
 void NumberFormat::append(std::string& text, double value) const {
   if (m_units) {
     char buf[kUnitsRoom];
-    if (const size_t n = write_by_units(buf, value, m_mask)) {
-      text.append(buf, n);
+    char* const end = buf + sizeof buf;
+    if (const char* p = units_before(end, value, m_mask)) {
+      text.append(p, static_cast<size_t>(end - p));
       text += m_suffix;
       return;
     }
@@ -262,28 +262,26 @@ void NumberFormat::append(std::string& text, double value) const {
 void NumberFormat::append_padded(std::string& text, std::string_view lead, double value,
                                  size_t width) const {
   if (m_units) {
-    char buf[kUnitsRoom];
-    if (const size_t n = write_by_units(buf, value, m_mask)) {
-      // The whole field put together first and added in one step.
-      const size_t length = lead.size() + n + m_suffix.size();
+    // The whole field put together backwards from its end and added in one step.
+    char field[2 * kUnitsRoom];
+    char* const end = field + sizeof field;
+    if (char* p = units_before(end, value, m_mask)) {
+      const std::string_view number(p, static_cast<size_t>(end - p));
+      const size_t length = lead.size() + number.size() + m_suffix.size();
       const size_t pad = length < width ? width - length : 0;
-      char field[2 * kUnitsRoom];
-      if (pad + length > sizeof field) {
+      if (pad + lead.size() > static_cast<size_t>(p - field)) {
         text.append(pad, ' ');
         text += lead;
-        text.append(buf, n);
+        text += number;
         text += m_suffix;
         return;
       }
-      char* p = field;
-      std::memset(p, ' ', pad);
-      p += pad;
+      p -= lead.size();
       std::memcpy(p, lead.data(), lead.size());
-      p += lead.size();
-      std::memcpy(p, buf, n);
-      p += n;
-      std::memcpy(p, m_suffix.data(), m_suffix.size());
-      text.append(field, pad + length);
+      p -= pad;
+      std::memset(p, ' ', pad);
+      text.append(p, static_cast<size_t>(end - p));
+      if (!m_suffix.empty()) text += m_suffix;
       return;
     }
   }

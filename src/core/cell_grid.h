@@ -6,6 +6,7 @@
 // not one per atom.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <tuple>
@@ -59,20 +60,60 @@ class CellGrid {
   void rings(double x, double y, double z, Stop stop, Visit visit) const {
     int64_t c[3];
     if (!cell_of(x, y, z, c)) return;
-    int64_t reach = 0;
-    for (int k = 0; k < 3; ++k) reach = std::max({reach, c[k], m_dims[k] - 1 - c[k]});
-    const double margin = inner_margin(x, y, z, c);
-    // Walking rings cell by cell costs what the rings hold, empty or not; once that would pass
-    // what a look at every occupied cell costs, the occupied cells further out are taken in
-    // ring order instead, so space with nothing in it costs nothing.
-    const double budget = static_cast<double>(m_cells.size()) + 27;
-    double walked = 0;
-    for (int64_t r = 0; r <= reach; ++r) {
-      if (r >= 1 && stop_before(r, margin, stop)) return;
-      walked += ring_size(c, r);
-      if (r >= 1 && walked > budget) return sweep(c, r, margin, stop, visit);
-      ring(c, r, visit);
+    rings_from(c, 0, inner_margin(x, y, z, c), stop, visit);
+  }
+
+  /// rings() for a search whose answer does not hang on the order of the visits (the least
+  /// score wins, a tie going by a number of the site's): of the 26 cells around the point's
+  /// own, those stop answers true for at the distance their box lies away are passed over, and
+  /// the nearer neighbour along each axis comes first. Further rings as rings() takes them.
+  template <typename Stop, typename Visit>
+  void search(double x, double y, double z, Stop stop, Visit visit) const {
+    int64_t c[3];
+    if (!cell_of(x, y, z, c)) return;
+    cell_sites(c[0], c[1], c[2], visit);
+    // Per axis the slabs of cells through the point's own, the nearer neighbour and the
+    // farther one, with the squared gap to each: ascending, so once stop answers true for a
+    // slab it does for the rest of that axis. The margin is inner_margin()'s.
+    const double v[3] = {x, y, z};
+    int64_t at[3][3];
+    double gap2[3][3];
+    int slabs[3];
+    double margin = m_cell;
+    for (int k = 0; k < 3; ++k) {
+      const double lo = m_low[k] + static_cast<double>(c[k]) * m_cell;
+      const double to_low = v[k] - lo, to_high = lo + m_cell - v[k];
+      const bool low = c[k] > 0, high = c[k] < m_dims[k] - 1;
+      if (low) margin = std::min(margin, std::max(0.0, to_low));
+      if (high) margin = std::min(margin, std::max(0.0, to_high));
+      const double below = std::max(0.0, to_low * (1 - 1e-9) - m_slack);
+      const double above = std::max(0.0, to_high * (1 - 1e-9) - m_slack);
+      int n = 0;
+      at[k][n] = c[k];
+      gap2[k][n++] = 0;
+      const bool low_first = below <= above;
+      if (low && low_first) at[k][n] = c[k] - 1, gap2[k][n++] = below * below;
+      if (high) at[k][n] = c[k] + 1, gap2[k][n++] = above * above;
+      if (low && !low_first) at[k][n] = c[k] - 1, gap2[k][n++] = below * below;
+      slabs[k] = n;
     }
+    if (!std::isfinite(m_cell)) margin = 0;
+    if (stop_before(1, margin, stop)) return;
+    auto ends = [&stop](double bound2) { return bound2 > 0 && stop(bound2); };
+    for (int a = 0; a < slabs[0]; ++a) {
+      const double bx = gap2[0][a];
+      if (ends(bx)) break;
+      for (int b = 0; b < slabs[1]; ++b) {
+        const double by = bx + gap2[1][b];
+        if (ends(by)) break;
+        for (int d = a == 0 && b == 0 ? 1 : 0; d < slabs[2]; ++d) {
+          if (ends(by + gap2[2][d])) break;
+          cell_sites(at[0][a], at[1][b], at[2][d], visit);
+        }
+      }
+    }
+    if (stop_before(2, margin, stop)) return;
+    rings_from(c, 2, margin, stop, visit);
   }
 
   /// Every pair of sites that may lie closer than one cell edge, once: for each site, the later
@@ -120,6 +161,26 @@ class CellGrid {
   struct Range {
     int32_t first = 0, end = 0;
   };
+
+  // The rings from `first` outward (stop asked before each from 1 on). Walking rings cell by
+  // cell costs what the rings hold, empty or not; once that would pass what a look at every
+  // occupied cell costs, the occupied cells further out are taken in ring order instead, so
+  // space with nothing in it costs nothing.
+  template <typename Stop, typename Visit>
+  void rings_from(const int64_t c[3], int64_t first, double margin, Stop& stop,
+                  Visit& visit) const {
+    int64_t reach = 0;
+    for (int k = 0; k < 3; ++k) reach = std::max({reach, c[k], m_dims[k] - 1 - c[k]});
+    const double budget = static_cast<double>(m_cells.size()) + 27;
+    double walked = 0;
+    for (int64_t r = 0; r < first; ++r) walked += ring_size(c, r);
+    for (int64_t r = first; r <= reach; ++r) {
+      if (r >= 1 && stop_before(r, margin, stop)) return;
+      walked += ring_size(c, r);
+      if (r >= 1 && walked > budget) return sweep(c, r, margin, stop, visit);
+      ring(c, r, visit);
+    }
+  }
 
   bool cell_of(double x, double y, double z, int64_t c[3]) const;
   double inner_margin(double x, double y, double z, const int64_t c[3]) const;

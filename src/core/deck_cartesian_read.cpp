@@ -21,10 +21,15 @@ using deck::refuse_line;
 
 namespace {
 
-std::vector<std::string_view> fields_of_line(const std::vector<std::string_view>& lines, size_t j,
-                                             std::string& store) {
-  store = j >= 1 && j <= lines.size() ? deck::clean_line(lines[j - 1]) : std::string();
-  return deck::split_fields(store);
+// Line j's fields (from 1; none beyond the text) into `fields`, which every line reuses.
+const std::vector<std::string_view>& fields_of_line(const std::vector<std::string_view>& lines,
+                                                    size_t j,
+                                                    std::vector<std::string_view>& fields) {
+  if (j >= 1 && j <= lines.size())
+    deck::line_fields(lines[j - 1], fields);
+  else
+    fields.clear();
+  return fields;
 }
 
 // A valence code in the column after the label (only decks written with valence codes carry
@@ -82,13 +87,13 @@ CartesianReading read_cartesian(const Globals& g, std::string_view text) {
   out.lines = deck::split_lines(text);
   const std::vector<std::string_view>& lines = out.lines;
   const size_t nlines = lines.size();
-  std::string scratch;
+  std::vector<std::string_view> scratch;
 
   // Field counts of lines 4..9 decide the deck kind and the residue column.
   int64_t fc[10] = {};
   bool residue_mode = basis.listresidue;
   for (size_t j = 4; j <= 9; ++j) {
-    const auto f = fields_of_line(lines, j, scratch);
+    const auto& f = fields_of_line(lines, j, scratch);
     fc[j] = static_cast<int64_t>(f.size());
     if ((j == 8 || j == 9) && f.size() >= 7) {
       const deck::AtomTail t = deck::split_tail(f, 8);
@@ -137,7 +142,7 @@ CartesianReading read_cartesian(const Globals& g, std::string_view text) {
     if (j == 4 && deck::has_three_points(line)) keep = true;
     if (j <= 3) continue;
 
-    const auto f = fields_of_line(lines, j, scratch);
+    const auto& f = fields_of_line(lines, j, scratch);
     const size_t n = f.size();
     if (n == 0) {
       if (count > 0) in_block = false;

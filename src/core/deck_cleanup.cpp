@@ -28,7 +28,18 @@ struct DeckHead {
 };
 
 DeckHead deck_head(std::string_view text) {
-  const std::vector<std::string_view> lines = deck::split_lines(text);
+  // Only the first ten lines count: the text up to and with the tenth line end (CR LF counts
+  // as one) splits into the same first lines, and a deck of thousands is not split whole.
+  size_t cut = text.size();
+  for (size_t k = 0, ends = 0; k < text.size(); ++k) {
+    if (text[k] != '\n' && text[k] != '\r') continue;
+    if (text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
+    if (++ends == 10) {
+      cut = k + 1;
+      break;
+    }
+  }
+  const std::vector<std::string_view> lines = deck::split_lines(text.substr(0, cut));
   DeckHead h;
   h.keyword_line = std::string(lines[0]);
   if (lines.size() >= 2) h.title_line = std::string(lines[1]);

@@ -89,6 +89,23 @@ std::vector<std::string_view> split_fields(std::string_view cleaned) {
   return f;
 }
 
+void line_fields(std::string_view line, std::vector<std::string_view>& fields) {
+  fields.clear();
+  const std::string_view t = trim_view(line);
+  // t starts and ends with a character that is no blank.
+  for (size_t i = 0; i < t.size();) {
+    const size_t end = std::min(t.find(' ', i), t.size());
+    fields.push_back(t.substr(i, end - i));
+    if (end == t.size()) break;
+    size_t next = end + 1;
+    while (next < t.size() && is_blank(t[next])) ++next;
+    // clean_line leaves ceil(run / 32) blanks, one between two fields and an empty field
+    // after each further one.
+    for (size_t kept = (next - end + 31) / 32; kept > 1; --kept) fields.emplace_back();
+    i = next;
+  }
+}
+
 bool is_archive_marker(std::string_view line) {
   const std::string_view t = trim_view(line);
   if (t.starts_with("**") && t.find("MOPAC") != std::string_view::npos) return true;

@@ -27,6 +27,12 @@ std::string clean_line(std::string_view line);
 /// The fields of a cleaned line split at single blanks; an empty line has none.
 std::vector<std::string_view> split_fields(std::string_view cleaned);
 
+/// The fields split_fields(clean_line(line)) gives, as views into the line itself, into
+/// `fields` (cleared first, so one vector serves every line of a deck): the runs of other
+/// characters between blanks, and between two of them an empty field for every blank a run of
+/// more than 32 blanks keeps beyond its first.
+void line_fields(std::string_view line, std::vector<std::string_view>& fields);
+
 /// True for a line MOPAC writes into its archive or output files and never into an input
 /// deck: the program banner, "SUMMARY OF PM7 CALCULATION", "PM7 CALCULATION RESULTS",
 /// "CALCULATION DONE:", "FINAL GEOMETRY OBTAINED", "JOB ENDED NORMALLY". MOPAC writes these in

@@ -67,14 +67,14 @@ ZmatrixReading read_zmatrix(const Globals& g, std::string_view text) {
   const size_t nlines = lines.size();
   out.rtrn = std::string(base::detect_line_ending(text));
   const std::string& rtrn = out.rtrn;
-  std::string cleaned;
+  std::vector<std::string_view> fields;  // of one line at a time, views into the text
 
   // Field counts of lines 4..9 give the form of the first atom lines and the residue column.
   int64_t fc[11] = {};
   bool residue_mode = g.Qlistresidue;
   for (size_t k = 3; k <= 10 && k <= nlines; ++k) {
-    cleaned = deck::clean_line(lines[k - 1]);
-    const auto f = deck::split_fields(cleaned);
+    deck::line_fields(lines[k - 1], fields);
+    const auto& f = fields;
     fc[k] = static_cast<int64_t>(f.size());
     if (!g.Qlistresidue && k >= 7 && k <= 9 && f.size() > 10) {
       const deck::AtomTail t = deck::split_tail(f, 11);
@@ -94,12 +94,15 @@ ZmatrixReading read_zmatrix(const Globals& g, std::string_view text) {
     if (deck::is_archive_marker(line)) out.archive_marker = true;
     if (k <= 3) continue;
 
-    cleaned = deck::clean_line(line);
-    const auto f = deck::split_fields(cleaned);
+    deck::line_fields(line, fields);
+    const auto& f = fields;
     const size_t n = f.size();
-    if (k >= 6 && cleaned.size() < 10) trailer_started = true;
+    // The cleaned line is its fields joined by single blanks.
+    size_t cleaned_size = n > 0 ? n - 1 : 0;
+    for (std::string_view v : f) cleaned_size += v.size();
+    if (k >= 6 && cleaned_size < 10) trailer_started = true;
     if (trailer_started) {
-      if (n > 2) trailer += " " + cleaned + rtrn + " ";
+      if (n > 2) trailer += " " + deck::clean_line(line) + rtrn + " ";
       continue;
     }
 

@@ -11,17 +11,23 @@ namespace vextal::core {
 
 namespace {
 
+// Each field put together first and added in one step.
 void put_flag(std::string& text, int64_t f) {
-  text += f >= 0 ? "  " : " ";
-  base::append_integer(text, f);
+  char field[32] = {' ', ' '};
+  const auto res = std::to_chars(field + (f >= 0 ? 2 : 1), field + sizeof field, f);
+  text.append(field, static_cast<size_t>(res.ptr - field));
 }
 
+// The atom number right-aligned in five columns (a longer one is not cut).
 void put_reference(std::string& text, int64_t n) {
-  char digits[24];
-  const auto res = std::to_chars(digits, digits + sizeof digits, n);
+  char field[32] = {' ', ' ', ' ', ' ', ' '};
+  char* const digits = field + 5;
+  const auto res = std::to_chars(digits, field + sizeof field, n);
   const size_t length = static_cast<size_t>(res.ptr - digits);
-  if (length < 5) text.append(5 - length, ' ');
-  text.append(digits, length);
+  if (length >= 5)
+    text.append(digits, length);
+  else
+    text.append(field + length, 5);
 }
 
 void put_atom_line(std::string& text, const Globals& g, int64_t i) {

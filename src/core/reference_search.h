@@ -44,9 +44,11 @@ class ReferenceGrid {
   /// split, for instance a fragment), one bit each.
   static constexpr uint8_t kHydrogen = 1, kFlagged = 2, kMarked = 4;
 
-  /// Atoms 1..natoms of g as they are now; marks (1..natoms) sets kMarked where given.
+  /// Atoms 1..natoms of g as they are now; marks (1..natoms) sets kMarked where given. Cells
+  /// of 4 Angstrom: with bonds of 1 to 2 Angstrom most searches end in the atom's own cell and
+  /// the few neighbours nearest it, and fewer, wider cells cost less to pass over.
   explicit ReferenceGrid(const Globals& g, const base::Array<bool>* marks = nullptr)
-      : m_g(g), m_grid(points(g, marks, m_first), 2.5) {}
+      : m_g(g), m_grid(points(g, marks, m_first), 4.0) {}
 
   /// The earlier atom (1..i-1) nearest `from`, skipping skip1 and skip2, with the penalties
   /// for atom i; extra(site) adds the caller's own penalty (0 or more) for a candidate at the
@@ -61,7 +63,7 @@ class ReferenceGrid {
     const Point f = point_of(m_g, from);
     double best = 1e30;
     int64_t chosen = 0;
-    m_grid.rings(
+    m_grid.search(
         f.x, f.y, f.z, [&](double bound2) { return bound2 + least > best; },
         [&](const CellGrid::Site& s) {
           if (s.lowest >= i) return false;  // so are the rest of the cell
@@ -104,7 +106,7 @@ class ReferenceGrid {
     const Point pa = point_of(m_g, a), pb = point_of(m_g, b);
     best = 100;
     int64_t chosen = 0;
-    m_grid.rings(
+    m_grid.search(
         pa.x, pa.y, pa.z, [&](double bound2) { return bound2 > best; },
         [&](const CellGrid::Site& site) {
           if (site.lowest >= i) return false;  // so are the rest of the cell

@@ -45,32 +45,74 @@ base::Array<bool> drawing_flags(const core::Globals& g, const core::MainWindowSt
   return flags;
 }
 
+namespace {
+
+// The depth of each atom as the order takes it: NaN as 0.
+std::vector<double> depth_keys(const base::Array<double>& z, size_t n) {
+  std::vector<double> key(n + 1, 0.0);
+  for (size_t i = 1; i <= n; ++i) {
+    const double v = z[static_cast<int64_t>(i)];
+    key[i] = std::isnan(v) ? 0.0 : v;
+  }
+  return key;
+}
+
+// The atoms of an order that held 1..n once sorted again by depth (an insertion pass, little
+// work after a small turn); empty when it did not, or when the atoms moved too far for the pass
+// to pay.
+std::vector<std::pair<double, size_t>> resorted(const std::vector<double>& key,
+                                                const base::Array<int64_t>& last, size_t n) {
+  std::vector<std::pair<double, size_t>> a;
+  if (last.ubound() < static_cast<int64_t>(n)) return a;
+  std::vector<uint8_t> seen(n + 1, 0);
+  a.reserve(n);
+  for (size_t p = 1; p <= n; ++p) {
+    const int64_t atom = last[static_cast<int64_t>(p)];
+    if (atom < 1 || atom > static_cast<int64_t>(n) || seen[static_cast<size_t>(atom)]) return {};
+    seen[static_cast<size_t>(atom)] = 1;
+    a.emplace_back(key[static_cast<size_t>(atom)], static_cast<size_t>(atom));
+  }
+  size_t moves = 0;
+  const size_t budget = 64 * n;
+  for (size_t i = 1; i < n; ++i) {
+    const std::pair<double, size_t> v = a[i];
+    size_t j = i;
+    for (; j > 0 && v.first < a[j - 1].first; --j) a[j] = a[j - 1];
+    a[j] = v;
+    moves += i - j;
+    if (moves > budget) return {};
+  }
+  return a;
+}
+
+}  // namespace
+
 // The exchange sort, for i and j over 1..n, first sweeps the left-to-right records of the list
 // through place 1 (leaving the greatest depth there). Every later i then inserts the atom at
 // place i into the sorted places 1..i-1: each run of equal depths greater than the new one
 // passes its first atom on to its end, and a new atom joins the end of its own run. The runs are
 // kept as queues whose turns are counted lazily, so ties end exactly where the exchanges put
 // them.
-base::Array<int64_t> drawing_order(const base::Array<double>& z, int64_t natoms) {
+base::Array<int64_t> drawing_order(const base::Array<double>& z, int64_t natoms,
+                                   const base::Array<int64_t>& last) {
   base::Array<int64_t> order;
   order.redim(std::max<int64_t>(natoms, 1));
   if (natoms < 1) return order;
   const auto n = static_cast<size_t>(natoms);
-  std::vector<double> key(n + 1, 0.0);
-  for (size_t i = 1; i <= n; ++i) {
-    const double v = z[static_cast<int64_t>(i)];
-    key[i] = std::isnan(v) ? 0.0 : v;
-  }
+  const std::vector<double> key = depth_keys(z, n);
   std::vector<size_t> a(n + 1);
   for (size_t i = 1; i <= n; ++i) a[i] = i;
   for (size_t j = 2; j <= n; ++j)
     if (key[a[j]] > key[a[1]]) std::swap(a[1], a[j]);
 
   // Each atom's rank among the distinct depths.
-  std::vector<std::pair<double, size_t>> by_depth(n);
-  for (size_t i = 1; i <= n; ++i) by_depth[i - 1] = {key[i], i};
-  std::sort(by_depth.begin(), by_depth.end(),
-            [](const auto& l, const auto& r) { return l.first < r.first; });
+  std::vector<std::pair<double, size_t>> by_depth = resorted(key, last, n);
+  if (by_depth.empty()) {
+    by_depth.resize(n);
+    for (size_t i = 1; i <= n; ++i) by_depth[i - 1] = {key[i], i};
+    std::sort(by_depth.begin(), by_depth.end(),
+              [](const auto& l, const auto& r) { return l.first < r.first; });
+  }
   std::vector<size_t> rank(n + 1, 0);
   size_t ranks = 0;
   for (size_t k = 0; k < n; ++k) {
@@ -80,7 +122,8 @@ base::Array<int64_t> drawing_order(const base::Array<double>& z, int64_t natoms)
   ++ranks;
   // No two atoms at one depth: the exchanges leave the atoms by ascending depth.
   if (ranks == n) {
-    for (size_t k = 0; k < n; ++k) order[static_cast<int64_t>(k) + 1] = static_cast<int64_t>(by_depth[k].second);
+    for (size_t k = 0; k < n; ++k)
+      order[static_cast<int64_t>(k) + 1] = static_cast<int64_t>(by_depth[k].second);
     return order;
   }
 
@@ -127,6 +170,10 @@ base::Array<int64_t> drawing_order(const base::Array<double>& z, int64_t natoms)
   return order;
 }
 
+base::Array<int64_t> drawing_order(const base::Array<double>& z, int64_t natoms) {
+  return drawing_order(z, natoms, {});
+}
+
 AtomSizes atom_sizes(int64_t atomsize, bool foggy, double foglevel, double scale_multiplier,
                      bool small_atoms) {
   AtomSizes s;
@@ -139,7 +186,6 @@ AtomSizes atom_sizes(int64_t atomsize, bool foggy, double foglevel, double scale
   s.label_scale = scale_multiplier * s.ball_factor + 0.5;
   return s;
 }
-
 
 namespace {
 
@@ -197,8 +243,7 @@ AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes, bo
   const bool hydrogen = z == 1;
   if (halogens && (z == 17 || z == 35 || z == 53)) z = 9;  // drawn as fluorine
   const bool selected = i <= g.selected.ubound() && g.selected[i];
-  const bool pi =
-      pi_colors && !selected && i <= g.verivu_pi_atoms.ubound() && g.verivu_pi_atoms[i];
+  const bool pi = pi_colors && !selected && i <= g.verivu_pi_atoms.ubound() && g.verivu_pi_atoms[i];
   AtomLook look{element_color(g, z), hydrogen ? sizes.hydrogen_disc : sizes.heavy_disc};
   if (selected) {
     look.color = selected_element_color(g, z);

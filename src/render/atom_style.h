@@ -25,6 +25,10 @@ base::Array<bool> drawing_flags(const core::Globals& g, const core::MainWindowSt
 /// order(j) when z(order(j)) > z(order(i))), ties included, reached in n log n steps. A depth
 /// that is not a number counts as 0.
 base::Array<int64_t> drawing_order(const base::Array<double>& z, int64_t natoms);
+/// The same order, found faster from the last order of the same atoms after a small turn (any
+/// other last order is passed over).
+base::Array<int64_t> drawing_order(const base::Array<double>& z, int64_t natoms,
+                                   const base::Array<int64_t>& last);
 
 /// Sizes and the shade step shared by every atom of a frame (pixels and colour steps).
 struct AtomSizes {
@@ -73,8 +77,8 @@ struct AtomLook {
   base::Color color;
   int64_t disc = 0;
 };
-AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes,
-                   bool halogens = false, bool pi_colors = true);
+AtomLook atom_look(const core::Globals& g, int64_t i, const AtomSizes& sizes, bool halogens = false,
+                   bool pi_colors = true);
 
 /// One ring of a shaded disc: a filled circle with top-left corner at (x - h + k, y - h + k)
 /// and side d - 2k, for the atom centred at (x, y) with disc size d and h = d / 2.

@@ -1,8 +1,10 @@
 #include "render/bonds.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "base/numeric.h"
@@ -99,34 +101,118 @@ bool no_forced_bonds(const core::MainWindowState& w) {
 
 ClosePairs::ClosePairs(const core::Globals& g, const core::MainWindowState& w,
                        const base::Array<int64_t>& order, const base::Array<bool>& flags,
-                       double rij2test, CoincidentKey key)
+                       double rij2test, CoincidentKey key, double margin)
     : m_rij2test(rij2test),
-      m_alike(key != CoincidentKey::None && no_forced_bonds(w)),
-      // Cells as wide as the cut-off, so a partner lies in the same or a neighbouring cell. A
-      // huge threshold gives one cell, which is the plain all-pairs test.
-      m_grid(g.natoms >= 2 && rij2test > 0 ? drawn_places(g, order, flags, m_alike, key, m_atom)
-                                           : std::vector<core::GridPoint>{},
-             rij2test > 0 ? std::sqrt(rij2test) : 1) {
-  m_atom.resize(static_cast<size_t>(std::max<int64_t>(g.natoms, 0) + 1), 0);
-  const std::span<const core::CellGrid::Site> sites = m_grid.sites();
-  const core::CellGrid::Site* first = sites.data();
-  // The pairs of sites within the threshold, each measured once, then gathered by site.
+      m_margin(margin > 0 ? margin : 0),
+      m_alike(key != CoincidentKey::None && no_forced_bonds(w)) {
+  const size_t places = static_cast<size_t>(std::max<int64_t>(g.natoms, 0) + 1);
+  m_atom.assign(places, 0);
+  m_site_start.assign(1, 0);
+  if (g.natoms >= 2 && rij2test > 0) {
+    // Cells as wide as the cut-off (and the margin), so a partner lies in the same or a
+    // neighbouring cell. A huge threshold gives one cell, which is the plain all-pairs test.
+    const double reach = std::sqrt(rij2test) + m_margin;
+    const double search2 = m_margin > 0 ? reach * reach : rij2test;
+    const core::CellGrid grid(drawn_places(g, order, flags, m_alike, key, m_atom), reach);
+    const std::span<const core::CellGrid::Site> sites = grid.sites();
+    const core::CellGrid::Site* first = sites.data();
+    m_site_kind.reserve(sites.size());
+    m_site_start.reserve(sites.size() + 1);
+    for (const core::CellGrid::Site& site : sites) {
+      for (const int64_t place : grid.members(site)) {
+        m_site_places.push_back(place);
+        m_site_atoms.push_back(m_atom[static_cast<size_t>(place)]);
+      }
+      m_site_kind.push_back(site.kind);
+      m_site_start.push_back(static_cast<int32_t>(m_site_places.size()));
+    }
+    // Each pair of sites within reach measured once.
+    grid.neighbour_pairs([&](const core::CellGrid::Site& s, const core::CellGrid::Site& t) {
+      const double dx = s.x - t.x, dy = s.y - t.y, dz = s.z - t.z;
+      if (dx * dx + dy * dy + dz * dz < search2)
+        m_candidates.emplace_back(static_cast<int32_t>(&s - first),
+                                  static_cast<int32_t>(&t - first));
+    });
+  }
+  link(g);
+}
+
+bool ClosePairs::follow(const core::Globals& g, const base::Array<int64_t>& order) {
+  if (!(m_margin > 0) || g.natoms < 0 || static_cast<size_t>(g.natoms) + 1 != m_atom.size() ||
+      order.ubound() < g.natoms)
+    return false;
+  const int64_t n = g.natoms;
+  m_place_of.assign(static_cast<size_t>(n) + 1, 0);
+  for (int64_t p = 1; p <= n; ++p) {
+    const int64_t atom = order[p];
+    if (atom < 1 || atom > n || m_place_of[static_cast<size_t>(atom)] != 0) return false;
+    m_place_of[static_cast<size_t>(atom)] = p;
+  }
+  auto same_spot = [&](int64_t a, int64_t b) {
+    return std::bit_cast<uint64_t>(g.x[a]) == std::bit_cast<uint64_t>(g.x[b]) &&
+           std::bit_cast<uint64_t>(g.y[a]) == std::bit_cast<uint64_t>(g.y[b]) &&
+           std::bit_cast<uint64_t>(g.z[a]) == std::bit_cast<uint64_t>(g.z[b]);
+  };
+  // The sites must be the ones a search finds now: every site still at one spot, and no two
+  // sites of one kind come to the same spot (only near pairs can have).
+  const size_t sites = m_site_kind.size();
+  for (size_t k = 0; k < sites; ++k) {
+    const int64_t lead = m_site_atoms[static_cast<size_t>(m_site_start[k])];
+    if (!std::isfinite(g.x[lead]) || !std::isfinite(g.y[lead]) || !std::isfinite(g.z[lead]))
+      return false;
+    for (int32_t m = m_site_start[k] + 1; m < m_site_start[k + 1]; ++m)
+      if (!same_spot(lead, m_site_atoms[static_cast<size_t>(m)])) return false;
+  }
+  for (const auto& [s, t] : m_candidates)
+    if (m_site_kind[static_cast<size_t>(s)] == m_site_kind[static_cast<size_t>(t)] &&
+        same_spot(m_site_atoms[static_cast<size_t>(m_site_start[static_cast<size_t>(s)])],
+                  m_site_atoms[static_cast<size_t>(m_site_start[static_cast<size_t>(t)])]))
+      return false;
+  std::fill(m_atom.begin(), m_atom.end(), 0);
+  for (size_t k = 0; k < sites; ++k) {
+    const auto from = static_cast<size_t>(m_site_start[k]),
+               to = static_cast<size_t>(m_site_start[k + 1]);
+    for (size_t m = from; m < to; ++m) {
+      const int64_t atom = m_site_atoms[m];
+      const int64_t place = m_place_of[static_cast<size_t>(atom)];
+      m_site_places[m] = place;
+      m_atom[static_cast<size_t>(place)] = atom;
+    }
+    if (to - from > 1) {
+      // Atoms and places side by side, by place.
+      std::vector<std::pair<int64_t, int64_t>> both;
+      for (size_t m = from; m < to; ++m) both.emplace_back(m_site_places[m], m_site_atoms[m]);
+      std::sort(both.begin(), both.end());
+      for (size_t m = from; m < to; ++m)
+        std::tie(m_site_places[m], m_site_atoms[m]) = both[m - from];
+    }
+  }
+  link(g);
+  return true;
+}
+
+// The candidate pairs closer than the threshold now, gathered by site.
+void ClosePairs::link(const core::Globals& g) {
+  const size_t sites = m_site_kind.size();
   std::vector<std::pair<int32_t, int32_t>> pairs;
-  m_grid.neighbour_pairs([&](const core::CellGrid::Site& s, const core::CellGrid::Site& t) {
-    const double dx = s.x - t.x, dy = s.y - t.y, dz = s.z - t.z;
-    if (dx * dx + dy * dy + dz * dz < m_rij2test)
-      pairs.emplace_back(static_cast<int32_t>(&s - first), static_cast<int32_t>(&t - first));
-  });
-  m_near_start.assign(sites.size() + 1, 0);
-  for (size_t k = 0; k < sites.size(); ++k) ++m_near_start[k + 1];  // the site itself
+  pairs.reserve(m_candidates.size());
+  for (const auto& [s, t] : m_candidates) {
+    const int64_t a = m_site_atoms[static_cast<size_t>(m_site_start[static_cast<size_t>(s)])];
+    const int64_t b = m_site_atoms[static_cast<size_t>(m_site_start[static_cast<size_t>(t)])];
+    const double dx = g.x[a] - g.x[b], dy = g.y[a] - g.y[b], dz = g.z[a] - g.z[b];
+    if (dx * dx + dy * dy + dz * dz < m_rij2test) pairs.emplace_back(s, t);
+  }
+  m_near_start.assign(sites + 1, 0);
+  for (size_t k = 0; k < sites; ++k) ++m_near_start[k + 1];  // the site itself
   for (const auto& [a, b] : pairs) {
     ++m_near_start[static_cast<size_t>(a) + 1];
     ++m_near_start[static_cast<size_t>(b) + 1];
   }
-  for (size_t k = 0; k < sites.size(); ++k) m_near_start[k + 1] += m_near_start[k];
+  for (size_t k = 0; k < sites; ++k) m_near_start[k + 1] += m_near_start[k];
   m_near.resize(static_cast<size_t>(m_near_start.back()));
   std::vector<int32_t> fill(m_near_start.begin(), m_near_start.end() - 1);
-  for (size_t k = 0; k < sites.size(); ++k) m_near[static_cast<size_t>(fill[k]++)] = static_cast<int32_t>(k);
+  for (size_t k = 0; k < sites; ++k)
+    m_near[static_cast<size_t>(fill[k]++)] = static_cast<int32_t>(k);
   for (const auto& [a, b] : pairs) {
     m_near[static_cast<size_t>(fill[static_cast<size_t>(a)]++)] = b;
     m_near[static_cast<size_t>(fill[static_cast<size_t>(b)]++)] = a;
@@ -137,19 +223,24 @@ ClosePairs::ClosePairs(const core::Globals& g, const core::MainWindowState& w,
 // Every place's later partners, found site by site in the grid's order (a cell's sites and
 // their neighbours lie together in memory) and kept by place, so the frame reads them in turn.
 void ClosePairs::gather_later() {
-  const std::span<const core::CellGrid::Site> sites = m_grid.sites();
+  const size_t sites = m_site_kind.size();
+  auto members = [&](size_t k) {
+    return std::span<const int64_t>(m_site_places.data() + m_site_start[k],
+                                    static_cast<size_t>(m_site_start[k + 1] - m_site_start[k]));
+  };
   auto each_partner = [&](auto&& take) {
-    for (size_t k = 0; k < sites.size(); ++k) {
+    for (size_t k = 0; k < sites; ++k) {
       const int32_t from = m_near_start[k], to = m_near_start[k + 1];
-      for (const int64_t place : m_grid.members(sites[k])) {
+      for (const int64_t place : members(k)) {
         for (int32_t n = from; n < to; ++n) {
-          const auto places = m_grid.members(sites[static_cast<size_t>(m_near[static_cast<size_t>(n)])]);
+          const auto places = members(static_cast<size_t>(m_near[static_cast<size_t>(n)]));
           if (places.back() <= place) continue;
           if (m_alike) {
             take(place, places.back());
             continue;
           }
-          for (auto p = std::upper_bound(places.begin(), places.end(), place); p != places.end(); ++p)
+          for (auto p = std::upper_bound(places.begin(), places.end(), place); p != places.end();
+               ++p)
             take(place, *p);
         }
       }
@@ -198,7 +289,8 @@ ListedPairs::ListedPairs(const core::Globals& g, const base::Array<int64_t>& ord
     m_later[static_cast<size_t>(std::min(pa, pb))].push_back({std::max(pa, pb), row});
   }
   for (std::vector<Pair>& v : m_later)
-    std::stable_sort(v.begin(), v.end(), [](const Pair& x, const Pair& y) { return x.place < y.place; });
+    std::stable_sort(v.begin(), v.end(),
+                     [](const Pair& x, const Pair& y) { return x.place < y.place; });
 }
 
 const std::vector<ListedPairs::Pair>& ListedPairs::later(int64_t place) const {

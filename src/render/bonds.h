@@ -58,9 +58,16 @@ enum class CoincidentKey { HydrogenLike, Symbol, None };
 
 class ClosePairs {
  public:
+  /// margin (Angstrom) widens the search, so that follow() may take the pairs again after the
+  /// molecule moved by less than half the margin; the pairs given are those below rij2test.
   ClosePairs(const core::Globals& g, const core::MainWindowState& w,
              const base::Array<int64_t>& order, const base::Array<bool>& flags, double rij2test,
-             CoincidentKey key = CoincidentKey::HydrogenLike);
+             CoincidentKey key = CoincidentKey::HydrogenLike, double margin = 0);
+  /// The pairs of the same atoms (same natoms, symbols, flags and forced bonds) moved as one
+  /// rigid body by less than half the margin, in a new drawing order: the pairs a search gives
+  /// anew. False (the pairs unusable until made anew) when no margin was given, the order is
+  /// not one of 1..natoms, or atoms now meet or part that the last search put apart or together.
+  bool follow(const core::Globals& g, const base::Array<int64_t>& order);
   /// Valid until the next call.
   const std::vector<int64_t>& later(int64_t place);
   /// The same places, valid while the pairs live.
@@ -68,15 +75,23 @@ class ClosePairs {
 
  private:
   double m_rij2test;
+  double m_margin = 0;
   bool m_alike = false;         // partners at one site draw the same line
   std::vector<int64_t> m_atom;  // by place; 0 for atoms that pair with nothing
-  core::CellGrid m_grid;        // by place
+  // The sites (atoms at one position and of one kind) are m_site_atoms[m_site_start[k] ..
+  // m_site_start[k + 1]), their places at the same index of m_site_places, ascending.
+  std::vector<int32_t> m_site_start;
+  std::vector<int64_t> m_site_atoms, m_site_places;
+  std::vector<uint8_t> m_site_kind;
+  // The pairs of sites the search found within the threshold and the margin.
+  std::vector<std::pair<int32_t, int32_t>> m_candidates;
   // The sites closer than the threshold to site k (itself included) are
   // m_near[m_near_start[k] .. m_near_start[k + 1]).
   std::vector<int32_t> m_near_start, m_near;
   // The later partners of place p are m_partners[m_later_start[p] .. m_later_start[p + 1]).
   std::vector<int64_t> m_later_start, m_partners;
-  std::vector<int64_t> m_later;
+  std::vector<int64_t> m_later, m_place_of;
+  void link(const core::Globals& g);
   void gather_later();
 };
 

@@ -12,6 +12,12 @@ namespace vextal::render {
 
 namespace {
 
+// How far (Angstrom) a turn may leave an atom from where the rotation fitted to the last search
+// puts it, and how far beyond the cut-off that search looks: twice the one stays well inside
+// the other, so no pair can cross the cut-off unseen.
+constexpr double kRigidTolerance = 1e-6;
+constexpr double kPairMargin = 0.01;
+
 // Atoms 1..natoms as far as the arrays reach.
 int64_t atoms_held(const core::Globals& g) {
   return std::max<int64_t>(
@@ -21,8 +27,8 @@ int64_t atoms_held(const core::Globals& g) {
 // Bit for bit, so a NaN equals itself and 0 and -0 differ.
 bool same_bits(const std::vector<double>& kept, size_t from, const base::Array<double>& a,
                int64_t n) {
-  return n == 0 ||
-         std::memcmp(kept.data() + from, a.raw().data() + 1, static_cast<size_t>(n) * sizeof(double)) == 0;
+  return n == 0 || std::memcmp(kept.data() + from, a.raw().data() + 1,
+                               static_cast<size_t>(n) * sizeof(double)) == 0;
 }
 
 }  // namespace
@@ -34,6 +40,12 @@ bool MoleculeSnapshot::same(const core::Globals& g) const {
   if (!same_bits(m_xyz, 0, g.x, n) || !same_bits(m_xyz, u, g.y, n) ||
       !same_bits(m_xyz, 2 * u, g.z, n))
     return false;
+  return same_symbols(g);
+}
+
+bool MoleculeSnapshot::same_symbols(const core::Globals& g) const {
+  const int64_t n = atoms_held(g);
+  if (!m_taken || g.natoms != m_natoms || static_cast<int64_t>(m_symbols.size()) != n) return false;
   for (int64_t i = 1; i <= n; ++i)
     if (m_symbols[static_cast<size_t>(i - 1)] != g.atom[i]) return false;
   return true;
@@ -55,9 +67,11 @@ base::Array<int64_t> FrameMemo::order(const core::Globals& g) {
   if (m_order && m_order->natoms == g.natoms && static_cast<int64_t>(m_order->z.size()) == n &&
       same_bits(m_order->z, 0, g.z, n))
     return m_order->order;
-  m_order.reset();
   Order kept;
-  kept.order = drawing_order(g.z, g.natoms);
+  // The last order of the same atoms speeds the sort after a small turn.
+  const bool same_atoms = m_order && m_order->natoms == g.natoms && n == g.natoms;
+  kept.order = drawing_order(g.z, g.natoms, same_atoms ? m_order->order : base::Array<int64_t>{});
+  m_order.reset();
   kept.natoms = g.natoms;
   kept.z.assign(g.z.raw().begin() + 1, g.z.raw().begin() + 1 + n);
   m_order = std::move(kept);
@@ -69,13 +83,20 @@ ClosePairs& FrameMemo::pairs(const core::Globals& g, const core::MainWindowState
                              double reach2, CoincidentKey key) {
   Pairs& m = m_pairs;
   const bool forced = !no_forced_bonds(w);
-  if (m.pairs && m.reach2 == reach2 && m.key == key && m.forced == forced && m.order == order &&
-      m.flags == flags && m.molecule.same(g))
+  const bool setup =
+      m.pairs && m.reach2 == reach2 && m.key == key && m.forced == forced && m.flags == flags;
+  if (setup && m.order == order && m.molecule.same(g)) return *m.pairs;
+  if (setup && m.molecule.same_symbols(g) && m.searched.moved_rigidly(g, kRigidTolerance) &&
+      m.pairs->follow(g, order)) {
+    m.molecule.take(g);
+    m.order = order;
     return *m.pairs;
+  }
   // Nothing is kept while the search fails half way.
   m.pairs.reset();
-  m.pairs.emplace(g, w, order, flags, reach2, key);
+  m.pairs.emplace(g, w, order, flags, reach2, key, kPairMargin);
   m.molecule.take(g);
+  m.searched.take(g);
   m.order = order;
   m.flags = flags;
   m.reach2 = reach2;

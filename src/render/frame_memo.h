@@ -2,7 +2,9 @@
 // What a frame finds from the molecule alone, kept for the next frame while the molecule is
 // exactly the same: a redraw that changes nothing but the picture (a resize, a hover, a new
 // selection, a zoom) takes the depth order and the pair lists again instead of searching anew.
-// Turns and edits write new coordinates, so their frames search anew.
+// After a turn (the molecule moved as a rigid body, checked atom by atom) the pairs of the last
+// search are taken again for the new coordinates, and the last depth order is sorted anew;
+// edits search anew.
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +14,7 @@
 
 #include "base/array.h"
 #include "render/bonds.h"
+#include "render/rigid_motion.h"
 
 namespace vextal::core {
 struct Globals;
@@ -24,6 +27,7 @@ namespace vextal::render {
 class MoleculeSnapshot {
  public:
   bool same(const core::Globals& g) const;
+  bool same_symbols(const core::Globals& g) const;
   void take(const core::Globals& g);
 
  private:
@@ -54,6 +58,8 @@ class FrameMemo {
 
   struct Pairs {
     MoleculeSnapshot molecule;
+    // Where the atoms were when the pairs were searched.
+    RigidReference searched;
     base::Array<int64_t> order;
     base::Array<bool> flags;
     double reach2 = 0;

@@ -51,6 +51,8 @@ namespace {
 
 double d(int64_t v) { return static_cast<double>(v); }
 
+constexpr int64_t kAtomsPerYield = 16;
+
 // What one frame keeps while it walks the atoms.
 struct Pass {
   core::Globals& g;
@@ -88,9 +90,8 @@ void store_view_coefficients(core::MainWindowState& w, const Projection& p, int6
 }
 
 void draw_number(Pass& k, ui::Graphics& gr, const PaintedAtom& a) {
-  const FrameNumber n =
-      frame_number(k.style, a.atom, hydrogen_like(k.g.atom[a.atom]), d(k.sizes.ball),
-                   k.w.scale_multiplier, k.s.number_h_atoms);
+  const FrameNumber n = frame_number(k.style, a.atom, hydrogen_like(k.g.atom[a.atom]),
+                                     d(k.sizes.ball), k.w.scale_multiplier, k.s.number_h_atoms);
   gr.setForeColor(base::rgb(0, 0, 0));
   gr.setTextSize(n.size);
   if (!n.drawn) return;
@@ -98,16 +99,14 @@ void draw_number(Pass& k, ui::Graphics& gr, const PaintedAtom& a) {
   gr.DrawString(n.text, d(x), d(a.y + n.drop));
 }
 
-void draw_bonds(Pass& k, const std::vector<int64_t>& later, ui::Graphics& gr,
-                const PaintedAtom& a) {
+void draw_bonds(Pass& k, std::span<const int64_t> later, ui::Graphics& gr, const PaintedAtom& a) {
   const core::Globals& g = k.g;
   const base::Color color =
       frame_bond_color(k.style.bond_color, k.s.foggy_atoms, a.zrat, k.w.Qshowvibrations);
   for (int64_t m : later) {
     const int64_t b = k.order[m];
     const BondLines lines = bond_lines(distance2(g, a.atom, b), g.atom[a.atom], g.atom[b],
-                                       forced_single(k.w, a.atom, b),
-                                       forced_double(k.w, a.atom, b),
+                                       forced_single(k.w, a.atom, b), forced_double(k.w, a.atom, b),
                                        forced_nobond(k.w, a.atom, b));
     if (lines == BondLines::None) continue;
     gr.setForeColor(color);
@@ -123,7 +122,8 @@ void draw_bonds(Pass& k, const std::vector<int64_t>& later, ui::Graphics& gr,
 class CoverTiles {
  public:
   CoverTiles(int64_t width, int64_t height, int64_t tile)
-      : m_tile(tile), m_cols((width + tile - 1) / tile),
+      : m_tile(tile),
+        m_cols((width + tile - 1) / tile),
         m_rows((height + tile - 1) / tile),
         m_marked(static_cast<size_t>(m_cols * m_rows), 0) {}
 
@@ -223,6 +223,7 @@ void walk_atoms(Pass& k) {
       k.memo.pairs(g, k.w, k.order, k.flags, reach2, k.painter.coincident_key(g, k.s));
   const bool modes = k.w.Qshowvibrations && k.hooks.showmode;
   const std::vector<uint8_t> hidden = hidden_places(k, modes);
+  int64_t drawn = 0;
   for (int64_t place = 1; place <= k.natoms; ++place) {
     const int64_t atom = k.order[place];
     if (!k.flags[atom]) continue;
@@ -230,20 +231,21 @@ void walk_atoms(Pass& k) {
     a.zrat = depth_factor(g.z[atom], k.view.zmin, k.view.zmax, k.w.foglevel);
     k.w.zrat = a.zrat;
     const bool stages = hidden.empty() || !hidden[static_cast<size_t>(place)];
-    const AtomLook look =
-        atom_look(g, atom, look_sizes, k.style.halogen_colors, k.style.pi_colors);
+    const AtomLook look = atom_look(g, atom, look_sizes, k.style.halogen_colors, k.style.pi_colors);
     const bool hr = !k.style.fog_follows_check_mark || k.s.high_resolution;
     a.color = k.s.foggy_atoms && k.style.fog ? fogup(look.color, a.zrat, hr) : look.color;
     a.ball = look.disc;
     if (stages) k.painter.first_stage(gr, a);
-    const std::vector<int64_t>& later = pairs.later(place);
+    const std::span<const int64_t> later = pairs.partners(place);
     const PairStage stage{g,       k.w,     k.s,   k.projection, k.depth_reference,
                           k.order, k.flags, place, later};
     if (!k.painter.pairs(gr, a, stage)) draw_bonds(k, later, gr, a);
     if (stages) k.painter.second_stage(gr, a);
     if (k.s.number_heavies && k.style.frame_numbers) draw_number(k, gr, a);
     if (modes && k.painter.mode_arrow(a)) k.hooks.showmode(k.pic, atom);
-    base::platform().yield_point();
+    // The event loop gets a look in every few atoms: each look reads the clock, which costs
+    // as much as a small atom's drawing, and a few atoms take far less than its interval.
+    if ((++drawn & (kAtomsPerYield - 1)) == 1) base::platform().yield_point();
   }
 }
 
@@ -311,8 +313,8 @@ FrameResult draw_frame_pass(core::Globals& g, core::MainWindowState& w, const Dr
   const bool dipole = g.Qshowdipole && hooks.plot_dipole;
   if (dipole && !s.draw_dipole_position) hooks.plot_dipole(pic);
 
-  Pass pass{g, w, s, style, painter, hooks, pic, natoms, view, order, flags, sizes, p,
-            depth_reference, frame.memo()};
+  Pass pass{g,    w,     s,     style, painter, hooks,           pic,         natoms,
+            view, order, flags, sizes, p,       depth_reference, frame.memo()};
   walk_atoms(pass);
 
   if (w.Qdrawarea)

@@ -6,10 +6,11 @@
 //   the picture (scale x canvas), its pen, font and background, the grid;
 //   projection (and the view coefficients in creation mode), the frame's sizes;
 //   contour map, dipole beneath; the atoms from the back (first stage, bonds, second stage,
-//   number, mode arrow, one yield each); the selection rectangle; the captions; dipole on top;
-//   the contour refinement step.
+//   number, mode arrow; a yield every few atoms); the selection rectangle; the captions;
+//   dipole on top; the contour refinement step.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "base/color.h"
@@ -49,7 +50,7 @@ struct PairStage {
   const base::Array<int64_t>& order;
   const base::Array<bool>& flags;
   int64_t place;
-  const std::vector<int64_t>& later;
+  std::span<const int64_t> later;
 };
 
 /// What a painter knows of one atom's first and second stage, so the pass may leave out the

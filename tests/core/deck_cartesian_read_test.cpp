@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "base/convert.h"
 #include "base/line_endings.h"
 #include "core/deck_cartesian_write.h"
+#include "core/deck_text.h"
 #include "core/deck_zmatrix_read.h"
 #include "deck_support.h"
 #include "support/test_data.h"
@@ -345,6 +348,39 @@ TEST(DeckCartesianRead, ANulByteInASymbolRefusesTheLine) {
   const DeckReadResult r = Collect_Cartesian(d.g, deck);
   EXPECT_EQ(r.refusal, DeckRefusal::bad_line) << r.message;
   EXPECT_EQ(r.line, 5);
+}
+
+// The readers split a line into its fields without the cleaned copy: the same fields, runs of
+// blanks of every length (33 keeps a second blank, so an empty field), tabs and line ends at
+// the ends, tabs and NUL bytes inside.
+TEST(DeckLineFields, SameAsCleaningThenSplitting) {
+  auto expect_same = [](const std::string& line) {
+    std::vector<std::string_view> fields{"stale"};
+    deck::line_fields(line, fields);
+    const std::string cleaned = deck::clean_line(line);
+    const std::vector<std::string_view> want = deck::split_fields(cleaned);
+    ASSERT_EQ(std::vector<std::string>(fields.begin(), fields.end()),
+              std::vector<std::string>(want.begin(), want.end()))
+        << "line '" << line << "'";
+  };
+  const std::string runs[] = {std::string(32, ' '), std::string(33, ' '), std::string(64, ' '),
+                              std::string(65, ' '), std::string(97, ' ')};
+  for (const std::string& line :
+       {std::string(), std::string("   "), std::string("\t \r\n"), std::string("C"),
+        std::string(" C  1.5 1  -0.25 1 0 1\r"), std::string("\tC\t1 2\t"),
+        std::string("a\tb  c"), std::string("x\0y z", 5)})
+    expect_same(line);
+  for (const std::string& run : runs) expect_same("C" + run + "1.0" + run + "2");
+  std::mt19937 gen(3);
+  const char pieces[] = {' ', ' ', ' ', '\t', 'C', '1', '.', '-', '\0', '\r'};
+  for (int n = 0; n < 3000; ++n) {
+    std::string line;
+    for (size_t k = gen() % 90; k > 0; --k) {
+      const char c = pieces[gen() % sizeof pieces];
+      line.append(c == ' ' && gen() % 8 == 0 ? gen() % 80 : 1, c);
+    }
+    expect_same(line);
+  }
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "render/atom_style.h"
@@ -148,6 +150,66 @@ TEST(ClosePairs, NoThresholdAndBadCoordinatesPairNothing) {
   EXPECT_EQ(count(0.0), 0u);
   EXPECT_EQ(count(-1.0), 0u);
   EXPECT_EQ(count(8.0), 1u);
+}
+
+// Each place's partners, for comparing two lists whole.
+std::vector<std::vector<int64_t>> all_partners(ClosePairs& pairs, int64_t natoms) {
+  std::vector<std::vector<int64_t>> out;
+  for (int64_t n = 1; n <= natoms; ++n) out.push_back(pairs.later(n));
+  return out;
+}
+
+TEST(ClosePairs, AfterATurnTheKeptPairsAreThoseOfANewSearch) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> coord(-5, 5);
+  for (CoincidentKey key :
+       {CoincidentKey::HydrogenLike, CoincidentKey::Symbol, CoincidentKey::None})
+    for (double rij2 : {4.0, 8.0}) {
+      Scene sc;
+      for (int i = 0; i < 250; ++i) sc.add({i % 5 ? "C" : "H", coord(rng), coord(rng), coord(rng)});
+      // Heaps of both kinds at one spot, and a pair just beyond the cut-off.
+      for (int i = 0; i < 6; ++i) sc.add({i % 2 ? "H" : "C", 1, 2, 3});
+      sc.add({"O", 9, 9, 9});
+      sc.add({"O", 9 + std::sqrt(rij2) + 1e-9, 9, 9});
+      sc.w.Qhide[4] = true;
+      const base::Array<bool> flags = drawing_flags(sc.g, sc.w);
+      ClosePairs kept(sc.g, sc.w, drawing_order(sc.g.z, sc.g.natoms), flags, rij2, key, 0.01);
+      for (int turn = 0; turn < 4; ++turn) {
+        sc.g.rotate(3, 7, 1, sc.w);
+        const base::Array<int64_t> order = drawing_order(sc.g.z, sc.g.natoms);
+        ASSERT_TRUE(kept.follow(sc.g, order)) << "turn " << turn;
+        ClosePairs fresh(sc.g, sc.w, order, flags, rij2, key);
+        ASSERT_EQ(all_partners(kept, sc.g.natoms), all_partners(fresh, sc.g.natoms))
+            << static_cast<int>(key) << " " << rij2 << " turn " << turn;
+      }
+      // Within the margin the cut-off is still decided on the coordinates of now.
+      const int64_t last = sc.g.natoms;
+      for (base::Array<double>* c : {&sc.g.x, &sc.g.y, &sc.g.z})
+        (*c)[last] = (*c)[last - 1] + ((*c)[last] - (*c)[last - 1]) * (1 - 2e-9);
+      ASSERT_LT(distance2(sc.g, last - 1, last), rij2);
+      const base::Array<int64_t> order = drawing_order(sc.g.z, sc.g.natoms);
+      ASSERT_TRUE(kept.follow(sc.g, order));
+      ClosePairs fresh(sc.g, sc.w, order, flags, rij2, key);
+      EXPECT_EQ(all_partners(kept, sc.g.natoms), all_partners(fresh, sc.g.natoms));
+    }
+}
+
+TEST(ClosePairs, FollowRefusesWhatASearchWouldGroupOtherwise) {
+  const std::pair<const char*, std::function<void(Scene&, base::Array<int64_t>&)>> cases[] = {
+      {"a heap parted", [](Scene& sc, base::Array<int64_t>&) { sc.g.x[2] += 1e-12; }},
+      {"two carbons met", [](Scene& sc, base::Array<int64_t>&) { sc.g.z[4] = sc.g.z[3]; }},
+      {"an order with an atom twice", [](Scene&, base::Array<int64_t>& o) { o[1] = o[2]; }},
+      {"an atom no longer placed", [](Scene& sc, base::Array<int64_t>&) { sc.g.y[1] = NAN; }}};
+  for (const auto& [what, change] : cases) {
+    Scene sc({{"C", 0, 0, 0}, {"C", 0, 0, 0}, {"C", 1, 0, 0}, {"C", 1, 0, 1e-9}});
+    const base::Array<bool> flags = drawing_flags(sc.g, sc.w);
+    base::Array<int64_t> order = drawing_order(sc.g.z, sc.g.natoms);
+    ClosePairs with_margin(sc.g, sc.w, order, flags, 8, CoincidentKey::Symbol, 0.01);
+    ClosePairs without(sc.g, sc.w, order, flags, 8, CoincidentKey::Symbol);
+    EXPECT_FALSE(without.follow(sc.g, order)) << "no margin";
+    change(sc, order);
+    EXPECT_FALSE(with_margin.follow(sc.g, order)) << what;
+  }
 }
 
 }  // namespace

@@ -6,17 +6,21 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/convert.h"
 #include "io/pdb_reader.h"
+#include "render/atom_style.h"
 #include "render/drawmol_fast.h"
 #include "render/drawmolfancy_compare_plan.h"
 #include "render/drawmolfancy_default.h"
+#include "render/frame_memo.h"
 #include "render/frame_pass.h"
 #include "render/frame_picture.h"
 #include "render/frame_style.h"
 #include "render/grayline_painter.h"
 #include "render/render_fixture.h"
+#include "render/rigid_motion.h"
 #include "support/test_data.h"
 #include "ui/picture.h"
 #include "ui/picture_qt.h"
@@ -66,11 +70,13 @@ void grayline(Scene& sc, FramePicture& pic) {
   draw_frame_pass(sc.g, sc.w, sc.s, kGrayline, painter, pic);
 }
 
+// The renderers that keep what a frame found for the next.
+const std::pair<const char*, Renderer> renderers[] = {
+    {"default", [](Scene& sc, FramePicture& p) { drawmolfancy_default(sc.g, sc.w, sc.s, p); }},
+    {"lines", [](Scene& sc, FramePicture& p) { drawmol_fast_frame(sc.g, sc.w, sc.s, p); }},
+    {"gray-line", grayline}};
+
 TEST(FrameReuse, RedrawAfterAChangeEqualsAFreshFrame) {
-  const std::pair<const char*, Renderer> renderers[] = {
-      {"default", [](Scene& sc, FramePicture& p) { drawmolfancy_default(sc.g, sc.w, sc.s, p); }},
-      {"lines", [](Scene& sc, FramePicture& p) { drawmol_fast_frame(sc.g, sc.w, sc.s, p); }},
-      {"gray-line", grayline}};
   const std::pair<const char*, std::function<void(Scene&)>> changes[] = {
       {"nothing", [](Scene&) {}},
       {"a turn", [](Scene& sc) { sc.g.rotate(0, 30, 0, sc.w); }},
@@ -129,8 +135,8 @@ TEST(FrameReuse, StagesLeftOutUnderLaterDiscsGiveThePictureOfEveryStage) {
     FramePicture a, b;
     draw_frame_pass(sc.g, sc.w, sc.s, *c.style, painter, a);
     draw_frame_pass(sc.g, sc.w, sc.s, *c.style, every, b);
-    EXPECT_TRUE(same_picture(a, b)) << c.file << " scale " << c.style->scale << " atoms "
-                                    << c.n1 << "-" << c.n2 << (c.small ? ", small" : "");
+    EXPECT_TRUE(same_picture(a, b)) << c.file << " scale " << c.style->scale << " atoms " << c.n1
+                                    << "-" << c.n2 << (c.small ? ", small" : "");
     // Dense enough that discs hide others whole.
     int64_t in_full = 0;
     for (int64_t i = 1; i <= sc.g.natoms; ++i) in_full += full[i];
@@ -138,6 +144,102 @@ TEST(FrameReuse, StagesLeftOutUnderLaterDiscsGiveThePictureOfEveryStage) {
       EXPECT_LT(painter.stages, in_full) << c.file << " scale " << c.style->scale;
     }
   }
+}
+
+TEST(FrameReuse, FramesWhileTurningEqualFreshFrames) {
+  // Small turns as a drag gives them, one that is no turn (a mirror, which keeps every
+  // distance), and a turn with one atom nudged less than the pairs' margin.
+  const std::pair<const char*, std::function<void(Scene&)>> steps[] = {
+      {"a degree about y", [](Scene& sc) { sc.g.rotate(0, 1, 0, sc.w); }},
+      {"about all three", [](Scene& sc) { sc.g.rotate(0.5, 1, 2, sc.w); }},
+      {"a degree about y again", [](Scene& sc) { sc.g.rotate(0, 1, 0, sc.w); }},
+      {"a mirror",
+       [](Scene& sc) {
+         for (int64_t i = 1; i <= sc.g.natoms; ++i) sc.g.x[i] = -sc.g.x[i];
+       }},
+      {"a turn and a nudge",
+       [](Scene& sc) {
+         sc.g.rotate(0, 1, 0, sc.w);
+         sc.g.y[9] += 0.004;
+       }},
+      {"a half turn", [](Scene& sc) { sc.g.rotate(180, 0, 0, sc.w); }}};
+  for (const auto& [name, draw] : renderers) {
+    Scene sc;
+    load_pdb(sc, "pdb/1crn_crambin.pdb");
+    sc.w.Qn1n2_gray_line = true;
+    sc.s.draw_fully = false;
+    FramePicture kept;
+    draw(sc, kept);
+    for (const auto& [what, step] : steps) {
+      step(sc);
+      draw(sc, kept);
+      FramePicture fresh;
+      draw(sc, fresh);
+      EXPECT_TRUE(same_picture(kept, fresh)) << name << " after " << what;
+    }
+  }
+}
+
+TEST(FrameReuse, DepthOrderAfterATurnIsTheOrderOfANewSort) {
+  // Each row follows the one before in one memo; ties and NaN take the full sort's rules.
+  const std::vector<std::vector<double>> depths = {
+      {0.5, -1, 2, 3, 0.25}, {0.6, -1.2, 1.9, 3.1, 0.2}, {3, 2, 1, 0, -1},     {1, 1, 0, 2, 2},
+      {1, 1, 0, 2, 3},       {NAN, 0.1, -0.1, 0.0, 5},   {0.0, -0.0, 1, 2, 3}, {4, 3, 2, 1, 0.5}};
+  FrameMemo memo;
+  Scene sc({{"C", 0, 0, 0}, {"C", 0, 0, 0}, {"C", 0, 0, 0}, {"C", 0, 0, 0}, {"C", 0, 0, 0}});
+  for (size_t row = 0; row < depths.size(); ++row) {
+    for (size_t i = 0; i < depths[row].size(); ++i)
+      sc.g.z[static_cast<int64_t>(i) + 1] = depths[row][i];
+    EXPECT_EQ(memo.order(sc.g), drawing_order(sc.g.z, sc.g.natoms)) << "row " << row;
+  }
+}
+
+TEST(FrameReuse, RigidMotionIsCheckedAtomByAtom) {
+  struct Case {
+    const char* what;
+    std::function<void(Scene&)> change;
+    bool rigid;
+  };
+  const Case cases[] = {
+      {"a turn", [](Scene& sc) { sc.g.rotate(10, 20, 30, sc.w); }, true},
+      {"a shift and a turn",
+       [](Scene& sc) {
+         for (int64_t i = 1; i <= sc.g.natoms; ++i) sc.g.x[i] += 3;
+         sc.g.rotate(0, 1, 0, sc.w);
+       },
+       true},
+      {"an atom within the tolerance", [](Scene& sc) { sc.g.z[3] += 1e-9; }, true},
+      {"an atom moved", [](Scene& sc) { sc.g.z[3] += 1e-4; }, false},
+      {"a mirror",
+       [](Scene& sc) {
+         sc.g.z[1] = -sc.g.z[1], sc.g.z[2] = -sc.g.z[2], sc.g.z[3] = -sc.g.z[3],
+         sc.g.z[4] = -sc.g.z[4];
+       },
+       false},
+      {"a stretch",
+       [](Scene& sc) {
+         for (int64_t i = 1; i <= 5; ++i) sc.g.x[i] *= 1.001;
+       },
+       false},
+      {"an atom placed again", [](Scene& sc) { sc.g.x[5] = 1; }, false},
+      {"an atom gone", [](Scene& sc) { --sc.g.natoms; }, false}};
+  for (const Case& c : cases) {
+    Scene sc({{"C", 0, 0, 0},
+              {"C", 1.5, 0, 0},
+              {"O", 0, 1.2, 0.3},
+              {"N", 0.2, 0.1, 1.4},
+              {"C", NAN, 0, 0}});
+    RigidReference ref;
+    EXPECT_FALSE(ref.moved_rigidly(sc.g, 1e-6)) << "nothing kept";
+    ref.take(sc.g);
+    c.change(sc);
+    EXPECT_EQ(ref.moved_rigidly(sc.g, 1e-6), c.rigid) << c.what;
+  }
+  // Atoms on one line fix no turn.
+  Scene line({{"C", 0, 0, 0}, {"C", 1, 0, 0}, {"C", 2, 0, 0}});
+  RigidReference ref;
+  ref.take(line.g);
+  EXPECT_FALSE(ref.moved_rigidly(line.g, 1e-6));
 }
 
 }  // namespace
