@@ -147,6 +147,23 @@ static_assert(pair_keys_apart());
 
 constexpr MarkerIndex kIndex;
 
+/// A marker may begin at byte c followed by d: c has the letter bit 0x40, d has it or is a dash.
+constexpr bool may_start(unsigned char c, unsigned char d) { return (c & 0x40) && ((d & 0x40) || d == '-'); }
+
+#if defined(__SSE2__)
+/// The marker starts at bytes s .. s + 15 as bits (s[16] is read too); `here` gets those bytes.
+/// A marker begins at a byte with the letter bit 0x40 followed by a byte with it or a dash.
+inline unsigned marker_starts(const unsigned char* s, __m128i& here) {
+  const __m128i letter = _mm_set1_epi8(0x40), dash = _mm_set1_epi8('-');
+  here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+  const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 1));
+  const __m128i first = _mm_cmpeq_epi8(_mm_and_si128(here, letter), letter);
+  const __m128i second =
+      _mm_or_si128(_mm_cmpeq_epi8(_mm_and_si128(after, letter), letter), _mm_cmpeq_epi8(after, dash));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(first, second)));
+}
+#endif
+
 }  // namespace
 
 Line::Line(std::string_view t, int64_t n) : text(t), number(n) { (void)scan(); }
@@ -185,17 +202,14 @@ bool Line::scan() {
   // byte with it or a dash. Numbers, blanks, signs and atom labels ("R12", "D-01") give no
   // start, so most lines pass with no start at all; the starts left are visited in order, so
   // the first of each marker is kept. A backslash is looked for on the way.
-  const __m128i letter = _mm_set1_epi8(0x40), dash = _mm_set1_epi8('-'), back = _mm_set1_epi8('\\');
+  const __m128i back = _mm_set1_epi8('\\');
   unsigned backslashes = 0;
   // The starts at bytes at .. at + 15 (at + 17 <= size), as bits.
   const auto starts_at = [&](size_t at) -> unsigned {
-    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
-    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at + 1));
-    const __m128i first = _mm_cmpeq_epi8(_mm_and_si128(here, letter), letter);
-    const __m128i second =
-        _mm_or_si128(_mm_cmpeq_epi8(_mm_and_si128(after, letter), letter), _mm_cmpeq_epi8(after, dash));
+    __m128i here;
+    const unsigned starts = marker_starts(s + at, here);
     backslashes |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, back)));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(first, second)));
+    return starts;
   };
   const auto visit = [&](size_t at, uint64_t starts) {
     for (; starts != 0; starts &= starts - 1) markers_at(at + static_cast<size_t>(std::countr_zero(starts)));
@@ -215,12 +229,10 @@ bool Line::scan() {
   } else {
     for (; i < size; ++i) {
       backslash |= s[i] == '\\';
-      if (i + 1 < size && (s[i] & 0x40) && ((s[i + 1] & 0x40) || s[i + 1] == '-')) markers_at(i);
+      if (i + 1 < size && may_start(s[i], s[i + 1])) markers_at(i);
     }
   }
 #else
-  // A marker begins at a byte with the letter bit 0x40 followed by one with it or a dash.
-  const auto may_start = [](unsigned char c, unsigned char d) { return (c & 0x40) && ((d & 0x40) || d == '-'); };
   for (size_t i = 0; i < size; ++i) {
     backslash |= s[i] == '\\';
     if (i + 1 < size && may_start(s[i], s[i + 1])) markers_at(i);
@@ -248,15 +260,10 @@ const char* Line::scan_through(const char* p, const char* end) {
 #if defined(__SSE2__)
   // The scan above, sixteen bytes at a time, with the line's end looked for in the same loads:
   // the starts and backslashes at and after it are not the line's.
-  const __m128i letter = _mm_set1_epi8(0x40), dash = _mm_set1_epi8('-'), back = _mm_set1_epi8('\\'),
-                lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  const __m128i back = _mm_set1_epi8('\\'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
   for (; i + 17 <= held; i += 16) {
-    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 1));
-    const __m128i first = _mm_cmpeq_epi8(_mm_and_si128(here, letter), letter);
-    const __m128i second =
-        _mm_or_si128(_mm_cmpeq_epi8(_mm_and_si128(after, letter), letter), _mm_cmpeq_epi8(after, dash));
-    auto starts = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(first, second)));
+    __m128i here;
+    unsigned starts = marker_starts(s + i, here);
     const __m128i ends_here = _mm_or_si128(_mm_cmpeq_epi8(here, lf), _mm_cmpeq_epi8(here, cr));
     // Line ends and backslashes are rare: one test for both.
     unsigned ends = 0;
@@ -279,7 +286,7 @@ const char* Line::scan_through(const char* p, const char* end) {
     const unsigned char c = s[i];
     if (c == '\n' || c == '\r') return p + i;
     m_backslash |= c == '\\';
-    if (i + 1 < held && (c & 0x40) && ((s[i + 1] & 0x40) || s[i + 1] == '-')) markers_at(s, i, held);
+    if (i + 1 < held && may_start(c, s[i + 1])) markers_at(s, i, held);
   }
   return end;
 }
