@@ -1,11 +1,43 @@
 #include "base/line_reader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vextal::base {
+
+// Most lines are short: the first 16 bytes are tried alone, then 32 at a time.
+const char* find_line_end(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  const auto ends_in = [&](const char* at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr));
+  };
+  if (end - p >= 16) {
+    if (const auto m = static_cast<unsigned>(_mm_movemask_epi8(ends_in(p))))
+      return p + std::countr_zero(m);
+    p += 16;
+  }
+  for (; end - p >= 32; p += 32) {
+    const auto a = static_cast<unsigned>(_mm_movemask_epi8(ends_in(p)));
+    const auto b = static_cast<unsigned>(_mm_movemask_epi8(ends_in(p + 16)));
+    if (const unsigned m = a | b << 16) return p + std::countr_zero(m);
+  }
+  for (; end - p >= 16; p += 16)
+    if (const auto m = static_cast<unsigned>(_mm_movemask_epi8(ends_in(p))))
+      return p + std::countr_zero(m);
+#endif
+  for (; p < end; ++p)
+    if (*p == '\n' || *p == '\r') return p;
+  return end;
+}
 
 void LineReader::Free::operator()(char* p) const { std::free(p); }
 
@@ -15,10 +47,7 @@ bool LineReader::fill() {
   // doubles it, and the chunks grow with it, so a line of any length costs a few copies of
   // itself.
   const size_t kept = m_size - m_pos;
-  for (Search* s : {&m_lf, &m_cr}) {
-    s->at = s->at != std::string_view::npos && s->at >= m_pos ? s->at - m_pos : std::string_view::npos;
-    s->searched = s->searched > m_pos ? s->searched - m_pos : 0;
-  }
+  m_searched = m_searched > m_pos ? m_searched - m_pos : 0;
   if (kept && m_pos != 0) std::memmove(m_buffer.get(), m_buffer.get() + m_pos, kept);
   m_pos = 0;
   m_size = kept;
@@ -40,52 +69,8 @@ bool LineReader::fill() {
   return got > 0;
 }
 
-size_t LineReader::find(Search& s, char c) {
-  if (s.at != std::string_view::npos && s.at >= m_pos) return s.at;
-  const size_t from = std::max(s.searched, m_pos);
-  if (from < m_size) {
-    if (const void* p = std::memchr(m_data + from, c, m_size - from)) {
-      s.at = s.searched = static_cast<size_t>(static_cast<const char*>(p) - m_data);
-      return s.at;
-    }
-  }
-  s.searched = m_size;
-  s.at = std::string_view::npos;
-  return m_size;
-}
-
 bool LineReader::next(std::string_view& line) {
-  for (;;) {
-    if (m_pending_cr) {
-      if (m_pos == m_size && fill()) continue;
-      if (m_pos < m_size && m_data[m_pos] == '\n') ++m_pos;
-      m_pending_cr = false;
-    }
-    // Two vectorised searches beat one search for either character. Each goes on to the end of
-    // what is held and keeps its answer, so a text of LF lines is searched for CR once per
-    // chunk, not once per line.
-    const size_t stop = std::min(find(m_lf, '\n'), find(m_cr, '\r'));
-    const size_t size = m_size - m_pos, end = stop - m_pos;
-    if (end > m_max_line || (end == size && size > m_max_line)) {
-      m_too_long = true;
-      return false;
-    }
-    if (end < size) {
-      line = std::string_view(m_data + m_pos, end);
-      m_pending_cr = m_data[stop] == '\r';
-      m_pos = stop + 1;
-      ++m_line_number;
-      return true;
-    }
-    if (fill()) continue;
-    if (size != 0 || m_line_number == 0) {
-      line = std::string_view(m_data + m_pos, size);
-      m_pos = m_size;
-      ++m_line_number;
-      return true;
-    }
-    return false;
-  }
+  return next(line, [](const char*, const char* from, const char* end) { return find_line_end(from, end); });
 }
 
 }  // namespace vextal::base

@@ -100,6 +100,15 @@ class Line {
   /// is none of the blocks: any line holding a backslash is taken as an empty line.
   struct ArchiveCleared {};
   Line(std::string_view text, int64_t number, ArchiveCleared);
+  /// A line to be read with scan_through() and taken().
+  Line() = default;
+  /// Finds the markers of the line starting at `p` in the same pass that finds where it ends:
+  /// the first LF or CR before `end`, or `end` itself when there is none (the line is all of
+  /// [p, end)), as base::LineReader asks of a split.
+  const char* scan_through(const char* p, const char* end);
+  /// The line just scanned through is `text`, numbered `number`; a backslash in it empties it
+  /// as ArchiveCleared does.
+  void taken(std::string_view text, int64_t number);
   std::string_view text;
   int64_t number = 0;
   bool has(Marker m) const { return (m_found >> static_cast<unsigned>(m)) & 1u; }
@@ -111,7 +120,10 @@ class Line {
  private:
   /// Finds the markers of `text`; true when it holds a backslash.
   bool scan();
+  /// Keeps the markers beginning at byte i of s (i + 1 < held), none reaching past `held`.
+  void markers_at(const unsigned char* s, size_t i, size_t held);
   uint64_t m_found = 0;
+  bool m_backslash = false;  // what scan_through found
   std::array<uint32_t, static_cast<size_t>(Marker::Count)> m_at;
 };
 

@@ -147,6 +147,23 @@ static_assert(pair_keys_apart());
 
 constexpr MarkerIndex kIndex;
 
+/// A marker may begin at byte c followed by d: c has the letter bit 0x40, d has it or is a dash.
+constexpr bool may_start(unsigned char c, unsigned char d) { return (c & 0x40) && ((d & 0x40) || d == '-'); }
+
+#if defined(__SSE2__)
+/// The marker starts at bytes s .. s + 15 as bits (s[16] is read too); `here` gets those bytes.
+/// A marker begins at a byte with the letter bit 0x40 followed by a byte with it or a dash.
+inline unsigned marker_starts(const unsigned char* s, __m128i& here) {
+  const __m128i letter = _mm_set1_epi8(0x40), dash = _mm_set1_epi8('-');
+  here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+  const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 1));
+  const __m128i first = _mm_cmpeq_epi8(_mm_and_si128(here, letter), letter);
+  const __m128i second =
+      _mm_or_si128(_mm_cmpeq_epi8(_mm_and_si128(after, letter), letter), _mm_cmpeq_epi8(after, dash));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(first, second)));
+}
+#endif
+
 }  // namespace
 
 Line::Line(std::string_view t, int64_t n) : text(t), number(n) { (void)scan(); }
@@ -158,44 +175,41 @@ Line::Line(std::string_view t, int64_t n, ArchiveCleared) : text(t), number(n) {
   }
 }
 
+[[gnu::always_inline]] inline void Line::markers_at(const unsigned char* s, size_t i, size_t held) {
+  const unsigned pair = static_cast<unsigned>(s[i]) << 8 | s[i + 1];
+  if (!((kIndex.pairs[pair >> 6] >> (pair & 63)) & 1u)) return;
+  for (unsigned m = kIndex.first[MarkerIndex::key(kIndex.folded[s[i]], kIndex.folded[s[i + 1]])]; m != 0;
+       m = kIndex.next[m - 1]) {
+    const size_t id = m - 1;
+    if ((m_found >> id) & 1u) continue;
+    const std::string_view marker = kMarkerTexts[id];
+    if (i + marker.size() > held) continue;
+    size_t k = 2;
+    while (k < marker.size() && kIndex.folded[s[i + k]] == static_cast<unsigned char>(marker[k])) ++k;
+    if (k < marker.size()) continue;
+    m_found |= uint64_t{1} << id;
+    m_at[id] = static_cast<uint32_t>(i);
+  }
+}
+
 bool Line::scan() {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   const size_t size = text.size();
-  // The markers that begin at byte i (i + 1 < size).
-  const auto markers_at = [&](size_t i) {
-    const unsigned pair = static_cast<unsigned>(s[i]) << 8 | s[i + 1];
-    if (!((kIndex.pairs[pair >> 6] >> (pair & 63)) & 1u)) return;
-    for (unsigned m = kIndex.first[MarkerIndex::key(kIndex.folded[s[i]], kIndex.folded[s[i + 1]])]; m != 0;
-         m = kIndex.next[m - 1]) {
-      const size_t id = m - 1;
-      if ((m_found >> id) & 1u) continue;
-      const std::string_view marker = kMarkerTexts[id];
-      if (i + marker.size() > size) continue;
-      size_t k = 2;
-      while (k < marker.size() && kIndex.folded[s[i + k]] == static_cast<unsigned char>(marker[k]))
-        ++k;
-      if (k < marker.size()) continue;
-      m_found |= uint64_t{1} << id;
-      m_at[id] = static_cast<uint32_t>(i);
-    }
-  };
+  const auto markers_at = [&](size_t i) { this->markers_at(s, i, size); };
   bool backslash = false;
 #if defined(__SSE2__)
   // Sixteen starts at once: a marker begins at a byte with the letter bit 0x40 followed by a
   // byte with it or a dash. Numbers, blanks, signs and atom labels ("R12", "D-01") give no
   // start, so most lines pass with no start at all; the starts left are visited in order, so
   // the first of each marker is kept. A backslash is looked for on the way.
-  const __m128i letter = _mm_set1_epi8(0x40), dash = _mm_set1_epi8('-'), back = _mm_set1_epi8('\\');
+  const __m128i back = _mm_set1_epi8('\\');
   unsigned backslashes = 0;
   // The starts at bytes at .. at + 15 (at + 17 <= size), as bits.
   const auto starts_at = [&](size_t at) -> unsigned {
-    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
-    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at + 1));
-    const __m128i first = _mm_cmpeq_epi8(_mm_and_si128(here, letter), letter);
-    const __m128i second =
-        _mm_or_si128(_mm_cmpeq_epi8(_mm_and_si128(after, letter), letter), _mm_cmpeq_epi8(after, dash));
+    __m128i here;
+    const unsigned starts = marker_starts(s + at, here);
     backslashes |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, back)));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(first, second)));
+    return starts;
   };
   const auto visit = [&](size_t at, uint64_t starts) {
     for (; starts != 0; starts &= starts - 1) markers_at(at + static_cast<size_t>(std::countr_zero(starts)));
@@ -215,18 +229,75 @@ bool Line::scan() {
   } else {
     for (; i < size; ++i) {
       backslash |= s[i] == '\\';
-      if (i + 1 < size && (s[i] & 0x40) && ((s[i + 1] & 0x40) || s[i + 1] == '-')) markers_at(i);
+      if (i + 1 < size && may_start(s[i], s[i + 1])) markers_at(i);
     }
   }
 #else
-  // A marker begins at a byte with the letter bit 0x40 followed by one with it or a dash.
-  const auto may_start = [](unsigned char c, unsigned char d) { return (c & 0x40) && ((d & 0x40) || d == '-'); };
   for (size_t i = 0; i < size; ++i) {
     backslash |= s[i] == '\\';
     if (i + 1 < size && may_start(s[i], s[i + 1])) markers_at(i);
   }
 #endif
   return backslash;
+}
+
+// No marker holds a line end, so a marker that lies whole within the bytes held lies within
+// the line: the bytes after the line's end are read by the comparisons but never match.
+static_assert([] {
+  for (std::string_view t : kMarkerTexts)
+    if (t.find_first_of("\r\n") != std::string_view::npos) return false;
+  return true;
+}());
+
+const char* Line::scan_through(const char* p, const char* end) {
+  m_found = 0;
+  m_backslash = false;
+  const auto* s = reinterpret_cast<const unsigned char*>(p);
+  // A line longer than any output's is refused unread: the scan goes no further than that.
+  if (static_cast<size_t>(end - p) > kMaxOutputLine + 1) end = p + kMaxOutputLine + 1;
+  const auto held = static_cast<size_t>(end - p);
+  size_t i = 0;
+#if defined(__SSE2__)
+  // The scan above, sixteen bytes at a time, with the line's end looked for in the same loads:
+  // the starts and backslashes at and after it are not the line's.
+  const __m128i back = _mm_set1_epi8('\\'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  for (; i + 17 <= held; i += 16) {
+    __m128i here;
+    unsigned starts = marker_starts(s + i, here);
+    const __m128i ends_here = _mm_or_si128(_mm_cmpeq_epi8(here, lf), _mm_cmpeq_epi8(here, cr));
+    // Line ends and backslashes are rare: one test for both.
+    unsigned ends = 0;
+    if (_mm_movemask_epi8(_mm_or_si128(ends_here, _mm_cmpeq_epi8(here, back))) != 0) {
+      ends = static_cast<unsigned>(_mm_movemask_epi8(ends_here));
+      auto backslashes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, back)));
+      if (ends != 0) {
+        const unsigned before = (ends & -ends) - 1;  // the bytes before the first end
+        starts &= before;
+        backslashes &= before;
+      }
+      m_backslash |= backslashes != 0;
+    }
+    for (; starts != 0; starts &= starts - 1) markers_at(s, i + static_cast<size_t>(std::countr_zero(starts)), held);
+    if (ends != 0) return p + i + static_cast<size_t>(std::countr_zero(ends));
+  }
+#endif
+  // The last bytes held, one at a time.
+  for (; i < held; ++i) {
+    const unsigned char c = s[i];
+    if (c == '\n' || c == '\r') return p + i;
+    m_backslash |= c == '\\';
+    if (i + 1 < held && may_start(c, s[i + 1])) markers_at(s, i, held);
+  }
+  return end;
+}
+
+void Line::taken(std::string_view t, int64_t n) {
+  text = t;
+  number = n;
+  if (m_backslash) {
+    text = {};
+    m_found = 0;
+  }
 }
 
 }  // namespace gaussian
@@ -293,8 +364,13 @@ bool job_terminated(const std::deque<std::string>& ring) {
 void read_lines(base::LineReader& reader, ReadState& st) {
   std::string_view text;
   int64_t since_yield = 0;
-  while (reader.next(text)) {
-    const Line line(text, static_cast<int64_t>(reader.line_number()), Line::ArchiveCleared{});
+  // Each line's end and its markers are found in one pass over its bytes.
+  Line line;
+  const auto split = [&line](const char* start, const char*, const char* end) {
+    return line.scan_through(start, end);
+  };
+  while (reader.next(text, split)) {
+    line.taken(text, static_cast<int64_t>(reader.line_number()));
     // The steps that act on markers alone change nothing on a line without any; those with a
     // block open read every line of it.
     const bool plain = line.none();

@@ -36,6 +36,7 @@ TEST(LineReader, EveryLineEndAndNone) {
       {"a", V{"a"}},
       {"a\n", V{"a"}},
       {"a\nb", V{"a", "b"}},
+      {"a\nbcd", V{"a", "bcd"}},  // the last line moved to the front of the buffer, at the end
       {"a\r\nb\r\n", V{"a", "b"}},
       {"a\rb\r", V{"a", "b"}},
       {"a\n\nb", V{"a", "", "b"}},

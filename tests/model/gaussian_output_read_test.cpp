@@ -565,6 +565,37 @@ TEST(GaussianLineMarkers, FoundAtEveryStartInAnyCase) {
   }
 }
 
+// The read loop finds each line's end in the marker scan itself: whatever follows the end (a
+// marker's last byte, a backslash, the next line) is none of the line's, and the markers and
+// the archive rule come out as for the line alone.
+TEST(GaussianLineMarkers, ScanningThroughToTheLineEndAgreesWithTheLineAlone) {
+  std::vector<std::string> texts = {"", "a", "\\", std::string(40, ' ') + "\\"};
+  for (size_t m = 0; m < static_cast<size_t>(gaussian::Marker::Count); ++m) {
+    const std::string marker(gaussian::kMarkerTexts[m]);
+    for (size_t start = 0; start <= 40; start += 3) {
+      texts.push_back(std::string(start, ' ') + marker);
+      texts.push_back(std::string(start, ' ') + marker.substr(0, marker.size() - 1));
+      texts.push_back(std::string(start, ' ') + marker + " 1.0 \\ 2.0");
+    }
+  }
+  for (const std::string& text : texts) {
+    // The rest of the marker cut at the end, then an archive field and a marker.
+    const std::string next = (text.empty() ? "x" : text.substr(text.size() - 1)) + " \\ SCF Done:  E(";
+    for (const char* end : {"\n", "\r\n", "\r", ""}) {
+      SCOPED_TRACE("\"" + text + "\" ended by " + std::to_string(std::string_view(end).size()));
+      const std::string held = *end ? text + end + next : text;
+      gaussian::Line scanned;
+      const char* stop = scanned.scan_through(held.data(), held.data() + held.size());
+      ASSERT_EQ(static_cast<size_t>(stop - held.data()), text.size());
+      scanned.taken(text, 1);
+      const gaussian::Line alone(text, 1, gaussian::Line::ArchiveCleared{});
+      EXPECT_EQ(scanned.text, alone.text);
+      for (size_t m = 0; m < static_cast<size_t>(gaussian::Marker::Count); ++m)
+        EXPECT_EQ(scanned.find(static_cast<gaussian::Marker>(m)), alone.find(static_cast<gaussian::Marker>(m))) << m;
+    }
+  }
+}
+
 // A line of the archive block (fields between backslashes) is read as empty, wherever its
 // backslash lies and however long the line; a line without one keeps its text and markers.
 TEST(GaussianLineMarkers, ABackslashAnywhereEmptiesTheLine) {
