@@ -6,7 +6,6 @@
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "render/atom_style.h"
-#include "render/drawmol_fast_plan.h"
 
 namespace vextal::render {
 
@@ -93,6 +92,7 @@ ClosePairs& FrameMemo::pairs(const core::Globals& g, const core::MainWindowState
     return *m.pairs;
   }
   // Nothing is kept while the search fails half way.
+  ++m_searches;
   m.pairs.reset();
   m.pairs.emplace(g, w, order, flags, reach2, key, kPairMargin);
   m.molecule.take(g);
@@ -106,12 +106,20 @@ ClosePairs& FrameMemo::pairs(const core::Globals& g, const core::MainWindowState
 }
 
 const std::vector<std::pair<int64_t, int64_t>>& FrameMemo::line_pairs(const core::Globals& g) {
-  if (!m_lines.molecule.same(g)) {
-    m_lines.molecule = {};
-    m_lines.pairs = fast_line_pairs(g, false);
-    m_lines.molecule.take(g);
+  Lines& m = m_lines;
+  if (m.molecule.same(g)) return m.pairs;
+  if (m.search && m.molecule.same_symbols(g) && m.searched.moved_rigidly(g, kRigidTolerance) &&
+      m.search->pairs(g, m.pairs)) {
+    m.molecule.take(g);
+    return m.pairs;
   }
-  return m_lines.pairs;
+  ++m_searches;
+  m = {};
+  m.search.emplace(g, kPairMargin);
+  m.search->pairs(g, m.pairs);
+  m.molecule.take(g);
+  m.searched.take(g);
+  return m.pairs;
 }
 
 }  // namespace vextal::render
