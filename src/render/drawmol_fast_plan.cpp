@@ -25,8 +25,8 @@ bool fast_line_joins(double d2, bool a_hydrogen, bool b_hydrogen) {
   return a_hydrogen || b_hydrogen ? r < 1.4 : r < 1.9;
 }
 
-LineSearch::LineSearch(const core::Globals& g, double margin) {
-  const int64_t n = std::min({g.natoms, g.x.ubound(), g.y.ubound(), g.z.ubound(), g.atom.ubound()});
+LineSearch::LineSearch(const core::Globals& g, double margin) : m_held(atoms_with_symbols(g)) {
+  const int64_t n = m_held;
   if (n < 2) return;
   std::vector<core::GridPoint> points;
   points.reserve(static_cast<size_t>(n));
@@ -58,7 +58,8 @@ LineSearch::LineSearch(const core::Globals& g, double margin) {
 bool LineSearch::pairs(const core::Globals& g,
                        std::vector<std::pair<int64_t, int64_t>>& out) const {
   out.clear();
-  if (!sites_hold(g, m_start, m_atoms, m_kind, m_candidates)) return false;
+  if (atoms_with_symbols(g) != m_held || !sites_hold(g, m_start, m_atoms, m_kind, m_candidates))
+    return false;
   out.reserve(m_atoms.size() * 2);
   // A heap's own point, then its lowest atom's lines stand for every atom of it.
   for (size_t k = 0; k < m_kind.size(); ++k)

@@ -38,10 +38,11 @@ class LineSearch {
   LineSearch(const core::Globals& g, double margin);
   /// fast_line_pairs(g, false) on the coordinates of now, for the atoms of the search moved as
   /// one rigid body by less than half the margin: each pair decided on its distance now. False
-  /// (out unusable) when a site came apart or two sites of one kind met.
+  /// (out unusable) when a site came apart, two sites of one kind met or the atoms held differ.
   bool pairs(const core::Globals& g, std::vector<std::pair<int64_t, int64_t>>& out) const;
 
  private:
+  int64_t m_held = 0;  // atoms 1..m_held searched
   // Site k holds m_atoms[m_start[k] .. m_start[k + 1]), ascending; kind 1 is hydrogen-like.
   std::vector<int32_t> m_start{0};
   std::vector<int64_t> m_atoms;

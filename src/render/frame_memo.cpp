@@ -17,12 +17,6 @@ namespace {
 constexpr double kRigidTolerance = 1e-6;
 constexpr double kPairMargin = 0.01;
 
-// Atoms 1..natoms as far as the arrays reach.
-int64_t atoms_held(const core::Globals& g) {
-  return std::max<int64_t>(
-      0, std::min({g.natoms, g.x.ubound(), g.y.ubound(), g.z.ubound(), g.atom.ubound()}));
-}
-
 // Bit for bit, so a NaN equals itself and 0 and -0 differ.
 bool same_bits(const std::vector<double>& kept, size_t from, const base::Array<double>& a,
                int64_t n) {
@@ -33,7 +27,7 @@ bool same_bits(const std::vector<double>& kept, size_t from, const base::Array<d
 }  // namespace
 
 bool MoleculeSnapshot::same(const core::Globals& g) const {
-  const int64_t n = atoms_held(g);
+  const int64_t n = atoms_with_symbols(g);
   if (!m_taken || g.natoms != m_natoms || static_cast<int64_t>(m_symbols.size()) != n) return false;
   const auto u = static_cast<size_t>(n);
   if (!same_bits(m_xyz, 0, g.x, n) || !same_bits(m_xyz, u, g.y, n) ||
@@ -43,7 +37,7 @@ bool MoleculeSnapshot::same(const core::Globals& g) const {
 }
 
 bool MoleculeSnapshot::same_symbols(const core::Globals& g) const {
-  const int64_t n = atoms_held(g);
+  const int64_t n = atoms_with_symbols(g);
   if (!m_taken || g.natoms != m_natoms || static_cast<int64_t>(m_symbols.size()) != n) return false;
   for (int64_t i = 1; i <= n; ++i)
     if (m_symbols[static_cast<size_t>(i - 1)] != g.atom[i]) return false;
@@ -51,7 +45,7 @@ bool MoleculeSnapshot::same_symbols(const core::Globals& g) const {
 }
 
 void MoleculeSnapshot::take(const core::Globals& g) {
-  const int64_t n = atoms_held(g);
+  const int64_t n = atoms_with_symbols(g);
   m_natoms = g.natoms;
   m_xyz.clear();
   m_symbols.clear();

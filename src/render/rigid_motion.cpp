@@ -123,6 +123,11 @@ bool RigidReference::moved_rigidly(const core::Globals& g, double tolerance) con
   return true;
 }
 
+int64_t atoms_with_symbols(const core::Globals& g) {
+  return std::max<int64_t>(
+      0, std::min({g.natoms, g.x.ubound(), g.y.ubound(), g.z.ubound(), g.atom.ubound()}));
+}
+
 bool sites_hold(const core::Globals& g, std::span<const int32_t> start,
                 std::span<const int64_t> atoms, std::span<const uint8_t> kind,
                 std::span<const std::pair<int32_t, int32_t>> candidates) {

@@ -31,6 +31,9 @@ class RigidReference {
   double m_frame[3][3] = {};
 };
 
+/// Atoms 1..natoms as far as the coordinate and symbol arrays reach.
+int64_t atoms_with_symbols(const core::Globals& g);
+
 /// Whether the sites a search made (atoms at one position and of one kind: site k holds
 /// atoms[start[k] .. start[k + 1]), kind[k]) are the sites a search makes now, after a rigid
 /// motion: each site still at one finite spot, and no two of one kind among the candidate pairs
