@@ -44,9 +44,18 @@ inline bool have_input(benchmark::State& state, const std::string& path, const s
   return false;
 }
 
+/// The whole file in one read of its size (a byte-by-byte stream copy would cost more than most
+/// readers measured beside it).
 inline std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return {};
+  std::string text(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  in.read(text.data(), size);
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
 }
 
 }  // namespace vextal::bench

@@ -1,6 +1,7 @@
 // The direct Gaussian reader (a counting sink, no window) on a 130-atom optimisation log
-// (3.3 MB) and on a 20 MB log built from it, text in memory; and paired with cclib parsing the
-// same files (3.3, 20 and 78.9 MB), both from disk.
+// (3.3 MB) and on the 20 MB and 78.9 MB logs built from it, text in memory (the parse alone);
+// and paired with cclib parsing the same files (3.3, 20 and 78.9 MB), both from disk: ours
+// reads the file as the window does, streamed through the reader.
 
 #include <benchmark/benchmark.h>
 
@@ -29,12 +30,18 @@ const std::string& source_text() {
   return text;
 }
 
-/// The source's optimisation cycles six more times before its final cycle (some 20 MB).
-const std::string& synth_text() {
-  static const std::string text = [] {
-    const std::string p = bench::synthetic_gaussian_log(6);
-    return p.empty() ? std::string() : bench::file_text(p);
-  }();
+/// The source's optimisation cycles `extra` more times before its final cycle (6: some 20 MB,
+/// 26: 78.9 MB).
+std::string synth_text(int extra) {
+  const std::string p = bench::synthetic_gaussian_log(extra);
+  return p.empty() ? std::string() : bench::file_text(p);
+}
+const std::string& synth_20MB() {
+  static const std::string text = synth_text(6);
+  return text;
+}
+const std::string& synth_80MB() {
+  static const std::string text = synth_text(26);
   return text;
 }
 
@@ -47,7 +54,9 @@ class CountingSink : public vextal::jobs::DirectSink {
   void method_recognised() override {}
 };
 
-double read_once(const std::string& text) {
+/// One read of `source` (the text, or a stream of the file), seconds.
+template <typename Source>
+double read_once(Source& source) {
   static vextal::core::Globals g = [] {
     vextal::core::Globals x;
     x.maxatoms = 8000;
@@ -61,29 +70,34 @@ double read_once(const std::string& text) {
   vextal::jobs::DirectReadState st;
   st.output_title = "bench.xyz";
   CountingSink sink;
-  benchmark::DoNotOptimize(vextal::jobs::open_gaussian_output_directly(g, w, st, text, sink));
+  benchmark::DoNotOptimize(vextal::jobs::open_gaussian_output_directly(g, w, st, source, sink));
   vextal::jobs::direct_end_levels(w, st);
   benchmark::DoNotOptimize(sink.tables);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+double read_text_once(const std::string& text) {
+  const std::string_view view(text);
+  return read_once(view);
 }
 
 bool have(benchmark::State& state, const std::string& text) {
   return bench::have_input(state, text.empty() ? std::string() : kSource, "g09_modred_opt_130atoms.log");
 }
 
-void BM_direct_read_130atoms(benchmark::State& state) {
-  if (!have(state, source_text())) return;
-  for (auto _ : state) read_once(source_text());
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * source_text().size()));
+void read_text(benchmark::State& state, const std::string& text) {
+  if (!have(state, text)) return;
+  for (auto _ : state) read_text_once(text);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
+
+void BM_direct_read_130atoms(benchmark::State& state) { read_text(state, source_text()); }
 BENCHMARK(BM_direct_read_130atoms)->Unit(benchmark::kMillisecond);
 
-void BM_direct_read_20MB(benchmark::State& state) {
-  if (!have(state, synth_text())) return;
-  for (auto _ : state) read_once(synth_text());
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * synth_text().size()));
-}
+void BM_direct_read_20MB(benchmark::State& state) { read_text(state, synth_20MB()); }
 BENCHMARK(BM_direct_read_20MB)->Unit(benchmark::kMillisecond);
+
+void BM_direct_read_80MB(benchmark::State& state) { read_text(state, synth_80MB()); }
+BENCHMARK(BM_direct_read_80MB)->Unit(benchmark::kMillisecond);
 
 constexpr const char* kCclibParse =
     "import sys, time, logging, cclib\n"
@@ -91,10 +105,11 @@ constexpr const char* kCclibParse =
     "cclib.io.ccopen(sys.argv[1], loglevel=logging.ERROR).parse()\n"
     "print(time.perf_counter() - t)";
 
-/// Our direct read of the file from disk, seconds.
+/// Our direct read of the file from disk, streamed as the window reads it, seconds.
 double read_file_once(const std::string& path) {
   const auto t0 = std::chrono::steady_clock::now();
-  benchmark::DoNotOptimize(read_once(bench::file_text(path)));
+  std::ifstream in(path, std::ios::binary);
+  benchmark::DoNotOptimize(read_once(in));
   return bench::seconds_since(t0);
 }
 

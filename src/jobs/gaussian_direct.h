@@ -34,10 +34,17 @@ struct DirectTableRow {
 struct DirectReadState {
   bool frame_set = false;  ///< every geometry written as a frame, not only shown
   int64_t line_number = 0;
-  std::string current_line, previous_line;
-  std::array<std::string, 101> recent_lines;  ///< ring of the last 100 lines, elements 1..100
+  /// Ring of the last 100 lines, elements 1..100 (0 stays empty): recent_index is the last
+  /// line's, the one after it the oldest once the ring has wrapped.
+  std::array<std::string, 101> recent_lines;
   int64_t recent_index = 0;
   bool recent_wrapped = false;
+  // The line being read is kept only in the ring, in the element after the last line's; the
+  // ring counts it once the orbital steps have passed it.
+  size_t current_slot = 0, previous_slot = 0;
+  /// The line being read (after the read, the last line read) and the one before it.
+  const std::string& current_line() const { return recent_lines[current_slot]; }
+  const std::string& previous_line() const { return recent_lines[previous_slot]; }
   std::string output_title;  ///< the file's name with its first .out/.log/.txt/.doc made .xyz
   std::string eol_text = "\n";
   double min_wavenumber_at_open = 0;
@@ -83,8 +90,11 @@ struct DirectReadState {
   // frequencies
   gaussian::ModeTable modes;
 
-  std::string lowered;  ///< the current line in lower case, for the marker tests
-  uint32_t letters = 0;  ///< bit k set: the lowered line holds the letter 'a' + k
+  // The current line in lower case for the marker tests, made only for a line that may hold
+  // one (lowered_ready); bit k of letters set: it holds the letter 'a' + k.
+  bool may_hold_marker = false, lowered_ready = false;
+  std::string lowered;
+  uint32_t letters = 0;
 };
 
 /// What the window does while a read runs.

@@ -50,6 +50,12 @@ bool table_end(core::Globals& g, DirectReadState& st, DirectSink& sink) {
 
 bool orientation_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
                       const gaussian::Line& line, DirectSink& sink) {
+  if (line.none()) {
+    st.take_orientation =
+        gaussian::take_next_table({}, st.take_orientation, st.first_geometry_pending,
+                                  w.n_standard_orientation <= 1, w.n_input_orientation);
+    return true;
+  }
   // A Z-matrix input prints its steps as "Z-Matrix orientation:": a standard table too.
   const gaussian::OrientationHeaders h = gaussian::orientation_headers(line);
   // The input table before it was passed over for this one.
@@ -73,10 +79,10 @@ void charge_step(core::Globals& g, DirectReadState& st, const gaussian::Line& li
 }
 
 void route_step(core::Globals& g, DirectReadState& st, DirectSink& sink) {
-  const std::string_view line = st.current_line;
-  if (line.substr(0, 2).find('#') == std::string_view::npos || line.find("##") != std::string_view::npos)
-    return;
-  g.Gaussian_job_line = st.route_line = st.current_line;
+  const std::string_view line = st.current_line();
+  if (!may_be_route(line) || line.find("##") != std::string_view::npos) return;
+  g.Gaussian_job_line = st.route_line = st.current_line();
+  if (!st.lowered_ready) lower_line(st);
   for (const GaussianMethodRow& row : kGaussianMethods) {
     if (st.lowered.find(row.search) == std::string::npos) continue;
     if (!row.label.empty()) g.method = std::string(row.label);
@@ -97,6 +103,7 @@ void energy_step(DirectReadState& st, const gaussian::Line& line) {
     st.energy_search = false;
     return;
   }
+  if (line.none()) return;
   if (const std::optional<double> e = gaussian::scf_energy_line(line, st.niter_energies)) {
     st.last_energy = *e;
     if (line.has(gaussian::Marker::ScfDone)) {
@@ -127,7 +134,7 @@ bool geometry_step(core::Globals& g, core::MainWindowState& w, DirectReadState& 
   }
   if (!st.in_coordinates) return true;
   GaussianAtom atom;
-  switch (gaussian::table_line(st.current_line, st.coordinate_fields, st.rows.size(),
+  switch (gaussian::table_line(st.current_line(), st.coordinate_fields, st.rows.size(),
                                table_capacity(g, w), st.line_number, atom)) {
     case gaussian::TableLine::Header:
       return true;
@@ -148,7 +155,7 @@ bool geometry_step(core::Globals& g, core::MainWindowState& w, DirectReadState& 
     case gaussian::TableLine::Cut:
       st.in_coordinates = false;
       st.cut_table_line = st.line_number;
-      st.cut_table_text = st.current_line;
+      st.cut_table_text = st.current_line();
       return true;
   }
   return true;

@@ -16,7 +16,7 @@ namespace {
 void label_list_line(core::MainWindowState& w, DirectReadState& st) {
   if (has(st, "virtual")) st.virtual_symmetries = true;
   const std::string rest =
-      base::ReplaceAll(base::ReplaceAll(st.current_line, "occupied", ""), "virtual", "");
+      base::ReplaceAll(base::ReplaceAll(st.current_line(), "occupied", ""), "virtual", "");
   int64_t& count = st.virtual_symmetries ? st.n_vir_labels : st.n_occ_labels;
   base::Array<std::string>& labels = st.virtual_symmetries ? w.symvir : w.symocc;
   size_t from = 0;
@@ -49,15 +49,15 @@ void eigenvalue_line(base::Array<double>& values, int64_t& count, std::string_vi
 
 }  // namespace
 
-void levels_step(core::MainWindowState& w, DirectReadState& st) {
+void levels_step(core::MainWindowState& w, DirectReadState& st, const gaussian::Line& line) {
   if (has(st, "proceeding to internal job step number")) st.later_step = true;
   // An open-shell job lists the alpha labels under "Alpha Orbitals:", then the beta ones: the
   // levels take the alpha labels.
   if ((has(st, "alpha") && !has(st, "orbitals:")) || has(st, "beta") ||
       has(st, "electronic state"))
     st.in_symmetry_list = false;
-  if (has(st, "full point group")) {
-    const std::string rest = base::Trim(base::Replace(st.current_line, "Full point group", ""));
+  if (line.has(gaussian::Marker::PointGroup)) {
+    const std::string rest = base::Trim(base::Replace(st.current_line(), "Full point group", ""));
     const std::vector<std::string_view> words = gaussian::fields(rest);
     if (!words.empty() && (words[0].size() == 2 || words[0].size() == 3))
       st.point_group = base::Lowercase(words[0]);
@@ -74,16 +74,16 @@ void levels_step(core::MainWindowState& w, DirectReadState& st) {
   // is drawn beside it.
   if (has(st, "beta")) {
     if (has(st, "virt. eigenvalues"))
-      eigenvalue_line(w.evalvir_beta, st.n_vir_beta, st.current_line, st.line_number);
+      eigenvalue_line(w.evalvir_beta, st.n_vir_beta, st.current_line(), st.line_number);
     else if (has(st, "occ. eigenvalues"))
-      eigenvalue_line(w.evalocc_beta, st.n_occ_beta, st.current_line, st.line_number);
+      eigenvalue_line(w.evalocc_beta, st.n_occ_beta, st.current_line(), st.line_number);
     return;
   }
   if (!has(st, "alpha")) return;
   if (has(st, "virt. eigenvalues"))
-    eigenvalue_line(w.evalvir, st.n_vir_energies, st.current_line, st.line_number);
+    eigenvalue_line(w.evalvir, st.n_vir_energies, st.current_line(), st.line_number);
   else if (has(st, "occ. eigenvalues"))
-    eigenvalue_line(w.evalocc, st.n_occ_energies, st.current_line, st.line_number);
+    eigenvalue_line(w.evalocc, st.n_occ_energies, st.current_line(), st.line_number);
 }
 
 }  // namespace direct

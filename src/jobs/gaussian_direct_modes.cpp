@@ -56,7 +56,8 @@ class WindowModes : public gaussian::ModeRows {
       m_w.normal_coords(m, 0, 0) = m;
       m_w.normal_coords(m, 0, 1) = scaled(v[static_cast<size_t>(k)], 100);
       m_w.raman_vcd(m, 0) = m;
-      std::string label = base::Trim(base::Mid(m_st.previous_line, static_cast<int64_t>(kColumns[k])));
+      std::string label =
+          base::Trim(base::Mid(m_st.previous_line(), static_cast<int64_t>(kColumns[k])));
       m_w.symvib(m) = base::Trim(base::Left(label, 3));
     }
     // The modes belong to this molecule: the display counts them and checks the atoms by these.

@@ -25,9 +25,8 @@ constexpr std::array<uint32_t, 256> kLetterBits = [] {
   return t;
 }();
 
-/// `s` in lower case into `out`; gives the letters it holds (direct::letter_bits). Every line
-/// passes here: the first loop has no branch and no look-up, so the compiler runs it on many
-/// bytes at once.
+/// `s` in lower case into `out`; gives the letters it holds (direct::letter_bits). The first
+/// loop has no branch and no look-up, so the compiler runs it on many bytes at once.
 uint32_t lower_into(std::string_view s, std::string& out) {
   out.resize(s.size());
   const auto* in = reinterpret_cast<const unsigned char*>(s.data());
@@ -50,6 +49,42 @@ uint32_t lower_into(std::string_view s, std::string& out) {
   }
   for (; i < n; ++i) bits[0] |= kLetterBits[o[i]];
   return bits[0] | bits[1] | bits[2] | bits[3];
+}
+
+/// What every line is first tested for: whether it may hold a marker of the direct steps
+/// (each has an 'a', and a 't' or a 'p', in either case), and whether it holds a backslash.
+struct FirstLook {
+  bool may_hold_marker = false, backslash = false;
+};
+inline FirstLook first_look(std::string_view s) {
+  // Sixteen bytes at a time (SSE2 or NEON): a run shorter than that is padded with zeros,
+  // and the last run of a longer line overlaps the one before it.
+  using Bytes = unsigned char __attribute__((vector_size(16)));
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const size_t n = s.size();
+  Bytes a{}, t{}, backslash{};
+  const auto take = [&](const unsigned char* at) {
+    Bytes v;
+    std::memcpy(&v, at, 16);
+    const Bytes folded = v | 0x20;
+    a |= reinterpret_cast<Bytes>(folded == 'a');
+    t |= reinterpret_cast<Bytes>((folded == 't') | (folded == 'p'));
+    backslash |= reinterpret_cast<Bytes>(v == '\\');
+  };
+  if (n < 16) {
+    unsigned char padded[16] = {};
+    if (n != 0) std::memcpy(padded, p, n);  // an empty view may have no bytes behind it
+    take(padded);
+  } else {
+    for (size_t i = 0; i + 16 <= n; i += 16) take(p + i);
+    take(p + n - 16);
+  }
+  const auto any = [](const Bytes& v) {
+    uint64_t half[2];
+    std::memcpy(half, &v, 16);
+    return (half[0] | half[1]) != 0;
+  };
+  return {any(a) && any(t), any(backslash)};
 }
 
 template <typename Source>
@@ -83,30 +118,49 @@ DirectReadResult read_all(core::Globals& g, core::MainWindowState& w, DirectRead
 
 }  // namespace
 
+namespace direct {
+
+void lower_line(DirectReadState& st) {
+  st.letters = lower_into(st.current_line(), st.lowered);
+  st.lowered_ready = true;
+}
+
+}  // namespace direct
+
 bool direct_read_line(core::Globals& g, core::MainWindowState& w, DirectReadState& st,
                       std::string_view raw, DirectSink& sink) {
   ++st.line_number;
-  st.previous_line.swap(st.current_line);
+  const FirstLook look = first_look(raw);
   // A line with a backslash (the archive block) is seen empty by every step.
-  if (raw.find('\\') != std::string_view::npos) raw = {};
-  st.current_line.assign(raw);
-  st.letters = lower_into(raw, st.lowered);
+  if (look.backslash) raw = {};
+  st.previous_slot = static_cast<size_t>(st.recent_index);
+  st.current_slot = st.recent_index >= 100 ? 1 : static_cast<size_t>(st.recent_index) + 1;
+  st.recent_lines[st.current_slot].assign(raw);
+  st.may_hold_marker = look.may_hold_marker && !look.backslash;
+  st.lowered_ready = false;
+  const gaussian::Line line(st.current_line(), st.line_number);
 
-  direct::levels_step(w, st);
+  // Outside the label list only a line that may hold one of its markers counts.
+  if (st.may_hold_marker || st.in_symmetry_list || line.has(gaussian::Marker::PointGroup))
+    direct::levels_step(w, st, line);
   if (++st.recent_index > 100) {
     st.recent_wrapped = true;
     st.recent_index = 1;
   }
-  st.recent_lines[static_cast<size_t>(st.recent_index)] = st.current_line;
-  const gaussian::Line line(st.current_line, st.line_number);
+  // Most lines hold no marker: those pass only the steps of a block that is open (a table's
+  // rows, the charges, the dipole's values, the displacements) and the route test.
+  const bool marked = !line.none();
   if (!direct::orientation_step(g, w, st, line, sink)) return false;
-  direct::charge_step(g, st, line);
-  direct::route_step(g, st, sink);
+  if (marked) direct::charge_step(g, st, line);
+  if (direct::may_be_route(st.current_line())) direct::route_step(g, st, sink);
   direct::energy_step(st, line);
-  direct::rms_force_step(st, line, sink);
-  if (!direct::geometry_step(g, w, st, line, sink)) return false;
-  direct::charges_dipole_step(g, st, line, sink);
-  direct::frequencies_step(g, w, st, line);
+  if (marked) direct::rms_force_step(st, line, sink);
+  if ((marked || st.in_coordinates || st.cut_table_line != 0) &&
+      !direct::geometry_step(g, w, st, line, sink))
+    return false;
+  if (marked || st.charges.on || st.charges.dipole_next)
+    direct::charges_dipole_step(g, st, line, sink);
+  if (marked || st.modes.displacements) direct::frequencies_step(g, w, st, line);
   sink.yield();
   return true;
 }
@@ -135,8 +189,9 @@ std::string direct_failure_message(const DirectReadState& st) {
   if (st.line_number < 2) return "File open failure or user cancelled operation.";
   // A geometry table cut short is reported at its cut, not at the line after it.
   const bool cut = st.cut_table_line != 0;
-  return "Fatal error in reading line number " + std::to_string(cut ? st.cut_table_line : st.line_number) +
-         " shown below." + st.eol_text + st.eol_text + (cut ? st.cut_table_text : st.current_line);
+  return "Fatal error in reading line number " +
+         std::to_string(cut ? st.cut_table_line : st.line_number) + " shown below." + st.eol_text +
+         st.eol_text + (cut ? st.cut_table_text : st.current_line());
 }
 
 void direct_prepare_tables(core::MainWindowState& w) {

@@ -30,9 +30,17 @@ struct Marker {
   uint32_t bits;
 };
 
-/// The marker occurs in the current line (any case). Most lines lack one of the marker's
-/// letters, which the letter bits tell without a search.
-inline bool has(const DirectReadState& st, Marker marker) {
+/// The current line in lower case (st.lowered) with its letters (st.letters), made on the
+/// first marker test of the line that needs it.
+void lower_line(DirectReadState& st);
+
+/// The marker occurs in the current line (any case). Most lines lack an 'a', or a 't' and a
+/// 'p', one of which every marker of these steps holds; most of the others lack one of the
+/// marker's letters, which the letter bits tell without a search.
+inline bool has(DirectReadState& st, Marker marker) {
+  constexpr uint32_t a = letter_bits("a"), tp = letter_bits("tp");
+  if ((marker.bits & a) != 0 && (marker.bits & tp) != 0 && !st.may_hold_marker) return false;
+  if (!st.lowered_ready) lower_line(st);
   return (marker.bits & ~st.letters) == 0 && st.lowered.find(marker.text) != std::string::npos;
 }
 
@@ -52,7 +60,12 @@ void put_growing(base::Array<T>& a, int64_t i, T value) {
   a[i] = std::move(value);
 }
 
-void levels_step(core::MainWindowState& w, DirectReadState& st);
+/// A route line has a '#' among its first two bytes (and no "##").
+inline bool may_be_route(std::string_view line) {
+  return (!line.empty() && line[0] == '#') || (line.size() >= 2 && line[1] == '#');
+}
+
+void levels_step(core::MainWindowState& w, DirectReadState& st, const gaussian::Line& line);
 // The blocks every reader takes are read by the shared line parsers (gaussian_block_lines.h);
 // these steps apply what they say to the molecule and the window's tables.
 bool orientation_step(core::Globals& g, core::MainWindowState& w, DirectReadState& st,

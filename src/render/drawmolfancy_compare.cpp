@@ -31,9 +31,11 @@ void draw_atom(ui::Graphics& gr, core::Globals& g, core::MainWindowState& w, con
                const FrameHooks& hooks, const Extents& depth, int64_t a, ui::Picture& pic) {
   const int64_t x = g.igx[a], y = g.igy[a];
   set_pen(gr, 2);
-  const std::vector<DiscCircle> disc = compare_disc(g, a, x, y, w.Qsmallatoms);
-  std::vector<ui::FilledOval> circles;
-  circles.reserve(disc.size());
+  // One pair of buffers for every disc of the thread's frames, not one per atom.
+  thread_local std::vector<DiscCircle> disc;
+  thread_local std::vector<ui::FilledOval> circles;
+  compare_disc(g, a, x, y, w.Qsmallatoms, disc);
+  circles.clear();
   for (const DiscCircle& c : disc)
     circles.push_back({d(c.x), d(c.y), d(c.side), d(c.side), c.color});
   draw_disc(gr, circles);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "base/numeric.h"
 #include "base/text.h"
@@ -122,35 +125,85 @@ std::vector<core::GridPoint> places_of(const core::Globals& g, const base::Array
   return out;
 }
 
+// No line is drawn between atoms 1.9 Angstrom apart or further (compare_bond), so pairs are
+// looked for no further than that, with a margin for rounding: smaller cells, fewer pairs to
+// measure, the same lines.
+double pair_reach(double rij2test) { return std::min(rij2test, 1.9 * 1.9 * (1 + 1e-9)); }
+
 }  // namespace
 
 ComparePairs::ComparePairs(const core::Globals& g, const base::Array<int64_t>& order,
                            double rij2test)
     : m_g(g),
       m_order(order),
-      m_rij2test(rij2test),
+      m_rij2test(pair_reach(rij2test)),
       m_grid(rij2test > 0 ? places_of(g, order) : std::vector<core::GridPoint>{},
-             rij2test > 0 ? std::sqrt(rij2test) : 1) {}
+             rij2test > 0 ? std::sqrt(m_rij2test) : 1) {
+  const int64_t places = std::max<int64_t>(std::min(g.natoms, order.ubound()), 0);
+  const std::span<const core::CellGrid::Site> sites = m_grid.sites();
+  const core::CellGrid::Site* const first = sites.data();
+  // The sites of one structure within the threshold of each other, each pair measured once;
+  // every site is its own partner too (its other members are later places at that spot).
+  std::vector<std::pair<int32_t, int32_t>> pairs;
+  m_grid.neighbour_pairs([&](const core::CellGrid::Site& s, const core::CellGrid::Site& t) {
+    if (s.kind / 4 != t.kind / 4) return;
+    const double dx = s.x - t.x, dy = s.y - t.y, dz = s.z - t.z;
+    if (dx * dx + dy * dy + dz * dz < m_rij2test)
+      pairs.emplace_back(static_cast<int32_t>(&s - first), static_cast<int32_t>(&t - first));
+  });
+  // Site k's partners are near[near_start[k] .. near_start[k + 1]).
+  std::vector<int32_t> near_start(sites.size() + 1, 0), near;
+  for (size_t k = 0; k < sites.size(); ++k) ++near_start[k + 1];
+  for (const auto& [s, t] : pairs) {
+    ++near_start[static_cast<size_t>(s) + 1];
+    ++near_start[static_cast<size_t>(t) + 1];
+  }
+  for (size_t k = 0; k < sites.size(); ++k) near_start[k + 1] += near_start[k];
+  near.resize(static_cast<size_t>(near_start.back()));
+  {
+    std::vector<int32_t> at(near_start.begin(), near_start.end() - 1);
+    for (size_t k = 0; k < sites.size(); ++k)
+      near[static_cast<size_t>(at[k]++)] = static_cast<int32_t>(k);
+    for (const auto& [s, t] : pairs) {
+      near[static_cast<size_t>(at[static_cast<size_t>(s)]++)] = t;
+      near[static_cast<size_t>(at[static_cast<size_t>(t)]++)] = s;
+    }
+  }
+  // Every partner of a site gets the same lines; the last one drawn is the one that shows.
+  auto last_of = [&](const core::CellGrid::Site& s) {
+    return s.count == 1 ? s.lowest : m_grid.members(s).back();
+  };
+  auto each_partner = [&](auto&& take) {
+    for (size_t k = 0; k < sites.size(); ++k)
+      for (const int64_t place : m_grid.members(sites[k]))
+        for (int32_t n = near_start[k]; n < near_start[k + 1]; ++n)
+          if (const int64_t last =
+                  last_of(sites[static_cast<size_t>(near[static_cast<size_t>(n)])]);
+              last > place)
+            take(place, last);
+  };
+  m_later_start.assign(static_cast<size_t>(places) + 2, 0);
+  each_partner([&](int64_t place, int64_t) { ++m_later_start[static_cast<size_t>(place) + 1]; });
+  for (size_t k = 0; k + 1 < m_later_start.size(); ++k) m_later_start[k + 1] += m_later_start[k];
+  m_partners.resize(static_cast<size_t>(m_later_start.back()));
+  std::vector<int64_t> fill(m_later_start.begin(), m_later_start.end() - 1);
+  each_partner([&](int64_t place, int64_t partner) {
+    m_partners[static_cast<size_t>(fill[static_cast<size_t>(place)]++)] = partner;
+  });
+  for (size_t k = 0; k + 1 < m_later_start.size(); ++k)
+    if (m_later_start[k + 1] - m_later_start[k] > 1)
+      std::sort(m_partners.begin() + m_later_start[k], m_partners.begin() + m_later_start[k + 1]);
+}
 
 const std::vector<CompareLine>& ComparePairs::lines(int64_t place) {
   m_lines.clear();
-  m_later.clear();
   if (place < 1 || place > std::min(m_g.natoms, m_order.ubound())) return m_lines;
   const int64_t a = m_order[place];
-  const int sa = structure_of(m_g, a);
+  const StructureColors colors = structure_colors(structure_of(m_g, a));
   const double ax = m_g.x[a], ay = m_g.y[a], az = m_g.z[a];
-  m_grid.around(ax, ay, az, [&](const core::CellGrid::Site& s) {
-    const auto places = m_grid.members(s);
-    if (places.back() <= place || s.kind / 4 + 1 != sa) return;
-    const double dx = ax - s.x, dy = ay - s.y, dz = az - s.z;
-    if (!(dx * dx + dy * dy + dz * dz < m_rij2test)) return;
-    // Every partner of the site gets the same lines; the last one drawn is the one that shows.
-    m_later.push_back(places.back());
-  });
-  std::sort(m_later.begin(), m_later.end());
-  const StructureColors colors = structure_colors(sa);
-  for (int64_t p : m_later) {
-    const int64_t b = m_order[p];
+  const auto k = static_cast<size_t>(place);
+  for (int64_t n = m_later_start[k]; n < m_later_start[k + 1]; ++n) {
+    const int64_t b = m_order[m_partners[static_cast<size_t>(n)]];
     const double dx = ax - m_g.x[b], dy = ay - m_g.y[b], dz = az - m_g.z[b];
     compare_bond(dx * dx + dy * dy + dz * dz, m_g.atom[a], m_g.atom[b], m_g.igx[a], m_g.igy[a],
                  m_g.igx[b], m_g.igy[b], colors, false, m_lines);
@@ -160,18 +213,24 @@ const std::vector<CompareLine>& ComparePairs::lines(int64_t place) {
 
 double disc_base(bool small_atoms) { return small_atoms ? 60.0 : 120.0; }
 
-std::vector<DiscCircle> compare_disc(const core::Globals& g, int64_t a, int64_t x, int64_t y,
-                                     bool small_atoms) {
+void compare_disc(const core::Globals& g, int64_t a, int64_t x, int64_t y, bool small_atoms,
+                  std::vector<DiscCircle>& out) {
+  out.clear();
   const int64_t z = core::Globals::atomic_number(g.atom[a]);
   base::Color c = atom_look(g, a, AtomSizes{}, false, false).color;
   int64_t side = base::itrunc(disc_base(small_atoms) / 1.4);
   if (z == 1) side = small_atoms ? 32 : 64;
   const int64_t half = base::itrunc(static_cast<double>(side) * 0.5);
-  std::vector<DiscCircle> out;
   for (int64_t i = -8; i <= 32; i += 2) {
     c = rgb(std::min(c.red() + 2, 255), std::min(c.green() + 2, 255), std::min(c.blue() + 2, 255));
     out.push_back({x - half + i / 2, y - half + i / 2, side - i, c});
   }
+}
+
+std::vector<DiscCircle> compare_disc(const core::Globals& g, int64_t a, int64_t x, int64_t y,
+                                     bool small_atoms) {
+  std::vector<DiscCircle> out;
+  compare_disc(g, a, x, y, small_atoms, out);
   return out;
 }
 

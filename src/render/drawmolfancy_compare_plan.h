@@ -61,9 +61,10 @@ void compare_bond(double d2, std::string_view a, std::string_view b, int64_t xa,
                   std::vector<CompareLine>& out);
 
 /// The bond lines of each place of a drawing order: to the atoms of the same structure at
-/// later places closer than sqrt(rij2test), by ascending place. Found through cells, so a draw
-/// costs in proportion to the pairs; partners at one spot that draw alike give their line once.
-/// Coordinates that are not finite pair with nothing; a threshold of 0 or below gives none.
+/// later places closer than sqrt(rij2test), by ascending place. Found through cells, each pair
+/// of sites measured once when the pairs are made, so a draw costs in proportion to the pairs;
+/// partners at one spot that draw alike give their line once. Coordinates that are not finite
+/// pair with nothing; a threshold of 0 or below gives none.
 class ComparePairs {
  public:
   ComparePairs(const core::Globals& g, const base::Array<int64_t>& order, double rij2test);
@@ -75,8 +76,9 @@ class ComparePairs {
   const base::Array<int64_t>& m_order;
   double m_rij2test;
   core::CellGrid m_grid;  // by place
+  // The later partners of place p are m_partners[m_later_start[p] .. m_later_start[p + 1]).
+  std::vector<int64_t> m_later_start, m_partners;
   std::vector<CompareLine> m_lines;
-  std::vector<int64_t> m_later;
 };
 
 /// One filled circle of a disc: the square it is inscribed in, and its colour.
@@ -91,6 +93,9 @@ double disc_base(bool small_atoms);
 /// side from the diameter + 8 down by 2 (heavy atoms base / 1.4, hydrogen-like 64 or 32).
 std::vector<DiscCircle> compare_disc(const core::Globals& g, int64_t a, int64_t x, int64_t y,
                                      bool small_atoms);
+/// The same circles in out, which is emptied first (a frame's discs without an allocation each).
+void compare_disc(const core::Globals& g, int64_t a, int64_t x, int64_t y, bool small_atoms,
+                  std::vector<DiscCircle>& out);
 
 /// The number of atom a on its disc (40, 36 from atom 100 on; the baseline a sixth or an eighth
 /// of the disc base below the atom), not drawn on a hydrogen-like atom.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <type_traits>
 #include <utility>
 
 #include "base/numeric.h"
@@ -220,36 +221,50 @@ void stroke_line(const Raster& r, int64_t x1, int64_t y1, int64_t x2, int64_t y2
   // by row without a division: steep lines take x = x1 + sgn round(adx k / dy); shallow ones
   // the steps t whose rounded y is the row, c(k) <= t < c(k + 1) with c(k) = ceil((2k - 1) adx
   // / 2dy).
-  const bool steep = adx <= dy;
-  const int64_t D = 2 * std::max<int64_t>(dy, 1);
-  const FloorWalk walk(2 * adx, steep ? dy : D - 1 - adx, D);
-  auto line_row = [&](FloorWalk::At& at, int64_t& lo, int64_t& hi) {
-    if (dy == 0) {
-      lo = x1;
-      hi = x2;
-    } else if (steep) {
-      lo = hi = x1 + sgn * at.q;
-    } else {
-      const int64_t tmin = std::max<int64_t>(0, at.q);
-      const int64_t tmax = std::min(adx, walk.next(at) - 1);
-      lo = x1 + sgn * tmin;
-      hi = x1 + sgn * tmax;
-      if (lo > hi) std::swap(lo, hi);
-    }
-  };
   const int64_t row0 = std::max<int64_t>(y1, 0), row1 = std::min(y2 + ph - 1, r.height - 1);
   if (row0 > row1) return;
+  // Each picture row's run, clipped; the rows are within the picture already.
+  auto run = [&r](int64_t row, int64_t lo, int64_t hi) {
+    lo = std::max<int64_t>(lo, 0);
+    hi = std::min(hi, r.width - 1);
+    uint32_t* out = r.bits + row * r.stride;
+    for (int64_t x = lo; x <= hi; ++x) out[x] = r.px;
+  };
+  if (dy == 0) {
+    for (int64_t row = row0; row <= row1; ++row) run(row, x1, x2 + pw - 1);
+    return;
+  }
+  const bool steep = adx <= dy;
+  const int64_t D = 2 * dy;
+  const FloorWalk walk(2 * adx, steep ? dy : D - 1 - adx, D);
   // The pen's first and last line rows under each picture row, both moving down by one or not.
+  // The line's columns grow (or shrink, sgn -1) with its rows, so the run of a picture row goes
+  // from the first line row's near end to the last one's far end: steep lines have one column
+  // a row, shallow ones the steps t of the row, max(0, q(k)) <= t <= min(adx, q(k + 1) - 1).
   FloorWalk::At top = walk.at(std::max(y1, row0 - ph + 1) - y1);
   FloorWalk::At bottom = walk.at(std::min(y2, row0) - y1);
-  for (int64_t row = row0; row <= row1; ++row) {
-    walk.move_to(top, std::max(y1, row - ph + 1) - y1);
-    walk.move_to(bottom, std::min(y2, row) - y1);
-    int64_t alo, ahi, blo, bhi;
-    line_row(top, alo, ahi);
-    line_row(bottom, blo, bhi);
-    r.span(row, std::min(alo, blo), std::max(ahi, bhi) + pw - 1);
-  }
+  auto rows = [&](auto is_steep) {
+    for (int64_t row = row0; row <= row1; ++row) {
+      walk.move_to(top, std::max(y1, row - ph + 1) - y1);
+      walk.move_to(bottom, std::min(y2, row) - y1);
+      int64_t first, last;  // steps along x from x1 at the run's two ends
+      if constexpr (decltype(is_steep)::value) {
+        first = top.q;
+        last = bottom.q;
+      } else {
+        first = std::max<int64_t>(0, top.q);
+        last = std::min(adx, walk.next(bottom) - 1);
+      }
+      if (sgn > 0)
+        run(row, x1 + first, x1 + last + pw - 1);
+      else
+        run(row, x1 - last, x1 - first + pw - 1);
+    }
+  };
+  if (steep)
+    rows(std::true_type{});
+  else
+    rows(std::false_type{});
 }
 
 void Graphics::Impl::stroke_line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
@@ -320,12 +335,17 @@ void Graphics::FillOval(double x, double y, double w, double h) {
 const OvalStack* Graphics::Impl::oval_stack() {
   if (ovals.empty() || ovals.size() > kMaxStackOvals) return nullptr;
   const OvalBox& first = ovals.front();
-  stack_key.clear();
+  stack_key.resize(4 * ovals.size());
+  int64_t* key = stack_key.data();
   int64_t left = 0, top = 0, right = 0, bottom = 0;
   for (const OvalBox& o : ovals) {
     if (o.h > kMaxCachedOvalRows) return nullptr;
     const int64_t dx = o.x - first.x, dy = o.y - first.y;
-    stack_key.insert(stack_key.end(), {dx, dy, o.w, o.h});
+    key[0] = dx;
+    key[1] = dy;
+    key[2] = o.w;
+    key[3] = o.h;
+    key += 4;
     left = std::min(left, dx);
     top = std::min(top, dy);
     right = std::max(right, dx + o.w);

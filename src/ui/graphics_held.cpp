@@ -69,7 +69,9 @@ bool Graphics::Impl::hold(const HeldDrawing& d, int64_t top, int64_t bottom) {
   if (held.empty()) holders().push_back(this);
   const auto at = static_cast<uint32_t>(held.size());
   held.push_back(d);
-  for (int64_t b = top / band_rows; b <= bottom / band_rows; ++b)
+  // (The bands worked out once: the vectors' growth would have them divided again each step.)
+  const int64_t first_band = top / band_rows, last_band = bottom / band_rows;
+  for (int64_t b = first_band; b <= last_band; ++b)
     band_drawings[static_cast<size_t>(b)].push_back(at);
   if (held.size() >= kMaxHeld) draw_held();
   return true;

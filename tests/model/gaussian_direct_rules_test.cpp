@@ -209,6 +209,21 @@ TEST(GaussianDirectModes, NumberingCutoffAndScaling) {
   EXPECT_EQ(hp.st.modes.count, 0);
 }
 
+TEST(GaussianDirectModes, LabelsComeFromTheLineBeforeAcrossTheRing) {
+  // The labels' line is read back from the ring of recent lines, also where the frequencies
+  // take its first element again.
+  for (const int filler : {0, 96, 97, 98, 99, 196}) {
+    SCOPED_TRACE(filler);
+    std::string text = " Harmonic frequencies (cm**-1)\n";
+    for (int i = 0; i < filler; ++i) text += " filler\n";
+    DirectRead d;
+    d.text(text + block(100, 0, "B2"));
+    ASSERT_EQ(d.r.end, DirectEnd::EndOfFile) << d.r.message;
+    EXPECT_EQ(d.w.symvib[1], "B2");
+    EXPECT_EQ(d.w.symvib[3], "B2");
+  }
+}
+
 TEST(GaussianDirectModes, AtomRowsBeyondTheTableWidenIt) {
   DirectRead d;
   d.text(table("Standard orientation:", 320, 0) + " Harmonic frequencies (cm**-1)\n" + block(100, 320));
@@ -281,6 +296,37 @@ TEST(GaussianDirectLevels, ListAndEnergyLineRules) {
     DirectRead d;
     d.text(gcase.lines);
     EXPECT_EQ(d.st.point_group, gcase.group) << gcase.lines;
+  }
+}
+
+TEST(GaussianDirectLevels, ListEndsAtAMarkerAnywhereInALineOfAnyLength) {
+  // A line of the label list that names the beta set (or alpha levels) ends it, in any case,
+  // wherever it stands in a short or long line; a backslash anywhere else makes the line
+  // empty. One window's tables serve every read: the list's end lives in the read's state.
+  DirectRead d;
+  const auto list_open_after = [&](const std::string& line) {
+    DirectReadState st;
+    EXPECT_EQ(
+        open_gaussian_output_directly(d.g, d.w, st, " Orbital symmetries:\n" + line + "\n", d.sink)
+            .end,
+        DirectEnd::EndOfFile);
+    return st.in_symmetry_list;
+  };
+  for (const std::string marker : {"beta", "BETA", "Alpha", "alPHA"}) {
+    for (size_t before = 0; before <= 20; ++before) {
+      for (size_t after : {size_t{0}, size_t{1}, size_t{7}, size_t{11}, size_t{26}}) {
+        const std::string line = std::string(before, ' ') + marker + std::string(after, ' ');
+        SCOPED_TRACE("\"" + line + "\"");
+        EXPECT_FALSE(list_open_after(line));
+        for (size_t at = 0; at < line.size(); ++at) {
+          if (at == before) at += marker.size();
+          if (at >= line.size()) break;
+          std::string cut = line;
+          cut[at] = '\\';
+          EXPECT_TRUE(list_open_after(cut)) << at;
+        }
+      }
+    }
   }
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -101,6 +104,64 @@ TEST(CompareRenderer, PairsJoinOneStructureOnlyInsideTheThreshold) {
   EXPECT_TRUE(b.lines(3).empty());
   EXPECT_EQ(b.lines(5).size(), 1u);
   EXPECT_EQ(b.lines(5)[0].color, kTwo.plain);
+}
+
+// Against every pair tested in turn: the same lines in the same order, partners at one spot
+// that draw alike given once (the last drawn), the two structures apart, no pair for an atom
+// whose coordinates are not finite.
+TEST(CompareRenderer, PairsAreThoseOfTestingEveryPair) {
+  Scene sc;
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> at(0, 9);
+  const char* const symbols[] = {"C", "O", "N", "H", "D", "h", "S", "o"};
+  for (int k = 0; k < 160; ++k) sc.add({symbols[k % 8], at(rng), at(rng), at(rng)});
+  // Heaps on earlier atoms' spots, of their kind or not, within a structure and across.
+  for (int k = 0; k < 40; ++k) {
+    const int64_t src = 1 + (k * 37) % 160;
+    sc.add({k % 3 == 0 ? "O" : sc.g.atom[src], sc.g.x[src], sc.g.y[src], sc.g.z[src]});
+  }
+  sc.g.x[5] = std::nan("");
+  sc.g.z[77] = INFINITY;
+  sc.g.natoms_first_structure = 100;
+  const int64_t n = sc.g.natoms;
+  for (int64_t i = 1; i <= n; ++i) {
+    sc.g.igx[i] = 3 * i;
+    sc.g.igy[i] = 1000 - 2 * i;
+  }
+  auto kind = [](const std::string& s) {
+    return s == "O" || s == "o" ? 1 : s == "N" || s == "n" ? 2 : hydrogen_like(s) ? 3 : 0;
+  };
+  const base::Array<int64_t> order = drawing_order(sc.g.z, n);
+  for (const double threshold : {8.0, 2.25}) {
+    ComparePairs pairs(sc.g, order, threshold);
+    size_t total = 0;
+    for (int64_t p = 1; p <= n; ++p) {
+      const int64_t a = order[p];
+      std::map<std::tuple<double, double, double, int>, int64_t> last;  // by spot and kind
+      for (int64_t q = p + 1; q <= n; ++q) {
+        const int64_t b = order[q];
+        const double dx = sc.g.x[a] - sc.g.x[b], dy = sc.g.y[a] - sc.g.y[b];
+        const double dz = sc.g.z[a] - sc.g.z[b];
+        if (structure_of(sc.g, a) == structure_of(sc.g, b) &&
+            dx * dx + dy * dy + dz * dz < threshold)
+          last[{sc.g.x[b], sc.g.y[b], sc.g.z[b], kind(sc.g.atom[b])}] = q;
+      }
+      std::set<int64_t> later;
+      for (const auto& [spot, q] : last) later.insert(q);
+      std::vector<CompareLine> want;
+      for (const int64_t q : later) {
+        const int64_t b = order[q];
+        const double dx = sc.g.x[a] - sc.g.x[b], dy = sc.g.y[a] - sc.g.y[b];
+        const double dz = sc.g.z[a] - sc.g.z[b];
+        compare_bond(dx * dx + dy * dy + dz * dz, sc.g.atom[a], sc.g.atom[b], sc.g.igx[a],
+                     sc.g.igy[a], sc.g.igx[b], sc.g.igy[b],
+                     structure_colors(structure_of(sc.g, a)), false, want);
+      }
+      EXPECT_EQ(pairs.lines(p), want) << "place " << p << ", threshold " << threshold;
+      total += want.size();
+    }
+    EXPECT_GT(total, 40u) << threshold;  // the case holds bonds of every kind to compare
+  }
 }
 
 TEST(CompareRenderer, DiscsShadeInwardsAndNumbersSitOnThem) {
