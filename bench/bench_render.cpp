@@ -1,8 +1,8 @@
 // The default ball-and-stick renderer drawing a protein fragment of 2000 atoms and four copies of
-// it (8000 atoms) into a 600 x 450 frame, as one frame of a redraw; the building view of
-// creation mode on its first 1024 atoms; and the high-resolution spheres on the first 1024 atoms
-// and on ubiquitin (683), at 2400 x 1800 reduced onto the 600 x 450 canvas, fog and numbers on,
-// in both sphere views, and the picture-atom view.
+// it (8000 atoms) into a 600 x 450 frame, as one frame of a redraw and while turning; the building
+// view of creation mode on its first 1024 atoms; and the high-resolution spheres on the first 1024
+// atoms and on ubiquitin (683), at 2400 x 1800 reduced onto the 600 x 450 canvas, fog and numbers
+// on, in both sphere views, and the picture-atom view.
 
 #include <benchmark/benchmark.h>
 
@@ -26,18 +26,25 @@ namespace {
 
 using namespace vextal;
 
-void BM_DrawDefaultRenderer(benchmark::State& state) {
+// Turning: a degree about y before each frame, as a drag does.
+void draw_default(benchmark::State& state, bool turning) {
   bench::ensure_application();
   bench::Scene scene(bench::protein_atoms(static_cast<int>(state.range(0))));
   render::FramePicture frame;
   for (auto _ : state) {
+    if (turning) scene.g.rotate(0, 1, 0, scene.w);
     render::drawmolfancy_default(scene.g, scene.w, scene.s, frame);
     benchmark::ClobberMemory();
   }
   state.counters["atoms"] = static_cast<double>(scene.g.natoms);
   state.counters["pictures"] = static_cast<double>(frame.allocations());
 }
+
+void BM_DrawDefaultRenderer(benchmark::State& state) { draw_default(state, false); }
 BENCHMARK(BM_DrawDefaultRenderer)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_DrawDefaultRendererTurning(benchmark::State& state) { draw_default(state, true); }
+BENCHMARK(BM_DrawDefaultRendererTurning)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // The building view of creation mode on the first 1024 atoms, palette option on.
 void BM_DrawCreationRenderer(benchmark::State& state) {

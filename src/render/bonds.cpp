@@ -1,7 +1,6 @@
 #include "render/bonds.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <span>
 #include <tuple>
@@ -12,6 +11,7 @@
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "render/atom_style.h"
+#include "render/rigid_motion.h"
 
 namespace vextal::render {
 
@@ -148,26 +148,9 @@ bool ClosePairs::follow(const core::Globals& g, const base::Array<int64_t>& orde
     if (atom < 1 || atom > n || m_place_of[static_cast<size_t>(atom)] != 0) return false;
     m_place_of[static_cast<size_t>(atom)] = p;
   }
-  auto same_spot = [&](int64_t a, int64_t b) {
-    return std::bit_cast<uint64_t>(g.x[a]) == std::bit_cast<uint64_t>(g.x[b]) &&
-           std::bit_cast<uint64_t>(g.y[a]) == std::bit_cast<uint64_t>(g.y[b]) &&
-           std::bit_cast<uint64_t>(g.z[a]) == std::bit_cast<uint64_t>(g.z[b]);
-  };
-  // The sites must be the ones a search finds now: every site still at one spot, and no two
-  // sites of one kind come to the same spot (only near pairs can have).
+  // The sites must be the ones a search finds now.
+  if (!sites_hold(g, m_site_start, m_site_atoms, m_site_kind, m_candidates)) return false;
   const size_t sites = m_site_kind.size();
-  for (size_t k = 0; k < sites; ++k) {
-    const int64_t lead = m_site_atoms[static_cast<size_t>(m_site_start[k])];
-    if (!std::isfinite(g.x[lead]) || !std::isfinite(g.y[lead]) || !std::isfinite(g.z[lead]))
-      return false;
-    for (int32_t m = m_site_start[k] + 1; m < m_site_start[k + 1]; ++m)
-      if (!same_spot(lead, m_site_atoms[static_cast<size_t>(m)])) return false;
-  }
-  for (const auto& [s, t] : m_candidates)
-    if (m_site_kind[static_cast<size_t>(s)] == m_site_kind[static_cast<size_t>(t)] &&
-        same_spot(m_site_atoms[static_cast<size_t>(m_site_start[static_cast<size_t>(s)])],
-                  m_site_atoms[static_cast<size_t>(m_site_start[static_cast<size_t>(t)])]))
-      return false;
   std::fill(m_atom.begin(), m_atom.end(), 0);
   for (size_t k = 0; k < sites; ++k) {
     const auto from = static_cast<size_t>(m_site_start[k]),

@@ -31,6 +31,25 @@ FastHandoff fast_handoff(const core::Globals& g, const DrawSettings& s);
 std::vector<std::pair<int64_t, int64_t>> fast_line_pairs(const core::Globals& g,
                                                          bool sorted = true);
 
+/// fast_line_pairs' search kept for the frames after a rigid turn: the sites (atoms at one
+/// position and of one kind) and the pairs of sites closer than 1.9 Angstrom and the margin.
+class LineSearch {
+ public:
+  LineSearch(const core::Globals& g, double margin);
+  /// fast_line_pairs(g, false) on the coordinates of now, for the atoms of the search moved as
+  /// one rigid body by less than half the margin: each pair decided on its distance now. False
+  /// (out unusable) when a site came apart, two sites of one kind met or the atoms held differ.
+  bool pairs(const core::Globals& g, std::vector<std::pair<int64_t, int64_t>>& out) const;
+
+ private:
+  int64_t m_held = 0;  // atoms 1..m_held searched
+  // Site k holds m_atoms[m_start[k] .. m_start[k + 1]), ascending; kind 1 is hydrogen-like.
+  std::vector<int32_t> m_start{0};
+  std::vector<int64_t> m_atoms;
+  std::vector<uint8_t> m_kind;
+  std::vector<std::pair<int32_t, int32_t>> m_candidates;
+};
+
 /// The rule itself for one pair, squared distance in square Angstrom.
 bool fast_line_joins(double d2, bool a_hydrogen, bool b_hydrogen);
 

@@ -6,7 +6,6 @@
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "render/atom_style.h"
-#include "render/drawmol_fast_plan.h"
 
 namespace vextal::render {
 
@@ -18,12 +17,6 @@ namespace {
 constexpr double kRigidTolerance = 1e-6;
 constexpr double kPairMargin = 0.01;
 
-// Atoms 1..natoms as far as the arrays reach.
-int64_t atoms_held(const core::Globals& g) {
-  return std::max<int64_t>(
-      0, std::min({g.natoms, g.x.ubound(), g.y.ubound(), g.z.ubound(), g.atom.ubound()}));
-}
-
 // Bit for bit, so a NaN equals itself and 0 and -0 differ.
 bool same_bits(const std::vector<double>& kept, size_t from, const base::Array<double>& a,
                int64_t n) {
@@ -34,7 +27,7 @@ bool same_bits(const std::vector<double>& kept, size_t from, const base::Array<d
 }  // namespace
 
 bool MoleculeSnapshot::same(const core::Globals& g) const {
-  const int64_t n = atoms_held(g);
+  const int64_t n = atoms_with_symbols(g);
   if (!m_taken || g.natoms != m_natoms || static_cast<int64_t>(m_symbols.size()) != n) return false;
   const auto u = static_cast<size_t>(n);
   if (!same_bits(m_xyz, 0, g.x, n) || !same_bits(m_xyz, u, g.y, n) ||
@@ -44,7 +37,7 @@ bool MoleculeSnapshot::same(const core::Globals& g) const {
 }
 
 bool MoleculeSnapshot::same_symbols(const core::Globals& g) const {
-  const int64_t n = atoms_held(g);
+  const int64_t n = atoms_with_symbols(g);
   if (!m_taken || g.natoms != m_natoms || static_cast<int64_t>(m_symbols.size()) != n) return false;
   for (int64_t i = 1; i <= n; ++i)
     if (m_symbols[static_cast<size_t>(i - 1)] != g.atom[i]) return false;
@@ -52,7 +45,7 @@ bool MoleculeSnapshot::same_symbols(const core::Globals& g) const {
 }
 
 void MoleculeSnapshot::take(const core::Globals& g) {
-  const int64_t n = atoms_held(g);
+  const int64_t n = atoms_with_symbols(g);
   m_natoms = g.natoms;
   m_xyz.clear();
   m_symbols.clear();
@@ -93,6 +86,7 @@ ClosePairs& FrameMemo::pairs(const core::Globals& g, const core::MainWindowState
     return *m.pairs;
   }
   // Nothing is kept while the search fails half way.
+  ++m_searches;
   m.pairs.reset();
   m.pairs.emplace(g, w, order, flags, reach2, key, kPairMargin);
   m.molecule.take(g);
@@ -106,12 +100,20 @@ ClosePairs& FrameMemo::pairs(const core::Globals& g, const core::MainWindowState
 }
 
 const std::vector<std::pair<int64_t, int64_t>>& FrameMemo::line_pairs(const core::Globals& g) {
-  if (!m_lines.molecule.same(g)) {
-    m_lines.molecule = {};
-    m_lines.pairs = fast_line_pairs(g, false);
-    m_lines.molecule.take(g);
+  Lines& m = m_lines;
+  if (m.molecule.same(g)) return m.pairs;
+  if (m.search && m.molecule.same_symbols(g) && m.searched.moved_rigidly(g, kRigidTolerance) &&
+      m.search->pairs(g, m.pairs)) {
+    m.molecule.take(g);
+    return m.pairs;
   }
-  return m_lines.pairs;
+  ++m_searches;
+  m = {};
+  m.search.emplace(g, kPairMargin);
+  m.search->pairs(g, m.pairs);
+  m.molecule.take(g);
+  m.searched.take(g);
+  return m.pairs;
 }
 
 }  // namespace vextal::render

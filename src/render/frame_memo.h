@@ -14,6 +14,7 @@
 
 #include "base/array.h"
 #include "render/bonds.h"
+#include "render/drawmol_fast_plan.h"
 #include "render/rigid_motion.h"
 
 namespace vextal::core {
@@ -47,6 +48,8 @@ class FrameMemo {
                     double reach2, CoincidentKey key);
   /// fast_line_pairs(g, false).
   const std::vector<std::pair<int64_t, int64_t>>& line_pairs(const core::Globals& g);
+  /// How many times pairs() and line_pairs() searched anew rather than kept or followed.
+  int64_t searches() const { return m_searches; }
 
  private:
   struct Order {
@@ -71,9 +74,12 @@ class FrameMemo {
 
   struct Lines {
     MoleculeSnapshot molecule;
+    RigidReference searched;
+    std::optional<LineSearch> search;
     std::vector<std::pair<int64_t, int64_t>> pairs;
   };
   Lines m_lines;
+  int64_t m_searches = 0;
 };
 
 }  // namespace vextal::render

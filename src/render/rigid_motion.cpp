@@ -1,6 +1,7 @@
 #include "render/rigid_motion.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/globals.h"
@@ -118,6 +119,33 @@ bool RigidReference::moved_rigidly(const core::Globals& g, double tolerance) con
                 moved.z + r[2][0] * d.x + r[2][1] * d.y + r[2][2] * d.z - p.z};
     // Written so that a NaN fails.
     if (!(dot(e, e) <= tol2)) return false;
+  }
+  return true;
+}
+
+int64_t atoms_with_symbols(const core::Globals& g) {
+  return std::max<int64_t>(
+      0, std::min({g.natoms, g.x.ubound(), g.y.ubound(), g.z.ubound(), g.atom.ubound()}));
+}
+
+bool sites_hold(const core::Globals& g, std::span<const int32_t> start,
+                std::span<const int64_t> atoms, std::span<const uint8_t> kind,
+                std::span<const std::pair<int32_t, int32_t>> candidates) {
+  auto same_spot = [&](int64_t a, int64_t b) {
+    return std::bit_cast<uint64_t>(g.x[a]) == std::bit_cast<uint64_t>(g.x[b]) &&
+           std::bit_cast<uint64_t>(g.y[a]) == std::bit_cast<uint64_t>(g.y[b]) &&
+           std::bit_cast<uint64_t>(g.z[a]) == std::bit_cast<uint64_t>(g.z[b]);
+  };
+  auto lead = [&](size_t k) { return atoms[static_cast<size_t>(start[k])]; };
+  for (size_t k = 0; k < kind.size(); ++k) {
+    const int64_t a = lead(k);
+    if (!std::isfinite(g.x[a]) || !std::isfinite(g.y[a]) || !std::isfinite(g.z[a])) return false;
+    for (int32_t m = start[k] + 1; m < start[k + 1]; ++m)
+      if (!same_spot(a, atoms[static_cast<size_t>(m)])) return false;
+  }
+  for (const auto& [s, t] : candidates) {
+    const auto i = static_cast<size_t>(s), j = static_cast<size_t>(t);
+    if (kind[i] == kind[j] && same_spot(lead(i), lead(j))) return false;
   }
   return true;
 }

@@ -4,6 +4,8 @@
 // other holds after it, within the tolerance the check allows.
 
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace vextal::core {
@@ -28,5 +30,16 @@ class RigidReference {
   int64_t m_anchor[3] = {0, 0, 0};
   double m_frame[3][3] = {};
 };
+
+/// Atoms 1..natoms as far as the coordinate and symbol arrays reach.
+int64_t atoms_with_symbols(const core::Globals& g);
+
+/// Whether the sites a search made (atoms at one position and of one kind: site k holds
+/// atoms[start[k] .. start[k + 1]), kind[k]) are the sites a search makes now, after a rigid
+/// motion: each site still at one finite spot, and no two of one kind among the candidate pairs
+/// (the only sites near enough) come to the same spot. Compared bit for bit.
+bool sites_hold(const core::Globals& g, std::span<const int32_t> start,
+                std::span<const int64_t> atoms, std::span<const uint8_t> kind,
+                std::span<const std::pair<int32_t, int32_t>> candidates);
 
 }  // namespace vextal::render

@@ -148,21 +148,29 @@ TEST(FrameReuse, StagesLeftOutUnderLaterDiscsGiveThePictureOfEveryStage) {
 
 TEST(FrameReuse, FramesWhileTurningEqualFreshFrames) {
   // Small turns as a drag gives them, one that is no turn (a mirror, which keeps every
-  // distance), and a turn with one atom nudged less than the pairs' margin.
-  const std::pair<const char*, std::function<void(Scene&)>> steps[] = {
-      {"a degree about y", [](Scene& sc) { sc.g.rotate(0, 1, 0, sc.w); }},
-      {"about all three", [](Scene& sc) { sc.g.rotate(0.5, 1, 2, sc.w); }},
-      {"a degree about y again", [](Scene& sc) { sc.g.rotate(0, 1, 0, sc.w); }},
+  // distance), and a turn with one atom nudged less than the pairs' margin; whether the pairs
+  // of the last search are followed rather than searched anew.
+  struct Step {
+    const char* what;
+    std::function<void(Scene&)> change;
+    bool follows;
+  };
+  const Step steps[] = {
+      {"a degree about y", [](Scene& sc) { sc.g.rotate(0, 1, 0, sc.w); }, true},
+      {"about all three", [](Scene& sc) { sc.g.rotate(0.5, 1, 2, sc.w); }, true},
+      {"a degree about y again", [](Scene& sc) { sc.g.rotate(0, 1, 0, sc.w); }, true},
       {"a mirror",
        [](Scene& sc) {
          for (int64_t i = 1; i <= sc.g.natoms; ++i) sc.g.x[i] = -sc.g.x[i];
-       }},
+       },
+       false},
       {"a turn and a nudge",
        [](Scene& sc) {
          sc.g.rotate(0, 1, 0, sc.w);
          sc.g.y[9] += 0.004;
-       }},
-      {"a half turn", [](Scene& sc) { sc.g.rotate(180, 0, 0, sc.w); }}};
+       },
+       false},
+      {"a half turn", [](Scene& sc) { sc.g.rotate(180, 0, 0, sc.w); }, true}};
   for (const auto& [name, draw] : renderers) {
     Scene sc;
     load_pdb(sc, "pdb/1crn_crambin.pdb");
@@ -170,12 +178,14 @@ TEST(FrameReuse, FramesWhileTurningEqualFreshFrames) {
     sc.s.draw_fully = false;
     FramePicture kept;
     draw(sc, kept);
-    for (const auto& [what, step] : steps) {
-      step(sc);
+    for (const Step& step : steps) {
+      const int64_t searches = kept.memo().searches();
+      step.change(sc);
       draw(sc, kept);
+      EXPECT_EQ(kept.memo().searches() == searches, step.follows) << name << " after " << step.what;
       FramePicture fresh;
       draw(sc, fresh);
-      EXPECT_TRUE(same_picture(kept, fresh)) << name << " after " << what;
+      EXPECT_TRUE(same_picture(kept, fresh)) << name << " after " << step.what;
     }
   }
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,6 +18,7 @@
 #include "model/io_support.h"
 #include "render/atom_style.h"
 #include "render/drawmol_fast.h"
+#include "render/drawmol_fast_plan.h"
 #include "render/frame_picture.h"
 #include "render/obabel_bonds.h"
 #include "render/render_fixture.h"
@@ -83,6 +87,52 @@ TEST(LineRenderer, CellsGiveEveryPairOfTheRuleOnAKinase) {
   load_pdb(sc, "pdb/2src_kinase_atp_analog.pdb");
   ASSERT_EQ(sc.g.natoms, 3915);
   EXPECT_EQ(fast_line_pairs(sc.g), all_pairs(sc.g));
+}
+
+Pairs sorted_pairs(const LineSearch& search, const core::Globals& g) {
+  Pairs out;
+  EXPECT_TRUE(search.pairs(g, out));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST(LineRenderer, AfterATurnTheKeptSearchGivesTheLinesOfANewOne) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> coord(-5, 5);
+  Scene sc;
+  for (int i = 0; i < 300; ++i) sc.add({i % 4 ? "C" : "H", coord(rng), coord(rng), coord(rng)});
+  // Heaps of both kinds at one spot, and pairs just beyond both cut-offs.
+  for (int i = 0; i < 6; ++i) sc.add({i % 2 ? "H" : "C", 1, 2, 3});
+  sc.add({"C", 9, 9, 9});
+  sc.add({"C", 10.9 + 1e-9, 9, 9});
+  sc.add({"H", -9, -9, -9});
+  sc.add({"C", -7.6 + 1e-9, -9, -9});
+  const LineSearch kept(sc.g, 0.01);
+  for (int turn = 0; turn < 4; ++turn) {
+    sc.g.rotate(3, 7, 1, sc.w);
+    ASSERT_EQ(sorted_pairs(kept, sc.g), fast_line_pairs(sc.g)) << "turn " << turn;
+  }
+  // Pairs moved across the cut-offs within the margin are decided on the distances of now.
+  const int64_t n = sc.g.natoms;
+  for (const int64_t b : {n - 2, n})
+    for (base::Array<double>* c : {&sc.g.x, &sc.g.y, &sc.g.z})
+      (*c)[b] = (*c)[b - 1] + ((*c)[b] - (*c)[b - 1]) * (1 - 2e-9);
+  const Pairs now = fast_line_pairs(sc.g);
+  EXPECT_EQ(sorted_pairs(kept, sc.g), now);
+  EXPECT_TRUE(std::binary_search(now.begin(), now.end(), std::pair(n - 3, n - 2)));
+  EXPECT_TRUE(std::binary_search(now.begin(), now.end(), std::pair(n - 1, n)));
+  // What a new search would group otherwise is refused.
+  const std::pair<const char*, std::function<void(Scene&)>> refusals[] = {
+      {"a heap parted", [](Scene& s) { s.g.x[2] += 1e-12; }},
+      {"two carbons met", [](Scene& s) { s.g.z[4] = s.g.z[3]; }},
+      {"an atom no longer placed", [](Scene& s) { s.g.y[1] = NAN; }}};
+  for (const auto& [what, change] : refusals) {
+    Scene few({{"C", 0, 0, 0}, {"C", 0, 0, 0}, {"C", 1, 0, 0}, {"C", 1, 0, 1e-9}});
+    const LineSearch search(few.g, 0.01);
+    change(few);
+    Pairs out;
+    EXPECT_FALSE(search.pairs(few.g, out)) << what;
+  }
 }
 
 TEST(LineRenderer, LinesAreOpenBabelsBondsLessTheDisulfides) {
