@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "render/atom_style.h"
+#include "render/later_partners.h"
 #include "render/rigid_motion.h"
 
 namespace vextal::render {
@@ -229,17 +230,7 @@ void ClosePairs::gather_later() {
       }
     }
   };
-  m_later_start.assign(m_atom.size() + 1, 0);
-  each_partner([&](int64_t place, int64_t) { ++m_later_start[static_cast<size_t>(place) + 1]; });
-  for (size_t k = 0; k + 1 < m_later_start.size(); ++k) m_later_start[k + 1] += m_later_start[k];
-  m_partners.resize(static_cast<size_t>(m_later_start.back()));
-  std::vector<int64_t> fill(m_later_start.begin(), m_later_start.end() - 1);
-  each_partner([&](int64_t place, int64_t partner) {
-    m_partners[static_cast<size_t>(fill[static_cast<size_t>(place)]++)] = partner;
-  });
-  for (size_t k = 0; k + 1 < m_later_start.size(); ++k)
-    if (m_later_start[k + 1] - m_later_start[k] > 1)
-      std::sort(m_partners.begin() + m_later_start[k], m_partners.begin() + m_later_start[k + 1]);
+  lay_out_later_partners(m_atom.size() + 1, each_partner, m_later_start, m_partners);
 }
 
 std::span<const int64_t> ClosePairs::partners(int64_t place) const {

@@ -12,6 +12,7 @@
 #include "core/main_window_state.h"
 #include "render/atom_style.h"
 #include "render/captions.h"
+#include "render/later_partners.h"
 #include "render/number_format.h"
 
 namespace vextal::render {
@@ -182,17 +183,7 @@ ComparePairs::ComparePairs(const core::Globals& g, const base::Array<int64_t>& o
               last > place)
             take(place, last);
   };
-  m_later_start.assign(static_cast<size_t>(places) + 2, 0);
-  each_partner([&](int64_t place, int64_t) { ++m_later_start[static_cast<size_t>(place) + 1]; });
-  for (size_t k = 0; k + 1 < m_later_start.size(); ++k) m_later_start[k + 1] += m_later_start[k];
-  m_partners.resize(static_cast<size_t>(m_later_start.back()));
-  std::vector<int64_t> fill(m_later_start.begin(), m_later_start.end() - 1);
-  each_partner([&](int64_t place, int64_t partner) {
-    m_partners[static_cast<size_t>(fill[static_cast<size_t>(place)]++)] = partner;
-  });
-  for (size_t k = 0; k + 1 < m_later_start.size(); ++k)
-    if (m_later_start[k + 1] - m_later_start[k] > 1)
-      std::sort(m_partners.begin() + m_later_start[k], m_partners.begin() + m_later_start[k + 1]);
+  lay_out_later_partners(static_cast<size_t>(places) + 2, each_partner, m_later_start, m_partners);
 }
 
 const std::vector<CompareLine>& ComparePairs::lines(int64_t place) {

@@ -1,0 +1,32 @@
+#pragma once
+
+// The later partners of each place laid out by place, as the pair searches keep them.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vextal::render {
+
+/// Fills `start` (`starts` entries) and `partners` so that place p's later partners are
+/// partners[start[p] .. start[p + 1]), each run ascending. `each_partner(take)` calls
+/// take(place, partner) for every pair; it is called twice (to count, then to fill) and must hand
+/// the same pairs both times.
+template <typename EachPartner>
+void lay_out_later_partners(size_t starts, EachPartner&& each_partner, std::vector<int64_t>& start,
+                            std::vector<int64_t>& partners) {
+  start.assign(starts, 0);
+  each_partner([&](int64_t place, int64_t) { ++start[static_cast<size_t>(place) + 1]; });
+  for (size_t k = 0; k + 1 < start.size(); ++k) start[k + 1] += start[k];
+  partners.resize(static_cast<size_t>(start.back()));
+  std::vector<int64_t> fill(start.begin(), start.end() - 1);
+  each_partner([&](int64_t place, int64_t partner) {
+    partners[static_cast<size_t>(fill[static_cast<size_t>(place)]++)] = partner;
+  });
+  for (size_t k = 0; k + 1 < start.size(); ++k)
+    if (start[k + 1] - start[k] > 1)
+      std::sort(partners.begin() + start[k], partners.begin() + start[k + 1]);
+}
+
+}  // namespace vextal::render
