@@ -39,7 +39,6 @@ std::vector<bool> marks_after_removal(const edit::NearAtoms& near) {
   return marks;
 }
 
-
 }  // namespace
 
 void store_auto_atoms(core::Globals& g, int64_t from, const std::vector<AutoAtom>& atoms) {

@@ -186,21 +186,7 @@ void ClosePairs::link(const core::Globals& g) {
     const double dx = g.x[a] - g.x[b], dy = g.y[a] - g.y[b], dz = g.z[a] - g.z[b];
     if (dx * dx + dy * dy + dz * dz < m_rij2test) pairs.emplace_back(s, t);
   }
-  m_near_start.assign(sites + 1, 0);
-  for (size_t k = 0; k < sites; ++k) ++m_near_start[k + 1];  // the site itself
-  for (const auto& [a, b] : pairs) {
-    ++m_near_start[static_cast<size_t>(a) + 1];
-    ++m_near_start[static_cast<size_t>(b) + 1];
-  }
-  for (size_t k = 0; k < sites; ++k) m_near_start[k + 1] += m_near_start[k];
-  m_near.resize(static_cast<size_t>(m_near_start.back()));
-  std::vector<int32_t> fill(m_near_start.begin(), m_near_start.end() - 1);
-  for (size_t k = 0; k < sites; ++k)
-    m_near[static_cast<size_t>(fill[k]++)] = static_cast<int32_t>(k);
-  for (const auto& [a, b] : pairs) {
-    m_near[static_cast<size_t>(fill[static_cast<size_t>(a)]++)] = b;
-    m_near[static_cast<size_t>(fill[static_cast<size_t>(b)]++)] = a;
-  }
+  lay_out_site_partners(sites, pairs, m_near_start, m_near);
   gather_later();
 }
 

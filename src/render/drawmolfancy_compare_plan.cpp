@@ -153,23 +153,8 @@ ComparePairs::ComparePairs(const core::Globals& g, const base::Array<int64_t>& o
       pairs.emplace_back(static_cast<int32_t>(&s - first), static_cast<int32_t>(&t - first));
   });
   // Site k's partners are near[near_start[k] .. near_start[k + 1]).
-  std::vector<int32_t> near_start(sites.size() + 1, 0), near;
-  for (size_t k = 0; k < sites.size(); ++k) ++near_start[k + 1];
-  for (const auto& [s, t] : pairs) {
-    ++near_start[static_cast<size_t>(s) + 1];
-    ++near_start[static_cast<size_t>(t) + 1];
-  }
-  for (size_t k = 0; k < sites.size(); ++k) near_start[k + 1] += near_start[k];
-  near.resize(static_cast<size_t>(near_start.back()));
-  {
-    std::vector<int32_t> at(near_start.begin(), near_start.end() - 1);
-    for (size_t k = 0; k < sites.size(); ++k)
-      near[static_cast<size_t>(at[k]++)] = static_cast<int32_t>(k);
-    for (const auto& [s, t] : pairs) {
-      near[static_cast<size_t>(at[static_cast<size_t>(s)]++)] = t;
-      near[static_cast<size_t>(at[static_cast<size_t>(t)]++)] = s;
-    }
-  }
+  std::vector<int32_t> near_start, near;
+  lay_out_site_partners(sites.size(), pairs, near_start, near);
   // Every partner of a site gets the same lines; the last one drawn is the one that shows.
   auto last_of = [&](const core::CellGrid::Site& s) {
     return s.count == 1 ? s.lowest : m_grid.members(s).back();

@@ -96,7 +96,7 @@ void Graphics::Impl::draw_held(const std::function<void(int64_t)>& band_done) {
     const int64_t next_rows =
         next_drawn ? std::clamp<int64_t>(pixels.height - y0 - band.height, 0, band_rows) : 0;
     const char* const next_end = next + next_rows * pixels.stride * 4;
-    const auto calls = static_cast<int64_t>(std::max<size_t>(band_drawings[b].size(), 1));
+    const auto calls = static_cast<int64_t>(band_drawings[b].size());  // not empty
     const int64_t share = std::min<int64_t>(
         kMaxFetchLines, (next_end - next + 64 * calls - 1) / (64 * calls));
     const std::vector<uint32_t>& calls_here = band_drawings[b];
