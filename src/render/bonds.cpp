@@ -32,12 +32,7 @@ BondLines bond_lines(double d2, std::string_view a, std::string_view b, bool for
   if (forced_single) return BondLines::Thin;
   if (forced_double) return BondLines::Thick;
   if (forced_nobond) return BondLines::None;
-  const double r = std::sqrt(d2);
-  const bool hydrogen = hydrogen_like(a) || hydrogen_like(b);
-  if (hydrogen) return r < cut.hydrogen ? BondLines::Thin : BondLines::None;
-  if (r < cut.thick) return BondLines::ThinThenThick;
-  if (r < cut.heavy) return BondLines::Thin;
-  return BondLines::None;
+  return distance_bond_lines(d2, hydrogen_like(a) || hydrogen_like(b), cut);
 }
 
 double distance2(const core::Globals& g, int64_t a, int64_t b) {

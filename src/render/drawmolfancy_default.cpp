@@ -52,6 +52,7 @@ struct Walk {
   const AtomSizes& sizes;
   BondPens pens;
   ClosePairs& partners;
+  bool forced;  // a bond is forced somewhere: each pair asks the window's tables
   // The halo and body rings of each disc size met so far (a few sizes per frame).
   std::map<int64_t, std::pair<std::vector<Ring>, std::vector<Ring>>> rings = {};
   const std::pair<std::vector<Ring>, std::vector<Ring>>& rings_of(int64_t disc) {
@@ -91,9 +92,9 @@ struct AtomDraw {
   }
 };
 
-AtomDraw plan_atom(Walk& k, int64_t n) {
+// Plans into d, reusing its buffers.
+void plan_atom(Walk& k, int64_t n, AtomDraw& d) {
   const core::Globals& g = k.g;
-  AtomDraw d;
   d.atom = k.order[n];
   const int64_t a = d.atom;
   d.zrat = depth_factor(g.z[a], k.depth.zmin, k.depth.zmax, k.w.foglevel);
@@ -106,11 +107,14 @@ AtomDraw plan_atom(Walk& k, int64_t n) {
   d.bond_color = k.s.foggy_atoms       ? rgb(gray, gray, gray)
                  : k.w.Qshowvibrations ? rgb(100, 100, 100)
                                        : rgb(0, 0, 0);
-  for (int64_t m : k.partners.later(n)) {
+  d.lines.clear();
+  const bool a_hydrogen = hydrogen_like(g.atom[a]);
+  for (const int64_t m : k.partners.partners(n)) {
     const int64_t b = k.order[m];
     const BondLines lines =
-        bond_lines(distance2(g, a, b), g.atom[a], g.atom[b], forced_single(k.w, a, b),
-                   forced_double(k.w, a, b), forced_nobond(k.w, a, b));
+        k.forced ? bond_lines(distance2(g, a, b), g.atom[a], g.atom[b], forced_single(k.w, a, b),
+                              forced_double(k.w, a, b), forced_nobond(k.w, a, b))
+                 : distance_bond_lines(distance2(g, a, b), a_hydrogen || hydrogen_like(g.atom[b]));
     const int64_t xb = g.igx[b], yb = g.igy[b];
     if (lines == BondLines::Thin || lines == BondLines::ThinThenThick)
       d.lines.push_back({k.pens.single_pen, xb, yb});
@@ -123,7 +127,6 @@ AtomDraw plan_atom(Walk& k, int64_t n) {
       atom_label(a, g.atom[a], k.sizes, k.w.Qshowfunnies, k.s.number_heavies, k.s.number_h_atoms);
   d.plain = !d.label.set_black && !d.label.size && !d.label.text &&
             !(k.w.Qshowvibrations && k.hooks.showmode);
-  return d;
 }
 
 void draw_label(Walk& k, const AtomDraw& p) {
@@ -147,8 +150,10 @@ void draw_atom(Walk& k, const AtomDraw& d) {
 }
 
 // The drawn atoms in drawing order. An atom drawn exactly as the next one is left out: the
-// next paints every one of its pixels again, so a heap of coincident atoms costs one disc.
+// next paints every one of its pixels again, so a heap of coincident atoms costs one disc. The
+// event loop gets its turn every few atoms (it asks the clock, and acts at most every 20 ms).
 void walk_atoms(Walk& k) {
+  constexpr int64_t kAtomsPerYield = 16;
   const int64_t n_atoms = k.g.natoms;
   auto next_drawn = [&](int64_t from) {
     for (int64_t n = from; n <= n_atoms; ++n)
@@ -157,15 +162,16 @@ void walk_atoms(Walk& k) {
   };
   int64_t n = next_drawn(1);
   if (n == 0) return;
-  AtomDraw current = plan_atom(k, n);
-  while (true) {
+  // Two plans whose buffers serve the whole frame.
+  AtomDraw current, following;
+  plan_atom(k, n, current);
+  for (int64_t walked = 1;; ++walked) {
     const int64_t next = next_drawn(n + 1);
-    AtomDraw following;
-    if (next != 0) following = plan_atom(k, next);
+    if (next != 0) plan_atom(k, next, following);
     if (next == 0 || !current.paints_as(following)) draw_atom(k, current);
-    base::platform().yield_point();
+    if (next == 0 || walked % kAtomsPerYield == 0) base::platform().yield_point();
     if (next == 0) break;
-    current = std::move(following);
+    std::swap(current, following);
     n = next;
   }
 }
@@ -206,7 +212,7 @@ FrameResult drawmolfancy_default(core::Globals& g, core::MainWindowState& w, con
       atom_sizes(g.atomsize, s.foggy_atoms, w.foglevel, w.scale_multiplier, w.Qsmallatoms);
   const BondPens pens = bond_pens(p.single_bond_base, p.double_bond_base, w.scale_multiplier);
   ClosePairs& pairs = frame.memo().pairs(g, w, order, flags, w.rij2test, CoincidentKey::HydrogenLike);
-  Walk walk{g, w, s, hooks, pic, view, order, flags, sizes, pens, pairs};
+  Walk walk{g, w, s, hooks, pic, view, order, flags, sizes, pens, pairs, !no_forced_bonds(w)};
   walk_atoms(walk);
 
   draw_captions(gr, g, w, s);
