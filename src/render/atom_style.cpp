@@ -73,7 +73,7 @@ std::vector<std::pair<double, size_t>> resorted(const std::vector<double>& key,
     a.emplace_back(key[static_cast<size_t>(atom)], static_cast<size_t>(atom));
   }
   size_t moves = 0;
-  const size_t budget = 64 * n;
+  const size_t budget = 2 * n;
   for (size_t i = 1; i < n; ++i) {
     const std::pair<double, size_t> v = a[i];
     size_t j = i;

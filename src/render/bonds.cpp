@@ -36,8 +36,7 @@ BondLines bond_lines(double d2, std::string_view a, std::string_view b, bool for
 }
 
 double distance2(const core::Globals& g, int64_t a, int64_t b) {
-  const double dx = g.x[a] - g.x[b], dy = g.y[a] - g.y[b], dz = g.z[a] - g.z[b];
-  return dx * dx + dy * dy + dz * dz;
+  return squared_distance(g.x[a] - g.x[b], g.y[a] - g.y[b], g.z[a] - g.z[b]);
 }
 
 bool forced_single(const core::MainWindowState& w, int64_t a, int64_t b) {

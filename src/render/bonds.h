@@ -37,6 +37,9 @@ struct BondCutoffs {
   double heavy = 1.9, thick = 1.399, hydrogen = 1.3;
 };
 
+/// dx * dx + dy * dy + dz * dz: the squared distance every pair test takes.
+inline double squared_distance(double dx, double dy, double dz) { return dx * dx + dy * dy + dz * dz; }
+
 /// The lines the cut-offs give a pair at squared distance d2 (square Angstrom), one of them
 /// hydrogen-like or not, when no bond of the pair is forced.
 inline BondLines distance_bond_lines(double d2, bool hydrogen, const BondCutoffs& cut = {}) {
