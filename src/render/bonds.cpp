@@ -192,17 +192,23 @@ void ClosePairs::gather_later() {
     return std::span<const int64_t>(m_site_places.data() + m_site_start[k],
                                     static_cast<size_t>(m_site_start[k + 1] - m_site_start[k]));
   };
+  // Each site's last place, side by side: the partner most often asked for.
+  m_site_last.resize(sites);
+  for (size_t k = 0; k < sites; ++k)
+    m_site_last[k] = m_site_places[static_cast<size_t>(m_site_start[k + 1]) - 1];
   auto each_partner = [&](auto&& take) {
     for (size_t k = 0; k < sites; ++k) {
       const int32_t from = m_near_start[k], to = m_near_start[k + 1];
       for (const int64_t place : members(k)) {
         for (int32_t n = from; n < to; ++n) {
-          const auto places = members(static_cast<size_t>(m_near[static_cast<size_t>(n)]));
-          if (places.back() <= place) continue;
+          const auto near = static_cast<size_t>(m_near[static_cast<size_t>(n)]);
+          const int64_t last = m_site_last[near];
+          if (last <= place) continue;
           if (m_alike) {
-            take(place, places.back());
+            take(place, last);
             continue;
           }
+          const auto places = members(near);
           for (auto p = std::upper_bound(places.begin(), places.end(), place); p != places.end();
                ++p)
             take(place, *p);

@@ -104,7 +104,7 @@ class ClosePairs {
   std::vector<int32_t> m_near_start, m_near;
   // The later partners of place p are m_partners[m_later_start[p] .. m_later_start[p + 1]).
   std::vector<int64_t> m_later_start, m_partners;
-  std::vector<int64_t> m_later, m_place_of;
+  std::vector<int64_t> m_later, m_place_of, m_site_last;
   void link(const core::Globals& g);
   void gather_later();
 };

@@ -51,11 +51,15 @@ struct Placed {
 std::vector<Placed> placed_atoms(const core::Globals& g, const base::Array<int64_t>& order,
                                  const base::Array<bool>& flags) {
   const auto n = static_cast<size_t>(std::max<int64_t>(g.natoms, 0));
-  std::vector<Placed> placed(n + 1);
+  std::vector<Placed> placed;
+  placed.reserve(n + 1);
+  placed.emplace_back();
   for (size_t p = 1; p <= n; ++p) {
     const int64_t a = order[static_cast<int64_t>(p)];
-    if (!flags[a]) continue;
-    placed[p] = {g.x[a], g.y[a], g.z[a], g.igx[a], g.igy[a], a, hydrogen_like(g.atom[a])};
+    if (flags[a])
+      placed.push_back({g.x[a], g.y[a], g.z[a], g.igx[a], g.igy[a], a, hydrogen_like(g.atom[a])});
+    else
+      placed.emplace_back();
   }
   return placed;
 }

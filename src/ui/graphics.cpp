@@ -353,12 +353,8 @@ const OvalStack* Graphics::Impl::oval_stack() {
   }
   if ((right - left) * (bottom - top) > kMaxStackPixels) return nullptr;
   // The stacks of the last calls are tried first, before the map.
-  for (size_t k = 0; k < recent_stacks.size(); ++k) {
-    if (recent_stacks[k].key != stack_key) continue;
-    std::rotate(recent_stacks.begin(), recent_stacks.begin() + static_cast<std::ptrdiff_t>(k),
-                recent_stacks.begin() + static_cast<std::ptrdiff_t>(k) + 1);
-    return recent_stacks.front().stack;
-  }
+  for (const RecentStack& r : recent_stacks)
+    if (r.key == stack_key) return r.stack;
   if (auto it = oval_stacks.find(stack_key); it != oval_stacks.end())
     return remember_stack(&it->second);
   const int64_t bytes = (right - left) * (bottom - top);
@@ -403,12 +399,16 @@ const OvalStack* Graphics::Impl::oval_stack() {
   return &st;
 }
 
-// Puts the stack under stack_key first among the recent ones, the oldest dropped.
+// Keeps the stack under stack_key among the recent ones, in place of the one kept longest.
 const OvalStack* Graphics::Impl::remember_stack(const OvalStack* st) {
-  if (recent_stacks.size() < kRecentStacks) recent_stacks.emplace_back();
-  std::rotate(recent_stacks.begin(), recent_stacks.end() - 1, recent_stacks.end());
-  recent_stacks.front().key.assign(stack_key.begin(), stack_key.end());
-  recent_stacks.front().stack = st;
+  if (recent_stacks.size() < kRecentStacks) {
+    recent_stacks.emplace_back();
+    next_recent = recent_stacks.size() - 1;
+  }
+  RecentStack& r = recent_stacks[next_recent];
+  next_recent = (next_recent + 1) % kRecentStacks;
+  r.key.assign(stack_key.begin(), stack_key.end());
+  r.stack = st;
   return st;
 }
 
