@@ -235,16 +235,18 @@ void walk_atoms(Walk& k) {
   };
   int64_t n = next_drawn(1);
   if (n == 0) return;
-  // Two plans whose buffers serve the whole frame.
-  AtomDraw current, following;
-  plan_atom(k, n, current);
+  // Two plans whose buffers serve the whole frame, taking turns as the current one.
+  std::array<AtomDraw, 2> plans;
+  size_t current = 0;
+  plan_atom(k, n, plans[current]);
   for (int64_t walked = 1;; ++walked) {
     const int64_t next = next_drawn(n + 1);
+    AtomDraw& following = plans[current ^ 1];
     if (next != 0) plan_atom(k, next, following);
-    if (next == 0 || !current.paints_as(following)) draw_atom(k, current);
+    if (next == 0 || !plans[current].paints_as(following)) draw_atom(k, plans[current]);
     if (next == 0 || walked % kAtomsPerYield == 0) base::platform().yield_point();
     if (next == 0) break;
-    std::swap(current, following);
+    current ^= 1;
     n = next;
   }
 }
