@@ -38,7 +38,9 @@ struct BondCutoffs {
 };
 
 /// dx * dx + dy * dy + dz * dz: the squared distance every pair test takes.
-inline double squared_distance(double dx, double dy, double dz) { return dx * dx + dy * dy + dz * dz; }
+inline double squared_distance(double dx, double dy, double dz) {
+  return dx * dx + dy * dy + dz * dz;
+}
 
 /// The lines the cut-offs give a pair at squared distance d2 (square Angstrom), one of them
 /// hydrogen-like or not, when no bond of the pair is forced.

@@ -100,8 +100,8 @@ struct Walk {
   const Shades& shades_of(base::Color c, int64_t disc);
 };
 
-std::vector<ui::FilledOval> ovals_at_origin(std::span<const Ring> rings, base::Color c,
-                                            double step, int64_t hilighter) {
+std::vector<ui::FilledOval> ovals_at_origin(std::span<const Ring> rings, base::Color c, double step,
+                                            int64_t hilighter) {
   std::vector<ui::FilledOval> out;
   out.reserve(rings.size());
   for (const Ring& r : rings) {
@@ -185,10 +185,10 @@ void plan_atom(Walk& k, int64_t n, AtomDraw& d) {
     const Placed& pb = k.placed[static_cast<size_t>(m)];
     const int64_t b = pb.atom;
     const double d2 = squared_distance(pa.x - pb.x, pa.y - pb.y, pa.z - pb.z);
-    const BondLines lines =
-        k.forced ? bond_lines(d2, g.atom[a], g.atom[b], forced_single(k.w, a, b),
-                              forced_double(k.w, a, b), forced_nobond(k.w, a, b))
-                 : distance_bond_lines(d2, pa.hydrogen || pb.hydrogen);
+    const BondLines lines = k.forced
+                                ? bond_lines(d2, g.atom[a], g.atom[b], forced_single(k.w, a, b),
+                                             forced_double(k.w, a, b), forced_nobond(k.w, a, b))
+                                : distance_bond_lines(d2, pa.hydrogen || pb.hydrogen);
     const int64_t xb = pb.gx, yb = pb.gy;
     if (lines == BondLines::Thin || lines == BondLines::ThinThenThick)
       d.lines.push_back({k.pens.single_pen, xb, yb});
@@ -286,10 +286,21 @@ FrameResult drawmolfancy_default(core::Globals& g, core::MainWindowState& w, con
   const AtomSizes sizes =
       atom_sizes(g.atomsize, s.foggy_atoms, w.foglevel, w.scale_multiplier, w.Qsmallatoms);
   const BondPens pens = bond_pens(p.single_bond_base, p.double_bond_base, w.scale_multiplier);
-  ClosePairs& pairs = frame.memo().pairs(g, w, order, flags, w.rij2test, CoincidentKey::HydrogenLike);
-  Walk walk{g,     w,     s,     hooks, pic,
-            view,  order, flags, sizes, pens,
-            pairs, !no_forced_bonds(w), placed_atoms(g, order, flags)};
+  ClosePairs& pairs =
+      frame.memo().pairs(g, w, order, flags, w.rij2test, CoincidentKey::HydrogenLike);
+  Walk walk{g,
+            w,
+            s,
+            hooks,
+            pic,
+            view,
+            order,
+            flags,
+            sizes,
+            pens,
+            pairs,
+            !no_forced_bonds(w),
+            placed_atoms(g, order, flags)};
   walk_atoms(walk);
 
   draw_captions(gr, g, w, s);

@@ -407,7 +407,7 @@ const OvalStack* Graphics::Impl::remember_stack(const OvalStack* st) {
   }
   RecentStack& r = recent_stacks[next_recent];
   next_recent = (next_recent + 1) % kRecentStacks;
-  r.key.assign(stack_key.begin(), stack_key.end());
+  r.key.swap(stack_key);  // stack_key is scratch
   r.stack = st;
   return st;
 }

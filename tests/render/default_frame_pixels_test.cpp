@@ -52,7 +52,8 @@ Scene heaps() {
     sc.add({"C", 1.39 * std::cos(k * pi / 3), 1.39 * std::sin(k * pi / 3), 0.1 * k});
   for (int k = 0; k < 6; ++k)
     sc.add({"H", 2.48 * std::cos(k * pi / 3), 2.48 * std::sin(k * pi / 3), -0.1 * k});
-  for (int i = 0; i < 30; ++i) sc.add({i % 3 == 0 ? "D" : "H", sc.g.x[1 + i % 6], sc.g.y[1 + i % 6], 0});
+  for (int i = 0; i < 30; ++i)
+    sc.add({i % 3 == 0 ? "D" : "H", sc.g.x[1 + i % 6], sc.g.y[1 + i % 6], 0});
   for (int i = 0; i < 10; ++i) sc.add({"C", 0.7, 0.6, 0.2});
   return sc;
 }
