@@ -113,8 +113,9 @@ TEST(OvalStack, ShapesTakingTurnsAndComingBackAfterTheKeptOnesAreDropped) {
   EXPECT_TRUE(same_as_one_by_one(turns, 90, 70));
 
   std::vector<std::vector<FilledOval>> many;
-  for (int64_t d = 1; d <= 300; ++d) many.push_back(shaded(10, 10, d % 60 + 1, 1 + d / 60));
-  for (size_t k = 0; k < 12; ++k) many.push_back(many[many.size() - 12]);
+  // 257 shapes: the last one drops the 256 kept, then the shapes just before it come back.
+  for (int64_t d = 1; d <= 257; ++d) many.push_back(shaded(10, 10, d % 60 + 1, 1 + d / 60));
+  for (size_t k = 256; k-- > 240;) many.push_back(many[k]);
   EXPECT_TRUE(same_as_one_by_one(many, 90, 70));
 }
 
