@@ -124,7 +124,10 @@ bool blend_wide(uint32_t* px, int64_t stride, const uint8_t* cov, int64_t cov_st
 
 /// The first pixels (a multiple of 8) of n canvas pixels, each the rounded mean of a 4 x 4 block
 /// of the four source rows in from their start; how many were done (0 without the instructions).
-int64_t reduce4_wide(const uint32_t* const in[4], uint32_t* dest, int64_t n);
+/// The four rows next (the same columns of the next canvas row's blocks), when not null, are
+/// fetched into the cache meanwhile.
+int64_t reduce4_wide(const uint32_t* const in[4], const uint32_t* const next[4], uint32_t* dest,
+                     int64_t n);
 
 /// One drawing call held back on a large picture: it is drawn band of rows by band of rows
 /// with everything else held, so each band is drawn while it sits in the cache.

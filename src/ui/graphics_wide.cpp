@@ -157,14 +157,25 @@ __attribute__((target("avx2"))) inline __m256i block_pair(const uint32_t* const 
 // 16-bit channels (pixels 0, 1 | 4, 5 from the low unpack, 2, 3 | 6, 7 from the high one, by
 // 128-bit lane) and summed down the rows, then the four pixels of each block folded onto one
 // and (v + 8) / 16 taken, the rounded mean as the plain loops take it.
-__attribute__((target("avx2"))) int64_t reduce4_avx2(const uint32_t* const in[4], uint32_t* dest,
-                                                     int64_t n) {
+// The source rows are 9600 bytes apart at 2400 pixels, so each crosses a 4 kB page every few
+// steps, where the processor's own fetching ahead stops: the next canvas row's four rows are
+// fetched by hand, two cache lines of each a step, one canvas row ahead.
+template <bool kFetch>
+__attribute__((target("avx2"))) int64_t reduce4_avx2(const uint32_t* const in[4],
+                                                     const uint32_t* const next[4],
+                                                     uint32_t* dest, int64_t n) {
   const __m256i half = _mm256_set1_epi16(8);
   const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
   int64_t i = 0;
   for (; i + 8 <= n; i += 8) {
     const int64_t at = 4 * i;
+    if constexpr (kFetch) {
+      for (int k = 0; k < 4; ++k) {
+        _mm_prefetch(reinterpret_cast<const char*>(next[k] + at), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(next[k] + at + 16), _MM_HINT_T0);
+      }
+    }
     const __m256i a = block_pair(in, at), b = block_pair(in, at + 8);
     const __m256i c = block_pair(in, at + 16), d = block_pair(in, at + 24);
     // Lane 0: blocks 0 | 2 and 4 | 6, lane 1: 1 | 3 and 5 | 7.
@@ -180,9 +191,11 @@ __attribute__((target("avx2"))) int64_t reduce4_avx2(const uint32_t* const in[4]
 
 }  // namespace
 
-int64_t reduce4_wide(const uint32_t* const in[4], uint32_t* dest, int64_t n) {
+int64_t reduce4_wide(const uint32_t* const in[4], const uint32_t* const next[4], uint32_t* dest,
+                     int64_t n) {
   // (AVX-512 is no faster here: the reduction waits on memory.)
-  return has_avx2() ? reduce4_avx2(in, dest, n) : 0;
+  if (!has_avx2()) return 0;
+  return next ? reduce4_avx2<true>(in, next, dest, n) : reduce4_avx2<false>(in, next, dest, n);
 }
 
 bool blend_wide(uint32_t* px, int64_t stride, const uint8_t* cov, int64_t cov_stride, int64_t n,
@@ -209,7 +222,9 @@ bool fill_wide(const OvalStack&, const Raster&, int64_t, int64_t, const uint32_t
 bool blend_wide(uint32_t*, int64_t, const uint8_t*, int64_t, int64_t, int64_t, uint32_t) {
   return false;
 }
-int64_t reduce4_wide(const uint32_t* const[4], uint32_t*, int64_t) { return 0; }
+int64_t reduce4_wide(const uint32_t* const[4], const uint32_t* const[4], uint32_t*, int64_t) {
+  return 0;
+}
 
 #endif
 
