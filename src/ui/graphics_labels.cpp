@@ -47,7 +47,7 @@ inline uint32_t byte_mul(uint32_t x, uint32_t a) {
 struct GlyphMask {
   bool usable = false;
   int64_t dx = 0, dy = 0, width = 0, height = 0;
-  std::vector<uint8_t> coverage;  // width x height
+  std::vector<uint8_t> coverage;  // width x height, then kCoveragePadding zeros
   /// Each row's covered pixels as runs, wholly covered or not; row j's runs are
   /// runs[row_start[j]] up to runs[row_start[j + 1]].
   struct Run {
@@ -56,6 +56,7 @@ struct GlyphMask {
   };
   std::vector<Run> runs;
   std::vector<size_t> row_start;
+  std::vector<CoveredColumns> covered;  // by row
 };
 
 struct LabelMasks {
@@ -115,7 +116,8 @@ void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, uint
   const int64_t r0 = std::max<int64_t>(0, -top), r1 = std::min(g.height, r.height - top);
   if (c0 >= c1 || r0 >= r1) return;
   if (blend_wide(r.bits + (top + r0) * r.stride + left + c0, r.stride,
-                 g.coverage.data() + r0 * g.width + c0, g.width, c1 - c0, r1 - r0, src))
+                 g.coverage.data() + r0 * g.width + c0, g.width, g.covered.data() + r0, c0, c1,
+                 r1 - r0, src))
     return;
   const Ink& ink = ink_for(src);
   for (int64_t j = r0; j < r1; ++j) {
@@ -173,7 +175,7 @@ void crop_mask(QImage& img, int64_t ox, int64_t oy, GlyphMask& m) {
   m.dy = y0 - oy;
   m.width = x1 - x0 + 1;
   m.height = y1 - y0 + 1;
-  m.coverage.resize(static_cast<size_t>(m.width * m.height));
+  m.coverage.resize(static_cast<size_t>(m.width * m.height) + kCoveragePadding);
   for (int64_t y = y0; y <= y1; ++y) {
     const uint32_t* row = r.bits + y * r.stride;
     uint8_t* cov = m.coverage.data() + (y - y0) * m.width;
@@ -190,6 +192,11 @@ void crop_mask(QImage& img, int64_t ox, int64_t oy, GlyphMask& m) {
       m.runs.push_back({i, end, solid});
       i = end;
     }
+    const size_t first = m.row_start.back();
+    m.covered.push_back(first == m.runs.size()
+                            ? CoveredColumns{}
+                            : CoveredColumns{static_cast<int32_t>(m.runs[first].from),
+                                             static_cast<int32_t>(m.runs.back().to)});
   }
   m.row_start.push_back(m.runs.size());
 }
