@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -73,8 +74,22 @@ struct TextHash {
   size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+// A label's text with its length in 16 bytes (labels are at most 12 characters).
+struct LabelKey {
+  uint64_t low = 0, high = 0;
+  bool operator==(const LabelKey&) const = default;
+};
+static_assert(kMaxLabelLength < sizeof(LabelKey));
+
 struct LabelFont {
   std::unordered_map<std::string, LabelMasks, TextHash, std::equal_to<>> labels;
+  // The same labels by key in an open-addressed table (a power of two long, at most half
+  // full): a look-up reads one slot, seldom two, where the map would chase a bucket and a node.
+  struct Slot {
+    LabelKey key;
+    LabelMasks* masks = nullptr;
+  };
+  std::vector<Slot> by_key;
   // By glyph index and the glyph's offset from whole pixels in 1/64 pixel, x and y.
   std::unordered_map<uint64_t, GlyphMask> glyphs;
 };
@@ -308,6 +323,40 @@ bool is_label(std::string_view text, int pixel_size) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
 
+namespace {
+
+LabelKey key_of(std::string_view text) {
+  char bytes[sizeof(LabelKey)] = {};
+  std::memcpy(bytes, text.data(), text.size());
+  bytes[sizeof(LabelKey) - 1] = static_cast<char>(text.size());
+  LabelKey k;
+  std::memcpy(&k.low, bytes, 8);
+  std::memcpy(&k.high, bytes + 8, 8);
+  return k;
+}
+
+LabelFont::Slot& slot_of(std::vector<LabelFont::Slot>& by_key, const LabelKey& k) {
+  uint64_t h = (k.low ^ (k.high * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
+  h ^= h >> 32;
+  const size_t mask = by_key.size() - 1;
+  for (size_t at = static_cast<size_t>(h) & mask;; at = (at + 1) & mask)
+    if (!by_key[at].masks || by_key[at].key == k) return by_key[at];
+}
+
+// Labels are entered in the table as they are made; the table is made anew twice as long
+// when it would be more than half full.
+void enter(LabelFont& font, const LabelKey& k, LabelMasks& m) {
+  if (2 * (font.labels.size() + 1) > font.by_key.size()) {
+    font.by_key.assign(std::max<size_t>(64, 2 * font.by_key.size()), {});
+    for (auto& [text, masks] : font.labels)
+      if (&masks != &m && text.size() <= kMaxLabelLength)
+        slot_of(font.by_key, key_of(text)) = {key_of(text), &masks};
+  }
+  slot_of(font.by_key, k) = {k, &m};
+}
+
+}  // namespace
+
 LabelMasks& Graphics::Impl::label_masks(std::string_view text) {
   // A label is measured, then drawn: the second look-up is the first one's.
   if (last_label && label_generation == g_label_generation && text == last_label_text)
@@ -327,20 +376,30 @@ LabelMasks& Graphics::Impl::label_masks(std::string_view text) {
     label_generation = g_label_generation;
   }
   auto& labels = label_font->labels;
-  auto it = labels.find(text);
-  if (it == labels.end()) {
+  // (Callers pass labels only, is_label; any longer text is looked up in the map alone.)
+  const bool keyed = text.size() <= kMaxLabelLength;
+  const LabelKey key = keyed ? key_of(text) : LabelKey{};
+  LabelMasks* found = nullptr;
+  if (!keyed) {
+    if (auto it = labels.find(text); it != labels.end()) found = &it->second;
+  } else if (!label_font->by_key.empty()) {
+    found = slot_of(label_font->by_key, key).masks;
+  }
+  if (!found) {
     if (labels.size() >= kMaxLabelsPerFont) {
       draw_all_held();
       labels.clear();
+      label_font->by_key.clear();
       label_font->glyphs.clear();
       ++g_label_generation;  // other Graphics may keep a label of this font
       label_generation = g_label_generation;
     }
-    it = labels.try_emplace(std::string(text)).first;
+    found = &labels.try_emplace(std::string(text)).first->second;
+    if (keyed) enter(*label_font, key, *found);
   }
-  last_label = &it->second;
+  last_label = found;
   last_label_text.assign(text);
-  return it->second;
+  return *found;
 }
 
 double Graphics::Impl::label_width(std::string_view text) {
