@@ -117,7 +117,7 @@ void use_wide_kernels(bool on);
 /// is of at most 32 ovals; false when not drawn (graphics_wide.cpp).
 bool fill_wide(const OvalStack& st, const Raster& r, int64_t x, int64_t y, const uint32_t* pal);
 
-/// Bytes kept readable after a glyph mask's last row, for blend_wide.
+/// Zero bytes after each row of a glyph mask's coverage, for blend_wide.
 constexpr size_t kCoveragePadding = 8;
 
 /// The columns of one row of a glyph mask that have any coverage, to excluded (none: equal).
@@ -126,11 +126,14 @@ struct CoveredColumns {
 };
 
 /// Blends rows of coverages (cov_stride apart) in colour ink over the pixels (rows stride apart)
-/// as opaque text is blended: of row j, columns covered[j] cut to [c0, c1), px and cov pointing
-/// at column c0 of the first row. Up to 8 bytes after a row's last covered column may be read
-/// (kCoveragePadding after the last row). False when the processor lacks the instructions.
+/// as opaque text is blended: of row j, columns covered[j] from column c0 on and left of
+/// column limit (the picture's edge), px and cov pointing at column c0 of the first row. Each
+/// coverage row has kCoveragePadding zeros after its end, and the pixels they fall on, within
+/// the limit, may be read and written back unchanged. False when the processor lacks the
+/// instructions.
 bool blend_wide(uint32_t* px, int64_t stride, const uint8_t* cov, int64_t cov_stride,
-                const CoveredColumns* covered, int64_t c0, int64_t c1, int64_t rows, uint32_t ink);
+                const CoveredColumns* covered, int64_t c0, int64_t limit, int64_t rows,
+                uint32_t ink);
 
 /// The first pixels (a multiple of 8) of n canvas pixels, each the rounded mean of a 4 x 4 block
 /// of the four source rows in from their start; how many were done (0 without the instructions).

@@ -48,7 +48,9 @@ inline uint32_t byte_mul(uint32_t x, uint32_t a) {
 struct GlyphMask {
   bool usable = false;
   int64_t dx = 0, dy = 0, width = 0, height = 0;
-  std::vector<uint8_t> coverage;  // width x height, then kCoveragePadding zeros
+  /// height rows of stride = width + kCoveragePadding bytes, the padding zeros.
+  int64_t stride = 0;
+  std::vector<uint8_t> coverage;
   /// Each row's covered pixels as runs, wholly covered or not; row j's runs are
   /// runs[row_start[j]] up to runs[row_start[j + 1]].
   struct Run {
@@ -131,12 +133,13 @@ void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, uint
   const int64_t r0 = std::max<int64_t>(0, -top), r1 = std::min(g.height, r.height - top);
   if (c0 >= c1 || r0 >= r1) return;
   if (blend_wide(r.bits + (top + r0) * r.stride + left + c0, r.stride,
-                 g.coverage.data() + r0 * g.width + c0, g.width, g.covered.data() + r0, c0, c1,
+                 g.coverage.data() + r0 * g.stride + c0, g.stride, g.covered.data() + r0, c0,
+                 r.width - left,
                  r1 - r0, src))
     return;
   const Ink& ink = ink_for(src);
   for (int64_t j = r0; j < r1; ++j) {
-    const uint8_t* cov = g.coverage.data() + j * g.width;
+    const uint8_t* cov = g.coverage.data() + j * g.stride;
     uint32_t* out = r.bits + (top + j) * r.stride + std::max<int64_t>(left, 0);
     const int64_t shift = std::min<int64_t>(left, 0);  // columns of the mask left of the picture
     for (size_t k = g.row_start[static_cast<size_t>(j)];
@@ -190,10 +193,11 @@ void crop_mask(QImage& img, int64_t ox, int64_t oy, GlyphMask& m) {
   m.dy = y0 - oy;
   m.width = x1 - x0 + 1;
   m.height = y1 - y0 + 1;
-  m.coverage.resize(static_cast<size_t>(m.width * m.height) + kCoveragePadding);
+  m.stride = m.width + static_cast<int64_t>(kCoveragePadding);
+  m.coverage.assign(static_cast<size_t>(m.stride * m.height), 0);
   for (int64_t y = y0; y <= y1; ++y) {
     const uint32_t* row = r.bits + y * r.stride;
-    uint8_t* cov = m.coverage.data() + (y - y0) * m.width;
+    uint8_t* cov = m.coverage.data() + (y - y0) * m.stride;
     for (int64_t x = x0; x <= x1; ++x) cov[x - x0] = static_cast<uint8_t>(row[x] & 0xFF);
     m.row_start.push_back(m.runs.size());
     for (int64_t i = 0; i < m.width;) {

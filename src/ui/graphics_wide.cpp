@@ -130,7 +130,7 @@ __attribute__((target("avx2"))) inline __m256i blend8(__m256i c8, __m256i d, __m
 template <bool kBlack>
 __attribute__((target("avx2"))) void blend_avx2(uint32_t* px, int64_t stride, const uint8_t* cov,
                                                 int64_t cov_stride, const CoveredColumns* covered,
-                                                int64_t c0, int64_t c1, int64_t rows,
+                                                int64_t c0, int64_t limit, int64_t rows,
                                                 uint32_t ink) {
   // The ink's channels but alpha in 16 bits, as the low unpack of its copies gives them.
   const __m256i ink16 = _mm256_unpacklo_epi8(
@@ -138,22 +138,24 @@ __attribute__((target("avx2"))) void blend_avx2(uint32_t* px, int64_t stride, co
   const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   for (int64_t j = 0; j < rows; ++j, px += stride, cov += cov_stride) {
     const int64_t from = std::max<int64_t>(covered[j].from, c0) - c0;
-    const int64_t n = std::min<int64_t>(covered[j].to, c1) - c0 - from;
+    const int64_t n = std::min<int64_t>(covered[j].to, limit) - c0 - from;
     if (n <= 0) continue;
     uint32_t* out = px + from;
     const uint8_t* in = cov + from;
+    // A row's last step runs on over the row's zero padding, leaving those pixels as they
+    // are, unless the picture ends first.
+    const int64_t steps = std::min<int64_t>((n + 7) & ~int64_t{7}, limit - c0 - from);
+    const int64_t whole = steps & ~int64_t{7};
     int64_t c = 0;
     int64_t bytes;
-    for (; c + 8 <= n; c += 8) {
+    for (; c < whole; c += 8) {
       std::memcpy(&bytes, in + c, 8);
       auto* at = reinterpret_cast<__m256i*>(out + c);
       _mm256_storeu_si256(
           at, blend8<kBlack>(_mm256_set1_epi64x(bytes), _mm256_loadu_si256(at), ink16));
     }
     if (c < n) {
-      // Eight coverages read all the same (the masks have room after their last row): those
-      // past the row's end go to pixels that are neither read nor written.
-      std::memcpy(&bytes, in + c, 8);
+      std::memcpy(&bytes, in + c, 8);  // within the padding
       const __m256i m = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(n - c)), lanes);
       auto* at = reinterpret_cast<int*>(out + c);
       _mm256_maskstore_epi32(
@@ -222,12 +224,13 @@ int64_t reduce4_wide(const uint32_t* const in[4], const uint32_t* const next[4],
 }
 
 bool blend_wide(uint32_t* px, int64_t stride, const uint8_t* cov, int64_t cov_stride,
-                const CoveredColumns* covered, int64_t c0, int64_t c1, int64_t rows, uint32_t ink) {
+                const CoveredColumns* covered, int64_t c0, int64_t limit, int64_t rows,
+                uint32_t ink) {
   if (!has_avx2()) return false;
   if ((ink & 0xFFFFFFu) == 0)
-    blend_avx2<true>(px, stride, cov, cov_stride, covered, c0, c1, rows, ink);
+    blend_avx2<true>(px, stride, cov, cov_stride, covered, c0, limit, rows, ink);
   else
-    blend_avx2<false>(px, stride, cov, cov_stride, covered, c0, c1, rows, ink);
+    blend_avx2<false>(px, stride, cov, cov_stride, covered, c0, limit, rows, ink);
   return true;
 }
 
