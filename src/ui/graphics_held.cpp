@@ -103,7 +103,8 @@ void Graphics::Impl::draw_held(const std::function<void(int64_t)>& band_done) {
         kMaxFetchLines, (next_end - next + 64 * calls - 1) / (64 * calls));
     const std::vector<uint32_t>& calls_here = band_drawings[b];
     for (size_t c = 0; c < calls_here.size(); ++c) {
-      for (int64_t k = 0; k < share && next < next_end; ++k, next += 64) __builtin_prefetch(next, 1, 2);
+      for (int64_t k = 0; k < share && next < next_end; ++k, next += 64)
+        __builtin_prefetch(next, 1, 2);
       // The held calls of a band lie apart: the one a few ahead is asked for now.
       if (c + 4 < calls_here.size()) __builtin_prefetch(&held[calls_here[c + 4]]);
       const HeldDrawing& d = held[calls_here[c]];

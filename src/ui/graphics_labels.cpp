@@ -134,8 +134,7 @@ void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, uint
   if (c0 >= c1 || r0 >= r1) return;
   if (blend_wide(r.bits + (top + r0) * r.stride + left + c0, r.stride,
                  g.coverage.data() + r0 * g.stride + c0, g.stride, g.covered.data() + r0, c0,
-                 r.width - left,
-                 r1 - r0, src))
+                 r.width - left, r1 - r0, src))
     return;
   const Ink& ink = ink_for(src);
   for (int64_t j = r0; j < r1; ++j) {

@@ -231,9 +231,8 @@ void Graphics::Impl::draw_picture(const Picture& p, int64_t x, int64_t y, int64_
       const int64_t n = ib - ia + 1;
       if (kx == 4 && ky == 4)
 #if defined(__SSE2__)
-        average_blocks_4x4(rows,
-                           rt.first + 2 * ky <= ph ? rows.top + ky * src_stride : nullptr, first,
-                           dest, n);
+        average_blocks_4x4(rows, rt.first + 2 * ky <= ph ? rows.top + ky * src_stride : nullptr,
+                           first, dest, n);
 #else
         average_blocks<4, 4>(rows, first, dest, n, block_sums);
 #endif

@@ -87,8 +87,8 @@ __attribute__((target("avx2"))) inline __m256i div255(__m256i t) {
 }
 
 // Byte shuffles of eight coverages held in both 128-bit lanes: each pixel's coverage as four
-// 16-bit words, for pixels 0, 1 | 4, 5 (kLow) and 2, 3 | 6, 7 (kHigh) as the unpacks of the
-// pixels order them, and in the alpha byte of each pixel (kAlpha).
+// 16-bit words, for pixels 0, 1 | 4, 5 (kLowWords) and 2, 3 | 6, 7 (kHighWords) as the unpacks
+// of the pixels order them, and in the alpha byte of each pixel (kAlphaBytes).
 constexpr char Z = static_cast<char>(0x80);  // a zero byte
 alignas(32) constexpr char kLowWords[32] = {
     0, Z, 0, Z, 0, Z, 0, Z, 1, Z, 1, Z, 1, Z, 1, Z, 4, Z, 4, Z, 4, Z, 4, Z, 5, Z, 5, Z, 5, Z, 5, Z};
