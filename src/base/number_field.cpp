@@ -34,7 +34,8 @@ const char* plain_decimal_at(const char* p, const char* end, double& value) {
     digits += decimals;
   }
   if (digits == 0 || digits > 15) return nullptr;
-  const double v = static_cast<double>(mantissa) / kTen[decimals];
+  // A whole number needs no division (by one: the same double).
+  const double v = decimals == 0 ? static_cast<double>(mantissa) : static_cast<double>(mantissa) / kTen[decimals];
   value = negative ? -v : v;
   return q;
 }

@@ -122,10 +122,16 @@ class Line {
   bool scan();
   /// Keeps the markers beginning at byte i of s (i + 1 < held), none reaching past `held`.
   void markers_at(const unsigned char* s, size_t i, size_t held);
+  /// markers_at at each start that `starts` marks, bit k standing for byte at + k.
+  void markers_at_starts(const unsigned char* s, size_t at, uint32_t starts, size_t held);
   uint64_t m_found = 0;
   bool m_backslash = false;  // what scan_through found
   std::array<uint32_t, static_cast<size_t>(Marker::Count)> m_at;
 };
+
+/// Whether scan_through may take 32 bytes a step (AVX2) where the processor can; on by default,
+/// off for the sixteen-byte path that other processors take.
+void use_wide_scan(bool on);
 
 /// No Gaussian output has a line this long (bytes); a text that does is refused unread.
 inline constexpr size_t kMaxOutputLine = size_t{1} << 20;

@@ -9,6 +9,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__SSE2__)
+#include <immintrin.h>
+#define VEXTAL_WIDE_SCAN 1
+#endif
 
 #include "jobs/gaussian_output_line.h"
 
@@ -103,7 +107,133 @@ inline unsigned marker_starts(const unsigned char* s, __m128i& here) {
 }
 #endif
 
+/// The pairs that begin markers (every marker's first two bytes, lower case), in eight groups
+/// chosen so that few other pairs in Gaussian's text pass the filter below.
+constexpr std::string_view kPairGroups[8] = {"ch mo sc co", "ha ra op", "fu mu fr ir", "in mi ni on",
+                                             "th rm to ro", "st z- su", "di de", "at"};
+
+/// A filter of the byte pairs a marker may begin with, by the halves of each byte, so that 32
+/// starts are tested in a few shuffles: a pair passes when one group's bit is set for all four
+/// halves. Every pair of a group passes, in any case; some others do too, and the full test
+/// (markers_at) turns them down.
+struct PairFilter {
+  std::array<uint8_t, 16> first_low{}, first_high{}, second_low{}, second_high{};
+  constexpr PairFilter() {
+    for (unsigned g = 0; g < std::size(kPairGroups); ++g)
+      for (size_t at = 0; at + 1 < kPairGroups[g].size(); at += 3)
+        for (const unsigned a : MarkerIndex::cases(kPairGroups[g][at]))
+          for (const unsigned b : MarkerIndex::cases(kPairGroups[g][at + 1])) {
+            const auto bit = static_cast<uint8_t>(1u << g);
+            first_low[a & 15] |= bit;
+            first_high[a >> 4] |= bit;
+            second_low[b & 15] |= bit;
+            second_high[b >> 4] |= bit;
+          }
+  }
+  constexpr bool passes(unsigned a, unsigned b) const {
+    return (first_low[a & 15] & first_high[a >> 4] & second_low[b & 15] & second_high[b >> 4]) != 0;
+  }
+};
+
+constexpr PairFilter kPairFilter;
+
+// The filter may pass no marker by: each begins with a pair it passes, in every case.
+static_assert([] {
+  for (std::string_view t : kMarkerTexts)
+    for (const unsigned a : MarkerIndex::cases(t[0]))
+      for (const unsigned b : MarkerIndex::cases(t[1]))
+        if (!kPairFilter.passes(a, b)) return false;
+  return true;
+}());
+
+#if defined(VEXTAL_WIDE_SCAN)
+bool g_wide_scan = true;
+
+bool wide_scan() {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2 && g_wide_scan;
+}
+
+/// The filter's tables and the bytes the wide scan compares with, each filling a register.
+struct WideTables {
+  static constexpr std::array<uint8_t, 32> twice(const std::array<uint8_t, 16>& t) {
+    std::array<uint8_t, 32> r{};
+    for (size_t k = 0; k < 32; ++k) r[k] = t[k % 16];
+    return r;
+  }
+  static constexpr std::array<uint8_t, 32> all(uint8_t c) {
+    std::array<uint8_t, 32> r{};
+    for (uint8_t& x : r) x = c;
+    return r;
+  }
+  alignas(32) std::array<uint8_t, 32> first_low = twice(kPairFilter.first_low);
+  alignas(32) std::array<uint8_t, 32> first_high = twice(kPairFilter.first_high);
+  alignas(32) std::array<uint8_t, 32> second_low = twice(kPairFilter.second_low);
+  alignas(32) std::array<uint8_t, 32> second_high = twice(kPairFilter.second_high);
+  alignas(32) std::array<uint8_t, 32> halves = all(0x0f);
+  alignas(32) std::array<uint8_t, 32> lf = all('\n'), cr = all('\r'), back = all('\\');
+};
+constexpr WideTables kWide;
+
+__attribute__((target("avx2"))) inline __m256i wide(const std::array<uint8_t, 32>& t) {
+  return _mm256_load_si256(reinterpret_cast<const __m256i*>(t.data()));
+}
+
+/// The groups each byte of `v` may stand in by the tables of its halves (a byte from 0x80
+/// finds zeros in `high`).
+__attribute__((target("avx2"))) inline __m256i groups_of(__m256i v, const std::array<uint8_t, 32>& low,
+                                                         const std::array<uint8_t, 32>& high) {
+  const __m256i halves = wide(kWide.halves);
+  return _mm256_and_si256(_mm256_shuffle_epi8(wide(low), _mm256_and_si256(v, halves)),
+                          _mm256_shuffle_epi8(wide(high), _mm256_and_si256(_mm256_srli_epi16(v, 4), halves)));
+}
+
+/// scan_through's loop with AVX2, 32 bytes a step: the starts visited (`visit(at, starts)`,
+/// bit k for byte at + k) are those the pair filter passes, before the line's end. Gives the
+/// offset of the line's end (`ended` set), or the first offset not passed once fewer than 33
+/// bytes are left.
+template <typename Visit>
+__attribute__((target("avx2"))) size_t scan_wide(const unsigned char* s, size_t held, bool& backslash,
+                                                 bool& ended, Visit&& visit) {
+  size_t i = 0;
+  for (; i + 33 <= held; i += 32) {
+    const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i + 1));
+    const __m256i groups = _mm256_and_si256(groups_of(here, kWide.first_low, kWide.first_high),
+                                            groups_of(after, kWide.second_low, kWide.second_high));
+    auto starts = ~static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(groups, _mm256_setzero_si256())));
+    const __m256i ends_here =
+        _mm256_or_si256(_mm256_cmpeq_epi8(here, wide(kWide.lf)), _mm256_cmpeq_epi8(here, wide(kWide.cr)));
+    const __m256i backslashes_here = _mm256_cmpeq_epi8(here, wide(kWide.back));
+    const __m256i rare = _mm256_or_si256(ends_here, backslashes_here);
+    uint32_t ends = 0;
+    if (!_mm256_testz_si256(rare, rare)) {
+      ends = static_cast<uint32_t>(_mm256_movemask_epi8(ends_here));
+      auto backslashes = static_cast<uint32_t>(_mm256_movemask_epi8(backslashes_here));
+      if (ends != 0) {
+        const uint32_t before = (ends & -ends) - 1;  // the bytes before the first end
+        starts &= before;
+        backslashes &= before;
+      }
+      backslash |= backslashes != 0;
+    }
+    if (starts != 0) visit(i, starts);
+    if (ends != 0) {
+      ended = true;
+      return i + static_cast<size_t>(std::countr_zero(ends));
+    }
+  }
+  return i;
+}
+#endif
+
 }  // namespace
+
+void use_wide_scan([[maybe_unused]] bool on) {
+#if defined(VEXTAL_WIDE_SCAN)
+  g_wide_scan = on;
+#endif
+}
 
 Line::Line(std::string_view t, int64_t n) : text(t), number(n) { (void)scan(); }
 
@@ -129,6 +259,11 @@ Line::Line(std::string_view t, int64_t n, ArchiveCleared) : text(t), number(n) {
     m_found |= uint64_t{1} << id;
     m_at[id] = static_cast<uint32_t>(i);
   }
+}
+
+// Out of line: most groups have no start, and the wide loop keeps its registers for itself.
+[[gnu::noinline]] void Line::markers_at_starts(const unsigned char* s, size_t at, uint32_t starts, size_t held) {
+  for (; starts != 0; starts &= starts - 1) markers_at(s, at + static_cast<size_t>(std::countr_zero(starts)), held);
 }
 
 bool Line::scan() {
@@ -196,6 +331,14 @@ const char* Line::scan_through(const char* p, const char* end) {
   if (static_cast<size_t>(end - p) > kMaxOutputLine + 1) end = p + kMaxOutputLine + 1;
   const auto held = static_cast<size_t>(end - p);
   size_t i = 0;
+#if defined(VEXTAL_WIDE_SCAN)
+  if (wide_scan()) {
+    bool ended = false;
+    i = scan_wide(s, held, m_backslash, ended,
+                  [&](size_t at, uint32_t starts) { markers_at_starts(s, at, starts, held); });
+    if (ended) return p + i;
+  }
+#endif
 #if defined(__SSE2__)
   // The scan above, sixteen bytes at a time, with the line's end looked for in the same loads:
   // the starts and backslashes at and after it are not the line's.
