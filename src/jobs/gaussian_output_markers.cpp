@@ -188,6 +188,23 @@ __attribute__((target("avx2"))) inline __m256i groups_of(__m256i v, const std::a
                           _mm256_shuffle_epi8(wide(high), _mm256_and_si256(_mm256_srli_epi16(v, 4), halves)));
 }
 
+/// The 32 bytes at s (s[32] is read too) as bits: the line ends, the starts the pair filter
+/// passes and the backslashes.
+struct GroupBits {
+  uint32_t ends, starts, backslashes;
+};
+__attribute__((target("avx2"))) inline GroupBits group_bits(const unsigned char* s) {
+  const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+  const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 1));
+  const __m256i groups = _mm256_and_si256(groups_of(here, kWide.first_low, kWide.first_high),
+                                          groups_of(after, kWide.second_low, kWide.second_high));
+  const __m256i ends =
+      _mm256_or_si256(_mm256_cmpeq_epi8(here, wide(kWide.lf)), _mm256_cmpeq_epi8(here, wide(kWide.cr)));
+  return {static_cast<uint32_t>(_mm256_movemask_epi8(ends)),
+          ~static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(groups, _mm256_setzero_si256()))),
+          static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(here, wide(kWide.back))))};
+}
+
 /// scan_through's loop with AVX2, 32 bytes a step: the starts visited (`visit(at, starts)`,
 /// bit k for byte at + k) are those the pair filter passes, before the line's end. Gives the
 /// offset of the line's end (`ended` set), or the first offset not passed once fewer than 33
@@ -197,34 +214,22 @@ __attribute__((target("avx2"))) size_t scan_wide(const unsigned char* s, size_t 
                                                  bool& ended, Visit&& visit) {
   size_t i = 0;
   for (; i + 33 <= held; i += 32) {
-    const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-    const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i + 1));
-    const __m256i groups = _mm256_and_si256(groups_of(here, kWide.first_low, kWide.first_high),
-                                            groups_of(after, kWide.second_low, kWide.second_high));
-    auto starts = ~static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(groups, _mm256_setzero_si256())));
-    const __m256i ends_here =
-        _mm256_or_si256(_mm256_cmpeq_epi8(here, wide(kWide.lf)), _mm256_cmpeq_epi8(here, wide(kWide.cr)));
-    const __m256i backslashes_here = _mm256_cmpeq_epi8(here, wide(kWide.back));
-    const __m256i rare = _mm256_or_si256(ends_here, backslashes_here);
-    uint32_t ends = 0;
-    if (!_mm256_testz_si256(rare, rare)) {
-      ends = static_cast<uint32_t>(_mm256_movemask_epi8(ends_here));
-      auto backslashes = static_cast<uint32_t>(_mm256_movemask_epi8(backslashes_here));
-      if (ends != 0) {
-        const uint32_t before = (ends & -ends) - 1;  // the bytes before the first end
-        starts &= before;
-        backslashes &= before;
-      }
-      backslash |= backslashes != 0;
+    GroupBits b = group_bits(s + i);
+    if (b.ends != 0) {
+      const uint32_t before = (b.ends & -b.ends) - 1;  // the bytes before the first end
+      b.starts &= before;
+      b.backslashes &= before;
     }
-    if (starts != 0) visit(i, starts);
-    if (ends != 0) {
+    backslash |= b.backslashes != 0;
+    if (b.starts != 0) visit(i, b.starts);
+    if (b.ends != 0) {
       ended = true;
-      return i + static_cast<size_t>(std::countr_zero(ends));
+      return i + static_cast<size_t>(std::countr_zero(b.ends));
     }
   }
   return i;
 }
+
 #endif
 
 }  // namespace
