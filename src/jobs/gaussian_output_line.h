@@ -124,6 +124,10 @@ class Line {
   void markers_at(const unsigned char* s, size_t i, size_t held);
   /// markers_at at each start that `starts` marks, bit k standing for byte at + k.
   void markers_at_starts(const unsigned char* s, size_t at, uint32_t starts, size_t held);
+  /// scan_through of [p, end) from byte i on (the bytes before it are scanned), 16 bytes a step.
+  const char* scan_narrow(const char* p, size_t i, const char* end);
+  /// The same from the start, 32 bytes a step (x86 with AVX2 only).
+  const char* scan_wide(const char* p, const char* end);
   uint64_t m_found = 0;
   bool m_backslash = false;  // what scan_through found
   std::array<uint32_t, static_cast<size_t>(Marker::Count)> m_at;

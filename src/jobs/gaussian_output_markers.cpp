@@ -205,31 +205,6 @@ __attribute__((target("avx2"))) inline GroupBits group_bits(const unsigned char*
           static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(here, wide(kWide.back))))};
 }
 
-/// scan_through's loop with AVX2, 32 bytes a step: the starts visited (`visit(at, starts)`,
-/// bit k for byte at + k) are those the pair filter passes, before the line's end. Gives the
-/// offset of the line's end (`ended` set), or the first offset not passed once fewer than 33
-/// bytes are left.
-template <typename Visit>
-__attribute__((target("avx2"))) size_t scan_wide(const unsigned char* s, size_t held, bool& backslash,
-                                                 bool& ended, Visit&& visit) {
-  size_t i = 0;
-  for (; i + 33 <= held; i += 32) {
-    GroupBits b = group_bits(s + i);
-    if (b.ends != 0) {
-      const uint32_t before = (b.ends & -b.ends) - 1;  // the bytes before the first end
-      b.starts &= before;
-      b.backslashes &= before;
-    }
-    backslash |= b.backslashes != 0;
-    if (b.starts != 0) visit(i, b.starts);
-    if (b.ends != 0) {
-      ended = true;
-      return i + static_cast<size_t>(std::countr_zero(b.ends));
-    }
-  }
-  return i;
-}
-
 #endif
 
 }  // namespace
@@ -331,19 +306,44 @@ static_assert([] {
 const char* Line::scan_through(const char* p, const char* end) {
   m_found = 0;
   m_backslash = false;
-  const auto* s = reinterpret_cast<const unsigned char*>(p);
   // A line longer than any output's is refused unread: the scan goes no further than that.
   if (static_cast<size_t>(end - p) > kMaxOutputLine + 1) end = p + kMaxOutputLine + 1;
-  const auto held = static_cast<size_t>(end - p);
-  size_t i = 0;
 #if defined(VEXTAL_WIDE_SCAN)
-  if (wide_scan()) {
-    bool ended = false;
-    i = scan_wide(s, held, m_backslash, ended,
-                  [&](size_t at, uint32_t starts) { markers_at_starts(s, at, starts, held); });
-    if (ended) return p + i;
-  }
+  if (wide_scan()) return scan_wide(p, end);
 #endif
+  return scan_narrow(p, 0, end);
+}
+
+#if defined(VEXTAL_WIDE_SCAN)
+// The scan of scan_narrow, 32 bytes a step: the starts visited are those the pair filter
+// passes, fewer than the bytes with a letter.
+__attribute__((target("avx2"))) const char* Line::scan_wide(const char* p, const char* end) {
+  const auto* s = reinterpret_cast<const unsigned char*>(p);
+  const auto held = static_cast<size_t>(end - p);
+  bool backslash = false;
+  size_t i = 0;
+  for (; i + 33 <= held; i += 32) {
+    GroupBits b = group_bits(s + i);
+    if (b.ends != 0) {
+      const uint32_t before = (b.ends & -b.ends) - 1;  // the bytes before the first end
+      b.starts &= before;
+      b.backslashes &= before;
+    }
+    backslash |= b.backslashes != 0;
+    if (b.starts != 0) markers_at_starts(s, i, b.starts, held);
+    if (b.ends != 0) {
+      m_backslash = backslash;
+      return p + i + static_cast<size_t>(std::countr_zero(b.ends));
+    }
+  }
+  m_backslash = backslash;
+  return scan_narrow(p, i, end);
+}
+#endif
+
+const char* Line::scan_narrow(const char* p, size_t i, const char* end) {
+  const auto* s = reinterpret_cast<const unsigned char*>(p);
+  const auto held = static_cast<size_t>(end - p);
 #if defined(__SSE2__)
   // The scan above, sixteen bytes at a time, with the line's end looked for in the same loads:
   // the starts and backslashes at and after it are not the line's.
