@@ -108,7 +108,11 @@ class Line {
   const char* scan_through(const char* p, const char* end);
   /// The line just scanned through is `text`, numbered `number`; a backslash in it empties it
   /// as ArchiveCleared does.
-  void taken(std::string_view text, int64_t number);
+  void taken(std::string_view t, int64_t n) {
+    text = m_backslash ? std::string_view() : t;
+    number = n;
+    if (m_backslash) m_found = 0;
+  }
   std::string_view text;
   int64_t number = 0;
   bool has(Marker m) const { return (m_found >> static_cast<unsigned>(m)) & 1u; }

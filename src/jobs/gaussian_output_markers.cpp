@@ -147,12 +147,16 @@ static_assert([] {
 }());
 
 #if defined(VEXTAL_WIDE_SCAN)
-bool g_wide_scan = true;
-
-bool wide_scan() {
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  return avx2 && g_wide_scan;
+bool has_avx2() {
+  static const bool yes = [] {
+    __builtin_cpu_init();  // this may run before the constructors that would set it up
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return yes;
 }
+
+// Settled once, so a line pays a single test for it.
+bool g_wide_scan = has_avx2();
 
 /// The filter's tables and the bytes the wide scan compares with, each filling a register.
 struct WideTables {
@@ -211,7 +215,7 @@ __attribute__((target("avx2"))) inline GroupBits group_bits(const unsigned char*
 
 void use_wide_scan([[maybe_unused]] bool on) {
 #if defined(VEXTAL_WIDE_SCAN)
-  g_wide_scan = on;
+  g_wide_scan = on && has_avx2();
 #endif
 }
 
@@ -309,7 +313,7 @@ const char* Line::scan_through(const char* p, const char* end) {
   // A line longer than any output's is refused unread: the scan goes no further than that.
   if (static_cast<size_t>(end - p) > kMaxOutputLine + 1) end = p + kMaxOutputLine + 1;
 #if defined(VEXTAL_WIDE_SCAN)
-  if (wide_scan()) return scan_wide(p, end);
+  if (g_wide_scan) return scan_wide(p, end);
 #endif
   return scan_narrow(p, 0, end);
 }
@@ -378,14 +382,6 @@ const char* Line::scan_narrow(const char* p, size_t i, const char* end) {
   return end;
 }
 
-void Line::taken(std::string_view t, int64_t n) {
-  text = t;
-  number = n;
-  if (m_backslash) {
-    text = {};
-    m_found = 0;
-  }
-}
 
 
 }  // namespace vextal::jobs::gaussian
