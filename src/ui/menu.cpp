@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <unordered_map>
+#include <utility>
 
 #include "base/exceptions.h"
 #include "base/text.h"
@@ -271,40 +272,44 @@ bool MenuBar::choose(MenuItem& item) {
 
 // ---- MenuHandlers ------------------------------------------------------------------------
 
+// The enabling pass asks for every item of the bar on each deck change: rows are found by
+// their folded name, not by comparing every row.
+const MenuHandlers::Row* MenuHandlers::find(std::string_view name) const {
+  const auto it = m_by_name.find(base::Lowercase(name));
+  return it == m_by_name.end() ? nullptr : &m_rows[it->second];
+}
+
+MenuHandlers::Row* MenuHandlers::find(std::string_view name) {
+  return const_cast<Row*>(std::as_const(*this).find(name));
+}
+
 void MenuHandlers::add(std::string name, std::function<bool()> handler) {
-  for (Row& r : m_rows) {
-    if (base::equals_nocase(r.name, name)) {
-      r.plain = std::move(handler);
-      r.indexed = nullptr;
-      return;
-    }
+  if (Row* r = find(name)) {
+    r->plain = std::move(handler);
+    r->indexed = nullptr;
+    return;
   }
+  m_by_name.emplace(base::Lowercase(name), m_rows.size());
   m_rows.push_back(Row{std::move(name), std::move(handler), nullptr});
 }
 
 void MenuHandlers::addIndexed(std::string name, std::function<bool(int64_t)> handler) {
-  for (Row& r : m_rows) {
-    if (base::equals_nocase(r.name, name)) {
-      r.plain = nullptr;
-      r.indexed = std::move(handler);
-      return;
-    }
+  if (Row* r = find(name)) {
+    r->plain = nullptr;
+    r->indexed = std::move(handler);
+    return;
   }
+  m_by_name.emplace(base::Lowercase(name), m_rows.size());
   m_rows.push_back(Row{std::move(name), nullptr, std::move(handler)});
 }
 
-bool MenuHandlers::has(std::string_view name) const {
-  return std::any_of(m_rows.begin(), m_rows.end(),
-                     [name](const Row& r) { return base::equals_nocase(r.name, name); });
-}
+bool MenuHandlers::has(std::string_view name) const { return find(name) != nullptr; }
 
 bool MenuHandlers::dispatch(const MenuItem& item) const {
-  for (const Row& r : m_rows) {
-    if (!base::equals_nocase(r.name, item.Name())) continue;
-    if (r.indexed) return r.indexed(item.Index());
-    if (r.plain) return r.plain();
-    return false;
-  }
+  const Row* r = find(item.Name());
+  if (!r) return false;
+  if (r->indexed) return r->indexed(item.Index());
+  if (r->plain) return r->plain();
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/layout.h"
@@ -136,7 +137,11 @@ class MenuHandlers {
     std::function<bool()> plain;
     std::function<bool(int64_t)> indexed;
   };
+  /// The row of a name, the name's letters folded to lower case (a name has one row).
+  Row* find(std::string_view name);
+  const Row* find(std::string_view name) const;
   std::vector<Row> m_rows;
+  std::unordered_map<std::string, std::size_t> m_by_name;
 };
 
 namespace detail {

@@ -225,6 +225,15 @@ TEST(MenuHandlers, NamesIgnoreCaseAndIndexedHandlersGetTheIndex) {
   EXPECT_EQ(h.size(), 2u);
   h.dispatch(mouse);
   EXPECT_EQ(plain, 11);
+  // ... and an indexed handler takes the place of a plain one, in any case.
+  h.addIndexed("selectByMouse", [&](int64_t i) {
+    got = 100 + i;
+    return true;
+  });
+  EXPECT_EQ(h.size(), 2u);
+  EXPECT_TRUE(h.dispatch(MenuItem("SelectByMouse", "Select by mouse", 3)));
+  EXPECT_EQ(got, 103);
+  EXPECT_EQ(plain, 11);
 }
 
 }  // namespace
