@@ -382,6 +382,4 @@ const char* Line::scan_narrow(const char* p, size_t i, const char* end) {
   return end;
 }
 
-
-
 }  // namespace vextal::jobs::gaussian
