@@ -15,30 +15,6 @@ bool digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-const char* plain_decimal_at(const char* p, const char* end, double& value) {
-  static constexpr double kTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  bool negative = false;
-  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
-  // Unsigned: a run past 15 digits wraps harmlessly before it is refused.
-  uint64_t mantissa = 0;
-  const char* q = p;
-  for (; q < end && static_cast<unsigned char>(*q - '0') < 10; ++q)
-    mantissa = mantissa * 10 + static_cast<uint64_t>(*q - '0');
-  ptrdiff_t digits = q - p, decimals = 0;
-  if (q < end && *q == '.') {
-    const char* const fraction = ++q;
-    for (; q < end && static_cast<unsigned char>(*q - '0') < 10; ++q)
-      mantissa = mantissa * 10 + static_cast<uint64_t>(*q - '0');
-    decimals = q - fraction;
-    digits += decimals;
-  }
-  if (digits == 0 || digits > 15) return nullptr;
-  const double v = static_cast<double>(mantissa) / kTen[decimals];
-  value = negative ? -v : v;
-  return q;
-}
-
 std::optional<double> plain_decimal(std::string_view f) {
   double v = 0;
   const char* const end = f.data() + f.size();

@@ -108,7 +108,11 @@ class Line {
   const char* scan_through(const char* p, const char* end);
   /// The line just scanned through is `text`, numbered `number`; a backslash in it empties it
   /// as ArchiveCleared does.
-  void taken(std::string_view text, int64_t number);
+  void taken(std::string_view t, int64_t n) {
+    text = m_backslash ? std::string_view() : t;
+    number = n;
+    if (m_backslash) m_found = 0;
+  }
   std::string_view text;
   int64_t number = 0;
   bool has(Marker m) const { return (m_found >> static_cast<unsigned>(m)) & 1u; }
@@ -122,10 +126,20 @@ class Line {
   bool scan();
   /// Keeps the markers beginning at byte i of s (i + 1 < held), none reaching past `held`.
   void markers_at(const unsigned char* s, size_t i, size_t held);
+  /// markers_at at each start that `starts` marks, bit k standing for byte at + k.
+  void markers_at_starts(const unsigned char* s, size_t at, uint32_t starts, size_t held);
+  /// scan_through of [p, end) from byte i on (the bytes before it are scanned), 16 bytes a step.
+  const char* scan_narrow(const char* p, size_t i, const char* end);
+  /// The same from the start, 32 bytes a step (x86 with AVX2 only).
+  const char* scan_wide(const char* p, const char* end);
   uint64_t m_found = 0;
   bool m_backslash = false;  // what scan_through found
   std::array<uint32_t, static_cast<size_t>(Marker::Count)> m_at;
 };
+
+/// Whether scan_through may take 32 bytes a step (AVX2) where the processor can; on by default,
+/// off for the sixteen-byte path that other processors take.
+void use_wide_scan(bool on);
 
 /// No Gaussian output has a line this long (bytes); a text that does is refused unread.
 inline constexpr size_t kMaxOutputLine = size_t{1} << 20;

@@ -91,6 +91,8 @@ void Graphics::Impl::draw_held(const std::function<void(int64_t)>& band_done) {
     }
     // The next band is fetched from memory while this one is drawn, a share after each call,
     // when anything is drawn there: a few calls held must not cost a pass over the picture.
+    // It is fetched into the second-level cache only, where it fits: into the first, it would
+    // push out what the calls draw from (label glyphs, disc shapes) many times a band.
     const char* next = reinterpret_cast<const char*>(band.bits + band.height * pixels.stride);
     const bool next_drawn = b + 1 < band_drawings.size() && !band_drawings[b + 1].empty();
     const int64_t next_rows =
@@ -101,7 +103,8 @@ void Graphics::Impl::draw_held(const std::function<void(int64_t)>& band_done) {
         kMaxFetchLines, (next_end - next + 64 * calls - 1) / (64 * calls));
     const std::vector<uint32_t>& calls_here = band_drawings[b];
     for (size_t c = 0; c < calls_here.size(); ++c) {
-      for (int64_t k = 0; k < share && next < next_end; ++k, next += 64) __builtin_prefetch(next, 1);
+      for (int64_t k = 0; k < share && next < next_end; ++k, next += 64)
+        __builtin_prefetch(next, 1, 2);
       // The held calls of a band lie apart: the one a few ahead is asked for now.
       if (c + 4 < calls_here.size()) __builtin_prefetch(&held[calls_here[c + 4]]);
       const HeldDrawing& d = held[calls_here[c]];
@@ -122,7 +125,7 @@ void Graphics::Impl::draw_held(const std::function<void(int64_t)>& band_done) {
           break;
       }
     }
-    for (; next < next_end; next += 64) __builtin_prefetch(next, 1);
+    for (; next < next_end; next += 64) __builtin_prefetch(next, 1, 2);
     band_drawings[b].clear();
     if (band_done) band_done(y0 + band.height);
   }

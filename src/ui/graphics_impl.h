@@ -117,14 +117,30 @@ void use_wide_kernels(bool on);
 /// is of at most 32 ovals; false when not drawn (graphics_wide.cpp).
 bool fill_wide(const OvalStack& st, const Raster& r, int64_t x, int64_t y, const uint32_t* pal);
 
-/// Blends n x rows coverages (rows cov_stride apart) in colour ink over the pixels (rows stride
-/// apart) as opaque text is blended; false when the processor lacks the instructions.
-bool blend_wide(uint32_t* px, int64_t stride, const uint8_t* cov, int64_t cov_stride, int64_t n,
-                int64_t rows, uint32_t ink);
+/// Zero bytes after each row of a glyph mask's coverage, for blend_wide.
+constexpr size_t kCoveragePadding = 8;
+
+/// The columns of one row of a glyph mask that have any coverage, to excluded (none: equal).
+struct CoveredColumns {
+  int32_t from = 0, to = 0;
+};
+
+/// Blends rows of coverages (cov_stride apart) in colour ink over the pixels (rows stride apart)
+/// as opaque text is blended: of row j, columns covered[j] from column c0 on and left of
+/// column limit (the picture's edge), px and cov pointing at column c0 of the first row. Each
+/// coverage row has kCoveragePadding zeros after its end, and the pixels they fall on, within
+/// the limit, may be read and written back unchanged. False when the processor lacks the
+/// instructions.
+bool blend_wide(uint32_t* px, int64_t stride, const uint8_t* cov, int64_t cov_stride,
+                const CoveredColumns* covered, int64_t c0, int64_t limit, int64_t rows,
+                uint32_t ink);
 
 /// The first pixels (a multiple of 8) of n canvas pixels, each the rounded mean of a 4 x 4 block
 /// of the four source rows in from their start; how many were done (0 without the instructions).
-int64_t reduce4_wide(const uint32_t* const in[4], uint32_t* dest, int64_t n);
+/// The four rows next (the same columns of the next canvas row's blocks), when not null, are
+/// fetched into the cache meanwhile.
+int64_t reduce4_wide(const uint32_t* const in[4], const uint32_t* const next[4], uint32_t* dest,
+                     int64_t n);
 
 /// One drawing call held back on a large picture: it is drawn band of rows by band of rows
 /// with everything else held, so each band is drawn while it sits in the cache.

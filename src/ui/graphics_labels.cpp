@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -47,7 +48,9 @@ inline uint32_t byte_mul(uint32_t x, uint32_t a) {
 struct GlyphMask {
   bool usable = false;
   int64_t dx = 0, dy = 0, width = 0, height = 0;
-  std::vector<uint8_t> coverage;  // width x height
+  /// height rows of stride = width + kCoveragePadding bytes, the padding zeros.
+  int64_t stride = 0;
+  std::vector<uint8_t> coverage;
   /// Each row's covered pixels as runs, wholly covered or not; row j's runs are
   /// runs[row_start[j]] up to runs[row_start[j + 1]].
   struct Run {
@@ -56,6 +59,7 @@ struct GlyphMask {
   };
   std::vector<Run> runs;
   std::vector<size_t> row_start;
+  std::vector<CoveredColumns> covered;  // by row
 };
 
 struct LabelMasks {
@@ -72,8 +76,22 @@ struct TextHash {
   size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+// A label's text with its length in 16 bytes (labels are at most 12 characters).
+struct LabelKey {
+  uint64_t low = 0, high = 0;
+  bool operator==(const LabelKey&) const = default;
+};
+static_assert(kMaxLabelLength < sizeof(LabelKey));
+
 struct LabelFont {
   std::unordered_map<std::string, LabelMasks, TextHash, std::equal_to<>> labels;
+  // The same labels by key in an open-addressed table (a power of two long, at most half
+  // full): a look-up reads one slot, seldom two, where the map would chase a bucket and a node.
+  struct Slot {
+    LabelKey key;
+    LabelMasks* masks = nullptr;
+  };
+  std::vector<Slot> by_key;
   // By glyph index and the glyph's offset from whole pixels in 1/64 pixel, x and y.
   std::unordered_map<uint64_t, GlyphMask> glyphs;
 };
@@ -115,11 +133,12 @@ void blend_glyph(const Raster& r, const GlyphMask& g, int64_t x, int64_t y, uint
   const int64_t r0 = std::max<int64_t>(0, -top), r1 = std::min(g.height, r.height - top);
   if (c0 >= c1 || r0 >= r1) return;
   if (blend_wide(r.bits + (top + r0) * r.stride + left + c0, r.stride,
-                 g.coverage.data() + r0 * g.width + c0, g.width, c1 - c0, r1 - r0, src))
+                 g.coverage.data() + r0 * g.stride + c0, g.stride, g.covered.data() + r0, c0,
+                 r.width - left, r1 - r0, src))
     return;
   const Ink& ink = ink_for(src);
   for (int64_t j = r0; j < r1; ++j) {
-    const uint8_t* cov = g.coverage.data() + j * g.width;
+    const uint8_t* cov = g.coverage.data() + j * g.stride;
     uint32_t* out = r.bits + (top + j) * r.stride + std::max<int64_t>(left, 0);
     const int64_t shift = std::min<int64_t>(left, 0);  // columns of the mask left of the picture
     for (size_t k = g.row_start[static_cast<size_t>(j)];
@@ -173,10 +192,11 @@ void crop_mask(QImage& img, int64_t ox, int64_t oy, GlyphMask& m) {
   m.dy = y0 - oy;
   m.width = x1 - x0 + 1;
   m.height = y1 - y0 + 1;
-  m.coverage.resize(static_cast<size_t>(m.width * m.height));
+  m.stride = m.width + static_cast<int64_t>(kCoveragePadding);
+  m.coverage.assign(static_cast<size_t>(m.stride * m.height), 0);
   for (int64_t y = y0; y <= y1; ++y) {
     const uint32_t* row = r.bits + y * r.stride;
-    uint8_t* cov = m.coverage.data() + (y - y0) * m.width;
+    uint8_t* cov = m.coverage.data() + (y - y0) * m.stride;
     for (int64_t x = x0; x <= x1; ++x) cov[x - x0] = static_cast<uint8_t>(row[x] & 0xFF);
     m.row_start.push_back(m.runs.size());
     for (int64_t i = 0; i < m.width;) {
@@ -190,6 +210,11 @@ void crop_mask(QImage& img, int64_t ox, int64_t oy, GlyphMask& m) {
       m.runs.push_back({i, end, solid});
       i = end;
     }
+    const size_t first = m.row_start.back();
+    m.covered.push_back(first == m.runs.size()
+                            ? CoveredColumns{}
+                            : CoveredColumns{static_cast<int32_t>(m.runs[first].from),
+                                             static_cast<int32_t>(m.runs.back().to)});
   }
   m.row_start.push_back(m.runs.size());
 }
@@ -301,6 +326,40 @@ bool is_label(std::string_view text, int pixel_size) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
 
+namespace {
+
+LabelKey key_of(std::string_view text) {
+  char bytes[sizeof(LabelKey)] = {};
+  std::memcpy(bytes, text.data(), text.size());
+  bytes[sizeof(LabelKey) - 1] = static_cast<char>(text.size());
+  LabelKey k;
+  std::memcpy(&k.low, bytes, 8);
+  std::memcpy(&k.high, bytes + 8, 8);
+  return k;
+}
+
+LabelFont::Slot& slot_of(std::vector<LabelFont::Slot>& by_key, const LabelKey& k) {
+  uint64_t h = (k.low ^ (k.high * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
+  h ^= h >> 32;
+  const size_t mask = by_key.size() - 1;
+  for (size_t at = static_cast<size_t>(h) & mask;; at = (at + 1) & mask)
+    if (!by_key[at].masks || by_key[at].key == k) return by_key[at];
+}
+
+// Labels are entered in the table as they are made; the table is made anew twice as long
+// when it would be more than half full.
+void enter(LabelFont& font, const LabelKey& k, LabelMasks& m) {
+  if (2 * (font.labels.size() + 1) > font.by_key.size()) {
+    font.by_key.assign(std::max<size_t>(64, 2 * font.by_key.size()), {});
+    for (auto& [text, masks] : font.labels)
+      if (&masks != &m && text.size() <= kMaxLabelLength)
+        slot_of(font.by_key, key_of(text)) = {key_of(text), &masks};
+  }
+  slot_of(font.by_key, k) = {k, &m};
+}
+
+}  // namespace
+
 LabelMasks& Graphics::Impl::label_masks(std::string_view text) {
   // A label is measured, then drawn: the second look-up is the first one's.
   if (last_label && label_generation == g_label_generation && text == last_label_text)
@@ -320,20 +379,30 @@ LabelMasks& Graphics::Impl::label_masks(std::string_view text) {
     label_generation = g_label_generation;
   }
   auto& labels = label_font->labels;
-  auto it = labels.find(text);
-  if (it == labels.end()) {
+  // (Callers pass labels only, is_label; any longer text is looked up in the map alone.)
+  const bool keyed = text.size() <= kMaxLabelLength;
+  const LabelKey key = keyed ? key_of(text) : LabelKey{};
+  LabelMasks* found = nullptr;
+  if (!keyed) {
+    if (auto it = labels.find(text); it != labels.end()) found = &it->second;
+  } else if (!label_font->by_key.empty()) {
+    found = slot_of(label_font->by_key, key).masks;
+  }
+  if (!found) {
     if (labels.size() >= kMaxLabelsPerFont) {
       draw_all_held();
       labels.clear();
+      label_font->by_key.clear();
       label_font->glyphs.clear();
       ++g_label_generation;  // other Graphics may keep a label of this font
       label_generation = g_label_generation;
     }
-    it = labels.try_emplace(std::string(text)).first;
+    found = &labels.try_emplace(std::string(text)).first->second;
+    if (keyed) enter(*label_font, key, *found);
   }
-  last_label = &it->second;
+  last_label = found;
   last_label_text.assign(text);
-  return it->second;
+  return *found;
 }
 
 double Graphics::Impl::label_width(std::string_view text) {

@@ -71,12 +71,17 @@ void average_blocks(const BlockRows& rows, const uint32_t* first, uint32_t* dest
 // The 4:1 of the high-resolution renderers: the 16 pixels of a block are widened to 16-bit
 // channels and summed across the four rows, then the two halves and the two pixel pairs of the
 // row are folded onto one pixel: (v + 8) / 16 is the rounded mean of the 4 x 4 block.
-void average_blocks_4x4(const BlockRows& rows, const uint32_t* first, uint32_t* dest, int64_t n) {
+// next_top, when not null, is the first of the next four source rows, fetched meanwhile.
+void average_blocks_4x4(const BlockRows& rows, const uchar* next_top, const uint32_t* first,
+                        uint32_t* dest, int64_t n) {
   const auto offset = first - reinterpret_cast<const uint32_t*>(rows.top);
   const uint32_t* in[4];
-  for (int a = 0; a < 4; ++a)
+  const uint32_t* next[4];
+  for (int a = 0; a < 4; ++a) {
     in[a] = reinterpret_cast<const uint32_t*>(rows.top + a * rows.stride) + offset;
-  const int64_t done = reduce4_wide(in, dest, n);
+    if (next_top) next[a] = reinterpret_cast<const uint32_t*>(next_top + a * rows.stride) + offset;
+  }
+  const int64_t done = reduce4_wide(in, next_top ? next : nullptr, dest, n);
   for (const uint32_t*& row : in) row += 4 * done;
   dest += done;
   n -= done;
@@ -226,7 +231,8 @@ void Graphics::Impl::draw_picture(const Picture& p, int64_t x, int64_t y, int64_
       const int64_t n = ib - ia + 1;
       if (kx == 4 && ky == 4)
 #if defined(__SSE2__)
-        average_blocks_4x4(rows, first, dest, n);
+        average_blocks_4x4(rows, rt.first + 2 * ky <= ph ? rows.top + ky * src_stride : nullptr,
+                           first, dest, n);
 #else
         average_blocks<4, 4>(rows, first, dest, n, block_sums);
 #endif

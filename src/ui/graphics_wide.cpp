@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
@@ -79,62 +80,86 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void fill_avx512(
 }
 
 // Qt's t / 255 of each 16-bit lane, t at most 255 * 255.
-__attribute__((target("avx512f,avx512bw,avx512vl"))) inline __m512i div255(__m512i t) {
-  const __m512i half = _mm512_set1_epi16(0x80);
-  return _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(t, _mm512_srli_epi16(t, 8)), half),
+__attribute__((target("avx2"))) inline __m256i div255(__m256i t) {
+  const __m256i half = _mm256_set1_epi16(0x80);
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), half),
                            8);
 }
 
-// Eight pixels a step, each channel in 16 bits: the ink's share at the pixel's coverage plus the
-// pixel's own share at what the ink leaves, both as Qt's x * a / 255 (exact in 16 bits:
-// 255 * 255 + 255 + 128 < 65536). The ink's alpha is 255, so its share's alpha is the coverage
-// itself, and black ink has no other share. Coverage 0 gives the pixel back unchanged and 255
-// the ink, so whole runs of either need no case of their own.
-// Eight pixels d8 under eight coverages c8 (in its low bytes).
+// Byte shuffles of eight coverages held in both 128-bit lanes: each pixel's coverage as four
+// 16-bit words, for pixels 0, 1 | 4, 5 (kLowWords) and 2, 3 | 6, 7 (kHighWords) as the unpacks
+// of the pixels order them, and in the alpha byte of each pixel (kAlphaBytes).
+constexpr char Z = static_cast<char>(0x80);  // a zero byte
+alignas(32) constexpr char kLowWords[32] = {
+    0, Z, 0, Z, 0, Z, 0, Z, 1, Z, 1, Z, 1, Z, 1, Z, 4, Z, 4, Z, 4, Z, 4, Z, 5, Z, 5, Z, 5, Z, 5, Z};
+alignas(32) constexpr char kHighWords[32] = {
+    2, Z, 2, Z, 2, Z, 2, Z, 3, Z, 3, Z, 3, Z, 3, Z, 6, Z, 6, Z, 6, Z, 6, Z, 7, Z, 7, Z, 7, Z, 7, Z};
+alignas(32) constexpr char kAlphaBytes[32] = {Z, Z, Z, 0, Z, Z, Z, 1, Z, Z, Z, 2, Z, Z, Z, 3,
+                                              Z, Z, Z, 4, Z, Z, Z, 5, Z, Z, Z, 6, Z, Z, Z, 7};
+
+// Eight pixels a step, each channel in 16 bits: the ink's share at the pixel's coverage c plus
+// the pixel's own share at what the ink leaves, both as Qt's x * a / 255 (exact in 16 bits:
+// 255 * 255 + 255 + 128 < 65536). The ink's alpha is 255, so its share's alpha is c itself,
+// added to the packed bytes (the sum is at most 255), and black ink has no other share.
+// Coverage 0 gives the pixel back unchanged and 255 the ink, so runs of either need no case of
+// their own (nor a branch that guesses wrong on the ragged edges of glyphs). The pixels' bytes
+// are widened by 128-bit lane, pixels 0, 1 of each lane from the low unpack and 2, 3 from the
+// high one, the pack putting them back in order; c8 holds the coverages in both lanes.
 template <bool kBlack>
-__attribute__((target("avx512f,avx512bw,avx512vl"))) inline __m256i blend8(__m128i c8, __m256i d8,
-                                                                          __m512i ink16) {
-  const __m512i k255 = _mm512_set1_epi16(255);
-  constexpr __mmask32 kAlpha = 0x88888888u;
-  // Word k of the eight coverages goes to the four channels of pixel k.
-  const __m512i spread =
-      _mm512_set_epi16(7, 7, 7, 7, 6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 3, 3, 3, 3, 2, 2, 2, 2, 1,
-                       1, 1, 1, 0, 0, 0, 0);
-  const __m512i c16 = _mm512_permutexvar_epi16(
-      spread, _mm512_maskz_cvtepu8_epi16(0xFF, _mm256_castsi128_si256(c8)));
-  const __m512i d16 = _mm512_maskz_cvtepu8_epi16(~__mmask32{0}, d8);
-  const __m512i share =
-      kBlack ? _mm512_maskz_mov_epi16(kAlpha, c16) : div255(_mm512_mullo_epi16(ink16, c16));
-  const __m512i rest = div255(_mm512_mullo_epi16(d16, _mm512_sub_epi16(k255, c16)));
-  return _mm512_maskz_cvtepi16_epi8(~__mmask32{0}, _mm512_add_epi16(share, rest));
+__attribute__((target("avx2"))) inline __m256i blend8(__m256i c8, __m256i d, __m256i ink16) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i low = _mm256_load_si256(reinterpret_cast<const __m256i*>(kLowWords));
+  const __m256i high = _mm256_load_si256(reinterpret_cast<const __m256i*>(kHighWords));
+  const __m256i left = _mm256_xor_si256(c8, _mm256_set1_epi8(-1));  // 255 - c
+  __m256i lo = div255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero),
+                                          _mm256_shuffle_epi8(left, low)));
+  __m256i hi = div255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero),
+                                          _mm256_shuffle_epi8(left, high)));
+  if constexpr (!kBlack) {
+    // The ink's alpha share is added below with the others' alpha, which is 0.
+    lo = _mm256_add_epi16(lo, div255(_mm256_mullo_epi16(ink16, _mm256_shuffle_epi8(c8, low))));
+    hi = _mm256_add_epi16(hi, div255(_mm256_mullo_epi16(ink16, _mm256_shuffle_epi8(c8, high))));
+  }
+  const __m256i alpha = _mm256_load_si256(reinterpret_cast<const __m256i*>(kAlphaBytes));
+  return _mm256_add_epi8(_mm256_packus_epi16(lo, hi), _mm256_shuffle_epi8(c8, alpha));
 }
 
+// AVX2 alone: with AVX-512 in reach, GCC makes the ^ ~0 above a ternary logic instruction
+// that waits on an operand it does not use, the step before's last result, which chains every
+// step to the one before.
 template <bool kBlack>
-__attribute__((target("avx512f,avx512bw,avx512vl"))) void blend_avx512(
-    uint32_t* px, int64_t stride, const uint8_t* cov, int64_t cov_stride, int64_t n, int64_t rows,
-    uint32_t ink) {
-  const __m512i ink16 =
-      _mm512_maskz_cvtepu8_epi16(~__mmask32{0}, _mm256_set1_epi32(static_cast<int>(ink)));
-  const __m256i solid = _mm256_set1_epi32(static_cast<int>(ink));
+__attribute__((target("avx2"))) void blend_avx2(uint32_t* px, int64_t stride, const uint8_t* cov,
+                                                int64_t cov_stride, const CoveredColumns* covered,
+                                                int64_t c0, int64_t limit, int64_t rows,
+                                                uint32_t ink) {
+  // The ink's channels but alpha in 16 bits, as the low unpack of its copies gives them.
+  const __m256i ink16 = _mm256_unpacklo_epi8(
+      _mm256_set1_epi32(static_cast<int>(ink & 0xFFFFFFu)), _mm256_setzero_si256());
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   for (int64_t j = 0; j < rows; ++j, px += stride, cov += cov_stride) {
+    const int64_t from = std::max<int64_t>(covered[j].from, c0) - c0;
+    const int64_t n = std::min<int64_t>(covered[j].to, limit) - c0 - from;
+    if (n <= 0) continue;
+    uint32_t* out = px + from;
+    const uint8_t* in = cov + from;
+    // A row's last step runs on over the row's zero padding, leaving those pixels as they
+    // are, unless the picture ends first.
+    const int64_t steps = std::min<int64_t>((n + 7) & ~int64_t{7}, limit - c0 - from);
+    const int64_t whole = steps & ~int64_t{7};
     int64_t c = 0;
-    for (; c + 8 <= n; c += 8) {
-      const __m128i c8 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cov + c));
-      const auto bytes = static_cast<uint64_t>(_mm_cvtsi128_si64(c8));
-      if (bytes == 0) continue;
-      auto* at = reinterpret_cast<__m256i*>(px + c);
-      if (bytes == ~uint64_t{0}) {
-        _mm256_storeu_si256(at, solid);
-        continue;
-      }
-      _mm256_storeu_si256(at, blend8<kBlack>(c8, _mm256_loadu_si256(at), ink16));
+    int64_t bytes;
+    for (; c < whole; c += 8) {
+      std::memcpy(&bytes, in + c, 8);
+      auto* at = reinterpret_cast<__m256i*>(out + c);
+      _mm256_storeu_si256(
+          at, blend8<kBlack>(_mm256_set1_epi64x(bytes), _mm256_loadu_si256(at), ink16));
     }
     if (c < n) {
-      const auto m = static_cast<__mmask8>((1u << (n - c)) - 1);
-      const __m128i c8 = _mm_maskz_loadu_epi8(m, cov + c);
-      if (_mm_cvtsi128_si64(c8) != 0)
-        _mm256_mask_storeu_epi32(px + c, m,
-                                 blend8<kBlack>(c8, _mm256_maskz_loadu_epi32(m, px + c), ink16));
+      std::memcpy(&bytes, in + c, 8);  // within the padding
+      const __m256i m = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(n - c)), lanes);
+      auto* at = reinterpret_cast<int*>(out + c);
+      _mm256_maskstore_epi32(
+          at, m, blend8<kBlack>(_mm256_set1_epi64x(bytes), _mm256_maskload_epi32(at, m), ink16));
     }
   }
 }
@@ -157,14 +182,25 @@ __attribute__((target("avx2"))) inline __m256i block_pair(const uint32_t* const 
 // 16-bit channels (pixels 0, 1 | 4, 5 from the low unpack, 2, 3 | 6, 7 from the high one, by
 // 128-bit lane) and summed down the rows, then the four pixels of each block folded onto one
 // and (v + 8) / 16 taken, the rounded mean as the plain loops take it.
-__attribute__((target("avx2"))) int64_t reduce4_avx2(const uint32_t* const in[4], uint32_t* dest,
-                                                     int64_t n) {
+// The source rows are 9600 bytes apart at 2400 pixels, so each crosses a 4 kB page every few
+// steps, where the processor's own fetching ahead stops: the next canvas row's four rows are
+// fetched by hand, two cache lines of each a step, one canvas row ahead.
+template <bool kFetch>
+__attribute__((target("avx2"))) int64_t reduce4_avx2(const uint32_t* const in[4],
+                                                     const uint32_t* const next[4],
+                                                     uint32_t* dest, int64_t n) {
   const __m256i half = _mm256_set1_epi16(8);
   const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
   int64_t i = 0;
   for (; i + 8 <= n; i += 8) {
     const int64_t at = 4 * i;
+    if constexpr (kFetch) {
+      for (int k = 0; k < 4; ++k) {
+        _mm_prefetch(reinterpret_cast<const char*>(next[k] + at), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(next[k] + at + 16), _MM_HINT_T0);
+      }
+    }
     const __m256i a = block_pair(in, at), b = block_pair(in, at + 8);
     const __m256i c = block_pair(in, at + 16), d = block_pair(in, at + 24);
     // Lane 0: blocks 0 | 2 and 4 | 6, lane 1: 1 | 3 and 5 | 7.
@@ -180,18 +216,21 @@ __attribute__((target("avx2"))) int64_t reduce4_avx2(const uint32_t* const in[4]
 
 }  // namespace
 
-int64_t reduce4_wide(const uint32_t* const in[4], uint32_t* dest, int64_t n) {
+int64_t reduce4_wide(const uint32_t* const in[4], const uint32_t* const next[4], uint32_t* dest,
+                     int64_t n) {
   // (AVX-512 is no faster here: the reduction waits on memory.)
-  return has_avx2() ? reduce4_avx2(in, dest, n) : 0;
+  if (!has_avx2()) return 0;
+  return next ? reduce4_avx2<true>(in, next, dest, n) : reduce4_avx2<false>(in, next, dest, n);
 }
 
-bool blend_wide(uint32_t* px, int64_t stride, const uint8_t* cov, int64_t cov_stride, int64_t n,
-                int64_t rows, uint32_t ink) {
-  if (!has_avx512()) return false;
+bool blend_wide(uint32_t* px, int64_t stride, const uint8_t* cov, int64_t cov_stride,
+                const CoveredColumns* covered, int64_t c0, int64_t limit, int64_t rows,
+                uint32_t ink) {
+  if (!has_avx2()) return false;
   if ((ink & 0xFFFFFFu) == 0)
-    blend_avx512<true>(px, stride, cov, cov_stride, n, rows, ink);
+    blend_avx2<true>(px, stride, cov, cov_stride, covered, c0, limit, rows, ink);
   else
-    blend_avx512<false>(px, stride, cov, cov_stride, n, rows, ink);
+    blend_avx2<false>(px, stride, cov, cov_stride, covered, c0, limit, rows, ink);
   return true;
 }
 
@@ -206,10 +245,13 @@ bool fill_wide(const OvalStack& st, const Raster& r, int64_t x, int64_t y, const
 bool fill_wide(const OvalStack&, const Raster&, int64_t, int64_t, const uint32_t*) {
   return false;
 }
-bool blend_wide(uint32_t*, int64_t, const uint8_t*, int64_t, int64_t, int64_t, uint32_t) {
+bool blend_wide(uint32_t*, int64_t, const uint8_t*, int64_t, const CoveredColumns*, int64_t,
+                int64_t, int64_t, uint32_t) {
   return false;
 }
-int64_t reduce4_wide(const uint32_t* const[4], uint32_t*, int64_t) { return 0; }
+int64_t reduce4_wide(const uint32_t* const[4], const uint32_t* const[4], uint32_t*, int64_t) {
+  return 0;
+}
 
 #endif
 

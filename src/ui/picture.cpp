@@ -9,6 +9,10 @@
 #include <limits>
 #include <string>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "base/numeric.h"
 #include "ui/graphics_impl.h"
 #include "ui/picture_qt.h"
@@ -38,6 +42,47 @@ bool usable_dpi(double dpi) { return std::isfinite(dpi) && dpi > 0; }
 // millions of pixels.
 constexpr int64_t kMaxPixels = int64_t{1} << 28;
 
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+// Pictures of several megabytes (the 4x pictures of the high-resolution renderers) get memory of
+// their own, on 2 MB pages where the system gives them on request: their rows are a few kB
+// apart, so drawing down a column or reducing four rows at once would otherwise need a new page
+// table entry every row or two.
+constexpr int64_t kLargePictureBytes = int64_t{4} << 20;
+constexpr size_t kLargePage = size_t{2} << 20;
+
+struct Mapping {
+  void* start;
+  size_t size;
+};
+
+void unmap(void* info) {
+  const auto* m = static_cast<Mapping*>(info);
+  munmap(m->start, m->size);
+  delete m;
+}
+
+// A picture's image on memory mapped for it, aligned to the large page; a null image when
+// the memory cannot be had.
+QImage mapped_image(int width, int height) {
+  const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  const size_t size = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+  void* at = mmap(nullptr, size + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                  -1, 0);
+  if (at == MAP_FAILED) return {};
+  // Only the aligned part is kept.
+  const auto first = reinterpret_cast<uintptr_t>(at);
+  const uintptr_t start = (first + kLargePage - 1) & ~(uintptr_t{kLargePage} - 1);
+  if (start > first) munmap(at, start - first);
+  munmap(reinterpret_cast<void*>(start + size), kLargePage - (start - first));
+  madvise(reinterpret_cast<void*>(start), size, MADV_HUGEPAGE);
+  auto* mapping = new Mapping{reinterpret_cast<void*>(start), size};
+  QImage image(reinterpret_cast<uchar*>(start), width, height, 4 * static_cast<qsizetype>(width),
+               QImage::Format_RGB32, unmap, mapping);
+  if (image.isNull()) unmap(mapping);
+  return image;
+}
+#endif
+
 QImage blank_image(int64_t width, int64_t height) {
   const std::string size = std::to_string(width) + " x " + std::to_string(height);
   if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide)
@@ -45,7 +90,13 @@ QImage blank_image(int64_t width, int64_t height) {
                            " pixels cannot be made: each side must be 1 to 32767 pixels.");
   if (width * height > kMaxPixels)
     throw PictureSizeError("A picture of " + size + " pixels is too large to be made.");
-  QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+  QImage image;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  if (width * height * 4 >= kLargePictureBytes)
+    image = mapped_image(static_cast<int>(width), static_cast<int>(height));
+#endif
+  if (image.isNull())
+    image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
   if (image.isNull())
     throw PictureSizeError("Not enough memory for a picture of " + size + " pixels.");
   image.fill(0xFFFFFFFFu);

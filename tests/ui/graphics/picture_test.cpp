@@ -113,21 +113,28 @@ TEST(Picture, ResizingKeepsTheGraphicsAndWhatFits) {
 }
 
 // Drawing writes straight into the pixels it found before; a copy of the image made meanwhile
-// must not see later drawing, nor drawing after a resize land in the old pixels.
+// must not see later drawing, nor drawing after a resize land in the old pixels. Large pictures
+// have memory of their own, small ones Qt's.
 TEST(Picture, CopiesOfTheImageKeepTheirPixels) {
-  Picture p(6, 6);
-  Graphics& g = p.graphics();
-  g.setForeColor(kRed);
-  g.FillRect(0, 0, 2, 2);
-  const QImage copy = qimage(p);
-  g.FillRect(0, 0, 6, 6);
-  g.FillOvals(std::vector<FilledOval>{{0, 0, 6, 6, kBlue}});
-  EXPECT_EQ(copy.pixel(4, 4) & 0xFFFFFFu, kWhite);
-  EXPECT_EQ(copy.pixel(0, 0) & 0xFFFFFFu, kRed.value());
-  EXPECT_EQ(p.Pixel(3, 3), kBlue);
-  resize_picture(p, 8, 8);
-  g.FillRect(6, 6, 2, 2);
-  EXPECT_EQ(p.Pixel(7, 7), kBlue);
+  for (const int64_t side : {6, 1100}) {
+    Picture p(side, side);
+    Graphics& g = p.graphics();
+    g.setForeColor(kRed);
+    g.FillRect(0, 0, 2, 2);
+    const QImage copy = qimage(p);
+    g.FillRect(0, 0, static_cast<double>(side), static_cast<double>(side));
+    g.FillOvals(std::vector<FilledOval>{{0, 0, 6, 6, kBlue}});
+    EXPECT_EQ(copy.pixel(4, 4) & 0xFFFFFFu, kWhite) << side;
+    EXPECT_EQ(copy.pixel(0, 0) & 0xFFFFFFu, kRed.value()) << side;
+    EXPECT_EQ(p.Pixel(3, 3), kBlue) << side;
+    resize_picture(p, side + 2, side + 2);
+    g.FillRect(static_cast<double>(side), static_cast<double>(side), 2, 2);
+    EXPECT_EQ(p.Pixel(side + 1, side + 1), kBlue) << side;
+    EXPECT_EQ(p.Pixel(side - 1, side - 1), kRed) << side;
+    EXPECT_EQ(copy.pixel(static_cast<int>(side) - 1, static_cast<int>(side) - 1) & 0xFFFFFFu,
+              kWhite)
+        << side;
+  }
 }
 
 TEST(Picture, PixelsOutsideAreIgnoredAndReadWhite) {
