@@ -109,6 +109,15 @@ TEST(DefaultRenderer, WholeFramesKeepTheirPixels) {
          return sc;
        },
        0, 0x5cec38da477a85c2ull},
+      {"heaps with selected hydrogens in the carbons' colour",
+       [] {
+         Scene sc = heaps();
+         sc.g.selected.redim(sc.g.natoms);
+         for (int64_t i = 7; i <= sc.g.natoms; i += 2) sc.g.selected[i] = true;
+         sc.g.H_selected = sc.g.carbon_color;
+         return sc;
+       },
+       0, 0xcf7f6069789d3aa4ull},
   };
   for (const Case& c : cases) {
     Scene sc = c.scene();
