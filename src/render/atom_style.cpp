@@ -40,7 +40,9 @@ base::Array<bool> drawing_flags(const core::Globals& g, const core::MainWindowSt
     const bool hidden = i <= w.Qhide.ubound() && w.Qhide[i];
     // A position that is not finite has no place on the picture.
     const bool placed = std::isfinite(g.x[i]) && std::isfinite(g.y[i]) && std::isfinite(g.z[i]);
-    flags[i] = placed && !hidden && !base::equals_nocase(g.atom[i], "X");
+    const std::string_view symbol = g.atom[i];
+    const bool dummy = symbol.size() == 1 && (symbol[0] == 'X' || symbol[0] == 'x');
+    flags[i] = placed && !hidden && !dummy;
   }
   return flags;
 }
@@ -73,7 +75,7 @@ std::vector<std::pair<double, size_t>> resorted(const std::vector<double>& key,
     a.emplace_back(key[static_cast<size_t>(atom)], static_cast<size_t>(atom));
   }
   size_t moves = 0;
-  const size_t budget = 64 * n;
+  const size_t budget = 2 * n;
   for (size_t i = 1; i < n; ++i) {
     const std::pair<double, size_t> v = a[i];
     size_t j = i;

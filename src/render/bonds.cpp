@@ -32,17 +32,11 @@ BondLines bond_lines(double d2, std::string_view a, std::string_view b, bool for
   if (forced_single) return BondLines::Thin;
   if (forced_double) return BondLines::Thick;
   if (forced_nobond) return BondLines::None;
-  const double r = std::sqrt(d2);
-  const bool hydrogen = hydrogen_like(a) || hydrogen_like(b);
-  if (hydrogen) return r < cut.hydrogen ? BondLines::Thin : BondLines::None;
-  if (r < cut.thick) return BondLines::ThinThenThick;
-  if (r < cut.heavy) return BondLines::Thin;
-  return BondLines::None;
+  return distance_bond_lines(d2, hydrogen_like(a) || hydrogen_like(b), cut);
 }
 
 double distance2(const core::Globals& g, int64_t a, int64_t b) {
-  const double dx = g.x[a] - g.x[b], dy = g.y[a] - g.y[b], dz = g.z[a] - g.z[b];
-  return dx * dx + dy * dy + dz * dz;
+  return squared_distance(g.x[a] - g.x[b], g.y[a] - g.y[b], g.z[a] - g.z[b]);
 }
 
 bool forced_single(const core::MainWindowState& w, int64_t a, int64_t b) {
@@ -198,17 +192,23 @@ void ClosePairs::gather_later() {
     return std::span<const int64_t>(m_site_places.data() + m_site_start[k],
                                     static_cast<size_t>(m_site_start[k + 1] - m_site_start[k]));
   };
+  // Each site's last place, side by side: the partner most often asked for.
+  m_site_last.resize(sites);
+  for (size_t k = 0; k < sites; ++k)
+    m_site_last[k] = m_site_places[static_cast<size_t>(m_site_start[k + 1]) - 1];
   auto each_partner = [&](auto&& take) {
     for (size_t k = 0; k < sites; ++k) {
       const int32_t from = m_near_start[k], to = m_near_start[k + 1];
       for (const int64_t place : members(k)) {
         for (int32_t n = from; n < to; ++n) {
-          const auto places = members(static_cast<size_t>(m_near[static_cast<size_t>(n)]));
-          if (places.back() <= place) continue;
+          const auto near = static_cast<size_t>(m_near[static_cast<size_t>(n)]);
+          const int64_t last = m_site_last[near];
+          if (last <= place) continue;
           if (m_alike) {
-            take(place, places.back());
+            take(place, last);
             continue;
           }
+          const auto places = members(near);
           for (auto p = std::upper_bound(places.begin(), places.end(), place); p != places.end();
                ++p)
             take(place, *p);

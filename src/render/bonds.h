@@ -2,6 +2,7 @@
 // The bond decisions of the default renderer: which drawn pairs are close enough to be looked
 // at, and which lines each pair gets.
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -35,6 +36,21 @@ enum class BondLines {
 struct BondCutoffs {
   double heavy = 1.9, thick = 1.399, hydrogen = 1.3;
 };
+
+/// dx * dx + dy * dy + dz * dz: the squared distance every pair test takes.
+inline double squared_distance(double dx, double dy, double dz) {
+  return dx * dx + dy * dy + dz * dz;
+}
+
+/// The lines the cut-offs give a pair at squared distance d2 (square Angstrom), one of them
+/// hydrogen-like or not, when no bond of the pair is forced.
+inline BondLines distance_bond_lines(double d2, bool hydrogen, const BondCutoffs& cut = {}) {
+  const double r = std::sqrt(d2);
+  if (hydrogen) return r < cut.hydrogen ? BondLines::Thin : BondLines::None;
+  if (r < cut.thick) return BondLines::ThinThenThick;
+  if (r < cut.heavy) return BondLines::Thin;
+  return BondLines::None;
+}
 
 /// The lines of a pair whose squared distance d2 (square Angstrom) is already below the
 /// threshold. A forced single or double bond wins over a forced no-bond and over the distance;
@@ -90,7 +106,7 @@ class ClosePairs {
   std::vector<int32_t> m_near_start, m_near;
   // The later partners of place p are m_partners[m_later_start[p] .. m_later_start[p + 1]).
   std::vector<int64_t> m_later_start, m_partners;
-  std::vector<int64_t> m_later, m_place_of;
+  std::vector<int64_t> m_later, m_place_of, m_site_last;
   void link(const core::Globals& g);
   void gather_later();
 };

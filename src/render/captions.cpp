@@ -24,8 +24,8 @@ int64_t raman(const core::MainWindowState& w, int64_t row, int64_t col) {
   return t(row, col);
 }
 
-bool is_one_of(std::string_view s, std::initializer_list<const char*> names) {
-  for (const char* n : names)
+bool is_one_of(std::string_view s, std::initializer_list<std::string_view> names) {
+  for (const std::string_view n : names)
     if (base::equals_nocase(s, n)) return true;
   return false;
 }
@@ -70,13 +70,14 @@ AtomLabel atom_label(int64_t i, std::string_view symbol, const AtomSizes& sizes,
   const int64_t D = sizes.heavy_disc;
   const bool small_number = i < 100;
   const auto number_size = static_cast<float>((small_number ? 10.0 : 9.0) * L);
-  const AtomText heavy_number{base::str(i), true, 0, small_number ? D / 5 : D / 6};
+  // Made only for an atom that shows it: most frames number nothing.
+  auto heavy_number = [&] { return AtomText{base::str(i), true, 0, small_number ? D / 5 : D / 6}; };
   const bool hydrogen = is_one_of(symbol, {"H", "D"});
   if (identify) {
     label.set_black = true;
     if (is_one_of(symbol, {"C", "N", "O"}) || (hydrogen && identify_hydrogens && number_h_atoms)) {
       label.size = number_size;
-      if (number_heavies) label.text = heavy_number;
+      if (number_heavies) label.text = heavy_number();
     } else if (!hydrogen) {
       label.size = static_cast<float>(12.0 * L);
       label.text = AtomText{std::string(symbol), false, -(D / 4), D / 6};
@@ -87,7 +88,7 @@ AtomLabel atom_label(int64_t i, std::string_view symbol, const AtomSizes& sizes,
   label.set_black = true;
   label.size = number_size;
   if (!hydrogen) {
-    label.text = heavy_number;
+    label.text = heavy_number();
   } else if (number_h_atoms) {
     label.size = static_cast<float>(8.0 * L);
     label.text = AtomText{base::str(i), true, 0, D / 7};

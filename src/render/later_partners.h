@@ -47,9 +47,16 @@ void lay_out_later_partners(size_t starts, EachPartner&& each_partner, std::vect
   each_partner([&](int64_t place, int64_t partner) {
     partners[static_cast<size_t>(fill[static_cast<size_t>(place)]++)] = partner;
   });
-  for (size_t k = 0; k + 1 < start.size(); ++k)
-    if (start[k + 1] - start[k] > 1)
-      std::sort(partners.begin() + start[k], partners.begin() + start[k + 1]);
+  // Most runs hold a few partners: those are sorted in place by insertion.
+  for (size_t k = 0; k + 1 < start.size(); ++k) {
+    const auto first = partners.begin() + start[k], last = partners.begin() + start[k + 1];
+    if (last - first > 16) {
+      std::sort(first, last);
+      continue;
+    }
+    for (auto i = first + (first != last); i < last; ++i)
+      for (auto j = i; j > first && *j < *(j - 1); --j) std::iter_swap(j, j - 1);
+  }
 }
 
 }  // namespace vextal::render

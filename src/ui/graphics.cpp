@@ -352,23 +352,21 @@ const OvalStack* Graphics::Impl::oval_stack() {
     bottom = std::max(bottom, dy + o.h);
   }
   if ((right - left) * (bottom - top) > kMaxStackPixels) return nullptr;
-  // Atoms of one kind come one after another: the stack of the call before is tried first.
-  if (last_stack && stack_key == last_stack_key) return last_stack;
-  if (auto it = oval_stacks.find(stack_key); it != oval_stacks.end()) {
-    last_stack = &it->second;
-    last_stack_key.swap(stack_key);  // stack_key is scratch
-    return last_stack;
-  }
+  // The stacks of the last calls are tried first, before the map.
+  for (const RecentStack& r : recent_stacks)
+    if (r.key == stack_key) return r.stack;
+  if (auto it = oval_stacks.find(stack_key); it != oval_stacks.end())
+    return remember_stack(&it->second);
   const int64_t bytes = (right - left) * (bottom - top);
   if (oval_stacks.size() >= kMaxOvalStacks || stack_bytes + bytes > kMaxStackBytes) {
     if (!held.empty()) draw_held();  // it may point at the stacks
     oval_stacks.clear();
+    recent_stacks.clear();
     stack_bytes = 0;
   }
   stack_bytes += bytes;
   OvalStack& st = oval_stacks[stack_key];
-  last_stack = &st;
-  last_stack_key = stack_key;
+  remember_stack(&st);
   for (OvalBox& o : ovals) o.rows = oval_rows(o.w, o.h);
   // Each oval's index painted over the ones before, exactly as filling them in turn would.
   st.left = left;
@@ -399,6 +397,19 @@ const OvalStack* Graphics::Impl::oval_stack() {
     sr.gaps = std::find(row + lo, row + hi + 1, OvalStack::kNoOval) != row + hi + 1;
   }
   return &st;
+}
+
+// Keeps the stack under stack_key among the recent ones, in place of the one kept longest.
+const OvalStack* Graphics::Impl::remember_stack(const OvalStack* st) {
+  if (recent_stacks.size() < kRecentStacks) {
+    recent_stacks.emplace_back();
+    next_recent = recent_stacks.size() - 1;
+  }
+  RecentStack& r = recent_stacks[next_recent];
+  next_recent = (next_recent + 1) % kRecentStacks;
+  r.key.swap(stack_key);  // stack_key is scratch
+  r.stack = st;
+  return st;
 }
 
 void OvalStack::fill(const Raster& r, int64_t X, int64_t Y, const uint32_t* pal) const {

@@ -205,8 +205,16 @@ struct Graphics::Impl {
   static constexpr int64_t kMaxStackBytes = int64_t{16} << 20;
   int64_t stack_bytes = 0;
   std::map<std::vector<int64_t>, OvalStack> oval_stacks;
-  const OvalStack* last_stack = nullptr;  // in oval_stacks, under last_stack_key
-  std::vector<int64_t> last_stack_key;
+  // The stacks of the last few new shapes with their keys: the atoms of a frame take turns
+  // among a few shapes (a halo and a body each, of one or two sizes).
+  struct RecentStack {
+    std::vector<int64_t> key;
+    const OvalStack* stack = nullptr;  // in oval_stacks
+  };
+  static constexpr size_t kRecentStacks = 8;
+  std::vector<RecentStack> recent_stacks;
+  size_t next_recent = 0;  // the one replaced next once all are in use
+  const OvalStack* remember_stack(const OvalStack* st);
   std::vector<int64_t> stack_key;
   std::vector<uint32_t> stack_colours;
   /// The stack of the ovals now in `ovals`, made when new; null when it is not kept.

@@ -45,11 +45,7 @@ class RecordingCylinders : public CylinderPainter {
   }
 };
 
-void load_pdb(Scene& sc, const std::string& relative) {
-  const io::PdbReadResult r = io::read_pdb(test::read_data(relative));
-  ASSERT_TRUE(r.ok()) << relative;
-  for (const io::PdbAtom& a : r.atoms) sc.add({a.element, a.x, a.y, a.z});
-}
+using test::load_pdb;
 
 // The final geometry of a MOPAC archive.
 void load_arc(Scene& sc, const std::string& relative) {

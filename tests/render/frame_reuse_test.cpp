@@ -30,11 +30,7 @@ namespace {
 
 using test::Scene;
 
-void load_pdb(Scene& sc, const std::string& relative) {
-  const io::PdbReadResult r = io::read_pdb(test::read_data(relative));
-  ASSERT_TRUE(r.ok()) << relative;
-  for (const io::PdbAtom& a : r.atoms) sc.add({a.element, a.x, a.y, a.z});
-}
+using test::load_pdb;
 
 bool same_picture(const FramePicture& a, const FramePicture& b) {
   return ui::qimage(*a.picture()) == ui::qimage(*b.picture());

@@ -95,11 +95,7 @@ Frame draw(Scene& sc, FramePicture& pic, const std::string& n1 = "0",
   return f;
 }
 
-void load_pdb(Scene& sc, const std::string& relative) {
-  const io::PdbReadResult r = io::read_pdb(test::read_data(relative));
-  ASSERT_TRUE(r.ok()) << relative;
-  for (const io::PdbAtom& a : r.atoms) sc.add({a.element, a.x, a.y, a.z});
-}
+using test::load_pdb;
 
 // Pairs with black strokes (and how many of those have the wide pen too), and the others.
 struct Counts {

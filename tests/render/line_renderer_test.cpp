@@ -32,12 +32,7 @@ using base::rgb;
 using test::Scene;
 using Pairs = std::vector<std::pair<int64_t, int64_t>>;
 
-void load_pdb(Scene& sc, const std::string& relative) {
-  const io::PdbReadResult r = io::read_pdb(test::read_data(relative));
-  ASSERT_TRUE(r.ok()) << relative;
-  sc.g.natoms = 0;
-  for (const io::PdbAtom& a : r.atoms) sc.add({a.element, a.x, a.y, a.z});
-}
+using test::load_pdb;
 
 // Every pair tested against the rule: what the cells must equal.
 Pairs all_pairs(const core::Globals& g) {

@@ -10,7 +10,9 @@
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "core/sizing.h"
+#include "io/pdb_reader.h"
 #include "support/molecule.h"
+#include "support/test_data.h"
 #include "render/draw_settings.h"
 
 namespace vextal::test {
@@ -57,5 +59,12 @@ struct Scene : Molecule {
   }
   explicit Scene(std::initializer_list<RenderAtom> atoms) : Scene() { set(atoms); }
 };
+
+/// Appends the atoms of a PDB file of tests/data to the scene.
+inline void load_pdb(Scene& sc, const std::string& relative) {
+  const io::PdbReadResult r = io::read_pdb(read_data(relative));
+  ASSERT_TRUE(r.ok()) << relative;
+  for (const io::PdbAtom& a : r.atoms) sc.add({a.element, a.x, a.y, a.z});
+}
 
 }  // namespace vextal::test

@@ -101,6 +101,24 @@ TEST(OvalStack, RandomStacksNestedOrNot) {
   }
 }
 
+// Shapes taking turns, as the halos and bodies of atoms of a few sizes do, more of them than
+// the last calls remembered; then so many new shapes that the kept ones are dropped, with the
+// shapes of the last calls before the drop coming back after it.
+TEST(OvalStack, ShapesTakingTurnsAndComingBackAfterTheKeptOnesAreDropped) {
+  std::vector<std::vector<FilledOval>> turns;
+  for (int round = 0; round < 3; ++round)
+    for (int64_t d = 20; d < 31; ++d)
+      turns.push_back(shaded(static_cast<double>(5 + 3 * round), static_cast<double>(d), d,
+                             d % 2 == 0 ? 4 : 9));
+  EXPECT_TRUE(same_as_one_by_one(turns, 90, 70));
+
+  std::vector<std::vector<FilledOval>> many;
+  // 257 shapes: the last one drops the 256 kept, then the shapes just before it come back.
+  for (int64_t d = 1; d <= 257; ++d) many.push_back(shaded(10, 10, d % 60 + 1, 1 + d / 60));
+  for (size_t k = 256; k-- > 240;) many.push_back(many[k]);
+  EXPECT_TRUE(same_as_one_by_one(many, 90, 70));
+}
+
 TEST(OvalStack, SideBySideRowsAndFractionalOrHugeBoxes) {
   const std::vector<FilledOval> twins = {{5, 5, 30, 30, rgb(200, 0, 0)},
                                          {45, 5, 30, 30, rgb(0, 0, 200)},
