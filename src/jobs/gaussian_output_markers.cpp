@@ -14,6 +14,7 @@
 #define VEXTAL_WIDE_SCAN 1
 #endif
 
+#include "base/cpu_features.h"
 #include "jobs/gaussian_output_line.h"
 
 namespace vextal::jobs::gaussian {
@@ -147,16 +148,8 @@ static_assert([] {
 }());
 
 #if defined(VEXTAL_WIDE_SCAN)
-bool has_avx2() {
-  static const bool yes = [] {
-    __builtin_cpu_init();  // this may run before the constructors that would set it up
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return yes;
-}
-
 // Settled once, so a line pays a single test for it.
-bool g_wide_scan = has_avx2();
+bool g_wide_scan = base::cpu_has_avx2();
 
 /// The filter's tables and the bytes the wide scan compares with, each filling a register.
 struct WideTables {
@@ -215,7 +208,7 @@ __attribute__((target("avx2"))) inline GroupBits group_bits(const unsigned char*
 
 void use_wide_scan([[maybe_unused]] bool on) {
 #if defined(VEXTAL_WIDE_SCAN)
-  g_wide_scan = on && has_avx2();
+  g_wide_scan = on && base::cpu_has_avx2();
 #endif
 }
 

@@ -10,6 +10,7 @@
 #define VEXTAL_WIDE_X86 1
 #endif
 
+#include "base/cpu_features.h"
 #include "ui/graphics_impl.h"
 
 namespace vextal::ui {
@@ -24,16 +25,9 @@ void use_wide_kernels(bool on) { g_wide = on; }
 
 namespace {
 
-bool has_avx2() {
-  static const bool yes = __builtin_cpu_supports("avx2");
-  return yes && g_wide;
-}
+bool has_avx2() { return g_wide && base::cpu_has_avx2(); }
 
-bool has_avx512() {
-  static const bool yes = __builtin_cpu_supports("avx512f") &&
-                          __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
-  return yes && g_wide;
-}
+bool has_avx512() { return g_wide && base::cpu_has_avx512(); }
 
 // The colours of sixteen oval indexes out of a palette of 32 in two registers.
 __attribute__((target("avx512f,avx512bw,avx512vl"))) inline __m512i colours_of(__m128i k,
