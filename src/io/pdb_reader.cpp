@@ -1,11 +1,16 @@
 #include "io/pdb_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <optional>
-#include <unordered_map>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/convert.h"
 #include "base/number_field.h"
@@ -39,6 +44,40 @@ bool contains_capitals(std::string_view s, std::string_view capitals) {
 
 namespace {
 
+// Whether a line holds HETATM and UNK, in any case and anywhere: one pass over it, each H and U
+// (either case) looked at closer. The same answers as contains_capitals gives for each.
+struct RecordMarks {
+  bool hetatm = false;
+  bool unk = false;
+};
+
+RecordMarks record_marks(std::string_view line) {
+  RecordMarks m;
+  const char* const s = line.data();
+  const size_t n = line.size();
+  const auto look = [&](size_t i) {
+    const char c = static_cast<char>(s[i] | 0x20);
+    if (c == 'h')
+      m.hetatm = m.hetatm || capitals_at(line, i, "HETATM");
+    else if (c == 'u')
+      m.unk = m.unk || capitals_at(line, i, "UNK");
+  };
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i case_bit = _mm_set1_epi8(0x20), h = _mm_set1_epi8('h'), u = _mm_set1_epi8('u');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i c =
+        _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), case_bit);
+    auto hits = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(c, h), _mm_cmpeq_epi8(c, u))));
+    for (; hits != 0; hits &= hits - 1) look(i + static_cast<size_t>(std::countr_zero(hits)));
+  }
+#endif
+  for (; i < n; ++i)
+    if (const char c = static_cast<char>(s[i] | 0x20); c == 'h' || c == 'u') look(i);
+  return m;
+}
+
 bool starts_nocase(std::string_view s, std::string_view prefix) {
   return s.size() >= prefix.size() && base::equals_nocase(s.substr(0, prefix.size()), prefix);
 }
@@ -46,11 +85,23 @@ bool starts_nocase(std::string_view s, std::string_view prefix) {
 // The number a field begins with, as base::val reads it (residue numbers, atom-name digits).
 double leading_value(std::string_view f) { return base::val(f); }
 
-// A whole field as a finite number: plain decimals (every coordinate column) the fast way,
-// anything else by the shared rule, which refuses 1e400, NaN and asterisks.
+// A whole field as a finite number, into v: plain decimals (every coordinate column) the fast
+// way, anything else by the shared rule, which refuses 1e400, NaN and asterisks. False when
+// the field holds none.
+bool read_number(std::string_view f, double& v) {
+  if (!f.empty()) {
+    const char* const end = f.data() + f.size();
+    if (base::plain_decimal_at(f.data(), end, v) == end) return true;
+  }
+  const std::optional<double> n = base::finite_number(f);
+  if (n) v = *n;
+  return n.has_value();
+}
+
 std::optional<double> number(std::string_view f) {
-  if (const std::optional<double> plain = base::plain_decimal(f)) return plain;
-  return base::finite_number(f);
+  double v = 0;
+  if (read_number(f, v)) return v;
+  return std::nullopt;
 }
 
 // Columns 23-26: a decimal -999..9999, or hybrid-36 beyond ("A000" is 10000, "a000" follows
@@ -96,6 +147,68 @@ std::string_view lstrip(std::string_view s) {
   const size_t a = s.find_first_not_of(' ');
   return a == std::string_view::npos ? std::string_view{} : s.substr(a);
 }
+
+// Residues by the columns that tell them apart (18-27 as they stand, at most ten), packed with
+// how many of them the line has into two words, in an open-addressed table kept at most half full.
+class ResidueIndex {
+ public:
+  struct Key {
+    uint64_t lo = 0, hi = 0;  // the empty key: no columns
+    bool operator==(const Key&) const = default;
+  };
+
+  static Key key_of(std::string_view columns_18_27) {
+    char bytes[16] = {};
+    if (!columns_18_27.empty()) std::memcpy(bytes, columns_18_27.data(), columns_18_27.size());
+    bytes[15] = static_cast<char>(columns_18_27.size());
+    Key k;
+    std::memcpy(&k.lo, bytes, 8);
+    std::memcpy(&k.hi, bytes + 8, 8);
+    return k;
+  }
+
+  /// The number kept for the key, or `fresh` (above 0) kept for it now; true when added.
+  std::pair<int64_t, bool> find_or_add(const Key& k, int64_t fresh) {
+    if (2 * (count_ + 1) > keys_.size()) grow();
+    for (size_t i = slot(k);; i = (i + 1) & (keys_.size() - 1)) {
+      if (values_[i] == 0) {
+        keys_[i] = k;
+        values_[i] = fresh;
+        ++count_;
+        return {fresh, true};
+      }
+      if (keys_[i] == k) return {values_[i], false};
+    }
+  }
+
+ private:
+  size_t slot(const Key& k) const {
+    // Fibonacci hashing: the top bits of the product depend on every bit of the key.
+    const uint64_t h = (k.lo ^ std::rotl(k.hi, 29)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h >> shift_);
+  }
+
+  void grow() {
+    std::vector<Key> keys = std::move(keys_);
+    std::vector<int64_t> values = std::move(values_);
+    const size_t size = keys.empty() ? 1024 : 2 * keys.size();
+    keys_.assign(size, Key{});
+    values_.assign(size, 0);
+    shift_ = 64 - std::countr_zero(size);
+    for (size_t j = 0; j < keys.size(); ++j) {
+      if (values[j] == 0) continue;
+      size_t i = slot(keys[j]);
+      while (values_[i] != 0) i = (i + 1) & (size - 1);
+      keys_[i] = keys[j];
+      values_[i] = values[j];
+    }
+  }
+
+  std::vector<Key> keys_;
+  std::vector<int64_t> values_;  // 0: a free slot
+  size_t count_ = 0;
+  int shift_ = 64;
+};
 
 // Buffers one read reuses line after line.
 struct Scratch {
@@ -159,15 +272,50 @@ bool one_token(std::string_view line, size_t start, size_t end, std::string_view
   return true;
 }
 
+// The fields of an atom record the reader uses: record name, atom name, x, y, z and, when
+// asked, the first one of the charge columns. 1-based, "" past the last, as field() counts.
+struct RecordFields {
+  std::string_view v[6];
+  size_t n = 0;
+  std::string_view operator[](size_t i) const {
+    return i >= 1 && i <= n ? v[i - 1] : std::string_view{};
+  }
+};
+
 // The fields of an atom record's compact line without building it, for the usual record whose
 // record name, atom name and coordinates are one token each; false for any other.
-bool atom_fields(std::string_view line, bool with_charge_columns, Scratch& s) {
-  std::string_view piece[5];
+bool atom_fields(std::string_view line, bool with_charge_columns, RecordFields& out) {
+  std::string_view* const piece = out.v;
+#if defined(__SSE2__)
+  if (line.size() >= 64) {
+    // Columns 1-64 at once: a bit for every character that is not a blank.
+    const __m128i blank = _mm_set1_epi8(' ');
+    uint64_t filled = 0;
+    for (int k = 0; k < 4; ++k) {
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + 16 * k));
+      filled |= static_cast<uint64_t>(static_cast<uint16_t>(~_mm_movemask_epi8(_mm_cmpeq_epi8(c, blank))))
+                << (16 * k);
+    }
+    const auto token = [&](unsigned start, unsigned end, std::string_view& piece_out) {
+      const auto below = [](unsigned n) { return (uint64_t{1} << n) - 1; };
+      const uint64_t t = filled & below(end) & ~below(start - 1);
+      if (t == 0) return false;
+      const auto first = static_cast<unsigned>(std::countr_zero(t));
+      const auto last = static_cast<unsigned>(63 - std::countl_zero(t));
+      if (t != (below(last + 1) & ~below(first))) return false;  // a blank inside
+      piece_out = line.substr(first, last - first + 1);
+      return true;
+    };
+    if (!token(1, 6, piece[0]) || !token(13, 16, piece[1]) || !token(30, 38, piece[2]) ||
+        !token(39, 46, piece[3]) || !token(47, 54, piece[4]))
+      return false;
+  } else
+#endif
   if (!one_token(line, 1, 6, piece[0]) || !one_token(line, 13, 16, piece[1]) ||
       !one_token(line, 30, 38, piece[2]) || !one_token(line, 39, 46, piece[3]) ||
       !one_token(line, 47, 54, piece[4]))
     return false;
-  s.fields.assign(piece, piece + 5);
+  out.n = 5;
   if (with_charge_columns) {
     const std::string_view raw_z = columns(line, 47, 54), raw_q = columns(line, 56, 87);
     const std::string_view q = trim_view(raw_q);
@@ -176,10 +324,21 @@ bool atom_fields(std::string_view line, bool with_charge_columns, Scratch& s) {
       const size_t gap =
           (raw_z.size() - raw_z.find_last_not_of(' ') - 1) + 1 + raw_q.find_first_not_of(' ');
       if (gap > 32) return false;
-      s.fields.push_back(q.substr(0, q.find(' ')));
+      piece[out.n++] = q.substr(0, q.find(' '));
     }
   }
   return true;
+}
+
+// The fields of an atom record, the usual way when it takes them, else from its compact line
+// (views into the scratch then, valid until its next use).
+RecordFields record_fields(std::string_view line, bool with_charge_columns, Scratch& s) {
+  RecordFields out;
+  if (atom_fields(line, with_charge_columns, out)) return out;
+  const std::vector<std::string_view>& f = compact_fields(line, with_charge_columns, s);
+  out.n = std::min(f.size(), std::size(out.v));
+  std::copy_n(f.begin(), out.n, out.v);
+  return out;
 }
 
 // Records that follow an atom record and describe it further; they never count as stray.
@@ -203,19 +362,17 @@ bool begins_positive(std::string_view s) {
 }
 
 // The element of columns 77-78 when they hold a symbol (deuterium included), else "".
-std::string element_column(std::string_view line) {
-  std::string_view s = columns(line, 77, 78);
-  const size_t a = s.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  s = s.substr(a, s.find_last_not_of(' ') - a + 1);
-  if (element_number(s) > 0 || core::same_symbol(s, "d")) return std::string(s);
+std::string_view element_column(std::string_view line) {
+  if (line.size() < 77) return {};
+  const std::string_view s = trim_view(columns(line, 77, 78));
+  if (!s.empty() && (element_number(s) > 0 || core::same_symbol(s, "d"))) return s;
   return {};
 }
 
-std::string atom_form_element(std::string_view raw) {
+std::string_view atom_form_element(std::string_view raw) {
   if (raw.empty()) return {};
-  if (digit_1_to_9(raw.substr(0, 1))) return std::string(columns(raw, 2, 2));
-  return std::string(raw.substr(0, 1));
+  if (digit_1_to_9(raw.substr(0, 1))) return columns(raw, 2, 2);
+  return raw.substr(0, 1);
 }
 
 // The two-letter symbol search: the prefix names an element and the name is that symbol
@@ -247,7 +404,7 @@ std::string bracket_form_element(std::string_view raw, const BracketRules& rules
                                (rules.ho_is_h && contains_capitals(head, "HO")))) {
     candidate = "H";
   } else if (!match) {
-    candidate = candidate.substr(0, candidate.empty() ? 0 : 1);
+    candidate.resize(candidate.empty() ? 0 : 1);
   }
   return candidate;
 }
@@ -280,13 +437,13 @@ bool ring_nitrogen(std::string_view raw) {
 // The element of one record as the one-line parser gives it: columns 77-78 when they hold a
 // symbol, else from the atom name (raw: columns 13-16 without blanks) by the ATOM or HETATM rule.
 std::string record_element(std::string_view line, std::string_view raw, bool het) {
-  std::string element = element_column(line);
-  if (!element.empty()) return element;
-  if (!het) return atom_form_element(raw);
+  if (const std::string_view column = element_column(line); !column.empty())
+    return std::string(column);
+  if (!het) return std::string(atom_form_element(raw));
   BracketRules rules;
   rules.two_letters = name_in_column_13(line);
   rules.ho_is_h = false;
-  element = bracket_form_element(raw, rules);
+  std::string element = bracket_form_element(raw, rules);
   const std::string_view head = raw.substr(0, raw.size() < 3 ? raw.size() : 3);
   if (ring_nitrogen(raw) && !contains_capitals(head, "HE") && !contains_capitals(head, "HG"))
     element = "N";
@@ -296,8 +453,9 @@ std::string record_element(std::string_view line, std::string_view raw, bool het
 }  // namespace
 
 bool is_atom_record(std::string_view line) {
-  const std::string_view s = lstrip(line);
-  return starts_nocase(s, "ATOM") || starts_nocase(s, "HETATM");
+  size_t i = 0;
+  while (i < line.size() && line[i] == ' ') ++i;
+  return capitals_at(line, i, "ATOM") || capitals_at(line, i, "HETATM");
 }
 
 std::optional<std::string> atom_lines_refusal(const std::vector<std::string_view>& lines) {
@@ -333,13 +491,16 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
   const bool with_charges = options.with_charges && !options.drop_hydrogens;
   int64_t balance = 0;
   // Residues by chain (column 22), number and insertion code (23-27) and name (18-20).
-  std::unordered_map<std::string, int64_t> residue_index;
-  std::string key, last_key;
+  ResidueIndex residue_index;
+  ResidueIndex::Key last_key;
   int64_t last_residue = 0;
   // Atoms past the capacity are only counted, for the message.
   int64_t beyond = 0;
   Scratch scratch;
-  r.atoms.reserve(lines.size() < 16384 ? lines.size() : 16384);
+  // Room for every atom the text can hold: an accepted record is 30 characters at least.
+  r.atoms.reserve(static_cast<size_t>(std::min<int64_t>(
+      {static_cast<int64_t>(lines.size()), static_cast<int64_t>(text.size() / 30 + 1),
+       std::max<int64_t>(options.max_atoms, 0)})));
   const auto refuse = [&](size_t k, std::string_view line, std::string_view what) {
     r.status = PdbStatus::bad_record;
     r.message = bad_record(k + 1, line, what);
@@ -356,18 +517,16 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
         ++balance;
       continue;
     }
-    const std::vector<std::string_view>& f = atom_fields(line, with_charges, scratch)
-                                                 ? scratch.fields
-                                                 : compact_fields(line, with_charges, scratch);
-    const std::string_view raw = field(f, 2);
+    const RecordFields f = record_fields(line, with_charges, scratch);
+    const std::string_view raw = f[2];
 
     const std::optional<int64_t> resnum = residue_number(columns(line, 23, 26));
     if (!resnum) return refuse(k, line, "columns 23-26 hold no residue number");
     const std::string_view resname = columns(line, 18, 20);
-    key.assign(columns(line, 18, 27));
-    if (beyond == 0 && key != last_key) {
-      const auto [at, added] =
-          residue_index.try_emplace(key, static_cast<int64_t>(r.residue_names.size()) + 1);
+    if (const ResidueIndex::Key residue_key = ResidueIndex::key_of(columns(line, 18, 27));
+        beyond == 0 && !(residue_key == last_key)) {
+      const auto [residue, added] = residue_index.find_or_add(
+          residue_key, static_cast<int64_t>(r.residue_names.size()) + 1);
       if (added) {
         if (static_cast<int64_t>(r.residue_names.size()) >= options.max_residues) {
           r.status = PdbStatus::capacity;
@@ -379,43 +538,47 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
         }
         r.residue_names.emplace_back(resname);
       }
-      last_key = key;
-      last_residue = at->second;
+      last_key = residue_key;
+      last_residue = residue;
     }
 
-    const bool bracket = starts_nocase(lstrip(line), "HETATM") ||
-                         contains_capitals(line, "HETATM") ||
-                         (!options.drop_hydrogens && contains_capitals(line, "UNK"));
-    std::string element = element_column(line);
+    const RecordMarks marks = record_marks(line);
+    const bool bracket = marks.hetatm || (!options.drop_hydrogens && marks.unk);
+    std::string_view element = element_column(line);
     const bool from_column = !element.empty();
+    std::string bracket_element;
     if (!from_column) {
-      BracketRules rules;
-      rules.two_letters = name_in_column_13(line);
-      if (options.drop_hydrogens) {
-        rules.hydrogen_names = false;
+      if (bracket) {
+        BracketRules rules;
+        rules.two_letters = name_in_column_13(line);
+        if (options.drop_hydrogens) rules.hydrogen_names = false;
+        bracket_element = bracket_form_element(raw, rules);
+        element = bracket_element;
+      } else {
+        element = atom_form_element(raw);
       }
-      element = bracket ? bracket_form_element(raw, rules) : atom_form_element(raw);
     }
-    if (element.find_first_not_of(' ') == std::string::npos)
+    if (element.find_first_not_of(' ') == std::string_view::npos)
       return refuse(k, line, "no atom name or element");
-    const std::optional<double> x = number(field(f, 3)), y = number(field(f, 4)),
-                                z = number(field(f, 5));
-    if (!x || !y || !z) {
-      const char* which = !x ? "x" : (!y ? "y" : "z");
+    double x = 0, y = 0, z = 0;
+    const bool has_x = read_number(f[3], x), has_y = has_x && read_number(f[4], y),
+               has_z = has_y && read_number(f[5], z);
+    if (!has_z) {
+      const char* which = !has_x ? "x" : (!has_y ? "y" : "z");
       return refuse(k, line,
-                    std::string(field(f, !x ? 3 : (!y ? 4 : 5)).empty() ? "no " : "no finite ") +
+                    std::string(f[!has_x ? 3 : (!has_y ? 4 : 5)].empty() ? "no " : "no finite ") +
                         which + " coordinate");
     }
     // Every atom record pays back a stray line, a dropped hydrogen too: otherwise a protein
     // whose header outnumbers its heavy atoms would be refused for its hydrogens.
-    if (*x != 0 && *y != 0 && *z != 0 && balance > 0) --balance;
+    if (x != 0 && y != 0 && z != 0 && balance > 0) --balance;
     if (options.drop_hydrogens && is_hydrogen(element, from_column)) continue;
 
     double charge = 0;
-    if (with_charges && !field(f, 6).empty()) {
-      const std::optional<double> v = number(field(f, 6));
+    if (with_charges && !f[6].empty()) {
+      const std::optional<double> v = number(f[6]);
       // A word there (a segment, an element) is no charge; a number that is not finite is.
-      if (!v && meant_as_number(field(f, 6))) return refuse(k, line, "no finite charge");
+      if (!v && meant_as_number(f[6])) return refuse(k, line, "no finite charge");
       charge = v.value_or(0);
     }
 
@@ -423,28 +586,25 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
       ++beyond;
       continue;
     }
-    PdbAtom a;
-    a.residue = last_residue;
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, *resnum).ptr;
-    const std::string_view atom_name = begins_positive(raw) ? raw.substr(1) : raw;
-    a.label.reserve(resname.size() + static_cast<size_t>(end - digits) + atom_name.size() + 2);
-    // The name trimmed: a right-justified " HG" gives HG901(HG], as a deck read gives it back.
-    a.label += trim_view(resname);
-    a.label.append(digits, end);
-    a.label += '(';
-    a.label += atom_name;
-    a.label += bracket ? ']' : ')';
     if (bracket && !options.drop_hydrogens && *resnum == 0 && core::same_symbol(element, "h")) {
-      a.label = "dangling H";
-      a.residue = 0;
+      r.atoms.push_back(PdbAtom{std::string(element), x, y, z, charge, "dangling H", 0});
+      continue;
     }
-    a.element = std::move(element);
-    a.x = *x;
-    a.y = *y;
-    a.z = *z;
-    a.charge = charge;
-    r.atoms.push_back(std::move(a));
+    // The name trimmed: a right-justified " HG" gives HG901(HG], as a deck read gives it back.
+    const std::string_view name = trim_view(resname);
+    const std::string_view atom_name = begins_positive(raw) ? raw.substr(1) : raw;
+    char digits[24];
+    const auto digits_end = std::to_chars(digits, digits + sizeof digits, *resnum).ptr;
+    std::string label(name.size() + static_cast<size_t>(digits_end - digits) + atom_name.size() + 2,
+                      '\0');
+    char* out = label.data();
+    for (const char c : name) *out++ = c;
+    for (const char* d = digits; d < digits_end; ++d) *out++ = *d;
+    *out++ = '(';
+    for (const char c : atom_name) *out++ = c;
+    *out = bracket ? ']' : ')';
+    r.atoms.push_back(
+        PdbAtom{std::string(element), x, y, z, charge, std::move(label), last_residue});
   }
 
   if (beyond > 0) {
@@ -541,13 +701,11 @@ PdbLineAtom analyze_pdb_line(std::string_view line) {
   out.is_record = true;
   // One scratch a thread: callers parse a whole file line by line.
   thread_local Scratch scratch;
-  const std::vector<std::string_view>& f =
-      atom_fields(line, false, scratch) ? scratch.fields : compact_fields(line, false, scratch);
-  const std::string_view raw = field(f, 2);
+  const RecordFields f = record_fields(line, false, scratch);
+  const std::string_view raw = f[2];
   out.atomname = atom_name_of(raw);
   const std::optional<int64_t> resnum = residue_number(columns(line, 23, 26));
-  const std::optional<double> x = number(field(f, 3)), y = number(field(f, 4)),
-                              z = number(field(f, 5));
+  const std::optional<double> x = number(f[3]), y = number(f[4]), z = number(f[5]);
   if (!resnum || !x || !y || !z) return out;  // rejected, atom name written
   const std::string_view resname = columns(line, 18, 20);
 
