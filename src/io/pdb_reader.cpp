@@ -169,19 +169,24 @@ class ResidueIndex {
 
   /// The number kept for the key, or `fresh` (above 0) kept for it now; true when added.
   std::pair<int64_t, bool> find_or_add(const Key& k, int64_t fresh) {
-    if (2 * (count_ + 1) > keys_.size()) grow();
-    for (size_t i = slot(k);; i = (i + 1) & (keys_.size() - 1)) {
-      if (values_[i] == 0) {
-        keys_[i] = k;
-        values_[i] = fresh;
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    for (size_t i = slot(k);; i = (i + 1) & (slots_.size() - 1)) {
+      Slot& s = slots_[i];
+      if (s.value == 0) {
+        s = {k, fresh};
         ++count_;
         return {fresh, true};
       }
-      if (keys_[i] == k) return {values_[i], false};
+      if (s.key == k) return {s.value, false};
     }
   }
 
  private:
+  struct Slot {
+    Key key;
+    int64_t value = 0;  // 0: free
+  };
+
   size_t slot(const Key& k) const {
     // Fibonacci hashing: the top bits of the product depend on every bit of the key.
     const uint64_t h = (k.lo ^ std::rotl(k.hi, 29)) * 0x9E3779B97F4A7C15ull;
@@ -189,23 +194,19 @@ class ResidueIndex {
   }
 
   void grow() {
-    std::vector<Key> keys = std::move(keys_);
-    std::vector<int64_t> values = std::move(values_);
-    const size_t size = keys.empty() ? 1024 : 2 * keys.size();
-    keys_.assign(size, Key{});
-    values_.assign(size, 0);
+    const std::vector<Slot> old = std::move(slots_);
+    const size_t size = old.empty() ? 1024 : 2 * old.size();
+    slots_.assign(size, Slot{});
     shift_ = 64 - std::countr_zero(size);
-    for (size_t j = 0; j < keys.size(); ++j) {
-      if (values[j] == 0) continue;
-      size_t i = slot(keys[j]);
-      while (values_[i] != 0) i = (i + 1) & (size - 1);
-      keys_[i] = keys[j];
-      values_[i] = values[j];
+    for (const Slot& s : old) {
+      if (s.value == 0) continue;
+      size_t i = slot(s.key);
+      while (slots_[i].value != 0) i = (i + 1) & (size - 1);
+      slots_[i] = s;
     }
   }
 
-  std::vector<Key> keys_;
-  std::vector<int64_t> values_;  // 0: a free slot
+  std::vector<Slot> slots_;
   size_t count_ = 0;
   int shift_ = 64;
 };
@@ -470,16 +471,18 @@ std::optional<std::string> atom_lines_refusal(const std::vector<std::string_view
 
 PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
   PdbReadResult r;
-  if (base::looks_binary(text)) {
+  const auto not_text = [&r] {
     r.status = PdbStatus::refused;
     r.message = std::string(base::kNotTextFile);
     return r;
-  }
-  const std::string_view eol = cr_or_lf(text);
-  const std::vector<std::string_view> lines = split_at(text, eol);
+  };
+  // A byte-order mark of UTF-16 or -32 first; the NUL bytes the line cut finds.
+  if (base::looks_binary(text.substr(0, 4))) return not_text();
+  const TextLines cut = split_lines(text);
+  if (cut.nul) return not_text();
+  const std::vector<std::string_view>& lines = cut.lines;
   // Line breaks other than the one split at are removed from each line, where there are any.
-  const bool stray_breaks = text.find('\f') != std::string_view::npos ||
-                            text.find(eol == "\n" ? '\r' : '\n') != std::string_view::npos;
+  const bool stray_breaks = cut.stray_breaks;
   r.lines = static_cast<int64_t>(lines.size());
 
   if (std::optional<std::string> refusal = atom_lines_refusal(lines)) {

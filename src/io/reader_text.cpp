@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -101,6 +102,59 @@ std::pair<size_t, size_t> line_break_counts(std::string_view text) {
 std::string_view cr_or_lf(std::string_view text) {
   const auto [lf, cr] = line_break_counts(text);
   return lf > cr ? "\n" : "\r";
+}
+
+TextLines split_lines(std::string_view text) {
+  TextLines out;
+  size_t lf = 0, cr = 0, start = 0;
+  bool form_feed = false;
+  const auto cut = [&](size_t at) {
+    out.lines.push_back(text.substr(start, at - start));
+    start = at + 1;
+    ++lf;
+  };
+  const auto other = [&](char c) {
+    if (c == '\r')
+      ++cr;
+    else if (c == '\f')
+      form_feed = true;
+    else if (c == '\0')
+      out.nul = true;
+  };
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen characters a step: a bit for every line feed, another for every carriage return,
+  // form feed or NUL (rare in a text, looked at one by one).
+  const __m128i want_lf = _mm_set1_epi8('\n'), want_cr = _mm_set1_epi8('\r'),
+                want_ff = _mm_set1_epi8('\f'), zero = _mm_setzero_si128();
+  for (; i + 16 <= text.size(); i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, want_lf)));
+    auto others = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, want_cr), _mm_cmpeq_epi8(chunk, want_ff)),
+                     _mm_cmpeq_epi8(chunk, zero))));
+    for (; lfs != 0; lfs &= lfs - 1) cut(i + static_cast<size_t>(std::countr_zero(lfs)));
+    for (; others != 0; others &= others - 1)
+      other(text[i + static_cast<size_t>(std::countr_zero(others))]);
+  }
+#endif
+  for (; i < text.size(); ++i) {
+    if (text[i] == '\n')
+      cut(i);
+    else
+      other(text[i]);
+  }
+  out.lines.push_back(text.substr(start));
+  if (lf > cr) {
+    out.eol = "\n";
+    out.stray_breaks = form_feed || cr > 0;
+  } else {
+    // Carriage returns, or as many as line feeds (CR LF): cut at them instead.
+    out.eol = "\r";
+    out.lines = split_at(text, "\r");
+    out.stray_breaks = form_feed || lf > 0;
+  }
+  return out;
 }
 
 void normalise_into(std::string_view line, bool tabs_are_blanks, std::string& out) {

@@ -17,6 +17,15 @@ std::vector<std::string_view> split_at(std::string_view text, std::string_view s
 /// CR LF line ends, takes the carriage return).
 std::string_view cr_or_lf(std::string_view text);
 
+/// A text cut at its line ends in one pass, with what else the pass saw on the way.
+struct TextLines {
+  std::vector<std::string_view> lines;  ///< as split_at(text, eol) cuts it
+  std::string_view eol;                 ///< as cr_or_lf(text) gives it
+  bool nul = false;                     ///< a NUL byte somewhere (text that is no text)
+  bool stray_breaks = false;            ///< a form feed, or the other line end, somewhere
+};
+TextLines split_lines(std::string_view text);
+
 /// The line with blanks stripped at both ends and runs of blanks shortened in five passes (each
 /// turns every pair of blanks into one): a run of up to 32 blanks becomes one blank. With
 /// tabs_are_blanks, white space is stripped at both ends and tabs turn into blanks after the

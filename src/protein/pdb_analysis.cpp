@@ -42,17 +42,14 @@ bool stray_break(char c) { return c == '\r' || c == '\n' || c == '\f'; }
 // The pieces of the text between line ends, as read_pdb cuts it; the kept text holds them
 // without stray breaks.
 void keep_lines(std::string&& text, AnalysisText& kept) {
-  const std::string_view eol = io::cr_or_lf(text);
-  const bool stray = text.find('\f') != std::string::npos ||
-                     text.find(eol == "\n" ? '\r' : '\n') != std::string::npos;
-  if (!stray) {
+  const io::TextLines cut = io::split_lines(text);
+  if (!cut.stray_breaks) {
+    for (std::string_view piece : cut.lines)
+      kept.spans.emplace_back(static_cast<size_t>(piece.data() - text.data()), piece.size());
     kept.text = std::move(text);
-    const std::string_view t = kept.text;
-    for (std::string_view piece : io::split_at(t, eol))
-      kept.spans.emplace_back(static_cast<size_t>(piece.data() - t.data()), piece.size());
   } else {
     kept.text.reserve(text.size());
-    for (std::string_view piece : io::split_at(text, eol)) {
+    for (std::string_view piece : cut.lines) {
       const size_t start = kept.text.size();
       for (char c : piece)
         if (!stray_break(c)) kept.text += c;

@@ -98,6 +98,105 @@ TEST(PdbReader, ResidueUnkTakesTheBracketFormInTheFullReaderOnly) {
   EXPECT_EQ(read_pdb(text, no_h).atoms[0].element, "C");
 }
 
+// The marks are looked for sixteen characters at a time: written across a step's edge, in the
+// last step and in the few characters after the last whole step, in any case.
+TEST(PdbReader, HetatmAndUnkAreFoundWhereverTheyStandInTheLine) {
+  PdbReadOptions no_h;
+  no_h.drop_hydrogens = true;
+  struct Case {
+    const char* mark;
+    size_t at;         // 0-based offset in an 88-character record (past columns 77-78)
+    const char* full;  // the label of the full reader
+    const char* no_h;  // and of the one without hydrogens
+  };
+  const Case cases[] = {
+      {"UNK", 62, "ALA4(CA]", "ALA4(CA)"},    {"uNk", 63, "ALA4(CA]", "ALA4(CA)"},
+      {"unk", 79, "ALA4(CA]", "ALA4(CA)"},    {"UNK", 83, "ALA4(CA]", "ALA4(CA)"},
+      {"HETATM", 59, "ALA4(CA]", "ALA4(CA]"}, {"hetAtm", 80, "ALA4(CA]", "ALA4(CA]"},
+      {"UN K", 62, "ALA4(CA)", "ALA4(CA)"},   {"HETAT", 82, "ALA4(CA)", "ALA4(CA)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mark) + " at " + std::to_string(c.at));
+    std::string line = pdb_record("ATOM", " CA ", "ALA", 4, 1, 2, 3);
+    line.resize(88, ' ');
+    line.replace(c.at, std::string_view(c.mark).size(), c.mark);
+    const std::string text = with_two_carbons(line);
+    EXPECT_EQ(read_pdb(text).atoms.at(0).label, c.full);
+    EXPECT_EQ(read_pdb(text, no_h).atoms.at(0).label, c.no_h);
+  }
+}
+
+// Records of 64 characters and more have their fixed fields cut from a mask of blanks, shorter
+// ones a character at a time: the same record read both ways gives the same atom.
+TEST(PdbReader, LongAndShortRecordsAreCutAlike) {
+  const char* records[] = {
+      "ATOM      1  CA  ALA A   1       1.000   2.000   3.000",
+      "HETATM    1 FE1  HEM A   1   -1234.567-123.4561234.567",  // fields touching
+      "ATOM      1  C A ALA A   1       1.000   2.000   3.000",     // a blank in the name
+      "ATOM      1  CA  ALA A   1       1. 00   2.000   3.000",     // and in a coordinate
+      "ATOM      1 1HB  ALA A   1    1.5     -2.0      0      ",      // ragged coordinates
+      "ATOM      1  O   HOH A   1           1.000   2.000   3.000",   // x in the name's place
+  };
+  for (const char* record : records) {
+    SCOPED_TRACE(record);
+    const std::string line = record;
+    std::string padded = line;
+    padded.resize(80, ' ');
+    const PdbLineAtom short_form = analyze_pdb_line(line), long_form = analyze_pdb_line(padded);
+    EXPECT_EQ(long_form.ok, short_form.ok);
+    EXPECT_EQ(long_form.atomname, short_form.atomname);
+    EXPECT_EQ(long_form.element, short_form.element);
+    EXPECT_EQ(long_form.x, short_form.x);
+    EXPECT_EQ(long_form.y, short_form.y);
+    EXPECT_EQ(long_form.z, short_form.z);
+    const PdbReadResult a = read_pdb(with_two_carbons(line)), b = read_pdb(with_two_carbons(padded));
+    EXPECT_EQ(b.status, a.status);
+    EXPECT_EQ(b.message, a.message);
+    ASSERT_EQ(b.atoms.size(), a.atoms.size());
+    if (!a.atoms.empty()) {
+      EXPECT_EQ(b.atoms[0].label, a.atoms[0].label);
+      EXPECT_EQ(b.atoms[0].x, a.atoms[0].x);
+    }
+  }
+}
+
+// A residue met again, after thousands of others, is the residue it was.
+TEST(PdbReader, ResiduesMetAgainKeepTheirNumber) {
+  std::string text;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int64_t n = 1; n <= 3000; ++n)
+      text += pdb_record("ATOM", " CA ", n % 2 ? "ALA" : "GLY", n, 1, 2, 3) + "\n";
+  const PdbReadResult r = read_pdb(text);
+  ASSERT_TRUE(r.ok());
+  ASSERT_EQ(r.residue_names.size(), 3000u);
+  ASSERT_EQ(r.atoms.size(), 6000u);
+  for (size_t i = 0; i < 3000; ++i) {
+    EXPECT_EQ(r.atoms[i].residue, static_cast<int64_t>(i) + 1);
+    EXPECT_EQ(r.atoms[i + 3000].residue, r.atoms[i].residue);
+  }
+  EXPECT_EQ(r.residue_names[1], "GLY");
+}
+
+// The line cut of the readers, one pass sixteen characters a step, against the two-pass cut it
+// stands for: every line end, form feed and NUL at every offset of a text of three steps.
+TEST(PdbReader, LineCutAgreesWithSplittingAtTheCountedLineEnd) {
+  for (const char* eol : {"\n", "\r", "\r\n"})
+    for (const char odd : {'\n', '\r', '\f', '\0'})
+      for (size_t at = 0; at < 48; ++at) {
+        std::string text;
+        while (text.size() < 48) text += std::string("abcdefghij").substr(0, 3 + text.size() % 7) + eol;
+        text[at] = odd;
+        SCOPED_TRACE(testing::Message() << "eol " << int(eol[0]) << " char " << int(odd) << " at " << at);
+        const TextLines cut = split_lines(text);
+        EXPECT_EQ(cut.eol, cr_or_lf(text));
+        EXPECT_EQ(cut.lines, split_at(text, cr_or_lf(text)));
+        EXPECT_EQ(cut.nul, text.find('\0') != std::string::npos);
+        EXPECT_EQ(cut.stray_breaks, text.find('\f') != std::string::npos ||
+                                        text.find(cut.eol == "\n" ? '\r' : '\n') != std::string::npos);
+      }
+  EXPECT_EQ(split_lines("").lines, std::vector<std::string_view>{""});
+}
+
 TEST(PdbReader, WithoutHydrogensDropsHAndNumbersTheRestWithoutGaps) {
   struct Case {
     const char* record;
