@@ -3,6 +3,7 @@
 // gives the geometry. Only lines of such a block or listing are atoms.
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -30,7 +31,8 @@ std::string fdf_key(std::string_view word) {
 
 std::optional<int64_t> whole_number(std::string_view f) {
   const std::optional<double> v = base::finite_number(f);
-  if (!v || *v != static_cast<double>(static_cast<int64_t>(*v)) || f.find('.') != f.npos ||
+  // Beyond 64 bits is no whole number here (and no value the conversion could give).
+  if (!v || !(*v >= -0x1p63 && *v < 0x1p63) || *v != std::trunc(*v) || f.find('.') != f.npos ||
       f.find_first_of("eEdD") != f.npos)
     return std::nullopt;
   return static_cast<int64_t>(*v);
