@@ -4,7 +4,6 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -14,6 +13,7 @@
 
 #include "base/convert.h"
 #include "base/number_field.h"
+#include "base/short_text_table.h"
 #include "base/text.h"
 #include "core/capacity.h"
 #include "core/globals.h"
@@ -147,69 +147,6 @@ std::string_view lstrip(std::string_view s) {
   const size_t a = s.find_first_not_of(' ');
   return a == std::string_view::npos ? std::string_view{} : s.substr(a);
 }
-
-// Residues by the columns that tell them apart (18-27 as they stand, at most ten), packed with
-// how many of them the line has into two words, in an open-addressed table kept at most half full.
-class ResidueIndex {
- public:
-  struct Key {
-    uint64_t lo = 0, hi = 0;  // the empty key: no columns
-    bool operator==(const Key&) const = default;
-  };
-
-  static Key key_of(std::string_view columns_18_27) {
-    char bytes[16] = {};
-    if (!columns_18_27.empty()) std::memcpy(bytes, columns_18_27.data(), columns_18_27.size());
-    bytes[15] = static_cast<char>(columns_18_27.size());
-    Key k;
-    std::memcpy(&k.lo, bytes, 8);
-    std::memcpy(&k.hi, bytes + 8, 8);
-    return k;
-  }
-
-  /// The number kept for the key, or `fresh` (above 0) kept for it now; true when added.
-  std::pair<int64_t, bool> find_or_add(const Key& k, int64_t fresh) {
-    if (2 * (count_ + 1) > slots_.size()) grow();
-    for (size_t i = slot(k);; i = (i + 1) & (slots_.size() - 1)) {
-      Slot& s = slots_[i];
-      if (s.value == 0) {
-        s = {k, fresh};
-        ++count_;
-        return {fresh, true};
-      }
-      if (s.key == k) return {s.value, false};
-    }
-  }
-
- private:
-  struct Slot {
-    Key key;
-    int64_t value = 0;  // 0: free
-  };
-
-  size_t slot(const Key& k) const {
-    // Fibonacci hashing: the top bits of the product depend on every bit of the key.
-    const uint64_t h = (k.lo ^ std::rotl(k.hi, 29)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h >> shift_);
-  }
-
-  void grow() {
-    const std::vector<Slot> old = std::move(slots_);
-    const size_t size = old.empty() ? 1024 : 2 * old.size();
-    slots_.assign(size, Slot{});
-    shift_ = 64 - std::countr_zero(size);
-    for (const Slot& s : old) {
-      if (s.value == 0) continue;
-      size_t i = slot(s.key);
-      while (slots_[i].value != 0) i = (i + 1) & (size - 1);
-      slots_[i] = s;
-    }
-  }
-
-  std::vector<Slot> slots_;
-  size_t count_ = 0;
-  int shift_ = 64;
-};
 
 // Buffers one read reuses line after line.
 struct Scratch {
@@ -494,8 +431,9 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
   const bool with_charges = options.with_charges && !options.drop_hydrogens;
   int64_t balance = 0;
   // Residues by chain (column 22), number and insertion code (23-27) and name (18-20).
-  ResidueIndex residue_index;
-  ResidueIndex::Key last_key;
+  // (The columns as they stand, at most ten: lines cut short give keys of their own.)
+  base::ShortTextTable<int64_t> residue_index;
+  base::ShortText last_key;
   int64_t last_residue = 0;
   // Atoms past the capacity are only counted, for the message.
   int64_t beyond = 0;
@@ -526,7 +464,7 @@ PdbReadResult read_pdb(std::string_view text, const PdbReadOptions& options) {
     const std::optional<int64_t> resnum = residue_number(columns(line, 23, 26));
     if (!resnum) return refuse(k, line, "columns 23-26 hold no residue number");
     const std::string_view resname = columns(line, 18, 20);
-    if (const ResidueIndex::Key residue_key = ResidueIndex::key_of(columns(line, 18, 27));
+    if (const base::ShortText residue_key = base::ShortText::of(columns(line, 18, 27));
         beyond == 0 && !(residue_key == last_key)) {
       const auto [residue, added] = residue_index.find_or_add(
           residue_key, static_cast<int64_t>(r.residue_names.size()) + 1);

@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -55,7 +54,7 @@ std::vector<std::string_view> split_at(std::string_view text, std::string_view s
   }
   size_t start = 0;
   for (;;) {
-    const size_t at = sep.size() == 1 ? text.find(sep[0], start) : text.find(sep, start);
+    const size_t at = text.find(sep, start);
     if (at == std::string_view::npos) {
       out.push_back(text.substr(start));
       return out;
@@ -65,43 +64,13 @@ std::vector<std::string_view> split_at(std::string_view text, std::string_view s
   }
 }
 
-namespace {
-
-// How many line feeds and carriage returns the text holds: sixteen characters a step where the
-// processor can.
-std::pair<size_t, size_t> line_break_counts(std::string_view text) {
-  size_t lf = 0, cr = 0, i = 0;
-#if defined(__SSE2__)
-  // Each byte of a tally counts its lane's hits, at most 255 steps before it is summed.
-  const auto sum = [](__m128i tally) {
-    const __m128i sums = _mm_sad_epu8(tally, _mm_setzero_si128());
-    return static_cast<size_t>(_mm_cvtsi128_si32(sums)) +
-           static_cast<size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
-  };
-  const __m128i want_lf = _mm_set1_epi8('\n'), want_cr = _mm_set1_epi8('\r');
-  while (i + 16 <= text.size()) {
-    __m128i tally_lf = _mm_setzero_si128(), tally_cr = _mm_setzero_si128();
-    for (int step = 0; step < 255 && i + 16 <= text.size(); ++step, i += 16) {
-      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-      tally_lf = _mm_sub_epi8(tally_lf, _mm_cmpeq_epi8(chunk, want_lf));
-      tally_cr = _mm_sub_epi8(tally_cr, _mm_cmpeq_epi8(chunk, want_cr));
-    }
-    lf += sum(tally_lf);
-    cr += sum(tally_cr);
-  }
-#endif
-  for (; i < text.size(); ++i) {
-    lf += text[i] == '\n' ? 1 : 0;
-    cr += text[i] == '\r' ? 1 : 0;
-  }
-  return {lf, cr};
-}
-
-}  // namespace
-
 std::string_view cr_or_lf(std::string_view text) {
-  const auto [lf, cr] = line_break_counts(text);
-  return lf > cr ? "\n" : "\r";
+  const auto count = [text](char c) {
+    size_t n = 0;
+    for (size_t i = text.find(c); i != std::string_view::npos; i = text.find(c, i + 1)) ++n;
+    return n;
+  };
+  return count('\n') > count('\r') ? "\n" : "\r";
 }
 
 TextLines split_lines(std::string_view text) {

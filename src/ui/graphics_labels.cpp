@@ -11,13 +11,13 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "base/numeric.h"
+#include "base/short_text_table.h"
 #include "ui/graphics_impl.h"
 
 namespace vextal::ui {
@@ -76,22 +76,12 @@ struct TextHash {
   size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-// A label's text with its length in 16 bytes (labels are at most 12 characters).
-struct LabelKey {
-  uint64_t low = 0, high = 0;
-  bool operator==(const LabelKey&) const = default;
-};
-static_assert(kMaxLabelLength < sizeof(LabelKey));
+static_assert(kMaxLabelLength <= base::ShortText::kMaxSize);
 
 struct LabelFont {
   std::unordered_map<std::string, LabelMasks, TextHash, std::equal_to<>> labels;
-  // The same labels by key in an open-addressed table (a power of two long, at most half
-  // full): a look-up reads one slot, seldom two, where the map would chase a bucket and a node.
-  struct Slot {
-    LabelKey key;
-    LabelMasks* masks = nullptr;
-  };
-  std::vector<Slot> by_key;
+  // The same labels by their packed text: a look-up reads one slot, seldom two.
+  base::ShortTextTable<LabelMasks*> by_key;
   // By glyph index and the glyph's offset from whole pixels in 1/64 pixel, x and y.
   std::unordered_map<uint64_t, GlyphMask> glyphs;
 };
@@ -326,40 +316,6 @@ bool is_label(std::string_view text, int pixel_size) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
 
-namespace {
-
-LabelKey key_of(std::string_view text) {
-  char bytes[sizeof(LabelKey)] = {};
-  std::memcpy(bytes, text.data(), text.size());
-  bytes[sizeof(LabelKey) - 1] = static_cast<char>(text.size());
-  LabelKey k;
-  std::memcpy(&k.low, bytes, 8);
-  std::memcpy(&k.high, bytes + 8, 8);
-  return k;
-}
-
-LabelFont::Slot& slot_of(std::vector<LabelFont::Slot>& by_key, const LabelKey& k) {
-  uint64_t h = (k.low ^ (k.high * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
-  h ^= h >> 32;
-  const size_t mask = by_key.size() - 1;
-  for (size_t at = static_cast<size_t>(h) & mask;; at = (at + 1) & mask)
-    if (!by_key[at].masks || by_key[at].key == k) return by_key[at];
-}
-
-// Labels are entered in the table as they are made; the table is made anew twice as long
-// when it would be more than half full.
-void enter(LabelFont& font, const LabelKey& k, LabelMasks& m) {
-  if (2 * (font.labels.size() + 1) > font.by_key.size()) {
-    font.by_key.assign(std::max<size_t>(64, 2 * font.by_key.size()), {});
-    for (auto& [text, masks] : font.labels)
-      if (&masks != &m && text.size() <= kMaxLabelLength)
-        slot_of(font.by_key, key_of(text)) = {key_of(text), &masks};
-  }
-  slot_of(font.by_key, k) = {k, &m};
-}
-
-}  // namespace
-
 LabelMasks& Graphics::Impl::label_masks(std::string_view text) {
   // A label is measured, then drawn: the second look-up is the first one's.
   if (last_label && label_generation == g_label_generation && text == last_label_text)
@@ -381,12 +337,12 @@ LabelMasks& Graphics::Impl::label_masks(std::string_view text) {
   auto& labels = label_font->labels;
   // (Callers pass labels only, is_label; any longer text is looked up in the map alone.)
   const bool keyed = text.size() <= kMaxLabelLength;
-  const LabelKey key = keyed ? key_of(text) : LabelKey{};
+  const base::ShortText key = keyed ? base::ShortText::of(text) : base::ShortText{};
   LabelMasks* found = nullptr;
   if (!keyed) {
     if (auto it = labels.find(text); it != labels.end()) found = &it->second;
-  } else if (!label_font->by_key.empty()) {
-    found = slot_of(label_font->by_key, key).masks;
+  } else {
+    found = label_font->by_key.find(key);
   }
   if (!found) {
     if (labels.size() >= kMaxLabelsPerFont) {
@@ -398,7 +354,7 @@ LabelMasks& Graphics::Impl::label_masks(std::string_view text) {
       label_generation = g_label_generation;
     }
     found = &labels.try_emplace(std::string(text)).first->second;
-    if (keyed) enter(*label_font, key, *found);
+    if (keyed) label_font->by_key.find_or_add(key, found);
   }
   last_label = found;
   last_label_text.assign(text);
